@@ -1,0 +1,23 @@
+#include "app/App.h"
+
+#include <string>
+#include <utility>
+
+App::App(ui::Platform& platform_, std::filesystem::path programFolder)
+    : platform(platform_),
+      ProgramFolder(std::move(programFolder)),
+      desktop(platform_),
+      mainWindow(*this),
+      dataWindow(*this) {}
+
+std::filesystem::path App::ProgramFile(std::string_view name) const {
+  std::filesystem::path file = ProgramFolder;
+  size_t start = 0;
+  while (start <= name.size()) {
+    size_t end = name.find('\\', start);
+    if (end == std::string_view::npos) end = name.size();
+    if (end > start) file /= std::string(name.substr(start, end - start));
+    start = end + 1;
+  }
+  return file;
+}

@@ -1,0 +1,32 @@
+#pragma once
+// The application object: owns every subsystem's state, the windows and the
+// desktop they live on, and knows the platform and the program folder. Procedures
+// take it explicitly; there is no other program-wide state.
+
+#include <filesystem>
+#include <string_view>
+
+#include "shell/DataWindow.h"
+#include "shell/MainWindow.h"
+#include "shell/State.h"
+#include "ui/Desktop.h"
+#include "ui/Platform.h"
+
+class App {
+ public:
+  App(ui::Platform& platform, std::filesystem::path programFolder);
+  App(const App&) = delete;
+  App& operator=(const App&) = delete;
+
+  // A file of the program folder, named as the program names it ("REPORTS\\LASTPAGE.TXT").
+  std::filesystem::path ProgramFile(std::string_view name) const;
+
+  ui::Platform& platform;
+  const std::filesystem::path ProgramFolder;
+  ui::Desktop desktop;
+
+  shell::State shell;
+
+  shell::MainWindow mainWindow;
+  shell::DataWindow dataWindow;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// Whole-file reading and writing of the program's single-byte text files, which end
+// their lines with CR LF. Paths are used as they are, never converted.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace common {
+
+// The lines of a file, without their endings. A line ends at LF, a CR just before it
+// being part of the ending; a bare CR stays in the line. A last line without an ending
+// counts; a final line ending does not start another line. nullopt when the file cannot
+// be read.
+std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::path& path);
+
+// Creates or overwrites the file with every line followed by CR LF; false on failure.
+bool WriteTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
+
+// Writes content to a new temporary file in the target's folder, then renames it over
+// the target, so the target holds either the old or the new content, never a part. The
+// target keeps its permissions. The temporary file is removed on failure; false then.
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content);
+
+// Every line followed by CR LF.
+std::string JoinCrLf(const std::vector<std::string>& lines);
+
+}  // namespace common

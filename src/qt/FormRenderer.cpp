@@ -1,0 +1,137 @@
+#include "qt/FormRenderer.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include "qt/FormWindow.h"
+#include "ui/Control.h"
+#include "ui/Form.h"
+#include "ui/MenuItem.h"
+#include "ui/Timer.h"
+
+namespace qtfront {
+
+FormRenderer::FormRenderer(ui::Desktop& desktop) : desktop_(desktop) {
+  desktop_.SetObserver(this);
+  // Forms the model loaded before the renderer existed still get their timers.
+  for (ui::Form* form : desktop_.Forms()) {
+    if (form->IsLoaded()) StartTimers(*form);
+    if (form->IsShown()) FormChanged(*form, ui::Prop::Visible);
+  }
+}
+
+FormRenderer::~FormRenderer() {
+  if (desktop_.observer() == this) desktop_.SetObserver(nullptr);
+}
+
+FormWindow* FormRenderer::WindowOf(const ui::Form& form) const {
+  auto it = windows_.find(&form);
+  return it == windows_.end() ? nullptr : it->second.get();
+}
+
+FormWindow& FormRenderer::EnsureWindow(ui::Form& form) {
+  auto& window = windows_[&form];
+  if (!window) {
+    window = std::make_unique<FormWindow>(form);
+    outOfDate_.insert(&form);
+  }
+  return *window;
+}
+
+long FormRenderer::WidgetUpdates() const {
+  long total = 0;
+  for (const auto& [form, window] : windows_) total += window->WidgetUpdates();
+  return total;
+}
+
+void FormRenderer::StartTimers(ui::Form& form) {
+  for (ui::Control* control : form.Controls()) {
+    if (auto* timer = dynamic_cast<ui::Timer*>(control)) SyncTimer(*timer);
+  }
+}
+
+void FormRenderer::SyncTimer(ui::Timer& timer) {
+  auto& qtimer = timers_[&timer];
+  if (!qtimer) {
+    qtimer = std::make_unique<QTimer>();
+    QObject::connect(qtimer.get(), &QTimer::timeout, [&timer] { timer.Fire(); });
+  }
+  bool run = timer.Owner().IsLoaded() && timer.Enabled() && timer.Interval() > 0;
+  if (!run) {
+    qtimer->stop();
+    return;
+  }
+  if (qtimer->interval() != timer.Interval() || !qtimer->isActive()) qtimer->start(timer.Interval());
+}
+
+void FormRenderer::FormChanged(ui::Form& form, ui::Prop prop) {
+  if (prop == ui::Prop::Loaded) {
+    if (form.IsLoaded()) {
+      StartTimers(form);
+      return;
+    }
+    for (ui::Control* control : form.Controls()) {
+      if (auto* timer = dynamic_cast<ui::Timer*>(control)) SyncTimer(*timer);
+    }
+    if (FormWindow* window = WindowOf(form)) window->hide();
+    outOfDate_.insert(&form);
+    if (&form == quitForm_) QCoreApplication::quit();
+    return;
+  }
+  if (prop == ui::Prop::Visible) {
+    if (!form.IsShown()) {
+      if (FormWindow* window = WindowOf(form)) window->hide();
+      return;
+    }
+    FormWindow& window = EnsureWindow(form);
+    if (outOfDate_.erase(&form) > 0) window.SyncAll();
+    window.show();
+    window.raise();
+    return;
+  }
+  FormWindow* window = WindowOf(form);
+  if (window == nullptr || !form.IsShown()) {
+    outOfDate_.insert(&form);
+    return;
+  }
+  if (prop == ui::Prop::Focus) {
+    window->activateWindow();
+    window->raise();
+    return;
+  }
+  window->SyncForm(prop);
+}
+
+void FormRenderer::ControlChanged(ui::Control& control, ui::Prop prop) {
+  if (auto* timer = dynamic_cast<ui::Timer*>(&control)) {
+    SyncTimer(*timer);
+    return;
+  }
+  ui::Form& form = control.Owner();
+  FormWindow* window = WindowOf(form);
+  if (window == nullptr || !form.IsShown()) {
+    outOfDate_.insert(&form);
+    return;
+  }
+  if (prop == ui::Prop::Focus) {
+    if (control.HasFocus()) window->FocusControl(control);
+    return;
+  }
+  window->SyncControl(control, prop);
+}
+
+void FormRenderer::MenuChanged(ui::MenuItem& item, ui::Prop) {
+  ui::Form& form = item.Owner();
+  FormWindow* window = WindowOf(form);
+  if (window == nullptr || !form.IsShown()) {
+    outOfDate_.insert(&form);
+    return;
+  }
+  window->SyncMenu(item);
+}
+
+void FormRenderer::RepaintNow(ui::Form& form) {
+  if (FormWindow* window = WindowOf(form); window != nullptr && form.IsShown()) window->repaint();
+}
+
+}  // namespace qtfront

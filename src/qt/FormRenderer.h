@@ -1,0 +1,54 @@
+#pragma once
+// Turns every model form into a real window when it is first shown and keeps the
+// windows in step with the model. Writes to a hidden form only mark its window out
+// of date; it catches up when it is shown.
+
+#include <QObject>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "ui/Desktop.h"
+#include "ui/Observer.h"
+
+class QTimer;
+
+namespace ui {
+class Timer;
+}
+
+namespace qtfront {
+
+class FormWindow;
+
+class FormRenderer : public ui::Observer {
+ public:
+  explicit FormRenderer(ui::Desktop& desktop);
+  ~FormRenderer() override;
+  FormRenderer(const FormRenderer&) = delete;
+  FormRenderer& operator=(const FormRenderer&) = delete;
+
+  void FormChanged(ui::Form& form, ui::Prop prop) override;
+  void ControlChanged(ui::Control& control, ui::Prop prop) override;
+  void MenuChanged(ui::MenuItem& item, ui::Prop prop) override;
+
+  // The window of a form, or null when it was never shown.
+  FormWindow* WindowOf(const ui::Form& form) const;
+  void RepaintNow(ui::Form& form);
+  // Ends the Qt event loop when this form unloads (the main window).
+  void QuitWhenUnloaded(const ui::Form& form) { quitForm_ = &form; }
+  long WidgetUpdates() const;
+
+ private:
+  FormWindow& EnsureWindow(ui::Form& form);
+  void StartTimers(ui::Form& form);
+  void SyncTimer(ui::Timer& timer);
+
+  ui::Desktop& desktop_;
+  std::map<const ui::Form*, std::unique_ptr<FormWindow>> windows_;
+  std::set<const ui::Form*> outOfDate_;
+  std::map<const ui::Timer*, std::unique_ptr<QTimer>> timers_;
+  const ui::Form* quitForm_ = nullptr;
+};
+
+}  // namespace qtfront

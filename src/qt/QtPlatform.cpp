@@ -1,0 +1,196 @@
+#include "qt/QtPlatform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTimer>
+
+#include "qt/FormRenderer.h"
+#include "qt/Text.h"
+
+namespace qtfront {
+
+QtPlatform::QtPlatform() = default;
+QtPlatform::~QtPlatform() = default;
+
+namespace {
+
+QMessageBox::StandardButtons ButtonsOf(ui::MsgButtons buttons) {
+  switch (buttons) {
+    case ui::MsgButtons::OK: return QMessageBox::Ok;
+    case ui::MsgButtons::OKCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case ui::MsgButtons::AbortRetryIgnore: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    case ui::MsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case ui::MsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case ui::MsgButtons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+  }
+  return QMessageBox::Ok;
+}
+
+QMessageBox::Icon IconOf(ui::MsgIcon icon) {
+  switch (icon) {
+    case ui::MsgIcon::None: return QMessageBox::NoIcon;
+    case ui::MsgIcon::Critical: return QMessageBox::Critical;
+    case ui::MsgIcon::Question: return QMessageBox::Question;
+    case ui::MsgIcon::Exclamation: return QMessageBox::Warning;
+    case ui::MsgIcon::Information: return QMessageBox::Information;
+  }
+  return QMessageBox::NoIcon;
+}
+
+ui::MsgAnswer AnswerOf(int button) {
+  switch (button) {
+    case QMessageBox::Cancel: return ui::MsgAnswer::Cancel;
+    case QMessageBox::Abort: return ui::MsgAnswer::Abort;
+    case QMessageBox::Retry: return ui::MsgAnswer::Retry;
+    case QMessageBox::Ignore: return ui::MsgAnswer::Ignore;
+    case QMessageBox::Yes: return ui::MsgAnswer::Yes;
+    case QMessageBox::No: return ui::MsgAnswer::No;
+    default: return ui::MsgAnswer::OK;
+  }
+}
+
+// "Data Files (*.DOC) | *.DOC" becomes a Qt filter that also matches lower case.
+QString FilterOf(const std::string& filter) {
+  QStringList parts = ToQt(filter).split('|');
+  QStringList filters;
+  for (int i = 0; i + 1 < parts.size(); i += 2) {
+    QString label = parts[i].trimmed();
+    QStringList patterns = parts[i + 1].trimmed().split(';', Qt::SkipEmptyParts);
+    QStringList both;
+    for (const QString& p : patterns) both << p.trimmed() << p.trimmed().toLower();
+    label.remove(QRegularExpression("\\s*\\(.*\\)\\s*$"));
+    filters << label + " (" + both.join(' ') + ")";
+  }
+  return filters.join(";;");
+}
+
+}  // namespace
+
+ui::MsgAnswer QtPlatform::MessageBox(const ui::MessageBoxRequest& request) {
+  QMessageBox box(IconOf(request.icon), ToQt(request.title), ToQt(request.text), ButtonsOf(request.buttons),
+                  QApplication::activeWindow());
+  return AnswerOf(box.exec());
+}
+
+std::string QtPlatform::InputBox(const std::string& prompt, const std::string& title,
+                                 const std::string& defaultText) {
+  bool ok = false;
+  QString text = QInputDialog::getText(QApplication::activeWindow(), ToQt(title), ToQt(prompt), QLineEdit::Normal,
+                                       ToQt(defaultText), &ok);
+  return ok ? FromQt(text) : std::string();
+}
+
+void QtPlatform::SetPointer(ui::Pointer pointer) {
+  if (pointer == pointer_) return;
+  if (pointer_ == ui::Pointer::Hourglass) QApplication::restoreOverrideCursor();
+  if (pointer == ui::Pointer::Hourglass) QApplication::setOverrideCursor(Qt::WaitCursor);
+  pointer_ = pointer;
+}
+
+std::string QtPlatform::ClipboardText() { return FromQt(QGuiApplication::clipboard()->text()); }
+
+void QtPlatform::SetClipboardText(const std::string& text) { QGuiApplication::clipboard()->setText(ToQt(text)); }
+
+void QtPlatform::ClearClipboard() { QGuiApplication::clipboard()->clear(); }
+
+std::optional<std::filesystem::path> QtPlatform::SaveFileDialog(const ui::SaveFileRequest& request) {
+  QFileDialog dialog(QApplication::activeWindow(), ToQt(request.title));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setDirectory(PathToQt(request.initialFolder));
+  dialog.selectFile(ToQt(request.fileName));
+  dialog.setNameFilter(FilterOf(request.filter));
+  dialog.setDefaultSuffix(ToQt(request.defaultExtension));
+  if (!request.askBeforeOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return PathFromQt(dialog.selectedFiles().first());
+}
+
+bool QtPlatform::AddFontFile(const std::filesystem::path& file) {
+  int id = QFontDatabase::addApplicationFont(PathToQt(file));
+  if (id < 0) return false;
+  fontIds_[file.native()] = id;
+  return true;
+}
+
+void QtPlatform::RemoveFontFile(const std::filesystem::path& file) {
+  auto it = fontIds_.find(file.native());
+  if (it == fontIds_.end()) return;
+  QFontDatabase::removeApplicationFont(it->second);
+  fontIds_.erase(it);
+}
+
+bool QtPlatform::FontAvailable(const std::string& faceName) {
+  QString face = FaceFor(faceName);
+  return QFontDatabase::hasFamily(face) || QFontDatabase::hasFamily(ToQt(faceName));
+}
+
+ui::TextExtent QtPlatform::MeasureText(const ui::Font& font, const std::string& text) {
+  QFontMetricsF metrics(ToQtFont(font));
+  double twips = TwipsPerPixel();
+  return {metrics.horizontalAdvance(ToQt(text)) * twips, metrics.height() * twips};
+}
+
+bool QtPlatform::AcquireSingleInstance(const std::filesystem::path& programFolder) {
+  // One lock per program folder, kept in the temporary folder so that a read-only
+  // program folder still works.
+  QByteArray key = QCryptographicHash::hash(QByteArray::fromStdString(programFolder.native()),
+                                            QCryptographicHash::Sha1).toHex().left(16);
+  instanceLock_ = std::make_unique<QLockFile>(QDir::temp().filePath("kouplera-" + QString::fromLatin1(key) + ".lock"));
+  instanceLock_->setStaleLockTime(0);
+  return instanceLock_->tryLock(0);
+}
+
+ui::ScreenMetrics QtPlatform::Screen() {
+  ui::ScreenMetrics metrics;
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return metrics;
+  double twips = TwipsPerPixel();
+  metrics.widthTwips = screen->geometry().width() * twips;
+  metrics.heightTwips = screen->geometry().height() * twips;
+  metrics.twipsPerPixelX = twips;
+  metrics.twipsPerPixelY = 1440.0 / (screen->logicalDotsPerInchY() > 0 ? screen->logicalDotsPerInchY() : 96.0);
+  return metrics;
+}
+
+common::DateTime QtPlatform::Now() {
+  QDateTime now = QDateTime::currentDateTime();
+  QDate d = now.date();
+  QTime t = now.time();
+  return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()};
+}
+
+void QtPlatform::WaitUntil(const std::function<bool()>& condition) {
+  QEventLoop loop;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+    if (condition()) loop.quit();
+  });
+  if (condition()) return;
+  poll.start(20);
+  loop.exec();
+}
+
+void QtPlatform::RepaintNow(ui::Form& form) {
+  // At most about ten repaints a second: a long run calls this for every item.
+  auto now = std::chrono::steady_clock::now();
+  auto& last = lastRepaint_[&form];
+  if (now - last < std::chrono::milliseconds(100)) return;
+  last = now;
+  if (renderer_ != nullptr) renderer_->RepaintNow(form);
+}
+
+void QtPlatform::ProcessPendingEvents() { QCoreApplication::processEvents(); }
+
+}  // namespace qtfront

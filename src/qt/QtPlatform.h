@@ -1,0 +1,53 @@
+#pragma once
+// The platform on a real desktop, through Qt: dialogs, pointer, clipboard, fonts,
+// the single-instance lock, the screen, the clock and event delivery.
+
+#include <QLockFile>
+#include <chrono>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "ui/Platform.h"
+
+namespace qtfront {
+
+class FormRenderer;
+
+class QtPlatform : public ui::Platform {
+ public:
+  QtPlatform();
+  ~QtPlatform() override;
+
+  // The renderer that knows each form's window (for RepaintNow and dialog parents).
+  void SetRenderer(FormRenderer* renderer) { renderer_ = renderer; }
+
+  ui::MsgAnswer MessageBox(const ui::MessageBoxRequest& request) override;
+  std::string InputBox(const std::string& prompt, const std::string& title,
+                       const std::string& defaultText) override;
+  void SetPointer(ui::Pointer pointer) override;
+  ui::Pointer CurrentPointer() const override { return pointer_; }
+  std::string ClipboardText() override;
+  void SetClipboardText(const std::string& text) override;
+  void ClearClipboard() override;
+  std::optional<std::filesystem::path> SaveFileDialog(const ui::SaveFileRequest& request) override;
+  bool AddFontFile(const std::filesystem::path& file) override;
+  void RemoveFontFile(const std::filesystem::path& file) override;
+  bool FontAvailable(const std::string& faceName) override;
+  ui::TextExtent MeasureText(const ui::Font& font, const std::string& text) override;
+  bool AcquireSingleInstance(const std::filesystem::path& programFolder) override;
+  ui::ScreenMetrics Screen() override;
+  common::DateTime Now() override;
+  void WaitUntil(const std::function<bool()>& condition) override;
+  void RepaintNow(ui::Form& form) override;
+  void ProcessPendingEvents() override;
+
+ private:
+  FormRenderer* renderer_ = nullptr;
+  ui::Pointer pointer_ = ui::Pointer::Default;
+  std::map<std::string, int> fontIds_;
+  std::unique_ptr<QLockFile> instanceLock_;
+  std::map<const ui::Form*, std::chrono::steady_clock::time_point> lastRepaint_;
+};
+
+}  // namespace qtfront

@@ -1,0 +1,65 @@
+#include "qt/Text.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
+#include <cmath>
+
+#include "common/Cp1252.h"
+
+namespace qtfront {
+
+QString ToQt(const std::string& cp1252) { return QString::fromStdString(common::Cp1252ToUtf8(cp1252)); }
+
+std::string FromQt(const QString& text) { return common::Utf8ToCp1252(text.toStdString()); }
+
+QString PathToQt(const std::filesystem::path& path) { return QFile::decodeName(QByteArray::fromStdString(path.native())); }
+
+std::filesystem::path PathFromQt(const QString& path) { return std::filesystem::path(QFile::encodeName(path).toStdString()); }
+
+int KeyCodeOf(QChar character) {
+  std::string byte = FromQt(QString(character));
+  if (byte.size() != 1) return -1;
+  if (byte[0] == '?' && character != QLatin1Char('?')) return -1;
+  return static_cast<unsigned char>(byte[0]);
+}
+
+double TwipsPerPixel() {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  double dpi = screen != nullptr ? screen->logicalDotsPerInchX() : 96.0;
+  if (dpi <= 0) dpi = 96.0;
+  return 1440.0 / dpi;
+}
+
+int ToPixels(double twips) { return static_cast<int>(std::lround(twips / TwipsPerPixel())); }
+
+double ToTwips(int pixels) { return pixels * TwipsPerPixel(); }
+
+QRect ToPixels(const ui::Rect& rect) {
+  return QRect(ToPixels(rect.left), ToPixels(rect.top), ToPixels(rect.width), ToPixels(rect.height));
+}
+
+QString FaceFor(const std::string& faceName) {
+  QString face = ToQt(faceName);
+  QString upper = face.toUpper();
+  if (upper == "COURIER NEW" || upper == "COURIER") return "Liberation Mono";
+  if (upper == "ARIAL") return "Liberation Sans";
+  if (upper == "TIMES NEW ROMAN") return "Liberation Serif";
+  if (upper == "MS SANS SERIF") return "DejaVu Sans";
+  return face;
+}
+
+QFont ToQtFont(const ui::Font& font) {
+  QFont q(FaceFor(font.name));
+  if (QString::fromStdString(font.name).toUpper() == "MS SANS SERIF") {
+    q.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * 96.0 / 72.0)) - 1));
+  } else {
+    q.setPointSizeF(font.size > 0 ? font.size : 8.25);
+  }
+  q.setBold(font.bold);
+  q.setItalic(font.italic);
+  q.setUnderline(font.underline);
+  return q;
+}
+
+}  // namespace qtfront

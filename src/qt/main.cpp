@@ -1,0 +1,27 @@
+// The program: the Qt application, the platform, the App on the program folder
+// (the folder of the executable) and the window renderer.
+
+#include <QApplication>
+#include <QFile>
+#include <clocale>
+
+#include "app/App.h"
+#include "qt/FormRenderer.h"
+#include "qt/QtPlatform.h"
+#include "qt/Text.h"
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  // Qt takes the C library's locale from the desktop; numbers are always written
+  // and read with ".", so the numeric part goes back to "C".
+  std::setlocale(LC_NUMERIC, "C");
+
+  qtfront::QtPlatform platform;
+  App app(platform, qtfront::PathFromQt(QCoreApplication::applicationDirPath()));
+  qtfront::FormRenderer renderer(app.desktop);
+  platform.SetRenderer(&renderer);
+  renderer.QuitWhenUnloaded(app.mainWindow);
+
+  app.mainWindow.Show();
+  return application.exec();
+}

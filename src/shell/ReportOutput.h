@@ -1,0 +1,25 @@
+#pragma once
+// The four operations every report writer uses: build a line in OutputLine and
+// append it, start a new page, and show the page in the Data window.
+
+class App;
+
+namespace shell {
+
+// The message shown for every line a full buffer refuses.
+inline constexpr const char* kBufferFullMessage =
+    "Buffer cannot hold any more data. Please print and/or clear data buffer before displaying any "
+    "more data. This message may appear up to 35 times depending on how full the buffer is and how "
+    "much the program wants to write to it.";
+
+// Appends OutputLine to the data buffer and the page buffer.
+void AppendOutputLine(App& app);
+// Empties OutputLine, then appends it.
+void AppendBlankLine(App& app);
+// Empties the page buffer (the data buffer stays) and creates the Data window.
+void StartNewPage(App& app);
+// Appends a blank line, writes the page file and shows the page in the Data window;
+// does nothing when the data buffer is empty or the Data window has no height.
+void ShowOutputPage(App& app);
+
+}  // namespace shell

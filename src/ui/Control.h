@@ -1,0 +1,135 @@
+#pragma once
+// The base of every control of a form. A control keeps its properties and raises
+// its events synchronously: writing a property from code raises the same event a
+// user's change would, inside the write.
+//
+// A form's constructor is its design time: property writes there set the design
+// values and raise nothing. The first touch of the form or of any of its controls
+// freezes the design and runs the form's Load; unloading restores the design values.
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "ui/Geometry.h"
+#include "ui/Observer.h"
+
+namespace ui {
+
+class Form;
+class Frame;
+
+class Control {
+ public:
+  Control(Form& owner, std::string name, Frame* container = nullptr);
+  virtual ~Control() = default;
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  const std::string& Name() const { return name_; }
+  Form& Owner() const { return *owner_; }
+  // The frame the control stands in, or null when it stands on the form itself.
+  Frame* Container() const { return container_; }
+
+  bool Visible() const;
+  void SetVisible(bool visible);
+  bool Enabled() const;
+  void SetEnabled(bool enabled);
+  Rect Geometry() const;
+  void SetGeometry(const Rect& rect);
+  void Move(double left, double top, double width, double height) { SetGeometry({left, top, width, height}); }
+  Font GetFont() const;
+  void SetFont(const Font& font);
+  int TabIndex() const;
+  void SetTabIndex(int index);
+  const std::string& Tag() const;
+  void SetTag(std::string tag);
+
+  // Focus. A control of a hidden form, or a hidden or disabled control, takes no focus.
+  bool CanTakeFocus() const;
+  void SetFocus();
+  bool HasFocus() const;
+
+  std::function<void()> onGotFocus;
+  std::function<void()> onLostFocus;
+  std::function<void(MouseButton)> onMouseUp;
+
+  // The user releases a mouse button over the control.
+  void UserMouseUp(MouseButton button);
+
+  // Design values: frozen at the form's first touch, restored when it unloads.
+  virtual void SaveDesign();
+  virtual void RestoreDesign();
+  // Whether the control can take the keyboard focus at all (labels and frames cannot).
+  virtual bool Focusable() const { return true; }
+
+ protected:
+  // True while the owner form is at design time (its constructor).
+  bool InDesign() const;
+  // Loads the owner form when this is its first touch.
+  void Touch() const;
+  // Tells the front end that a property changed (never at design time).
+  void Notify(Prop prop);
+  // Checks the rule that a Paint handler writes no control property.
+  void GuardPaint() const;
+
+  // Writes one property: at design time silently; afterwards with the first-touch
+  // rule, the paint rule and a notification. Returns true when the value changed.
+  template <class T, class U>
+  bool Assign(T& field, U&& value, Prop prop) {
+    if (InDesign()) {
+      field = std::forward<U>(value);
+      return false;
+    }
+    Touch();
+    GuardPaint();
+    if (field == value) return false;
+    field = std::forward<U>(value);
+    Notify(prop);
+    return true;
+  }
+
+ private:
+  struct Common {
+    bool visible = true;
+    bool enabled = true;
+    Rect geometry;
+    Font font;
+    int tabIndex = 0;
+    std::string tag;
+  };
+  Form* owner_;
+  std::string name_;
+  Frame* container_;
+  Common common_;
+  Common design_;
+};
+
+// A control whose own properties live in one struct, so that the design values
+// are saved and restored as a whole.
+template <class Props>
+class ControlWith : public Control {
+ public:
+  using Control::Control;
+  void SaveDesign() override {
+    Control::SaveDesign();
+    design_ = p_;
+  }
+  void RestoreDesign() override {
+    Control::RestoreDesign();
+    p_ = design_;
+  }
+
+ protected:
+  // The properties after the first-touch rule, for the getters.
+  const Props& Read() const {
+    Touch();
+    return p_;
+  }
+  Props p_;
+
+ private:
+  Props design_;
+};
+
+}  // namespace ui

@@ -1,0 +1,51 @@
+#pragma once
+// The window model's desktop: the forms that exist, the focus, the front end that
+// watches, and the platform the controls need (clipboard, font metrics).
+
+#include <vector>
+
+#include "ui/Observer.h"
+#include "ui/Platform.h"
+
+namespace ui {
+
+class Control;
+class Form;
+
+class Desktop {
+ public:
+  explicit Desktop(Platform& platform) : platform_(platform) {}
+  Desktop(const Desktop&) = delete;
+  Desktop& operator=(const Desktop&) = delete;
+
+  Platform& platform() const { return platform_; }
+
+  const std::vector<Form*>& Forms() const { return forms_; }
+  void Register(Form& form) { forms_.push_back(&form); }
+
+  void SetObserver(Observer* observer) { observer_ = observer; }
+  Observer* observer() const { return observer_; }
+
+  Control* FocusedControl() const { return focused_; }
+  Form* ActiveForm() const { return activeForm_; }
+  // Moves the focus, raising LostFocus on the old control and GotFocus on the new.
+  void MoveFocus(Control* control);
+  void ActivateForm(Form* form);
+  // A form that unloads or hides gives up the focus without events.
+  void ForgetForm(Form& form);
+
+  // A Paint handler runs between these two; the platform is told.
+  void BeginPaint();
+  void EndPaint();
+  bool Painting() const { return paintDepth_ > 0; }
+
+ private:
+  Platform& platform_;
+  Observer* observer_ = nullptr;
+  std::vector<Form*> forms_;
+  Control* focused_ = nullptr;
+  Form* activeForm_ = nullptr;
+  int paintDepth_ = 0;
+};
+
+}  // namespace ui

@@ -1,0 +1,247 @@
+#include "ui/Form.h"
+
+#include <algorithm>
+
+#include "ui/Buttons.h"
+#include "ui/Control.h"
+#include "ui/Desktop.h"
+#include "ui/MenuItem.h"
+#include "ui/TextBox.h"
+
+namespace ui {
+
+Form::Form(Desktop& desktop, std::string name) : desktop_(&desktop), name_(std::move(name)) {
+  desktop.Register(*this);
+  Platform& platform = desktop.platform();
+  canvas_.Attach([this] { Notify(Prop::Drawing); },
+                 [&platform](const Font& font, const std::string& text) { return platform.MeasureText(font, text); });
+}
+
+void Form::AddMenuItem(MenuItem& item, bool topLevel) {
+  menuItems_.push_back(&item);
+  if (topLevel) menuBar_.push_back(&item);
+}
+
+void Form::FreezeDesign() {
+  design_ = p_;
+  for (Control* control : controls_) control->SaveDesign();
+  for (MenuItem* item : menuItems_) item->SaveDesign();
+  state_ = LoadState::Unloaded;
+}
+
+void Form::Touch() {
+  if (state_ == LoadState::Design) FreezeDesign();
+  if (state_ != LoadState::Unloaded) return;
+  state_ = LoadState::Loading;
+  canvas_.SetSurfaceSize(ScaleWidth(), ScaleHeight());
+  Notify(Prop::Loaded);
+  if (onLoad) onLoad();
+  state_ = LoadState::Loaded;
+}
+
+void Form::Notify(Prop prop) {
+  if (state_ == LoadState::Design) return;
+  if (Observer* observer = desktop_->observer()) observer->FormChanged(*this, prop);
+}
+
+void Form::Show() {
+  Touch();
+  if (p_.visible) return;
+  p_.visible = true;
+  Notify(Prop::Visible);
+}
+
+void Form::Hide() {
+  Touch();
+  if (!p_.visible) return;
+  p_.visible = false;
+  desktop_->ForgetForm(*this);
+  Notify(Prop::Visible);
+}
+
+bool Form::Visible() const {
+  const_cast<Form*>(this)->Touch();
+  return p_.visible;
+}
+
+bool Form::IsShown() const { return IsLoaded() && p_.visible; }
+
+void Form::Unload() {
+  if (state_ != LoadState::Loaded) return;
+  int cancel = 0;
+  if (onUnload) onUnload(cancel);
+  if (cancel != 0 || state_ != LoadState::Loaded) return;
+  p_.visible = false;
+  desktop_->ForgetForm(*this);
+  p_ = design_;
+  for (Control* control : controls_) control->RestoreDesign();
+  for (MenuItem* item : menuItems_) item->RestoreDesign();
+  canvas_.Cls();
+  state_ = LoadState::Unloaded;
+  Notify(Prop::Loaded);
+}
+
+const std::string& Form::Caption() const {
+  const_cast<Form*>(this)->Touch();
+  return p_.caption;
+}
+
+void Form::SetCaption(std::string caption) {
+  if (state_ != LoadState::Design) Touch();
+  if (caption == p_.caption) return;
+  p_.caption = std::move(caption);
+  Notify(Prop::Caption);
+}
+
+Rect Form::Geometry() const {
+  const_cast<Form*>(this)->Touch();
+  return p_.geometry;
+}
+
+bool Form::HasMenu() const {
+  return std::any_of(menuBar_.begin(), menuBar_.end(), [](const MenuItem* item) { return item->p_.visible; });
+}
+
+double Form::ScaleWidth() const {
+  if (p_.windowState == WindowState::Minimized) return 0;
+  if (p_.innerWidth >= 0) return p_.innerWidth;
+  return std::max(0.0, p_.geometry.width - kFrameWidthTwips);
+}
+
+double Form::ScaleHeight() const {
+  if (p_.windowState == WindowState::Minimized) return 0;
+  if (p_.innerHeight >= 0) return p_.innerHeight;
+  double menu = HasMenu() ? kMenuHeightTwips : 0;
+  return std::max(0.0, p_.geometry.height - kFrameHeightTwips - menu);
+}
+
+void Form::ChangeSize(const Rect& outer, double innerWidth, double innerHeight) {
+  if (state_ == LoadState::Design) {
+    p_.geometry = outer;
+    return;
+  }
+  Touch();
+  double oldWidth = ScaleWidth();
+  double oldHeight = ScaleHeight();
+  Rect old = p_.geometry;
+  p_.geometry = outer;
+  p_.innerWidth = innerWidth;
+  p_.innerHeight = innerHeight;
+  if (old == outer && oldWidth == ScaleWidth() && oldHeight == ScaleHeight()) return;
+  canvas_.SetSurfaceSize(ScaleWidth(), ScaleHeight());
+  Notify(Prop::Geometry);
+  bool resized = old.width != outer.width || old.height != outer.height || oldWidth != ScaleWidth() ||
+                 oldHeight != ScaleHeight();
+  if (resized && onResize) onResize();
+}
+
+// A size written from code: the client size follows from the outer size until the
+// front end reports the real one.
+void Form::SetLeft(double left) {
+  Rect r = p_.geometry;
+  r.left = left;
+  ChangeSize(r, p_.innerWidth, p_.innerHeight);
+}
+void Form::SetTop(double top) {
+  Rect r = p_.geometry;
+  r.top = top;
+  ChangeSize(r, p_.innerWidth, p_.innerHeight);
+}
+void Form::SetWidth(double width) {
+  Rect r = p_.geometry;
+  r.width = width;
+  ChangeSize(r, -1, p_.innerHeight < 0 ? -1 : p_.innerHeight);
+}
+void Form::SetHeight(double height) {
+  Rect r = p_.geometry;
+  r.height = height;
+  ChangeSize(r, p_.innerWidth < 0 ? -1 : p_.innerWidth, -1);
+}
+void Form::SetGeometry(const Rect& rect) {
+  bool sized = rect.width != p_.geometry.width || rect.height != p_.geometry.height;
+  ChangeSize(rect, sized ? -1 : p_.innerWidth, sized ? -1 : p_.innerHeight);
+}
+
+WindowState Form::GetWindowState() const {
+  const_cast<Form*>(this)->Touch();
+  return p_.windowState;
+}
+
+void Form::SetWindowState(WindowState state) {
+  if (state_ == LoadState::Design) {
+    p_.windowState = state;
+    return;
+  }
+  Touch();
+  if (p_.windowState == state) return;
+  p_.windowState = state;
+  canvas_.SetSurfaceSize(ScaleWidth(), ScaleHeight());
+  Notify(Prop::Geometry);
+  if (onResize) onResize();
+}
+
+Font Form::GetFont() const {
+  const_cast<Form*>(this)->Touch();
+  return p_.font;
+}
+
+void Form::SetFont(const Font& font) {
+  if (state_ != LoadState::Design) Touch();
+  if (font == p_.font) return;
+  p_.font = font;
+  Notify(Prop::Font);
+}
+
+void Form::SetFocus() {
+  Touch();
+  if (!p_.visible) return;
+  desktop_->ActivateForm(this);
+  Notify(Prop::Focus);
+  if (lastFocused_ != nullptr && lastFocused_->CanTakeFocus()) desktop_->MoveFocus(lastFocused_);
+}
+
+Control* Form::FindControl(const std::string& name) const {
+  for (Control* control : controls_) {
+    if (control->Name() == name) return control;
+  }
+  return nullptr;
+}
+
+MenuItem* Form::FindMenuItem(const std::string& name) const {
+  for (MenuItem* item : menuItems_) {
+    if (item->Name() == name) return item;
+  }
+  return nullptr;
+}
+
+void Form::UserClose() { Unload(); }
+
+void Form::UserKey(int keyAscii) {
+  Touch();
+  if (keyAscii == 13 && defaultButton_ != nullptr && defaultButton_->Visible() && defaultButton_->Enabled()) {
+    defaultButton_->Press();
+    return;
+  }
+  if (keyAscii == 27 && cancelButton_ != nullptr && cancelButton_->Visible() && cancelButton_->Enabled()) {
+    cancelButton_->Press();
+    return;
+  }
+  Control* focused = desktop_->FocusedControl();
+  if (focused == nullptr || &focused->Owner() != this) return;
+  if (auto* box = dynamic_cast<TextBox*>(focused)) box->UserKey(keyAscii);
+}
+
+void Form::PlatformGeometry(const Rect& outer, double innerWidth, double innerHeight) {
+  ChangeSize(outer, innerWidth, innerHeight);
+}
+
+void Form::PlatformWindowState(WindowState state) { SetWindowState(state); }
+
+void Form::RaisePaint() {
+  Touch();
+  desktop_->BeginPaint();
+  if (onPaint) onPaint();
+  desktop_->EndPaint();
+}
+
+}  // namespace ui

@@ -1,0 +1,158 @@
+#pragma once
+// A window of the model. A form object lives as long as the application; it is
+// created (its Load runs, without showing it) the first time anything touches it or
+// one of its controls, and unloading resets it in place to its design values.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/Canvas.h"
+#include "ui/Geometry.h"
+#include "ui/Observer.h"
+
+namespace ui {
+
+class Control;
+class CommandButton;
+class Desktop;
+class MenuItem;
+
+enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
+
+class Form {
+ public:
+  Form(Desktop& desktop, std::string name);
+  virtual ~Form() = default;
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  const std::string& Name() const { return name_; }
+  Desktop& desktop() const { return *desktop_; }
+
+  // The first-touch rule: loads the form when it is not loaded. A form touched
+  // while its own Load runs is used as it stands.
+  void Touch();
+  bool IsLoaded() const { return state_ == LoadState::Loaded || state_ == LoadState::Loading; }
+  bool InDesign() const { return state_ == LoadState::Design; }
+
+  void Show();
+  void Hide();
+  // Runs the Unload handler (which may cancel), hides the form, restores every
+  // control's design values and marks the form unloaded. Does nothing when the
+  // form is not loaded.
+  void Unload();
+  bool Visible() const;
+  // Whether the form is loaded and shown, without the first-touch rule (for the
+  // front end, which must not load forms by looking at them).
+  bool IsShown() const;
+
+  const std::string& Caption() const;
+  void SetCaption(std::string caption);
+
+  // Outer geometry in twips. A size change of a loaded form raises Resize.
+  Rect Geometry() const;
+  void SetLeft(double left);
+  void SetTop(double top);
+  void SetWidth(double width);
+  void SetHeight(double height);
+  void SetGeometry(const Rect& rect);
+  // The client area's size in twips (0 x 0 when minimised).
+  double ScaleWidth() const;
+  double ScaleHeight() const;
+  WindowState GetWindowState() const;
+  void SetWindowState(WindowState state);
+
+  Font GetFont() const;
+  void SetFont(const Font& font);
+
+  // Gives this window the focus (and its last focused control, if any).
+  void SetFocus();
+
+  // The control list and menu bar, in the order they were made.
+  const std::vector<Control*>& Controls() const { return controls_; }
+  const std::vector<MenuItem*>& MenuBar() const { return menuBar_; }
+  const std::vector<MenuItem*>& AllMenuItems() const { return menuItems_; }
+  Control* FindControl(const std::string& name) const;
+  MenuItem* FindMenuItem(const std::string& name) const;
+  Control* LastFocused() const { return lastFocused_; }
+
+  // The form's own drawing surface (what it draws in Paint or from code).
+  Canvas& canvas() { return canvas_; }
+
+  // Events.
+  std::function<void()> onLoad;
+  std::function<void(int& cancel)> onUnload;
+  std::function<void()> onResize;
+  std::function<void()> onPaint;
+  std::function<void()> onActivate;
+  std::function<void()> onClick;
+  std::function<void(MouseButton)> onMouseUp;
+
+  // What the user (or the front end on the user's behalf) does.
+  void UserClose();  // the close box: unloads
+  // A key pressed on the form: Enter clicks the default button, Esc the cancel
+  // button, any other key goes to the focused control of this form.
+  void UserKey(int keyAscii);
+  // The window manager moved or sized the window; inner is the client size.
+  void PlatformGeometry(const Rect& outer, double innerWidth, double innerHeight);
+  void PlatformWindowState(WindowState state);
+  // Runs the Paint handler under the paint rule.
+  void RaisePaint();
+
+  // Design-time settings.
+  bool showInTaskbar = true;
+  bool minButton = true;
+  bool maxButton = true;
+  bool resizable = true;
+  bool modal = false;
+
+  // Room the frame, title bar and menu bar take, used for the client size until the
+  // front end reports the real one.
+  static constexpr double kFrameWidthTwips = 8 * kTwipsPerPixelAt96Dpi * 2;
+  static constexpr double kFrameHeightTwips = 30 * kTwipsPerPixelAt96Dpi;
+  static constexpr double kMenuHeightTwips = 20 * kTwipsPerPixelAt96Dpi;
+
+ protected:
+  // Makes the form the one Enter or Esc presses.
+  void SetDefaultButton(CommandButton* button) { defaultButton_ = button; }
+  void SetCancelButton(CommandButton* button) { cancelButton_ = button; }
+
+ private:
+  friend class Control;
+  friend class MenuItem;
+  enum class LoadState { Design, Unloaded, Loading, Loaded };
+  struct Props {
+    std::string caption;
+    bool visible = false;
+    Rect geometry{0, 0, 4800, 3600};
+    double innerWidth = -1;   // -1: derived from the outer size
+    double innerHeight = -1;
+    WindowState windowState = WindowState::Normal;
+    Font font;
+  };
+
+  void AddControl(Control& control) { controls_.push_back(&control); }
+  void AddMenuItem(MenuItem& item, bool topLevel);
+  void FreezeDesign();
+  void Notify(Prop prop);
+  void ChangeSize(const Rect& outer, double innerWidth, double innerHeight);
+  bool HasMenu() const;
+
+  Desktop* desktop_;
+  std::string name_;
+  LoadState state_ = LoadState::Design;
+  Props p_;
+  Props design_;
+  std::vector<Control*> controls_;
+  std::vector<MenuItem*> menuBar_;
+  std::vector<MenuItem*> menuItems_;
+  Control* lastFocused_ = nullptr;
+  CommandButton* defaultButton_ = nullptr;
+  CommandButton* cancelButton_ = nullptr;
+  Canvas canvas_;
+
+  friend class Desktop;
+};
+
+}  // namespace ui

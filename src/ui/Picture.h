@@ -1,0 +1,42 @@
+#pragma once
+// A picture box: a control with its own retained drawing surface and Paint event.
+
+#include <functional>
+
+#include "ui/Canvas.h"
+#include "ui/Control.h"
+
+namespace ui {
+
+struct PictureProps {
+  Color backColor = kWhite;
+  bool autoRedraw = false;
+};
+
+class Picture : public ControlWith<PictureProps> {
+ public:
+  Picture(Form& owner, std::string name, Frame* container = nullptr);
+
+  Canvas& canvas() { return canvas_; }
+  Color BackColor() const { return Read().backColor; }
+  void SetBackColor(Color color) { Assign(p_.backColor, color, Prop::Style); }
+  bool AutoRedraw() const { return Read().autoRedraw; }
+  void SetAutoRedraw(bool on) { Assign(p_.autoRedraw, on, Prop::Style); }
+  bool Focusable() const override { return false; }
+
+  std::function<void()> onPaint;
+  std::function<void()> onClick;
+
+  // Runs the Paint handler under the paint rule.
+  void RaisePaint();
+  void UserClick() {
+    if (Enabled() && onClick) onClick();
+  }
+
+  void RestoreDesign() override;
+
+ private:
+  Canvas canvas_;
+};
+
+}  // namespace ui

@@ -1,0 +1,102 @@
+#pragma once
+// The only way out of the program to the user and the desktop. The Qt front end
+// implements it with real dialogs and services; the tests use ScriptedPlatform.
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "common/DateText.h"
+#include "ui/Geometry.h"
+
+namespace ui {
+
+class Form;
+
+enum class MsgButtons { OK, OKCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
+enum class MsgIcon { None, Critical, Question, Exclamation, Information };
+// The answer codes keep the values the program compares against (6 is Yes).
+enum class MsgAnswer { OK = 1, Cancel = 2, Abort = 3, Retry = 4, Ignore = 5, Yes = 6, No = 7 };
+
+struct MessageBoxRequest {
+  std::string text;
+  std::string title;
+  MsgButtons buttons = MsgButtons::OK;
+  MsgIcon icon = MsgIcon::None;
+};
+
+struct SaveFileRequest {
+  std::string title;
+  std::filesystem::path initialFolder;
+  std::string fileName;          // proposed name
+  std::string filter;            // "Data Files (*.DOC) | *.DOC"
+  std::string defaultExtension;  // "doc"
+  bool askBeforeOverwrite = true;
+  bool folderMustExist = true;
+};
+
+struct ScreenMetrics {
+  double widthTwips = 1024 * kTwipsPerPixelAt96Dpi;
+  double heightTwips = 768 * kTwipsPerPixelAt96Dpi;
+  double twipsPerPixelX = kTwipsPerPixelAt96Dpi;
+  double twipsPerPixelY = kTwipsPerPixelAt96Dpi;
+};
+
+struct TextExtent {
+  double width = 0;   // twips
+  double height = 0;  // twips
+};
+
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // Message and input boxes. InputBox gives an empty text on cancel.
+  virtual MsgAnswer MessageBox(const MessageBoxRequest& request) = 0;
+  virtual std::string InputBox(const std::string& prompt, const std::string& title,
+                               const std::string& defaultText) = 0;
+
+  // The mouse pointer is a state: the last shape set stands.
+  virtual void SetPointer(Pointer pointer) = 0;
+  virtual Pointer CurrentPointer() const = 0;
+
+  virtual std::string ClipboardText() = 0;
+  virtual void SetClipboardText(const std::string& text) = 0;
+  virtual void ClearClipboard() = 0;
+
+  // The save dialog: the chosen path, or nothing on cancel.
+  virtual std::optional<std::filesystem::path> SaveFileDialog(const SaveFileRequest& request) = 0;
+
+  // Fonts added while the program runs, and whether a face can be used.
+  virtual bool AddFontFile(const std::filesystem::path& file) = 0;
+  virtual void RemoveFontFile(const std::filesystem::path& file) = 0;
+  virtual bool FontAvailable(const std::string& faceName) = 0;
+  virtual TextExtent MeasureText(const Font& font, const std::string& text) = 0;
+
+  // True when this is the only running copy for that program folder.
+  virtual bool AcquireSingleInstance(const std::filesystem::path& programFolder) = 0;
+
+  virtual ScreenMetrics Screen() = 0;
+  virtual common::DateTime Now() = 0;  // local clock time
+
+  // Event delivery. WaitUntil keeps the window system's events flowing until the
+  // condition holds; RepaintNow repaints one window and delivers nothing else;
+  // ProcessPendingEvents delivers what is queued and returns.
+  virtual void WaitUntil(const std::function<bool()>& condition) = 0;
+  virtual void RepaintNow(Form& form) = 0;
+  virtual void ProcessPendingEvents() = 0;
+
+  // Told by the window model while a Paint handler runs: such a handler may show
+  // no box and write no control property.
+  virtual void PaintingChanged(bool painting) { (void)painting; }
+  virtual void ModelRuleBroken(const std::string& what) { (void)what; }
+};
+
+// Shorthand for the common case of a box with one OK button.
+inline MsgAnswer ShowMessage(Platform& platform, const std::string& text, MsgIcon icon,
+                             const std::string& title, MsgButtons buttons = MsgButtons::OK) {
+  return platform.MessageBox({text, title, buttons, icon});
+}
+
+}  // namespace ui

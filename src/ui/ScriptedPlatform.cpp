@@ -1,0 +1,107 @@
+#include "ui/ScriptedPlatform.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace ui {
+
+void ScriptedPlatform::Fail(const std::string& what) {
+  if (onFailure) {
+    onFailure(what);
+    return;
+  }
+  throw std::logic_error(what);
+}
+
+void ScriptedPlatform::ExpectMessage(std::string text, MsgAnswer answer) {
+  expectedMessages_.push_back({std::move(text), answer});
+}
+
+void ScriptedPlatform::ExpectInput(std::string answer) { expectedInputs_.push_back(std::move(answer)); }
+
+void ScriptedPlatform::ExpectSaveDialog(std::optional<std::filesystem::path> answer) {
+  expectedSaves_.push_back(std::move(answer));
+}
+
+void ScriptedPlatform::QueueWhileWaiting(std::function<void()> step) { waitSteps_.push_back(std::move(step)); }
+
+bool ScriptedPlatform::ScriptDone() const {
+  return expectedMessages_.empty() && expectedInputs_.empty() && expectedSaves_.empty() && waitSteps_.empty();
+}
+
+MsgAnswer ScriptedPlatform::MessageBox(const MessageBoxRequest& request) {
+  messages.push_back(request);
+  if (painting_) Fail("message box shown by a Paint handler: " + request.text);
+  if (expectedMessages_.empty()) {
+    Fail("unexpected message box: \"" + request.text + "\" (" + request.title + ")");
+    return MsgAnswer::OK;
+  }
+  ExpectedMessage expected = expectedMessages_.front();
+  expectedMessages_.pop_front();
+  if (!expected.text.empty() && expected.text != request.text) {
+    Fail("message box \"" + request.text + "\" where \"" + expected.text + "\" was expected");
+  }
+  return expected.answer;
+}
+
+std::string ScriptedPlatform::InputBox(const std::string& prompt, const std::string&, const std::string&) {
+  inputPrompts.push_back(prompt);
+  if (painting_) Fail("input box shown by a Paint handler: " + prompt);
+  if (expectedInputs_.empty()) {
+    Fail("unexpected input box: \"" + prompt + "\"");
+    return {};
+  }
+  std::string answer = expectedInputs_.front();
+  expectedInputs_.pop_front();
+  return answer;
+}
+
+std::optional<std::filesystem::path> ScriptedPlatform::SaveFileDialog(const SaveFileRequest& request) {
+  saveDialogs.push_back(request);
+  if (expectedSaves_.empty()) {
+    Fail("unexpected save dialog: " + request.fileName);
+    return std::nullopt;
+  }
+  auto answer = expectedSaves_.front();
+  expectedSaves_.pop_front();
+  return answer;
+}
+
+bool ScriptedPlatform::AddFontFile(const std::filesystem::path& file) {
+  addedFonts.push_back(file.string());
+  return true;
+}
+
+void ScriptedPlatform::RemoveFontFile(const std::filesystem::path& file) { removedFonts.push_back(file.string()); }
+
+bool ScriptedPlatform::FontAvailable(const std::string& faceName) {
+  return std::find(availableFonts.begin(), availableFonts.end(), faceName) != availableFonts.end();
+}
+
+TextExtent ScriptedPlatform::MeasureText(const Font& font, const std::string& text) {
+  double points = font.size > 0 ? font.size : 8.25;
+  return {static_cast<double>(text.size()) * points * 0.6 * 20, points * 1.2 * 20};
+}
+
+void ScriptedPlatform::WaitUntil(const std::function<bool()>& condition) {
+  while (!condition()) {
+    if (waitSteps_.empty()) {
+      Fail("a wait would never end: nothing left in the script");
+      return;
+    }
+    auto step = std::move(waitSteps_.front());
+    waitSteps_.pop_front();
+    step();
+  }
+}
+
+void ScriptedPlatform::ProcessPendingEvents() {
+  ++pendingEventsProcessed;
+  while (!waitSteps_.empty()) {
+    auto step = std::move(waitSteps_.front());
+    waitSteps_.pop_front();
+    step();
+  }
+}
+
+}  // namespace ui

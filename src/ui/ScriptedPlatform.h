@@ -1,0 +1,83 @@
+#pragma once
+// A platform for tests: message and input boxes are answered from a script,
+// every box shown is recorded, and a box the script did not expect, or a broken
+// model rule, is reported through the failure hook (a test failure).
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/Platform.h"
+
+namespace ui {
+
+class ScriptedPlatform : public Platform {
+ public:
+  // Called for every unexpected box and broken rule; throws std::logic_error when unset.
+  std::function<void(const std::string&)> onFailure;
+
+  // The next message box must show this text (an empty text matches any) and is
+  // answered with answer.
+  void ExpectMessage(std::string text, MsgAnswer answer = MsgAnswer::OK);
+  // The next input box is answered with this text.
+  void ExpectInput(std::string answer);
+  // The next save dialog gives this path (nothing: cancel).
+  void ExpectSaveDialog(std::optional<std::filesystem::path> answer);
+  // What WaitUntil does while it waits: each call runs one queued step.
+  void QueueWhileWaiting(std::function<void()> step);
+  bool ScriptDone() const;
+
+  std::vector<MessageBoxRequest> messages;  // every message box shown, in order
+  std::vector<std::string> inputPrompts;
+  std::vector<SaveFileRequest> saveDialogs;
+  std::map<const Form*, int> repaints;
+  std::vector<std::string> addedFonts;
+  std::vector<std::string> removedFonts;
+  std::vector<std::string> availableFonts{"COURIER NEW", "Courier New", "MS Sans Serif", "Arial"};
+  bool singleInstanceFree = true;
+  ScreenMetrics screen;
+  common::DateTime now{2026, 12, 15, 14, 30, 0};
+  std::string clipboard;
+  int pendingEventsProcessed = 0;
+
+  MsgAnswer MessageBox(const MessageBoxRequest& request) override;
+  std::string InputBox(const std::string& prompt, const std::string& title,
+                       const std::string& defaultText) override;
+  void SetPointer(Pointer pointer) override { pointer_ = pointer; }
+  Pointer CurrentPointer() const override { return pointer_; }
+  std::string ClipboardText() override { return clipboard; }
+  void SetClipboardText(const std::string& text) override { clipboard = text; }
+  void ClearClipboard() override { clipboard.clear(); }
+  std::optional<std::filesystem::path> SaveFileDialog(const SaveFileRequest& request) override;
+  bool AddFontFile(const std::filesystem::path& file) override;
+  void RemoveFontFile(const std::filesystem::path& file) override;
+  bool FontAvailable(const std::string& faceName) override;
+  // Fake metrics: every character is 0.6 of the font size wide, a line 1.2 of it high.
+  TextExtent MeasureText(const Font& font, const std::string& text) override;
+  bool AcquireSingleInstance(const std::filesystem::path&) override { return singleInstanceFree; }
+  ScreenMetrics Screen() override { return screen; }
+  common::DateTime Now() override { return now; }
+  void WaitUntil(const std::function<bool()>& condition) override;
+  void RepaintNow(Form& form) override { ++repaints[&form]; }
+  void ProcessPendingEvents() override;
+  void PaintingChanged(bool painting) override { painting_ = painting; }
+  void ModelRuleBroken(const std::string& what) override { Fail("model rule broken: " + what); }
+
+ private:
+  void Fail(const std::string& what);
+  struct ExpectedMessage {
+    std::string text;
+    MsgAnswer answer;
+  };
+  std::deque<ExpectedMessage> expectedMessages_;
+  std::deque<std::string> expectedInputs_;
+  std::deque<std::optional<std::filesystem::path>> expectedSaves_;
+  std::deque<std::function<void()>> waitSteps_;
+  Pointer pointer_ = Pointer::Default;
+  bool painting_ = false;
+};
+
+}  // namespace ui

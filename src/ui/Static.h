@@ -1,0 +1,57 @@
+#pragma once
+// Controls that show rather than take input: labels and frames.
+
+#include <functional>
+#include <string>
+
+#include "ui/Control.h"
+
+namespace ui {
+
+enum class Alignment { Left = 0, Right = 1, Center = 2 };
+
+struct LabelProps {
+  std::string caption;
+  Alignment alignment = Alignment::Left;
+  Color foreColor = kBlack;
+  bool bordered = false;
+};
+
+class Label : public ControlWith<LabelProps> {
+ public:
+  using ControlWith::ControlWith;
+  const std::string& Caption() const { return Read().caption; }
+  void SetCaption(std::string caption) { Assign(p_.caption, std::move(caption), Prop::Caption); }
+  Alignment GetAlignment() const { return Read().alignment; }
+  void SetAlignment(Alignment alignment) { Assign(p_.alignment, alignment, Prop::Style); }
+  Color ForeColor() const { return Read().foreColor; }
+  void SetForeColor(Color color) { Assign(p_.foreColor, color, Prop::Style); }
+  bool Bordered() const { return Read().bordered; }
+  void SetBordered(bool bordered) { Assign(p_.bordered, bordered, Prop::Style); }
+
+  std::function<void()> onClick;
+  std::function<void()> onDblClick;
+
+  void UserClick() {
+    if (Enabled() && onClick) onClick();
+  }
+  void UserDblClick() {
+    if (Enabled() && onDblClick) onDblClick();
+  }
+  bool Focusable() const override { return false; }
+};
+
+struct FrameProps {
+  std::string caption;
+};
+
+// A frame groups controls; option buttons inside one frame exclude each other.
+class Frame : public ControlWith<FrameProps> {
+ public:
+  using ControlWith::ControlWith;
+  const std::string& Caption() const { return Read().caption; }
+  void SetCaption(std::string caption) { Assign(p_.caption, std::move(caption), Prop::Caption); }
+  bool Focusable() const override { return false; }
+};
+
+}  // namespace ui

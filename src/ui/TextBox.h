@@ -1,0 +1,67 @@
+#pragma once
+// A text box. Text written from code raises Change at once; typed characters go
+// through KeyPress first, whose handler may change or eat (set to 0) the key code,
+// which is the only way text reaches a filtered box.
+
+#include <functional>
+#include <string>
+
+#include "ui/Control.h"
+
+namespace ui {
+
+// Key codes of the characters that edit rather than insert.
+inline constexpr int kKeyBackspace = 8;
+inline constexpr int kKeyEnter = 13;
+inline constexpr int kKeyEscape = 27;
+inline constexpr int kKeyCopy = 3;    // Ctrl+C
+inline constexpr int kKeyPaste = 22;  // Ctrl+V
+inline constexpr int kKeyCut = 24;    // Ctrl+X
+
+struct TextBoxProps {
+  std::string text;
+  int selStart = 0;
+  int selLength = 0;
+  bool multiLine = false;
+  bool locked = false;
+  int maxLength = 0;
+};
+
+class TextBox : public ControlWith<TextBoxProps> {
+ public:
+  using ControlWith::ControlWith;
+
+  const std::string& Text() const;
+  void SetText(std::string text);
+  int SelStart() const;
+  void SetSelStart(int start);
+  int SelLength() const;
+  void SetSelLength(int length);
+  std::string SelText() const;
+  bool MultiLine() const;
+  void SetMultiLine(bool multiLine);
+  bool Locked() const;
+  void SetLocked(bool locked);
+  int MaxLength() const;  // 0: no limit
+  void SetMaxLength(int maxLength);
+
+  std::function<void()> onChange;
+  std::function<void(int& keyAscii)> onKeyPress;
+  std::function<void()> onDblClick;
+
+  // What the user does: one key that carries a character (its code page 1252 code,
+  // or a control code such as Backspace or Ctrl+V), a run of typed characters, and
+  // an edit that is not a character key (the Delete key, for instance).
+  void UserKey(int keyAscii);
+  void UserTypes(const std::string& characters);
+  void UserEdit(std::string text);
+  void UserSelect(int start, int length);
+  void UserDblClick();
+
+
+ private:
+  void ReplaceSelection(const std::string& insert);
+  void ClampSelection();
+};
+
+}  // namespace ui

@@ -8,7 +8,9 @@ App::App(ui::Platform& platform_, std::filesystem::path programFolder)
       ProgramFolder(std::move(programFolder)),
       desktop(platform_),
       mainWindow(*this),
-      dataWindow(*this) {}
+      dataWindow(*this) {
+  desktop.EndDesign();
+}
 
 std::filesystem::path App::ProgramFile(std::string_view name) const {
   std::filesystem::path file = ProgramFolder;

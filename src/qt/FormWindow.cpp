@@ -392,7 +392,7 @@ void FormWindow::RaisePaintLater() {
 void FormWindow::closeEvent(QCloseEvent* event) {
   // The model decides: its Unload may cancel, and a form is only ever hidden.
   event->ignore();
-  QTimer::singleShot(0, this, [this] { form_.UserClose(); });
+  form_.UserClose();
 }
 
 void FormWindow::moveEvent(QMoveEvent* event) {

@@ -4,8 +4,9 @@
 // user's change would, inside the write.
 //
 // A form's constructor is its design time: property writes there set the design
-// values and raise nothing. The first touch of the form or of any of its controls
-// freezes the design and runs the form's Load; unloading restores the design values.
+// values and raise nothing. Design time ends when the desktop's EndDesign runs,
+// once every form is built; after that, the first touch of the form or of any of
+// its controls runs the form's Load, and unloading restores the design values.
 
 #include <functional>
 #include <string>

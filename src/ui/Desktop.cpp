@@ -5,6 +5,10 @@
 
 namespace ui {
 
+void Desktop::EndDesign() {
+  for (Form* form : forms_) form->EndDesign();
+}
+
 void Desktop::MoveFocus(Control* control) {
   if (control == focused_) return;
   Control* old = focused_;

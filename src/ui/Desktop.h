@@ -22,6 +22,8 @@ class Desktop {
 
   const std::vector<Form*>& Forms() const { return forms_; }
   void Register(Form& form) { forms_.push_back(&form); }
+  // Ends design time for every form built so far (see Form::EndDesign).
+  void EndDesign();
 
   void SetObserver(Observer* observer) { observer_ = observer; }
   Observer* observer() const { return observer_; }

@@ -22,7 +22,8 @@ void Form::AddMenuItem(MenuItem& item, bool topLevel) {
   if (topLevel) menuBar_.push_back(&item);
 }
 
-void Form::FreezeDesign() {
+void Form::EndDesign() {
+  if (state_ != LoadState::Design) return;
   design_ = p_;
   for (Control* control : controls_) control->SaveDesign();
   for (MenuItem* item : menuItems_) item->SaveDesign();
@@ -30,10 +31,10 @@ void Form::FreezeDesign() {
 }
 
 void Form::Touch() {
-  if (state_ == LoadState::Design) FreezeDesign();
+  if (state_ == LoadState::Design) EndDesign();
   if (state_ != LoadState::Unloaded) return;
   state_ = LoadState::Loading;
-  canvas_.SetSurfaceSize(ScaleWidth(), ScaleHeight());
+  canvas_.SetSurfaceSize(InnerWidth(), InnerHeight());
   Notify(Prop::Loaded);
   if (onLoad) onLoad();
   state_ = LoadState::Loaded;
@@ -103,12 +104,22 @@ bool Form::HasMenu() const {
 }
 
 double Form::ScaleWidth() const {
+  const_cast<Form*>(this)->Touch();
+  return InnerWidth();
+}
+
+double Form::ScaleHeight() const {
+  const_cast<Form*>(this)->Touch();
+  return InnerHeight();
+}
+
+double Form::InnerWidth() const {
   if (p_.windowState == WindowState::Minimized) return 0;
   if (p_.innerWidth >= 0) return p_.innerWidth;
   return std::max(0.0, p_.geometry.width - kFrameWidthTwips);
 }
 
-double Form::ScaleHeight() const {
+double Form::InnerHeight() const {
   if (p_.windowState == WindowState::Minimized) return 0;
   if (p_.innerHeight >= 0) return p_.innerHeight;
   double menu = HasMenu() ? kMenuHeightTwips : 0;
@@ -121,17 +132,17 @@ void Form::ChangeSize(const Rect& outer, double innerWidth, double innerHeight) 
     return;
   }
   Touch();
-  double oldWidth = ScaleWidth();
-  double oldHeight = ScaleHeight();
+  double oldWidth = InnerWidth();
+  double oldHeight = InnerHeight();
   Rect old = p_.geometry;
   p_.geometry = outer;
   p_.innerWidth = innerWidth;
   p_.innerHeight = innerHeight;
-  if (old == outer && oldWidth == ScaleWidth() && oldHeight == ScaleHeight()) return;
-  canvas_.SetSurfaceSize(ScaleWidth(), ScaleHeight());
+  if (old == outer && oldWidth == InnerWidth() && oldHeight == InnerHeight()) return;
+  canvas_.SetSurfaceSize(InnerWidth(), InnerHeight());
   Notify(Prop::Geometry);
-  bool resized = old.width != outer.width || old.height != outer.height || oldWidth != ScaleWidth() ||
-                 oldHeight != ScaleHeight();
+  bool resized = old.width != outer.width || old.height != outer.height || oldWidth != InnerWidth() ||
+                 oldHeight != InnerHeight();
   if (resized && onResize) onResize();
 }
 
@@ -175,7 +186,7 @@ void Form::SetWindowState(WindowState state) {
   Touch();
   if (p_.windowState == state) return;
   p_.windowState = state;
-  canvas_.SetSurfaceSize(ScaleWidth(), ScaleHeight());
+  canvas_.SetSurfaceSize(InnerWidth(), InnerHeight());
   Notify(Prop::Geometry);
   if (onResize) onResize();
 }

@@ -30,6 +30,10 @@ class Form {
   const std::string& Name() const { return name_; }
   Desktop& desktop() const { return *desktop_; }
 
+  // Ends design time: the values written so far become the design values that
+  // unloading restores. The desktop does this for every form once all are built.
+  void EndDesign();
+
   // The first-touch rule: loads the form when it is not loaded. A form touched
   // while its own Load runs is used as it stands.
   void Touch();
@@ -134,10 +138,12 @@ class Form {
 
   void AddControl(Control& control) { controls_.push_back(&control); }
   void AddMenuItem(MenuItem& item, bool topLevel);
-  void FreezeDesign();
   void Notify(Prop prop);
   void ChangeSize(const Rect& outer, double innerWidth, double innerHeight);
   bool HasMenu() const;
+  // The client size without the first-touch rule.
+  double InnerWidth() const;
+  double InnerHeight() const;
 
   Desktop* desktop_;
   std::string name_;

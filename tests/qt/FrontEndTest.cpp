@@ -1,0 +1,192 @@
+// GUI smoke tests: model forms shown as real Qt widgets on the offscreen platform.
+// A user's click or key reaches the model's handler (a filtered key is eaten), a
+// model write reaches the widget without echoing back, and writes to a hidden
+// window cost no widget update.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "qt/FormRenderer.h"
+#include "qt/FormWindow.h"
+#include "shell/ReportOutput.h"
+#include "support/TestSupport.h"
+#include "ui/Buttons.h"
+#include "ui/Form.h"
+#include "ui/MenuItem.h"
+#include "ui/TextBox.h"
+
+namespace {
+
+using testing_support::AppTest;
+using testing_support::TestPlatform;
+
+class DigitsForm : public ui::Form {
+ public:
+  explicit DigitsForm(ui::Desktop& desktop)
+      : ui::Form(desktop, "DigitsForm"),
+        txtDigits(*this, "txtDigits"),
+        chkOn(*this, "chkOn"),
+        optA(*this, "optA"),
+        optB(*this, "optB"),
+        cmdGo(*this, "cmdGo"),
+        mnuRun(*this, "mnuRun") {
+    SetCaption("Digits");
+    SetGeometry({0, 0, 6000, 4000});
+    txtDigits.Move(120, 120, 2400, 300);
+    chkOn.Move(120, 600, 2400, 300);
+    chkOn.SetCaption("On");
+    optA.Move(120, 1000, 1200, 300);
+    optA.SetValue(true);
+    optB.Move(1400, 1000, 1200, 300);
+    cmdGo.Move(120, 1500, 1200, 400);
+    cmdGo.SetCaption("Go");
+    mnuRun.SetCaption("&Run");
+    mnuRun.SetShortcut("F9");
+    txtDigits.onKeyPress = [this](int& key) {
+      ++keyPresses;
+      if ((key < '0' || key > '9') && key != ui::kKeyBackspace) key = 0;
+    };
+    txtDigits.onChange = [this] { ++changes; };
+    chkOn.onClick = [this] { ++checkClicks; };
+    optB.onClick = [this] { ++optionClicks; };
+    cmdGo.onClick = [this] { ++goClicks; };
+    mnuRun.onClick = [this] { ++menuClicks; };
+  }
+
+  ui::TextBox txtDigits;
+  ui::CheckBox chkOn;
+  ui::OptionButton optA;
+  ui::OptionButton optB;
+  ui::CommandButton cmdGo;
+  ui::MenuItem mnuRun;
+  int keyPresses = 0, changes = 0, checkClicks = 0, optionClicks = 0, goClicks = 0, menuClicks = 0;
+};
+
+class FrontEndTest : public ::testing::Test {
+ protected:
+  TestPlatform platform;
+  ui::Desktop desktop{platform};
+  DigitsForm form{desktop};
+  qtfront::FormRenderer renderer{desktop};
+
+  FrontEndTest() { desktop.EndDesign(); }
+
+  qtfront::FormWindow* Window() { return renderer.WindowOf(form); }
+  template <class W>
+  W* Widget(const ui::Control& control) {
+    return qobject_cast<W*>(Window()->WidgetOf(control));
+  }
+};
+
+TEST_F(FrontEndTest, AFormsControlsAndMenusRenderAsWidgets) {
+  form.Show();
+  ASSERT_NE(Window(), nullptr);
+  EXPECT_TRUE(Window()->isVisible());
+  EXPECT_EQ(Window()->windowTitle(), "Digits");
+  auto* box = Widget<QLineEdit>(form.txtDigits);
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->geometry(), QRect(8, 8, 160, 20)) << "twips become pixels at 15 a pixel";
+  ASSERT_NE(Widget<QCheckBox>(form.chkOn), nullptr);
+  EXPECT_EQ(Widget<QCheckBox>(form.chkOn)->text(), "On");
+  EXPECT_TRUE(Widget<QRadioButton>(form.optA)->isChecked());
+  EXPECT_EQ(Widget<QPushButton>(form.cmdGo)->text(), "Go");
+  QAction* run = Window()->ActionOf(form.mnuRun);
+  ASSERT_NE(run, nullptr);
+  EXPECT_EQ(run->text(), "&Run");
+  EXPECT_EQ(run->shortcut(), QKeySequence(Qt::Key_F9));
+  EXPECT_EQ(platform.messages.size(), 0u);
+}
+
+TEST_F(FrontEndTest, UserInputReachesTheModelsHandlersAndFilteredKeysAreEaten) {
+  form.Show();
+  auto* box = Widget<QLineEdit>(form.txtDigits);
+  box->setFocus();
+  QTest::keyClicks(box, "1a2");
+  EXPECT_EQ(form.keyPresses, 3);
+  EXPECT_EQ(form.txtDigits.Text(), "12");
+  EXPECT_EQ(box->text(), "12") << "the eaten key never reached the widget";
+  QTest::keyClick(box, Qt::Key_Backspace);
+  EXPECT_EQ(form.txtDigits.Text(), "1");
+  QTest::keyClick(box, Qt::Key_Home);  // not a character: the widget moves its caret
+  QTest::keyClicks(box, "9");
+  EXPECT_EQ(form.txtDigits.Text(), "91");
+
+  QTest::mouseClick(Widget<QPushButton>(form.cmdGo), Qt::LeftButton);
+  EXPECT_EQ(form.goClicks, 1);
+  QTest::mouseClick(Widget<QCheckBox>(form.chkOn), Qt::LeftButton, {}, QPoint(6, 10));
+  EXPECT_EQ(form.checkClicks, 1);
+  EXPECT_EQ(form.chkOn.Value(), 1);
+  QTest::mouseClick(Widget<QRadioButton>(form.optB), Qt::LeftButton, {}, QPoint(6, 10));
+  EXPECT_EQ(form.optionClicks, 1);
+  EXPECT_FALSE(form.optA.Value());
+  EXPECT_FALSE(Widget<QRadioButton>(form.optA)->isChecked()) << "the model's group exclusion reaches the widgets";
+  Window()->ActionOf(form.mnuRun)->trigger();
+  EXPECT_EQ(form.menuClicks, 1);
+}
+
+TEST_F(FrontEndTest, AModelWriteReachesTheWidgetWithoutEchoingBack) {
+  form.Show();
+  form.txtDigits.SetText("345");
+  EXPECT_EQ(Widget<QLineEdit>(form.txtDigits)->text(), "345");
+  EXPECT_EQ(form.changes, 1) << "the widget's update raised no second Change";
+  form.chkOn.SetValue(1);
+  EXPECT_TRUE(Widget<QCheckBox>(form.chkOn)->isChecked());
+  EXPECT_EQ(form.checkClicks, 1);
+  form.cmdGo.SetCaption("Stop");
+  EXPECT_EQ(Widget<QPushButton>(form.cmdGo)->text(), "Stop");
+  form.mnuRun.SetEnabled(false);
+  EXPECT_FALSE(Window()->ActionOf(form.mnuRun)->isEnabled());
+}
+
+TEST_F(FrontEndTest, WritesToAHiddenWindowCostNoWidgetUpdateUntilItIsShown) {
+  form.Show();
+  form.Hide();
+  long before = renderer.WidgetUpdates();
+  for (int i = 0; i < 1000; ++i) form.txtDigits.SetText(std::to_string(i));
+  form.chkOn.SetValue(1);
+  form.SetCaption("Later");
+  EXPECT_EQ(renderer.WidgetUpdates(), before);
+  form.Show();
+  EXPECT_EQ(Widget<QLineEdit>(form.txtDigits)->text(), "999");
+  EXPECT_TRUE(Widget<QCheckBox>(form.chkOn)->isChecked());
+  EXPECT_EQ(Window()->windowTitle(), "Later");
+}
+
+TEST_F(FrontEndTest, ClosingTheWindowUnloadsTheForm) {
+  form.Show();
+  form.txtDigits.SetText("77");
+  Window()->close();
+  EXPECT_FALSE(form.IsLoaded());
+  EXPECT_FALSE(Window()->isVisible());
+}
+
+class ProgramWindowsTest : public AppTest {};
+
+TEST_F(ProgramWindowsTest, TheMainWindowAndADataPageShow) {
+  qtfront::FormRenderer renderer(app->desktop);
+  app->mainWindow.Show();
+  ASSERT_NE(renderer.WindowOf(app->mainWindow), nullptr);
+  EXPECT_EQ(renderer.WindowOf(app->mainWindow)->objectName(), "KOUPLERA");
+
+  app->shell.Report.OutputLine = "Chart data";
+  shell::AppendOutputLine(*app);
+  shell::ShowOutputPage(*app);
+  qtfront::FormWindow* data = renderer.WindowOf(app->dataWindow);
+  ASSERT_NE(data, nullptr);
+  auto* view = qobject_cast<QPlainTextEdit*>(data->WidgetOf(app->dataWindow.RichText1));
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->toPlainText(), "Chart data\n\n\n");
+  EXPECT_EQ(data->windowTitle(), "KoupLera (Tropical zodiac) - Data");
+}
+
+}  // namespace

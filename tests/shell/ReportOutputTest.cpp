@@ -1,0 +1,120 @@
+// The report buffers: both buffers at once, their 32,767-line limits and the
+// message for every refused line, and showing a page in the Data window.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "shell/ReportBuffer.h"
+#include "shell/ReportOutput.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using testing_support::AppTest;
+using testing_support::ReadFileBytes;
+
+// Fills a buffer's count to the limit without going through the appends.
+void FillTo(std::vector<std::string>& lines, std::int16_t& count, std::int16_t n) {
+  lines.assign(static_cast<size_t>(n) + 1, "x");
+  lines.back().clear();
+  count = n;
+}
+
+class ReportOutputTest : public AppTest {
+ protected:
+  common::ReportBuffer& report() { return app->shell.Report; }
+  void Append(const std::string& line) {
+    report().OutputLine = line;
+    shell::AppendOutputLine(*app);
+  }
+  std::filesystem::path PageFile() const { return folder.path() / "REPORTS" / "LASTPAGE.TXT"; }
+};
+
+TEST_F(ReportOutputTest, LinesGoUnchangedToBothBuffersEachWithASpareEntry) {
+  Append("   leading blanks");
+  shell::AppendBlankLine(*app);
+  Append(std::string(5000, 'w'));
+  EXPECT_EQ(report().DataLineCount, 3);
+  EXPECT_EQ(report().PageLineCount, 3);
+  ASSERT_EQ(report().DataLines.size(), 4u);
+  EXPECT_EQ(report().DataLines[0], "   leading blanks");
+  EXPECT_EQ(report().DataLines[1], "");
+  EXPECT_EQ(report().DataLines[2].size(), 5000u);
+  EXPECT_EQ(report().DataLines[3], "");
+  EXPECT_EQ(report().PageLines, report().DataLines);
+  EXPECT_EQ(report().OutputLine, std::string(5000, 'w')) << "appending leaves the line as it was";
+
+  shell::StartNewPage(*app);
+  EXPECT_EQ(report().PageLineCount, 0);
+  EXPECT_EQ(report().PageLines, (std::vector<std::string>{"", ""}));
+  EXPECT_EQ(report().DataLineCount, 3) << "a new page keeps the data buffer";
+  EXPECT_TRUE(app->dataWindow.IsLoaded()) << "a new page creates the Data window";
+  EXPECT_FALSE(app->dataWindow.IsShown());
+}
+
+TEST_F(ReportOutputTest, AFullDataBufferRefusesEveryLineWithTheMessage) {
+  FillTo(report().DataLines, report().DataLineCount, common::kMaxReportLines);
+  auto before = report();
+  platform.ExpectMessage(shell::kBufferFullMessage);
+  platform.ExpectMessage(shell::kBufferFullMessage);
+  Append("one");
+  Append("two");
+  EXPECT_EQ(platform.messages[0].title, "Warning!");
+  EXPECT_EQ(platform.messages[0].icon, ui::MsgIcon::Critical);
+  EXPECT_EQ(report().DataLines, before.DataLines);
+  EXPECT_EQ(report().PageLines, before.PageLines);
+  EXPECT_EQ(report().PageLineCount, 0);
+}
+
+TEST_F(ReportOutputTest, AFullPageBufferKeepsTheLineInTheDataBufferAndAsThePagesLastEntry) {
+  FillTo(report().PageLines, report().PageLineCount, common::kMaxReportLines);
+  platform.ExpectMessage(shell::kBufferFullMessage);
+  Append("late");
+  EXPECT_EQ(report().DataLineCount, 1);
+  EXPECT_EQ(report().DataLines[0], "late");
+  EXPECT_EQ(report().PageLineCount, common::kMaxReportLines);
+  EXPECT_EQ(report().PageLines[common::kMaxReportLines], "late");
+}
+
+TEST_F(ReportOutputTest, ShowingAPageWritesThePageFileAndShowsTheDataWindow) {
+  Append("line one");
+  shell::StartNewPage(*app);
+  Append("Report");
+  Append("  body");
+  shell::ShowOutputPage(*app);
+  EXPECT_EQ(ReadFileBytes(PageFile()), "Report\r\n  body\r\n\r\n\r\n") << "the blank line, then the spare entry";
+  EXPECT_EQ(app->dataWindow.RichText1.Text(), "Report\r\n  body\r\n\r\n\r\n");
+  EXPECT_TRUE(app->dataWindow.IsShown());
+  EXPECT_EQ(app->dataWindow.Caption(), "KoupLera (Tropical zodiac) - Data");
+  EXPECT_EQ(report().DataLineCount, 4);
+
+  shell::ShowOutputPage(*app);  // shown twice: one more blank line in both buffers
+  EXPECT_EQ(report().PageLineCount, 4);
+  EXPECT_EQ(report().DataLineCount, 5);
+}
+
+TEST_F(ReportOutputTest, AnEmptyPageWithDataShowsTwoEmptyLines) {
+  Append("data");
+  shell::StartNewPage(*app);
+  shell::ShowOutputPage(*app);
+  EXPECT_EQ(ReadFileBytes(PageFile()), "\r\n\r\n");
+  EXPECT_EQ(report().DataLineCount, 2);
+}
+
+TEST_F(ReportOutputTest, NothingIsShownWithoutDataOrWithoutRoomInTheDataWindow) {
+  Append("page line");
+  shell::EmptyDataBuffer(report());
+  shell::ShowOutputPage(*app);
+  EXPECT_FALSE(std::filesystem::exists(PageFile()));
+  EXPECT_EQ(report().PageLineCount, 1);
+
+  Append("more");
+  app->dataWindow.PlatformWindowState(ui::WindowState::Minimized);  // no client area
+  shell::ShowOutputPage(*app);
+  EXPECT_FALSE(std::filesystem::exists(PageFile()));
+  EXPECT_EQ(report().DataLineCount, 1);
+  EXPECT_FALSE(app->dataWindow.IsShown());
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+#include "support/TestSupport.h"
+
+#include <atomic>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace testing_support {
+
+TempFolder::TempFolder() {
+  static std::atomic<int> counter{0};
+  std::random_device random;
+  path_ = std::filesystem::temp_directory_path() /
+          ("kouplera-test-" + std::to_string(random()) + "-" + std::to_string(counter++));
+  std::filesystem::create_directories(path_);
+}
+
+TempFolder::~TempFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(path_, ignored);
+}
+
+TestPlatform::TestPlatform() {
+  onFailure = [](const std::string& what) { ADD_FAILURE() << what; };
+}
+
+AppTest::AppTest() {
+  std::filesystem::create_directories(folder.path() / "REPORTS");
+  app = std::make_unique<App>(platform, folder.path());
+}
+
+void AppTest::TearDown() { EXPECT_TRUE(platform.ScriptDone()) << "the test script has unused answers"; }
+
+std::string ReadFileBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+}  // namespace testing_support

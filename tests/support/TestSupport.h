@@ -1,0 +1,49 @@
+#pragma once
+// What most tests need: a scripted platform that turns unexpected boxes into test
+// failures, a temporary program folder of their own, and an App built on both.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/App.h"
+#include "ui/ScriptedPlatform.h"
+
+namespace testing_support {
+
+// A folder under the system's temporary folder, removed with the object.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// A scripted platform whose failures are GoogleTest failures.
+class TestPlatform : public ui::ScriptedPlatform {
+ public:
+  TestPlatform();
+};
+
+// An App on its own temporary program folder (with its REPORTS folder).
+class AppTest : public ::testing::Test {
+ protected:
+  AppTest();
+  void TearDown() override;
+
+  TempFolder folder;
+  TestPlatform platform;
+  std::unique_ptr<App> app;
+};
+
+// A whole file's bytes, or an empty text when it cannot be read.
+std::string ReadFileBytes(const std::filesystem::path& file);
+
+}  // namespace testing_support

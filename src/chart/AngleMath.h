@@ -7,11 +7,11 @@ namespace chart {
 
 // A longitude split into sign, degrees within the sign, minutes and seconds.
 struct LongitudeSplit {
-    double SplitLongitudeValue = 0.0;  // the longitude that was split
-    int SignOrAspectCode = 0;          // 1 Aries .. 12 Pisces
-    int SplitDegrees = 0;
-    int SplitMinutes = 0;
-    int SplitSeconds = 0;              // set by SplitLongitudeSeconds only
+  double SplitLongitudeValue = 0.0;  // the longitude that was split
+  int SignOrAspectCode = 0;          // 1 Aries .. 12 Pisces
+  int SplitDegrees = 0;
+  int SplitMinutes = 0;
+  int SplitSeconds = 0;  // set by SplitLongitudeSeconds only
 };
 
 // Sign, whole degrees within the sign and minutes rounded to the nearest whole

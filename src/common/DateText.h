@@ -11,20 +11,20 @@ namespace common {
 enum class DateOrder { MonthDayYear = 0, DayMonthYear = 1, YearMonthDay = 2 };
 
 struct CivilDate {
-    int year;
-    int month;
-    int day;
-    bool operator==(const CivilDate&) const = default;
+  int year;
+  int month;
+  int day;
+  bool operator==(const CivilDate&) const = default;
 };
 
 struct DateTime {
-    int year;
-    int month;
-    int day;
-    int hour;
-    int minute;
-    int second;
-    bool operator==(const DateTime&) const = default;
+  int year;
+  int month;
+  int day;
+  int hour;
+  int minute;
+  int second;
+  bool operator==(const DateTime&) const = default;
 };
 
 // Writes a date and time by mask. Tokens (letters in any case): "yyyy" year, "yy" year of

@@ -10,7 +10,9 @@ inline constexpr int kOptionSlotCount = 245;
 
 struct OptionValues {
   std::array<float, kOptionSlotCount> slot{};
-  float operator[](int k) const { return k >= 0 && k < kOptionSlotCount ? slot[static_cast<size_t>(k)] : 0.0f; }
+  float operator[](int k) const {
+    return k >= 0 && k < kOptionSlotCount ? slot[static_cast<size_t>(k)] : 0.0f;
+  }
 };
 
 }  // namespace common

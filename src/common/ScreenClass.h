@@ -4,11 +4,11 @@
 namespace common {
 
 struct WheelWindowLayout {
-    double WheelScaleWidth;    // wheel scale units
-    double WheelScaleHeight;   // wheel scale units
-    double WheelWindowWidth;   // twips, outer size
-    double WheelWindowHeight;  // twips, outer size
-    double DataFontStep;       // step by which the Data window changes its font size
+  double WheelScaleWidth;    // wheel scale units
+  double WheelScaleHeight;   // wheel scale units
+  double WheelWindowWidth;   // twips, outer size
+  double WheelWindowHeight;  // twips, outer size
+  double DataFontStep;       // step by which the Data window changes its font size
 };
 
 // Picks the layout from the screen width in twips and the horizontal twips per pixel.

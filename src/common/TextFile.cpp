@@ -10,88 +10,88 @@ namespace common {
 namespace {
 
 struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
+  void operator()(std::FILE* file) const { std::fclose(file); }
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-    File file(std::fopen(path.c_str(), "rb"));
-    if (!file) return std::nullopt;
-    std::string content;
-    char buffer[65536];
-    std::size_t count;
-    while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) content.append(buffer, count);
-    if (std::ferror(file.get())) return std::nullopt;  // a folder, for one, opens but cannot be read
-    return content;
+  File file(std::fopen(path.c_str(), "rb"));
+  if (!file) return std::nullopt;
+  std::string content;
+  char buffer[65536];
+  std::size_t count;
+  while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) content.append(buffer, count);
+  if (std::ferror(file.get())) return std::nullopt;  // a folder, for one, opens but cannot be read
+  return content;
 }
 
 // Writes all of content to an open file and closes it; false when any step fails.
 bool WriteAndClose(File file, std::string_view content) {
-    bool written = std::fwrite(content.data(), 1, content.size(), file.get()) == content.size();
-    written = std::fflush(file.get()) == 0 && written;
-    return std::fclose(file.release()) == 0 && written;
+  bool written = std::fwrite(content.data(), 1, content.size(), file.get()) == content.size();
+  written = std::fflush(file.get()) == 0 && written;
+  return std::fclose(file.release()) == 0 && written;
 }
 
 // Creates a new file beside target under a name no other file has; the name goes to temp.
 File CreateTemporaryBeside(const std::filesystem::path& target, std::filesystem::path& temp) {
-    std::random_device entropy;
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        char digits[16];
-        auto result = std::to_chars(digits, digits + sizeof digits, entropy(), 16);
-        temp = target;
-        temp += "." + std::string(digits, result.ptr) + ".tmp";
-        errno = 0;
-        if (File file{std::fopen(temp.c_str(), "wbx")}) return file;
-        if (errno != EEXIST) break;
-    }
-    return nullptr;
+  std::random_device entropy;
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    char digits[16];
+    auto result = std::to_chars(digits, digits + sizeof digits, entropy(), 16);
+    temp = target;
+    temp += "." + std::string(digits, result.ptr) + ".tmp";
+    errno = 0;
+    if (File file{std::fopen(temp.c_str(), "wbx")}) return file;
+    if (errno != EEXIST) break;
+  }
+  return nullptr;
 }
 
 }  // namespace
 
 std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::path& path) {
-    std::optional<std::string> content = ReadWholeFile(path);
-    if (!content) return std::nullopt;
-    std::vector<std::string> lines;
-    std::string_view rest = *content;
-    while (!rest.empty()) {
-        std::size_t end = rest.find('\n');
-        std::string_view line = rest.substr(0, end);
-        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-        if (end != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.emplace_back(line);
-    }
-    return lines;
+  std::optional<std::string> content = ReadWholeFile(path);
+  if (!content) return std::nullopt;
+  std::vector<std::string> lines;
+  std::string_view rest = *content;
+  while (!rest.empty()) {
+    std::size_t end = rest.find('\n');
+    std::string_view line = rest.substr(0, end);
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    if (end != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.emplace_back(line);
+  }
+  return lines;
 }
 
 bool WriteTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
-    File file(std::fopen(path.c_str(), "wb"));
-    return file && WriteAndClose(std::move(file), JoinCrLf(lines));
+  File file(std::fopen(path.c_str(), "wb"));
+  return file && WriteAndClose(std::move(file), JoinCrLf(lines));
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content) {
-    std::filesystem::path temp;
-    File file = CreateTemporaryBeside(path, temp);
-    if (!file) return false;
-    std::error_code error;
-    bool ok = WriteAndClose(std::move(file), content);
-    if (ok) {
-        std::filesystem::file_status old = std::filesystem::status(path, error);
-        if (std::filesystem::exists(old)) std::filesystem::permissions(temp, old.permissions(), error);
-        std::filesystem::rename(temp, path, error);
-        ok = !error;
-    }
-    if (!ok) std::filesystem::remove(temp, error);
-    return ok;
+  std::filesystem::path temp;
+  File file = CreateTemporaryBeside(path, temp);
+  if (!file) return false;
+  std::error_code error;
+  bool ok = WriteAndClose(std::move(file), content);
+  if (ok) {
+    std::filesystem::file_status old = std::filesystem::status(path, error);
+    if (std::filesystem::exists(old)) std::filesystem::permissions(temp, old.permissions(), error);
+    std::filesystem::rename(temp, path, error);
+    ok = !error;
+  }
+  if (!ok) std::filesystem::remove(temp, error);
+  return ok;
 }
 
 std::string JoinCrLf(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) {
-        text += line;
-        text += "\r\n";
-    }
-    return text;
+  std::string text;
+  for (const std::string& line : lines) {
+    text += line;
+    text += "\r\n";
+  }
+  return text;
 }
 
 }  // namespace common

@@ -36,7 +36,8 @@ struct Mapping {
 
 }  // namespace
 
-void ReplayDrawing(const std::vector<ui::DrawCommand>& commands, QPainter& painter, double widthPx, double heightPx) {
+void ReplayDrawing(const std::vector<ui::DrawCommand>& commands, QPainter& painter, double widthPx,
+                   double heightPx) {
   Mapping map;
   map.sx = map.sy = 1.0 / TwipsPerPixel();
   painter.setRenderHint(QPainter::Antialiasing);

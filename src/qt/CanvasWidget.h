@@ -20,7 +20,8 @@ class CanvasWidget : public QWidget {
 };
 
 // Replays commands onto a painter whose device is width x height pixels.
-void ReplayDrawing(const std::vector<ui::DrawCommand>& commands, QPainter& painter, double widthPx, double heightPx);
+void ReplayDrawing(const std::vector<ui::DrawCommand>& commands, QPainter& painter, double widthPx,
+                   double heightPx);
 
 QColor ToQColor(ui::Color color);
 

@@ -261,7 +261,8 @@ void FormWindow::ApplyGeometry() {
   ui::Rect g = form_.Geometry();
   ui::WindowState state = form_.GetWindowState();
   move(ToPixels(g.left), ToPixels(g.top));
-  resize(std::max(1, ToPixels(g.width - kDecorationWidth)), std::max(1, ToPixels(g.height - kDecorationHeight)));
+  resize(std::max(1, ToPixels(g.width - kDecorationWidth)),
+         std::max(1, ToPixels(g.height - kDecorationHeight)));
   if (state == ui::WindowState::Minimized && !isMinimized()) showMinimized();
   if (state == ui::WindowState::Maximized && !isMaximized()) showMaximized();
 }
@@ -327,7 +328,8 @@ void FormWindow::SyncControl(ui::Control& control, ui::Prop prop) {
   if (all || prop == ui::Prop::Font) widget->setFont(ToQtFont(control.GetFont()));
 
   if (auto* box = dynamic_cast<ui::TextBox*>(&control)) {
-    if (all || prop == ui::Prop::Text || prop == ui::Prop::Selection || prop == ui::Prop::Style) SyncText(*box, widget);
+    if (all || prop == ui::Prop::Text || prop == ui::Prop::Selection || prop == ui::Prop::Style)
+      SyncText(*box, widget);
   } else if (auto* check = dynamic_cast<ui::CheckBox*>(&control)) {
     auto* w = static_cast<QCheckBox*>(widget);
     if (all || prop == ui::Prop::Caption) w->setText(ToQt(check->Caption()));
@@ -359,7 +361,8 @@ void FormWindow::SyncControl(ui::Control& control, ui::Prop prop) {
   } else if (dynamic_cast<ui::ListBox*>(&control) != nullptr) {
     auto& list = static_cast<ui::ListBox&>(control);
     auto* w = static_cast<QListWidget*>(widget);
-    if (all || prop == ui::Prop::List || (prop == ui::Prop::Redraw && listPending_[&control])) SyncList(control, widget);
+    if (all || prop == ui::Prop::List || (prop == ui::Prop::Redraw && listPending_[&control]))
+      SyncList(control, widget);
     if (prop == ui::Prop::ListIndex) w->setCurrentRow(list.ListIndex());
     if (prop == ui::Prop::Redraw) w->setUpdatesEnabled(list.Redraw());
   } else if (auto* picture = dynamic_cast<ui::Picture*>(&control)) {
@@ -483,7 +486,8 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
       }
       if (auto* list = dynamic_cast<ui::ListBox*>(&control)) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (!key->text().isEmpty() && key->text()[0].unicode() >= 32) list->UserKey(KeyCodeOf(key->text()[0]));
+        if (!key->text().isEmpty() && key->text()[0].unicode() >= 32)
+          list->UserKey(KeyCodeOf(key->text()[0]));
       }
       break;
     case QEvent::FocusIn:

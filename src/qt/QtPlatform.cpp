@@ -28,36 +28,54 @@ namespace {
 
 QMessageBox::StandardButtons ButtonsOf(ui::MsgButtons buttons) {
   switch (buttons) {
-    case ui::MsgButtons::OK: return QMessageBox::Ok;
-    case ui::MsgButtons::OKCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-    case ui::MsgButtons::AbortRetryIgnore: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
-    case ui::MsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    case ui::MsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
-    case ui::MsgButtons::RetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+    case ui::MsgButtons::OK:
+      return QMessageBox::Ok;
+    case ui::MsgButtons::OKCancel:
+      return QMessageBox::Ok | QMessageBox::Cancel;
+    case ui::MsgButtons::AbortRetryIgnore:
+      return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    case ui::MsgButtons::YesNoCancel:
+      return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case ui::MsgButtons::YesNo:
+      return QMessageBox::Yes | QMessageBox::No;
+    case ui::MsgButtons::RetryCancel:
+      return QMessageBox::Retry | QMessageBox::Cancel;
   }
   return QMessageBox::Ok;
 }
 
 QMessageBox::Icon IconOf(ui::MsgIcon icon) {
   switch (icon) {
-    case ui::MsgIcon::None: return QMessageBox::NoIcon;
-    case ui::MsgIcon::Critical: return QMessageBox::Critical;
-    case ui::MsgIcon::Question: return QMessageBox::Question;
-    case ui::MsgIcon::Exclamation: return QMessageBox::Warning;
-    case ui::MsgIcon::Information: return QMessageBox::Information;
+    case ui::MsgIcon::None:
+      return QMessageBox::NoIcon;
+    case ui::MsgIcon::Critical:
+      return QMessageBox::Critical;
+    case ui::MsgIcon::Question:
+      return QMessageBox::Question;
+    case ui::MsgIcon::Exclamation:
+      return QMessageBox::Warning;
+    case ui::MsgIcon::Information:
+      return QMessageBox::Information;
   }
   return QMessageBox::NoIcon;
 }
 
 ui::MsgAnswer AnswerOf(int button) {
   switch (button) {
-    case QMessageBox::Cancel: return ui::MsgAnswer::Cancel;
-    case QMessageBox::Abort: return ui::MsgAnswer::Abort;
-    case QMessageBox::Retry: return ui::MsgAnswer::Retry;
-    case QMessageBox::Ignore: return ui::MsgAnswer::Ignore;
-    case QMessageBox::Yes: return ui::MsgAnswer::Yes;
-    case QMessageBox::No: return ui::MsgAnswer::No;
-    default: return ui::MsgAnswer::OK;
+    case QMessageBox::Cancel:
+      return ui::MsgAnswer::Cancel;
+    case QMessageBox::Abort:
+      return ui::MsgAnswer::Abort;
+    case QMessageBox::Retry:
+      return ui::MsgAnswer::Retry;
+    case QMessageBox::Ignore:
+      return ui::MsgAnswer::Ignore;
+    case QMessageBox::Yes:
+      return ui::MsgAnswer::Yes;
+    case QMessageBox::No:
+      return ui::MsgAnswer::No;
+    default:
+      return ui::MsgAnswer::OK;
   }
 }
 
@@ -87,8 +105,8 @@ ui::MsgAnswer QtPlatform::MessageBox(const ui::MessageBoxRequest& request) {
 std::string QtPlatform::InputBox(const std::string& prompt, const std::string& title,
                                  const std::string& defaultText) {
   bool ok = false;
-  QString text = QInputDialog::getText(QApplication::activeWindow(), ToQt(title), ToQt(prompt), QLineEdit::Normal,
-                                       ToQt(defaultText), &ok);
+  QString text = QInputDialog::getText(QApplication::activeWindow(), ToQt(title), ToQt(prompt),
+                                       QLineEdit::Normal, ToQt(defaultText), &ok);
   return ok ? FromQt(text) : std::string();
 }
 
@@ -101,7 +119,9 @@ void QtPlatform::SetPointer(ui::Pointer pointer) {
 
 std::string QtPlatform::ClipboardText() { return FromQt(QGuiApplication::clipboard()->text()); }
 
-void QtPlatform::SetClipboardText(const std::string& text) { QGuiApplication::clipboard()->setText(ToQt(text)); }
+void QtPlatform::SetClipboardText(const std::string& text) {
+  QGuiApplication::clipboard()->setText(ToQt(text));
+}
 
 void QtPlatform::ClearClipboard() { QGuiApplication::clipboard()->clear(); }
 
@@ -145,9 +165,12 @@ ui::TextExtent QtPlatform::MeasureText(const ui::Font& font, const std::string& 
 bool QtPlatform::AcquireSingleInstance(const std::filesystem::path& programFolder) {
   // One lock per program folder, kept in the temporary folder so that a read-only
   // program folder still works.
-  QByteArray key = QCryptographicHash::hash(QByteArray::fromStdString(programFolder.native()),
-                                            QCryptographicHash::Sha1).toHex().left(16);
-  instanceLock_ = std::make_unique<QLockFile>(QDir::temp().filePath("kouplera-" + QString::fromLatin1(key) + ".lock"));
+  QByteArray key =
+      QCryptographicHash::hash(QByteArray::fromStdString(programFolder.native()), QCryptographicHash::Sha1)
+          .toHex()
+          .left(16);
+  instanceLock_ =
+      std::make_unique<QLockFile>(QDir::temp().filePath("kouplera-" + QString::fromLatin1(key) + ".lock"));
   instanceLock_->setStaleLockTime(0);
   return instanceLock_->tryLock(0);
 }
@@ -160,7 +183,8 @@ ui::ScreenMetrics QtPlatform::Screen() {
   metrics.widthTwips = screen->geometry().width() * twips;
   metrics.heightTwips = screen->geometry().height() * twips;
   metrics.twipsPerPixelX = twips;
-  metrics.twipsPerPixelY = 1440.0 / (screen->logicalDotsPerInchY() > 0 ? screen->logicalDotsPerInchY() : 96.0);
+  metrics.twipsPerPixelY =
+      1440.0 / (screen->logicalDotsPerInchY() > 0 ? screen->logicalDotsPerInchY() : 96.0);
   return metrics;
 }
 

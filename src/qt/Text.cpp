@@ -13,9 +13,13 @@ QString ToQt(const std::string& cp1252) { return QString::fromStdString(common::
 
 std::string FromQt(const QString& text) { return common::Utf8ToCp1252(text.toStdString()); }
 
-QString PathToQt(const std::filesystem::path& path) { return QFile::decodeName(QByteArray::fromStdString(path.native())); }
+QString PathToQt(const std::filesystem::path& path) {
+  return QFile::decodeName(QByteArray::fromStdString(path.native()));
+}
 
-std::filesystem::path PathFromQt(const QString& path) { return std::filesystem::path(QFile::encodeName(path).toStdString()); }
+std::filesystem::path PathFromQt(const QString& path) {
+  return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
 
 int KeyCodeOf(QChar character) {
   std::string byte = FromQt(QString(character));

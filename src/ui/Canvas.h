@@ -57,7 +57,8 @@ using DrawCommand = std::variant<DrawScale, DrawLine, DrawBox, DrawCircle, DrawT
 class Canvas {
  public:
   // changed: told after every command; measure: the platform's font metrics (twips).
-  void Attach(std::function<void()> changed, std::function<TextExtent(const Font&, const std::string&)> measure);
+  void Attach(std::function<void()> changed,
+              std::function<TextExtent(const Font&, const std::string&)> measure);
 
   const std::vector<DrawCommand>& Commands() const { return commands_; }
 

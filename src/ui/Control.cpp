@@ -22,7 +22,8 @@ void Control::Notify(Prop prop) {
 
 void Control::GuardPaint() const {
   Desktop& desktop = owner_->desktop();
-  if (desktop.Painting()) desktop.platform().ModelRuleBroken("a Paint handler wrote " + owner_->Name() + "." + name_);
+  if (desktop.Painting())
+    desktop.platform().ModelRuleBroken("a Paint handler wrote " + owner_->Name() + "." + name_);
 }
 
 bool Control::Visible() const {
@@ -30,14 +31,16 @@ bool Control::Visible() const {
   return common_.visible;
 }
 void Control::SetVisible(bool visible) {
-  if (Assign(common_.visible, visible, Prop::Visible) && !visible && HasFocus()) owner_->desktop().MoveFocus(nullptr);
+  if (Assign(common_.visible, visible, Prop::Visible) && !visible && HasFocus())
+    owner_->desktop().MoveFocus(nullptr);
 }
 bool Control::Enabled() const {
   Touch();
   return common_.enabled;
 }
 void Control::SetEnabled(bool enabled) {
-  if (Assign(common_.enabled, enabled, Prop::Enabled) && !enabled && HasFocus()) owner_->desktop().MoveFocus(nullptr);
+  if (Assign(common_.enabled, enabled, Prop::Enabled) && !enabled && HasFocus())
+    owner_->desktop().MoveFocus(nullptr);
 }
 Rect Control::Geometry() const {
   Touch();

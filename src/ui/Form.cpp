@@ -13,8 +13,9 @@ namespace ui {
 Form::Form(Desktop& desktop, std::string name) : desktop_(&desktop), name_(std::move(name)) {
   desktop.Register(*this);
   Platform& platform = desktop.platform();
-  canvas_.Attach([this] { Notify(Prop::Drawing); },
-                 [&platform](const Font& font, const std::string& text) { return platform.MeasureText(font, text); });
+  canvas_.Attach(
+      [this] { Notify(Prop::Drawing); },
+      [&platform](const Font& font, const std::string& text) { return platform.MeasureText(font, text); });
 }
 
 void Form::AddMenuItem(MenuItem& item, bool topLevel) {

@@ -130,7 +130,7 @@ class Form {
     std::string caption;
     bool visible = false;
     Rect geometry{0, 0, 4800, 3600};
-    double innerWidth = -1;   // -1: derived from the outer size
+    double innerWidth = -1;  // -1: derived from the outer size
     double innerHeight = -1;
     WindowState windowState = WindowState::Normal;
     Font font;

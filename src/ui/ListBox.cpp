@@ -39,8 +39,9 @@ void ListBox::SetItemData(int i, long data) {
 
 int ListBox::SortedPosition(const std::string& text) const {
   // After the rows that sort before or equal to it, as a sorted list inserts.
-  auto it = std::upper_bound(p_.rows.begin(), p_.rows.end(), text,
-                             [](const std::string& t, const ListRow& row) { return ListTextLess(t, row.text); });
+  auto it =
+      std::upper_bound(p_.rows.begin(), p_.rows.end(), text,
+                       [](const std::string& t, const ListRow& row) { return ListTextLess(t, row.text); });
   return static_cast<int>(it - p_.rows.begin());
 }
 

@@ -8,7 +8,7 @@ class Control;
 class MenuItem;
 
 enum class Prop {
-  All,        // everything (a reset to design values)
+  All,  // everything (a reset to design values)
   Text,
   Caption,
   Value,
@@ -16,16 +16,16 @@ enum class Prop {
   Enabled,
   Geometry,
   Font,
-  List,       // rows added, removed or changed
+  List,  // rows added, removed or changed
   ListIndex,
   Selection,  // caret and selected text of a text box
   Checked,
-  Drawing,    // retained drawing changed
-  Timer,      // interval or enabled state of a timer
-  Loaded,     // a form was loaded or unloaded
+  Drawing,  // retained drawing changed
+  Timer,    // interval or enabled state of a timer
+  Loaded,   // a form was loaded or unloaded
   Focus,
-  Redraw,     // a list's redraw switch
-  Style,      // anything else that changes the look
+  Redraw,  // a list's redraw switch
+  Style,   // anything else that changes the look
 };
 
 class Observer {

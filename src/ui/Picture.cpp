@@ -8,8 +8,9 @@ namespace ui {
 Picture::Picture(Form& owner, std::string name, Frame* container)
     : ControlWith(owner, std::move(name), container) {
   Platform& platform = owner.desktop().platform();
-  canvas_.Attach([this] { Notify(Prop::Drawing); },
-                 [&platform](const Font& font, const std::string& text) { return platform.MeasureText(font, text); });
+  canvas_.Attach(
+      [this] { Notify(Prop::Drawing); },
+      [&platform](const Font& font, const std::string& text) { return platform.MeasureText(font, text); });
 }
 
 void Picture::RaisePaint() {

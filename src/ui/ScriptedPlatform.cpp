@@ -23,7 +23,9 @@ void ScriptedPlatform::ExpectSaveDialog(std::optional<std::filesystem::path> ans
   expectedSaves_.push_back(std::move(answer));
 }
 
-void ScriptedPlatform::QueueWhileWaiting(std::function<void()> step) { waitSteps_.push_back(std::move(step)); }
+void ScriptedPlatform::QueueWhileWaiting(std::function<void()> step) {
+  waitSteps_.push_back(std::move(step));
+}
 
 bool ScriptedPlatform::ScriptDone() const {
   return expectedMessages_.empty() && expectedInputs_.empty() && expectedSaves_.empty() && waitSteps_.empty();
@@ -72,7 +74,9 @@ bool ScriptedPlatform::AddFontFile(const std::filesystem::path& file) {
   return true;
 }
 
-void ScriptedPlatform::RemoveFontFile(const std::filesystem::path& file) { removedFonts.push_back(file.string()); }
+void ScriptedPlatform::RemoveFontFile(const std::filesystem::path& file) {
+  removedFonts.push_back(file.string());
+}
 
 bool ScriptedPlatform::FontAvailable(const std::string& faceName) {
   return std::find(availableFonts.begin(), availableFonts.end(), faceName) != availableFonts.end();

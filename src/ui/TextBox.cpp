@@ -40,7 +40,8 @@ void TextBox::SetSelStart(int start) {
 int TextBox::SelLength() const { return Read().selLength; }
 
 void TextBox::SetSelLength(int length) {
-  length = std::clamp(length, 0, static_cast<int>(p_.text.size()) - std::min(p_.selStart, static_cast<int>(p_.text.size())));
+  length = std::clamp(
+      length, 0, static_cast<int>(p_.text.size()) - std::min(p_.selStart, static_cast<int>(p_.text.size())));
   Assign(p_.selLength, length, Prop::Selection);
 }
 
@@ -67,7 +68,9 @@ void TextBox::ReplaceSelection(const std::string& insert) {
   std::string text = p_.text;
   std::string piece = insert;
   if (p_.maxLength > 0) {
-    size_t room = static_cast<size_t>(p_.maxLength) - std::min(static_cast<size_t>(p_.maxLength), text.size() - static_cast<size_t>(p_.selLength));
+    size_t room =
+        static_cast<size_t>(p_.maxLength) -
+        std::min(static_cast<size_t>(p_.maxLength), text.size() - static_cast<size_t>(p_.selLength));
     if (piece.size() > room) piece.resize(room);
   }
   text.replace(static_cast<size_t>(p_.selStart), static_cast<size_t>(p_.selLength), piece);

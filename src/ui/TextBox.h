@@ -58,7 +58,6 @@ class TextBox : public ControlWith<TextBoxProps> {
   void UserSelect(int start, int length);
   void UserDblClick();
 
-
  private:
   void ReplaceSelection(const std::string& insert);
   void ClampSelection();

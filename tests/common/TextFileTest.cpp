@@ -1,10 +1,10 @@
-#include "common/TextFile.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
 #include <random>
+
+#include "common/TextFile.h"
 
 namespace common {
 namespace {
@@ -12,111 +12,109 @@ namespace {
 namespace fs = std::filesystem;
 
 class TextFileTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::random_device entropy;
-        folder_ = fs::temp_directory_path() /
-                  ("textfile-test-" + std::to_string(entropy()) + std::to_string(entropy()));
-        ASSERT_TRUE(fs::create_directory(folder_));
-    }
-    void TearDown() override {
-        std::error_code error;
-        fs::remove_all(folder_, error);
-    }
+ protected:
+  void SetUp() override {
+    std::random_device entropy;
+    folder_ = fs::temp_directory_path() /
+              ("textfile-test-" + std::to_string(entropy()) + std::to_string(entropy()));
+    ASSERT_TRUE(fs::create_directory(folder_));
+  }
+  void TearDown() override {
+    std::error_code error;
+    fs::remove_all(folder_, error);
+  }
 
-    void WriteRaw(const fs::path& path, const std::string& bytes) {
-        std::ofstream out(path, std::ios::binary);
-        out << bytes;
-    }
-    std::string ReadRaw(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    std::vector<fs::path> FolderEntries() {
-        std::vector<fs::path> entries;
-        for (const fs::directory_entry& entry : fs::directory_iterator(folder_))
-            entries.push_back(entry.path());
-        return entries;
-    }
+  void WriteRaw(const fs::path& path, const std::string& bytes) {
+    std::ofstream out(path, std::ios::binary);
+    out << bytes;
+  }
+  std::string ReadRaw(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  std::vector<fs::path> FolderEntries() {
+    std::vector<fs::path> entries;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder_)) entries.push_back(entry.path());
+    return entries;
+  }
 
-    fs::path folder_;
+  fs::path folder_;
 };
 
 TEST_F(TextFileTest, ReadsLinesEndedByCrLfOrLf) {
-    const struct {
-        std::string bytes;
-        std::vector<std::string> lines;
-    } cases[] = {
-        {"", {}},
-        {"a\r\nb\r\n", {"a", "b"}},
-        {"a\nb\n", {"a", "b"}},
-        {"a\r\nb", {"a", "b"}},
-        {"a\nb\r\nc", {"a", "b", "c"}},
-        {"\r\n", {""}},
-        {"\r\n\r\n", {"", ""}},
-        {"a\r\n\r\nb\r\n", {"a", "", "b"}},
-        {"a\r\r\nb", {"a\r", "b"}},
-        {"a\rb\r\n", {"a\rb"}},
-        {"a\r", {"a\r"}},
-        {"M\xFCller,\"x, y\"\r\n", {"M\xFCller,\"x, y\""}},
-        {std::string("a\0b\r\n", 5), {std::string("a\0b", 3)}},
-    };
-    const fs::path path = folder_ / "LINES.TXT";
-    for (const auto& c : cases) {
-        WriteRaw(path, c.bytes);
-        std::optional<std::vector<std::string>> lines = ReadTextLines(path);
-        ASSERT_TRUE(lines.has_value());
-        EXPECT_EQ(*lines, c.lines) << testing::PrintToString(c.bytes);
-    }
+  const struct {
+    std::string bytes;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"", {}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\nb\n", {"a", "b"}},
+      {"a\r\nb", {"a", "b"}},
+      {"a\nb\r\nc", {"a", "b", "c"}},
+      {"\r\n", {""}},
+      {"\r\n\r\n", {"", ""}},
+      {"a\r\n\r\nb\r\n", {"a", "", "b"}},
+      {"a\r\r\nb", {"a\r", "b"}},
+      {"a\rb\r\n", {"a\rb"}},
+      {"a\r", {"a\r"}},
+      {"M\xFCller,\"x, y\"\r\n", {"M\xFCller,\"x, y\""}},
+      {std::string("a\0b\r\n", 5), {std::string("a\0b", 3)}},
+  };
+  const fs::path path = folder_ / "LINES.TXT";
+  for (const auto& c : cases) {
+    WriteRaw(path, c.bytes);
+    std::optional<std::vector<std::string>> lines = ReadTextLines(path);
+    ASSERT_TRUE(lines.has_value());
+    EXPECT_EQ(*lines, c.lines) << testing::PrintToString(c.bytes);
+  }
 }
 
 TEST_F(TextFileTest, ReadingFailsWhenTheFileCannotBeRead) {
-    EXPECT_FALSE(ReadTextLines(folder_ / "MISSING.TXT").has_value());
-    EXPECT_FALSE(ReadTextLines(folder_).has_value());
+  EXPECT_FALSE(ReadTextLines(folder_ / "MISSING.TXT").has_value());
+  EXPECT_FALSE(ReadTextLines(folder_).has_value());
 }
 
 TEST_F(TextFileTest, WritesEveryLineWithCrLfAndReadsItBack) {
-    const fs::path path = folder_ / "OUT.TXT";
-    const std::vector<std::string> lines = {"first", "", "caf\xE9 3.5"};
-    ASSERT_TRUE(WriteTextLines(path, lines));
-    EXPECT_EQ(ReadRaw(path), "first\r\n\r\ncaf\xE9 3.5\r\n");
-    EXPECT_EQ(ReadTextLines(path), lines);
+  const fs::path path = folder_ / "OUT.TXT";
+  const std::vector<std::string> lines = {"first", "", "caf\xE9 3.5"};
+  ASSERT_TRUE(WriteTextLines(path, lines));
+  EXPECT_EQ(ReadRaw(path), "first\r\n\r\ncaf\xE9 3.5\r\n");
+  EXPECT_EQ(ReadTextLines(path), lines);
 
-    ASSERT_TRUE(WriteTextLines(path, {"x"}));
-    EXPECT_EQ(ReadRaw(path), "x\r\n");
-    ASSERT_TRUE(WriteTextLines(path, {}));
-    EXPECT_EQ(ReadRaw(path), "");
-    EXPECT_FALSE(WriteTextLines(folder_ / "NO-SUCH-FOLDER" / "OUT.TXT", lines));
+  ASSERT_TRUE(WriteTextLines(path, {"x"}));
+  EXPECT_EQ(ReadRaw(path), "x\r\n");
+  ASSERT_TRUE(WriteTextLines(path, {}));
+  EXPECT_EQ(ReadRaw(path), "");
+  EXPECT_FALSE(WriteTextLines(folder_ / "NO-SUCH-FOLDER" / "OUT.TXT", lines));
 }
 
 TEST_F(TextFileTest, AtomicWriteCreatesOrReplacesAndLeavesNothingElse) {
-    const fs::path path = folder_ / "NAMES.DAT";
-    ASSERT_TRUE(WriteFileAtomically(path, "one\r\n"));
-    EXPECT_EQ(ReadRaw(path), "one\r\n");
+  const fs::path path = folder_ / "NAMES.DAT";
+  ASSERT_TRUE(WriteFileAtomically(path, "one\r\n"));
+  EXPECT_EQ(ReadRaw(path), "one\r\n");
 
-    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
-    ASSERT_TRUE(WriteFileAtomically(path, std::string("two\0\xFF", 5)));
-    EXPECT_EQ(ReadRaw(path), std::string("two\0\xFF", 5));
-    EXPECT_EQ(fs::status(path).permissions() & fs::perms::all,
-              fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(FolderEntries(), std::vector<fs::path>{path});
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_TRUE(WriteFileAtomically(path, std::string("two\0\xFF", 5)));
+  EXPECT_EQ(ReadRaw(path), std::string("two\0\xFF", 5));
+  EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(FolderEntries(), std::vector<fs::path>{path});
 }
 
 TEST_F(TextFileTest, FailedAtomicWriteLeavesNoTemporaryFile) {
-    EXPECT_FALSE(WriteFileAtomically(folder_ / "NO-SUCH-FOLDER" / "NAMES.DAT", "x"));
+  EXPECT_FALSE(WriteFileAtomically(folder_ / "NO-SUCH-FOLDER" / "NAMES.DAT", "x"));
 
-    const fs::path taken = folder_ / "TAKEN";
-    fs::create_directory(taken);
-    WriteRaw(taken / "INSIDE.TXT", "keep");
-    EXPECT_FALSE(WriteFileAtomically(taken, "x"));
-    EXPECT_EQ(FolderEntries(), std::vector<fs::path>{taken});
-    EXPECT_EQ(ReadRaw(taken / "INSIDE.TXT"), "keep");
+  const fs::path taken = folder_ / "TAKEN";
+  fs::create_directory(taken);
+  WriteRaw(taken / "INSIDE.TXT", "keep");
+  EXPECT_FALSE(WriteFileAtomically(taken, "x"));
+  EXPECT_EQ(FolderEntries(), std::vector<fs::path>{taken});
+  EXPECT_EQ(ReadRaw(taken / "INSIDE.TXT"), "keep");
 }
 
 TEST(JoinCrLf, EndsEveryLineWithCrLf) {
-    EXPECT_EQ(JoinCrLf({}), "");
-    EXPECT_EQ(JoinCrLf({""}), "\r\n");
-    EXPECT_EQ(JoinCrLf({"a", "", "b"}), "a\r\n\r\nb\r\n");
+  EXPECT_EQ(JoinCrLf({}), "");
+  EXPECT_EQ(JoinCrLf({""}), "\r\n");
+  EXPECT_EQ(JoinCrLf({"a", "", "b"}), "a\r\n\r\nb\r\n");
 }
 
 }  // namespace

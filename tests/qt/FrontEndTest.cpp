@@ -129,7 +129,8 @@ TEST_F(FrontEndTest, UserInputReachesTheModelsHandlersAndFilteredKeysAreEaten) {
   QTest::mouseClick(Widget<QRadioButton>(form.optB), Qt::LeftButton, {}, QPoint(6, 10));
   EXPECT_EQ(form.optionClicks, 1);
   EXPECT_FALSE(form.optA.Value());
-  EXPECT_FALSE(Widget<QRadioButton>(form.optA)->isChecked()) << "the model's group exclusion reaches the widgets";
+  EXPECT_FALSE(Widget<QRadioButton>(form.optA)->isChecked())
+      << "the model's group exclusion reaches the widgets";
   Window()->ActionOf(form.mnuRun)->trigger();
   EXPECT_EQ(form.menuClicks, 1);
 }

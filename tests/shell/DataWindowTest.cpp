@@ -16,13 +16,20 @@ class DataWindowTest : public AppTest {};
 
 TEST_F(DataWindowTest, HasEveryMenuWithItsCaptionAndShortcut) {
   const std::vector<std::tuple<std::string, std::string, std::string>> items = {
-      {"mnuFileSave", "&Save", "F5"},         {"mnuFileSaveAs", "Save &As", "F6"},
-      {"mnuFonts", "F&ont", ""},              {"mnuFontsIncrease", "&Increase", "F7"},
-      {"mnuFontsDecrease", "&Decrease", "F8"}, {"mnuFontsBold", "&Bold", "F11"},
-      {"mnuFontsItalic", "I&talic", "F12"},   {"mnuClearBuffer", "&Clear all data", ""},
-      {"mnuPrint", "&Print page", ""},        {"mnuPrintData", "Print &data", ""},
-      {"mnuHelp", "&Help", ""},               {"mnuMore", "&More", ""},
-      {"mnuMoreForward", "&Forward", "F2"},   {"mnuMoreBackward", "&Backward", "F3"},
+      {"mnuFileSave", "&Save", "F5"},
+      {"mnuFileSaveAs", "Save &As", "F6"},
+      {"mnuFonts", "F&ont", ""},
+      {"mnuFontsIncrease", "&Increase", "F7"},
+      {"mnuFontsDecrease", "&Decrease", "F8"},
+      {"mnuFontsBold", "&Bold", "F11"},
+      {"mnuFontsItalic", "I&talic", "F12"},
+      {"mnuClearBuffer", "&Clear all data", ""},
+      {"mnuPrint", "&Print page", ""},
+      {"mnuPrintData", "Print &data", ""},
+      {"mnuHelp", "&Help", ""},
+      {"mnuMore", "&More", ""},
+      {"mnuMoreForward", "&Forward", "F2"},
+      {"mnuMoreBackward", "&Backward", "F3"},
       {"mnuMoreNewDate", "&New Date", "F4"},
   };
   for (const auto& [name, caption, shortcut] : items) {

@@ -83,7 +83,8 @@ TEST_F(ReportOutputTest, ShowingAPageWritesThePageFileAndShowsTheDataWindow) {
   Append("Report");
   Append("  body");
   shell::ShowOutputPage(*app);
-  EXPECT_EQ(ReadFileBytes(PageFile()), "Report\r\n  body\r\n\r\n\r\n") << "the blank line, then the spare entry";
+  EXPECT_EQ(ReadFileBytes(PageFile()), "Report\r\n  body\r\n\r\n\r\n")
+      << "the blank line, then the spare entry";
   EXPECT_EQ(app->dataWindow.RichText1.Text(), "Report\r\n  body\r\n\r\n\r\n");
   EXPECT_TRUE(app->dataWindow.IsShown());
   EXPECT_EQ(app->dataWindow.Caption(), "KoupLera (Tropical zodiac) - Data");

@@ -182,7 +182,7 @@ TEST_F(WindowModelTest, ListsSortThemselvesAndClickOnSelection) {
   EXPECT_TRUE(form.log.empty()) << "filling a list raises nothing";
 
   form.lstNames.SetListIndex(2);
-  form.lstNames.SetListIndex(2);  // the same row from code: nothing
+  form.lstNames.SetListIndex(2);      // the same row from code: nothing
   form.lstNames.AddItem("aardvark");  // the selected row moves down and stays selected
   EXPECT_EQ(form.lstNames.ListIndex(), 3);
   form.lstNames.UserClick(3);  // a user's click on the selected row still clicks
@@ -231,8 +231,8 @@ TEST_F(WindowModelTest, UnloadCanBeCancelledByItsHandler) {
 TEST_F(WindowModelTest, KeyPressFiltersChangesOrEatsTypedCharacters) {
   Loaded();
   form.txtB.onKeyPress = [](int& key) {
-    if (key >= '0' && key <= '9') key = 0;        // no digits
-    if (key >= 'a' && key <= 'z') key -= 32;      // upper case
+    if (key >= '0' && key <= '9') key = 0;    // no digits
+    if (key >= 'a' && key <= 'z') key -= 32;  // upper case
   };
   form.txtB.UserTypes("ab1c");
   EXPECT_EQ(form.txtB.Text(), "ABC");

@@ -8,7 +8,14 @@ App::App(ui::Platform& platform_, std::filesystem::path programFolder)
       ProgramFolder(std::move(programFolder)),
       desktop(platform_),
       mainWindow(*this),
-      dataWindow(*this) {
+      dataWindow(*this),
+      titleWindow(*this),
+      aboutWindow(*this),
+      tipWindow(*this),
+      progressWindow(*this),
+      waitWindow(*this),
+      optionsEditor(*this),
+      orbEditor(*this) {
   desktop.EndDesign();
 }
 

@@ -6,11 +6,15 @@
 #include <filesystem>
 #include <string_view>
 
+#include "people/State.h"
 #include "shell/DataWindow.h"
 #include "shell/MainWindow.h"
+#include "shell/SmallWindows.h"
 #include "shell/State.h"
+#include "shell/TextFileEditor.h"
 #include "ui/Desktop.h"
 #include "ui/Platform.h"
+#include "wheels/State.h"
 
 class App {
  public:
@@ -26,7 +30,16 @@ class App {
   ui::Desktop desktop;
 
   shell::State shell;
+  people::State people;
+  wheels::State wheels;
 
   shell::MainWindow mainWindow;
   shell::DataWindow dataWindow;
+  shell::TitleWindow titleWindow;
+  shell::AboutWindow aboutWindow;
+  shell::TipWindow tipWindow;
+  shell::ProgressWindow progressWindow;
+  shell::WaitWindow waitWindow;
+  shell::OptionsEditor optionsEditor;
+  shell::OrbEditor orbEditor;
 };

@@ -14,17 +14,6 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-  File file(std::fopen(path.c_str(), "rb"));
-  if (!file) return std::nullopt;
-  std::string content;
-  char buffer[65536];
-  std::size_t count;
-  while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) content.append(buffer, count);
-  if (std::ferror(file.get())) return std::nullopt;  // a folder, for one, opens but cannot be read
-  return content;
-}
-
 // Writes all of content to an open file and closes it; false when any step fails.
 bool WriteAndClose(File file, std::string_view content) {
   bool written = std::fwrite(content.data(), 1, content.size(), file.get()) == content.size();
@@ -48,6 +37,17 @@ File CreateTemporaryBeside(const std::filesystem::path& target, std::filesystem:
 }
 
 }  // namespace
+
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
+  File file(std::fopen(path.c_str(), "rb"));
+  if (!file) return std::nullopt;
+  std::string content;
+  char buffer[65536];
+  std::size_t count;
+  while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) content.append(buffer, count);
+  if (std::ferror(file.get())) return std::nullopt;  // a folder, for one, opens but cannot be read
+  return content;
+}
 
 std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::path& path) {
   std::optional<std::string> content = ReadWholeFile(path);

@@ -75,7 +75,6 @@ void FormRenderer::FormChanged(ui::Form& form, ui::Prop prop) {
     }
     if (FormWindow* window = WindowOf(form)) window->hide();
     outOfDate_.insert(&form);
-    if (&form == quitForm_) QCoreApplication::quit();
     return;
   }
   if (prop == ui::Prop::Visible) {

@@ -35,8 +35,6 @@ class FormRenderer : public ui::Observer {
   // The window of a form, or null when it was never shown.
   FormWindow* WindowOf(const ui::Form& form) const;
   void RepaintNow(ui::Form& form);
-  // Ends the Qt event loop when this form unloads (the main window).
-  void QuitWhenUnloaded(const ui::Form& form) { quitForm_ = &form; }
   long WidgetUpdates() const;
 
  private:
@@ -48,7 +46,6 @@ class FormRenderer : public ui::Observer {
   std::map<const ui::Form*, std::unique_ptr<FormWindow>> windows_;
   std::set<const ui::Form*> outOfDate_;
   std::map<const ui::Timer*, std::unique_ptr<QTimer>> timers_;
-  const ui::Form* quitForm_ = nullptr;
 };
 
 }  // namespace qtfront

@@ -90,6 +90,9 @@ FormWindow::FormWindow(ui::Form& form) : form_(form) {
   BuildMenus();
   if (!form.showInTaskbar) setWindowFlag(Qt::Tool, true);
   if (!form.minButton) setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+  if (!form.maxButton) setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+  if (!form.controlBox) setWindowFlag(Qt::WindowCloseButtonHint, false);
+  client_->SetBackground(form.backColor);
   --syncing_;
 }
 
@@ -395,7 +398,7 @@ void FormWindow::RaisePaintLater() {
 void FormWindow::closeEvent(QCloseEvent* event) {
   // The model decides: its Unload may cancel, and a form is only ever hidden.
   event->ignore();
-  form_.UserClose();
+  if (form_.controlBox) form_.UserClose();
 }
 
 void FormWindow::moveEvent(QMoveEvent* event) {

@@ -11,6 +11,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QInputDialog>
+#include <QLocale>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QScreen>
@@ -194,6 +195,36 @@ common::DateTime QtPlatform::Now() {
   QTime t = now.time();
   return {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()};
 }
+
+std::string QtPlatform::TimeOfDayText(const common::DateTime& time) {
+  // The locale's long time format without its time-zone name.
+  QString format = QLocale::system().timeFormat(QLocale::LongFormat);
+  format.remove('t');
+  return FromQt(QLocale::system().toString(QTime(time.hour, time.minute, time.second), format.trimmed()));
+}
+
+std::optional<ui::RegistryValue> QtPlatform::InternationalSetting(const std::string& valueName) {
+  QLocale locale = QLocale::system();
+  if (valueName == "iDate") {
+    QString format = locale.dateFormat(QLocale::ShortFormat);
+    qsizetype day = format.indexOf('d');
+    qsizetype month = format.indexOf('M');
+    qsizetype year = format.indexOf('y');
+    std::string order = "0";
+    if (year >= 0 && year < month && month < day)
+      order = "2";
+    else if (day >= 0 && day < month)
+      order = "1";
+    return ui::RegistryValue{ui::kRegistryText, order};
+  }
+  if (valueName == "iTime") {
+    bool twentyFour = locale.timeFormat(QLocale::ShortFormat).contains('H');
+    return ui::RegistryValue{ui::kRegistryText, twentyFour ? "1" : "0"};
+  }
+  return std::nullopt;
+}
+
+void QtPlatform::EndProgram() { QCoreApplication::quit(); }
 
 void QtPlatform::WaitUntil(const std::function<bool()>& condition) {
   QEventLoop loop;

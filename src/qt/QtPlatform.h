@@ -38,6 +38,11 @@ class QtPlatform : public ui::Platform {
   bool AcquireSingleInstance(const std::filesystem::path& programFolder) override;
   ui::ScreenMetrics Screen() override;
   common::DateTime Now() override;
+  std::string TimeOfDayText(const common::DateTime& time) override;
+  std::optional<std::vector<std::string>> SystemSettingsFileLines() override { return std::nullopt; }
+  // Answers "iDate" and "iTime" from the desktop's locale (date order and clock of LC_TIME).
+  std::optional<ui::RegistryValue> InternationalSetting(const std::string& valueName) override;
+  void EndProgram() override;
   void WaitUntil(const std::function<bool()>& condition) override;
   void RepaintNow(ui::Form& form) override;
   void ProcessPendingEvents() override;

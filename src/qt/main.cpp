@@ -9,6 +9,7 @@
 #include "qt/FormRenderer.h"
 #include "qt/QtPlatform.h"
 #include "qt/Text.h"
+#include "shell/Startup.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -20,8 +21,10 @@ int main(int argc, char** argv) {
   App app(platform, qtfront::PathFromQt(QCoreApplication::applicationDirPath()));
   qtfront::FormRenderer renderer(app.desktop);
   platform.SetRenderer(&renderer);
-  renderer.QuitWhenUnloaded(app.mainWindow);
+  // Windows are hidden, never closed; the program ends only by its own shut-down.
+  application.setQuitOnLastWindowClosed(false);
 
-  app.mainWindow.Show();
+  shell::StartUp(app);
+  if (app.shell.ProgramEnded) return 0;
   return application.exec();
 }

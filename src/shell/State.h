@@ -2,18 +2,39 @@
 // The application shell's share of the program-wide state: the options, the report
 // buffers, the caption prefix and the Data window's remembered place and font.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "common/OptionValues.h"
 #include "common/ReportBuffer.h"
+#include "common/RunModeFlags.h"
 #include "common/ScreenClass.h"
 
 namespace shell {
 
 struct State {
   common::OptionValues OptionValues;
+  // The orbs of the current orb file: slot k is the orb of aspect code k + 1.
+  std::array<float, 18> OrbValues{};
+  std::string OrbFilePath;
+  // The chart wheel's cusp-label positions and glyph radii.
+  std::array<std::int16_t, 121> CuspLabelPositions{};
+  std::array<std::int16_t, 361> RadiusTable{};
+
   common::ReportBuffer Report;
+  common::RunModeFlags RunMode;
+
+  // The desktop's date order (0 m/d/y, 1 d/m/y, 2 y/m/d) and 24-hour clock (1).
+  std::int16_t DateOrder = 0;
+  std::int16_t TwentyFourHourClock = 0;
+
+  // Start-up and shut-down.
+  std::int16_t TitleAcknowledged = 0;
+  std::string MainWindowFontName;
+  double MainWindowFontSize = 0;
+  bool ShuttingDown = false;
+  bool ProgramEnded = false;
 
   // "KoupLera " followed by the zodiac note; every window caption starts with it.
   std::string CaptionPrefix = "KoupLera (Tropical zodiac) - ";

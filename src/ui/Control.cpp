@@ -2,11 +2,10 @@
 
 #include "ui/Desktop.h"
 #include "ui/Form.h"
-#include "ui/Static.h"
 
 namespace ui {
 
-Control::Control(Form& owner, std::string name, Frame* container)
+Control::Control(Form& owner, std::string name, Control* container)
     : owner_(&owner), name_(std::move(name)), container_(container) {
   owner.AddControl(*this);
 }

@@ -18,19 +18,18 @@
 namespace ui {
 
 class Form;
-class Frame;
 
 class Control {
  public:
-  Control(Form& owner, std::string name, Frame* container = nullptr);
+  Control(Form& owner, std::string name, Control* container = nullptr);
   virtual ~Control() = default;
   Control(const Control&) = delete;
   Control& operator=(const Control&) = delete;
 
   const std::string& Name() const { return name_; }
   Form& Owner() const { return *owner_; }
-  // The frame the control stands in, or null when it stands on the form itself.
-  Frame* Container() const { return container_; }
+  // The frame or picture box the control stands in, or null when it stands on the form.
+  Control* Container() const { return container_; }
 
   bool Visible() const;
   void SetVisible(bool visible);
@@ -101,7 +100,7 @@ class Control {
   };
   Form* owner_;
   std::string name_;
-  Frame* container_;
+  Control* container_;
   Common common_;
   Common design_;
 };

@@ -109,7 +109,8 @@ class Form {
   bool minButton = true;
   bool maxButton = true;
   bool resizable = true;
-  bool modal = false;
+  bool controlBox = true;  // false: the user cannot close the window
+  Color backColor = 0xF0F0F0;
 
   // Room the frame, title bar and menu bar take, used for the client size until the
   // front end reports the real one.

@@ -5,7 +5,7 @@
 
 namespace ui {
 
-Picture::Picture(Form& owner, std::string name, Frame* container)
+Picture::Picture(Form& owner, std::string name, Control* container)
     : ControlWith(owner, std::move(name), container) {
   Platform& platform = owner.desktop().platform();
   canvas_.Attach(

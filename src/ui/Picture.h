@@ -15,7 +15,7 @@ struct PictureProps {
 
 class Picture : public ControlWith<PictureProps> {
  public:
-  Picture(Form& owner, std::string name, Frame* container = nullptr);
+  Picture(Form& owner, std::string name, Control* container = nullptr);
 
   Canvas& canvas() { return canvas_; }
   Color BackColor() const { return Read().backColor; }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "common/DateText.h"
 #include "ui/Geometry.h"
@@ -43,6 +44,16 @@ struct ScreenMetrics {
   double twipsPerPixelY = kTwipsPerPixelAt96Dpi;
 };
 
+// A value of the desktop's regional-settings store, as stored: its type (1 text,
+// 3 binary, 4 32-bit number, ...) and its raw bytes.
+struct RegistryValue {
+  int type = 0;
+  std::string data;
+};
+inline constexpr int kRegistryText = 1;
+inline constexpr int kRegistryBinary = 3;
+inline constexpr int kRegistryNumber = 4;
+
 struct TextExtent {
   double width = 0;   // twips
   double height = 0;  // twips
@@ -79,6 +90,16 @@ class Platform {
 
   virtual ScreenMetrics Screen() = 0;
   virtual common::DateTime Now() = 0;  // local clock time
+  // A time of day as the desktop writes it (its regional time format).
+  virtual std::string TimeOfDayText(const common::DateTime& time) = 0;
+
+  // The old-style system settings file's lines (nothing when there is none), and a
+  // value of the current user's international settings (nothing when missing).
+  virtual std::optional<std::vector<std::string>> SystemSettingsFileLines() = 0;
+  virtual std::optional<RegistryValue> InternationalSetting(const std::string& valueName) = 0;
+
+  // Ends the program: the event loop stops and every window closes with it.
+  virtual void EndProgram() = 0;
 
   // Event delivery. WaitUntil keeps the window system's events flowing until the
   // condition holds; RepaintNow repaints one window and delivers nothing else;

@@ -87,6 +87,16 @@ TextExtent ScriptedPlatform::MeasureText(const Font& font, const std::string& te
   return {static_cast<double>(text.size()) * points * 0.6 * 20, points * 1.2 * 20};
 }
 
+std::string ScriptedPlatform::TimeOfDayText(const common::DateTime& time) {
+  return common::FormatDateTime(time, "hh:mm:ss");
+}
+
+std::optional<RegistryValue> ScriptedPlatform::InternationalSetting(const std::string& valueName) {
+  auto it = internationalSettings.find(valueName);
+  if (it == internationalSettings.end()) return std::nullopt;
+  return it->second;
+}
+
 void ScriptedPlatform::WaitUntil(const std::function<bool()>& condition) {
   while (!condition()) {
     if (waitSteps_.empty()) {

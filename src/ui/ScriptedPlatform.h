@@ -21,7 +21,7 @@ class ScriptedPlatform : public Platform {
 
   // The next message box must show this text (an empty text matches any) and is
   // answered with answer.
-  void ExpectMessage(std::string text, MsgAnswer answer = MsgAnswer::OK);
+  void ExpectMessage(std::string text = "", MsgAnswer answer = MsgAnswer::OK);
   // The next input box is answered with this text.
   void ExpectInput(std::string answer);
   // The next save dialog gives this path (nothing: cancel).
@@ -42,6 +42,11 @@ class ScriptedPlatform : public Platform {
   common::DateTime now{2026, 12, 15, 14, 30, 0};
   std::string clipboard;
   int pendingEventsProcessed = 0;
+  bool programEnded = false;
+  // The regional-settings sources a test sets: the system settings file's lines and
+  // the international values.
+  std::optional<std::vector<std::string>> systemSettingsFile;
+  std::map<std::string, RegistryValue> internationalSettings;
 
   MsgAnswer MessageBox(const MessageBoxRequest& request) override;
   std::string InputBox(const std::string& prompt, const std::string& title,
@@ -60,6 +65,10 @@ class ScriptedPlatform : public Platform {
   bool AcquireSingleInstance(const std::filesystem::path&) override { return singleInstanceFree; }
   ScreenMetrics Screen() override { return screen; }
   common::DateTime Now() override { return now; }
+  std::string TimeOfDayText(const common::DateTime& time) override;
+  std::optional<std::vector<std::string>> SystemSettingsFileLines() override { return systemSettingsFile; }
+  std::optional<RegistryValue> InternationalSetting(const std::string& valueName) override;
+  void EndProgram() override { programEnded = true; }
   void WaitUntil(const std::function<bool()>& condition) override;
   void RepaintNow(Form& form) override { ++repaints[&form]; }
   void ProcessPendingEvents() override;

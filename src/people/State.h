@@ -1,0 +1,18 @@
+#pragma once
+// The people-and-places share of the program-wide state: the current names and
+// cities files, the atlas program's folder and the names window's lock state.
+
+#include <string>
+
+namespace people {
+
+struct State {
+  std::string NamesFilePath;   // the current names file
+  std::string CitiesFilePath;  // the current cities file
+  std::string AtlasFolder;     // folder of the outside atlas program; empty until chosen
+  int LockListState = 0;       // "Lock list" as the user last set it
+  int LockListRestoring = 0;   // 1 while the names window's load restores the lock box
+  int NamesJustSaved = 0;      // 1 at start-up and after a names-file save
+};
+
+}  // namespace people

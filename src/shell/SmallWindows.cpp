@@ -1,0 +1,262 @@
+#include "shell/SmallWindows.h"
+
+#include <algorithm>
+
+#include "app/App.h"
+#include "common/TextFile.h"
+
+namespace shell {
+
+namespace {
+
+constexpr ui::Color kRed = 0x0000FF;
+constexpr ui::Color kBlue = 0xFF0000;
+constexpr ui::Color kMagenta = 0xFF00FF;
+constexpr ui::Color kYellow = 0x00FFFF;
+constexpr ui::Color kGrey = 0xC0C0C0;
+
+ui::Font SansSerif(double size, bool bold = false, bool italic = false) {
+  return {"MS Sans Serif", size, bold, italic, false};
+}
+
+// A fixed dialog that does not show in the task bar.
+void MakeDialog(ui::Form& form) {
+  form.resizable = false;
+  form.minButton = false;
+  form.maxButton = false;
+  form.showInTaskbar = false;
+}
+
+void CentredLabel(ui::Label& label, const char* caption, const ui::Rect& where, const ui::Font& font,
+                  ui::Color color = ui::kBlack) {
+  label.SetCaption(caption);
+  label.SetGeometry(where);
+  label.SetFont(font);
+  label.SetForeColor(color);
+  label.SetAlignment(ui::Alignment::Center);
+}
+
+}  // namespace
+
+TitleWindow::TitleWindow(App& app)
+    : ui::Form(app.desktop, "TITLE"),
+      Label1(*this, "Label1"),
+      Label2(*this, "Label2"),
+      Label6(*this, "Label6"),
+      lblNotice1(*this, "lblNotice1"),
+      lblNotice2(*this, "lblNotice2"),
+      lblNotice3(*this, "lblNotice3"),
+      Image1(*this, "Image1"),
+      cmdOK(*this, "cmdOK"),
+      app_(app) {
+  MakeDialog(*this);
+  backColor = kGrey;
+  SetCaption("KoupLera");
+  SetGeometry({2400, 1800, 7200, 5400});
+  CentredLabel(Label1, "KoupLera", {240, 240, 6480, 720}, SansSerif(24, true), kRed);
+  CentredLabel(Label2, "Version 1.55qe", {240, 960, 6480, 400}, SansSerif(12, true, true), kBlue);
+  CentredLabel(
+      Label6,
+      "For a listing of changes to the program, please see Revision History under HELP in the main "
+      "KoupLera window.  Please review the many other categories under HELP, such as Hints, Shortcut "
+      "Keys, and Upgrades.",
+      {480, 1500, 6000, 900}, SansSerif(8.25));
+  CentredLabel(lblNotice1, "This program and its documentation are the property of their authors.",
+               {240, 2520, 6480, 300}, SansSerif(8.25));
+  CentredLabel(lblNotice2,
+               "It is licensed for personal use; see the License Agreement under HELP for the terms of use "
+               "and copying.",
+               {240, 2880, 6480, 500}, SansSerif(8.25));
+  CentredLabel(lblNotice3, "Questions are welcome by e-mail at the address given in the License Agreement.",
+               {240, 3420, 6480, 300}, SansSerif(8.25));
+  Image1.SetGeometry({240, 240, 480, 480});
+  Image1.SetBackColor(kGrey);
+  cmdOK.SetCaption("OK");
+  cmdOK.SetFont(SansSerif(12, true));
+  cmdOK.SetGeometry({2880, 3960, 1200, 480});
+  cmdOK.SetVisible(false);
+  SetDefaultButton(&cmdOK);
+
+  onLoad = [this] {
+    // The program's picture: a small wheel.
+    ui::Canvas& picture = Image1.canvas();
+    picture.Circle(240, 240, 220, kBlue);
+    picture.Circle(240, 240, 120, kRed);
+    for (int spoke = 0; spoke < 6; ++spoke) {
+      static constexpr double kEnds[6][2] = {{460, 240}, {350, 430}, {130, 430},
+                                             {20, 240},  {130, 50},  {350, 50}};
+      picture.Line(240, 240, kEnds[spoke][0], kEnds[spoke][1], ui::kBlack);
+    }
+    Show();
+    app_.platform.RepaintNow(*this);
+  };
+  cmdOK.onClick = [this] {
+    Unload();
+    app_.shell.TitleAcknowledged = 1;
+  };
+}
+
+AboutWindow::AboutWindow(App& app)
+    : ui::Form(app.desktop, "About"),
+      Label1(*this, "Label1"),
+      lblNotice1(*this, "lblNotice1"),
+      lblNotice2(*this, "lblNotice2"),
+      app_(app) {
+  MakeDialog(*this);
+  maxButton = true;
+  SetCaption("About");
+  SetGeometry({3000, 2400, 6000, 3600});
+  SetFont({"Courier New", 9, true, false, false});
+  CentredLabel(Label1, "Version  1.55qe", {240, 1200, 5280, 300}, SansSerif(8.25, true, true), kMagenta);
+  CentredLabel(lblNotice1, "This program and its documentation are the property of their authors.",
+               {240, 1680, 5280, 300}, SansSerif(8.25));
+  CentredLabel(lblNotice2, "All rights reserved. See the License Agreement under HELP.",
+               {240, 2040, 5280, 300}, SansSerif(8.25));
+
+  onLoad = [this] {
+    // Centred on the main window.
+    ui::Rect owner = app_.mainWindow.Geometry();
+    ui::Rect own = Geometry();
+    SetLeft(owner.left + (owner.width - own.width) / 2);
+    Show();
+    DrawTitle();
+  };
+  onClick = [this] { Unload(); };
+}
+
+void AboutWindow::DrawTitle() {
+  // A black shadow of a hundred copies shifted one twip at a time, the yellow title on top.
+  ui::Canvas& c = canvas();
+  c.font = GetFont();
+  double size = c.font.size;
+  c.font.size = 24;
+  c.foreColor = ui::kBlack;
+  double x = 400;
+  double y = 75;
+  for (int i = 0; i < 100; ++i) {
+    c.currentX = x;
+    c.currentY = y;
+    c.Print("KOUPLERA");
+    x += 1;
+    y += 1;
+  }
+  c.foreColor = kYellow;
+  c.currentX = x;
+  c.currentY = y;
+  c.Print("KOUPLERA");
+  c.font.size = size;
+}
+
+TipWindow::TipWindow(App& app)
+    : ui::Form(app.desktop, "frmTip"),
+      Picture1(*this, "Picture1"),
+      Label1(*this, "Label1", &Picture1),
+      lblTipText(*this, "lblTipText", &Picture1),
+      cmdOK(*this, "cmdOK"),
+      cmdNextTip(*this, "cmdNextTip"),
+      Command1(*this, "Command1"),
+      lblLabel2(*this, "lblLabel2"),
+      app_(app) {
+  minButton = false;
+  maxButton = false;
+  showInTaskbar = false;
+  SetCaption("Tip of the Day");
+  SetGeometry({2850, 2400, 6300, 3900});
+  Picture1.SetGeometry({120, 120, 4560, 2640});
+  Picture1.SetBackColor(ui::kWhite);
+  Label1.SetCaption("Did you know...");
+  Label1.SetGeometry({540, 180, 3840, 300});
+  Label1.SetFont(SansSerif(9.75, true));
+  lblTipText.SetGeometry({180, 600, 4200, 1920});
+  cmdOK.SetCaption("OK");
+  cmdOK.SetGeometry({4800, 120, 1215, 375});
+  cmdNextTip.SetCaption("&Next Tip");
+  cmdNextTip.SetGeometry({4800, 600, 1215, 375});
+  Command1.SetCaption("Go &Back");
+  Command1.SetGeometry({4800, 1080, 1215, 375});
+  CentredLabel(lblLabel2, "Change option #40 to remove Tips at startup", {120, 2880, 4560, 300},
+               SansSerif(8.25, true));
+  SetDefaultButton(&cmdOK);
+  SetCancelButton(&cmdOK);
+
+  onLoad = [this] {
+    tipTexts_.clear();
+    currentTip_ = 0;
+    if (!LoadTips(app_.ProgramFile("TIPOFDAY.TXT").string())) {
+      lblTipText.SetCaption(std::string("that the ") + "TIPOFDAY.TXT" + " file was not found?");
+    }
+  };
+  cmdOK.onClick = [this] { Unload(); };
+  cmdNextTip.onClick = [this] { ShowNextTip(); };
+  Command1.onClick = [this] { GoBackTip(); };
+}
+
+bool TipWindow::LoadTips(const std::string& fileName) {
+  if (fileName.empty()) return false;
+  auto lines = common::ReadTextLines(fileName);
+  if (!lines) return false;
+  tipTexts_ = std::move(*lines);
+  ShowNextTip();
+  return true;
+}
+
+void TipWindow::ShowNextTip() {
+  currentTip_ += 1;
+  if (currentTip_ > static_cast<long>(tipTexts_.size())) currentTip_ = 1;
+  DisplayCurrentTip();
+}
+
+void TipWindow::GoBackTip() {
+  currentTip_ -= 1;
+  if (currentTip_ <= 0) currentTip_ = static_cast<long>(tipTexts_.size());
+  DisplayCurrentTip();
+}
+
+void TipWindow::DisplayCurrentTip() {
+  if (tipTexts_.empty()) return;
+  lblTipText.SetCaption(tipTexts_[static_cast<size_t>(currentTip_ - 1)]);
+}
+
+ProgressWindow::ProgressWindow(App& app) : ui::Form(app.desktop, "StatusDlg"), Picture2(*this, "Picture2") {
+  MakeDialog(*this);
+  controlBox = false;
+  SetCaption("% Completed");
+  SetGeometry({3500, 4000, 4935, 840});
+  Picture2.SetGeometry({60, 60, 4575, 255});
+  Picture2.SetAutoRedraw(true);
+  onLoad = [this] {
+    drawnWidth_ = 0;
+    Show();
+  };
+}
+
+void ProgressWindow::DrawBar(double width) {
+  ui::Canvas& bar = Picture2.canvas();
+  if (bar.Commands().empty()) drawnWidth_ = 0;  // the run cleared the box
+  if (width <= drawnWidth_) return;
+  // Only the widest bar is ever visible, so it replaces the narrower ones.
+  bar.Cls();
+  bar.Box(0, 0, width, Picture2.Geometry().height, kRed, true);
+  drawnWidth_ = width;
+}
+
+WaitWindow::WaitWindow(App& app) : ui::Form(app.desktop, "WAIT"), Label1(*this, "Label1") {
+  controlBox = false;
+  SetCaption("Wait for program to sort data");
+  SetGeometry({3000, 3000, 4800, 1200});
+  CentredLabel(Label1, "Wait for program to sort data files", {120, 240, 4440, 400}, SansSerif(12, true),
+               kRed);
+  onLoad = [this] { Show(); };
+}
+
+void UpdateProgressBar(App& app, long done, long total) {
+  ProgressWindow& window = app.progressWindow;
+  if (!window.IsShown()) window.Show();
+  float percent =
+      total > 0 ? static_cast<float>(done) / static_cast<float>(total) * 100.0f : (done > 0 ? 100.0f : 0.0f);
+  percent = std::clamp(percent, 0.0f, 100.0f);
+  window.DrawBar(window.Picture2.Geometry().width / 100.0 * percent);
+  app.platform.RepaintNow(window);
+}
+
+}  // namespace shell

@@ -1,0 +1,103 @@
+#pragma once
+// The shell's small windows: the title window start-up waits on, the about
+// window, the tip of the day, the progress window of long runs and the sort wait.
+
+#include <string>
+#include <vector>
+
+#include "ui/Buttons.h"
+#include "ui/Form.h"
+#include "ui/Picture.h"
+#include "ui/Static.h"
+
+class App;
+
+namespace shell {
+
+// TITLE: shown during start-up; its OK ends the start-up wait.
+class TitleWindow : public ui::Form {
+ public:
+  explicit TitleWindow(App& app);
+
+  ui::Label Label1;
+  ui::Label Label2;
+  ui::Label Label6;
+  ui::Label lblNotice1;
+  ui::Label lblNotice2;
+  ui::Label lblNotice3;
+  ui::Picture Image1;
+  ui::CommandButton cmdOK;
+
+ private:
+  App& app_;
+};
+
+// About: the drawn title over the version and notice labels; a click closes it.
+class AboutWindow : public ui::Form {
+ public:
+  explicit AboutWindow(App& app);
+
+  ui::Label Label1;
+  ui::Label lblNotice1;
+  ui::Label lblNotice2;
+
+ private:
+  void DrawTitle();
+  App& app_;
+};
+
+// frmTip: one tip of "TIPOFDAY.TXT" at a time.
+class TipWindow : public ui::Form {
+ public:
+  explicit TipWindow(App& app);
+
+  ui::Picture Picture1;
+  ui::Label Label1;
+  ui::Label lblTipText;
+  ui::CommandButton cmdOK;
+  ui::CommandButton cmdNextTip;
+  ui::CommandButton Command1;
+  ui::Label lblLabel2;
+
+  // Reads the tips file and shows the first tip; false when there is no such file.
+  bool LoadTips(const std::string& fileName);
+  void ShowNextTip();
+  void GoBackTip();
+  void DisplayCurrentTip();
+
+  const std::vector<std::string>& TipTexts() const { return tipTexts_; }
+  long CurrentTip() const { return currentTip_; }
+
+ private:
+  App& app_;
+  std::vector<std::string> tipTexts_;
+  long currentTip_ = 0;
+};
+
+// StatusDlg: the progress bar of a long run; the user cannot close it.
+class ProgressWindow : public ui::Form {
+ public:
+  explicit ProgressWindow(App& app);
+
+  ui::Picture Picture2;
+
+  // Widens the red bar to this many twips; a narrower bar leaves the wider one standing.
+  void DrawBar(double width);
+
+ private:
+  double drawnWidth_ = 0;
+};
+
+// WAIT: a note that shows itself when loaded.
+class WaitWindow : public ui::Form {
+ public:
+  explicit WaitWindow(App& app);
+
+  ui::Label Label1;
+};
+
+// Fills the share done / total of the progress window's bar from the left (at most
+// all of it), showing the window when it is not open.
+void UpdateProgressBar(App& app, long done, long total);
+
+}  // namespace shell

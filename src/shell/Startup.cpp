@@ -1,0 +1,126 @@
+#include "shell/Startup.h"
+
+#include <cmath>
+#include <filesystem>
+
+#include "app/App.h"
+#include "chart/Ephemeris.h"
+#include "common/DateText.h"
+#include "common/ScreenClass.h"
+#include "shell/OptionsFiles.h"
+#include "shell/RegionalFormat.h"
+#include "shell/ReportBuffer.h"
+#include "shell/Settings.h"
+
+namespace shell {
+
+void SetCaptionPrefix(App& app) {
+  app.shell.CaptionPrefix = std::string("KoupLera ") + "(Tropical zodiac) - ";
+}
+
+void UpdateClockCaption(App& app) {
+  common::DateTime now = app.platform.Now();
+  app.mainWindow.SetCaption(app.shell.CaptionPrefix + common::FormatDateTime(now, "dd mmm yyyy") + "     " +
+                            app.platform.TimeOfDayText(now));
+}
+
+void CheckHouseSystemFromOptions(App& app) {
+  // Slot 27: 2 Regiomontanus ... 10 Antique in menu order; anything else Placidus.
+  float code = app.shell.OptionValues[27];
+  auto items = app.mainWindow.HouseSystemItems();
+  size_t index = 0;
+  for (int k = 2; k <= 10; ++k) {
+    if (code == static_cast<float>(k)) index = static_cast<size_t>(k - 1);
+  }
+  items[index]->SetChecked(true);
+}
+
+void ReadRegionalDateTimeFormat(App& app) {
+  ui::Platform& platform = app.platform;
+  RegionalFormat format = shell::ReadRegionalDateTimeFormat(
+      platform.SystemSettingsFileLines(),
+      [&platform](const std::string& name) { return platform.InternationalSetting(name); });
+  app.shell.DateOrder = format.DateOrder;
+  app.shell.TwentyFourHourClock = format.TwentyFourHourClock;
+}
+
+void StartUp(App& app) {
+  State& s = app.shell;
+  ui::Platform& platform = app.platform;
+
+  // 1. One copy at a time.
+  if (!platform.AcquireSingleInstance(app.ProgramFolder)) {
+    ui::ShowMessage(platform, kAlreadyRunningMessage, ui::MsgIcon::Critical, "WARNING!");
+    s.ProgramEnded = true;
+    platform.EndProgram();
+    return;
+  }
+
+  // 2-3. The ephemeris files and the glyph font live in the program folder.
+  chart::SetEphemerisPath(app.ProgramFolder);
+  std::filesystem::path glyphFont = app.ProgramFile(kGlyphFontFileName);
+  if (std::filesystem::exists(glyphFont)) platform.AddFontFile(glyphFont);
+
+  // 4-5.
+  ReadOptionsAtStartUp(app);
+  SetCaptionPrefix(app);
+
+  // 6-7. The title window shows while the wheel tables load; its OK ends the wait.
+  s.TitleAcknowledged = 0;
+  app.titleWindow.Touch();
+  LoadWheelLayoutTables(app);
+  app.titleWindow.cmdOK.SetVisible(true);
+  platform.WaitUntil([&s] { return s.TitleAcknowledged == 1; });
+
+  // 8-17.
+  platform.SetPointer(ui::Pointer::Hourglass);
+  s.DataWindowFontName = "COURIER NEW";
+  LoadSettingsFile(app);
+  ReadRegionalDateTimeFormat(app);
+  int fullDetails = s.RunMode.BatchFullDetails;
+  int compositePerson = s.RunMode.CompositePersonNumber;
+  s.RunMode = {};
+  s.RunMode.BatchFullDetails = fullDetails;
+  s.RunMode.CompositePersonNumber = compositePerson;
+  ui::Font mainFont = app.mainWindow.GetFont();
+  s.MainWindowFontSize = mainFont.size;
+  s.MainWindowFontName = mainFont.name;
+  s.Report.DataLineCount = 0;
+  app.wheels.DualChartsSwapped = 0;
+  app.people.NamesJustSaved = 0;
+  app.people.LockListState = 0;
+  app.people.LockListRestoring = 0;
+  ui::ScreenMetrics screen = platform.Screen();
+  s.WheelWindowLayout = common::ClassifyScreen(screen.widthTwips, screen.twipsPerPixelX);
+  s.OrbFilePath = app.ProgramFile("NATAL.ORB").string();
+  s.LastSaveAsPath.clear();
+
+  // 18-21. The constant tables are built into the program; the menus follow the options.
+  CheckHouseSystemFromOptions(app);
+  app.mainWindow.mnuWheelsSingleComposite.SetEnabled(false);
+  app.mainWindow.mnuDataComposite.SetEnabled(false);
+  app.mainWindow.mnuDataCompositeDC.SetEnabled(false);
+
+  // 22-24.
+  app.mainWindow.Show();
+  app.people.NamesJustSaved = 1;
+  platform.SetPointer(ui::Pointer::Default);
+  std::error_code ignored;
+  std::filesystem::create_directory(app.ProgramFile("REPORTS"), ignored);
+}
+
+void ShutDown(App& app) {
+  State& s = app.shell;
+  if (s.ShuttingDown) return;
+  s.ShuttingDown = true;
+  app.platform.RemoveFontFile(app.ProgramFile(kGlyphFontFileName));
+  SaveSettingsFile(app);
+  ui::Font font = app.mainWindow.GetFont();
+  font.name = s.MainWindowFontName;
+  font.size = s.MainWindowFontSize;
+  app.mainWindow.SetFont(font);
+  s.ProgramEnded = true;
+  app.platform.EndProgram();
+}
+
+}  // namespace shell

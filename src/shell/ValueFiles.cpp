@@ -1,0 +1,78 @@
+#include "shell/ValueFiles.h"
+
+#include <cmath>
+#include <limits>
+
+#include "common/NumberText.h"
+#include "common/TextFile.h"
+
+namespace shell {
+namespace {
+
+// Only these characters of a value line carry its value; the rest is a label.
+constexpr std::size_t kValueColumns = 7;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+bool EndsItem(char c) { return c == ',' || IsBlank(c) || IsLineEnd(c); }
+
+}  // namespace
+
+std::optional<std::int16_t> RoundToInt16(double value) {
+  double rounded = std::round(value);  // halves away from zero ...
+  if (std::fabs(value - std::trunc(value)) == 0.5) rounded = 2 * std::round(value / 2);  // ... or to even
+  if (rounded < std::numeric_limits<std::int16_t>::min() ||
+      rounded > std::numeric_limits<std::int16_t>::max())
+    return std::nullopt;
+  return static_cast<std::int16_t>(rounded);
+}
+
+void ParseValueLines(const std::vector<std::string>& lines, std::span<float> slots) {
+  std::size_t slot = 0;
+  for (const std::string& line : lines) {
+    if (line.empty() || slot + 1 >= slots.size()) break;
+    double value = common::LeadingNumber(std::string_view(line).substr(0, kValueColumns));
+    if (std::fabs(value) > std::numeric_limits<float>::max()) break;
+    slots[++slot] = static_cast<float>(value);
+  }
+}
+
+bool ReadValueLines(const std::filesystem::path& file, std::span<float> slots) {
+  std::optional<std::vector<std::string>> lines = common::ReadTextLines(file);
+  if (!lines) return false;
+  ParseValueLines(*lines, slots);
+  return true;
+}
+
+void ParseIntegerItems(std::string_view text, std::span<std::int16_t> slots) {
+  std::size_t pos = 0;
+  for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+    while (pos < text.size() && (IsBlank(text[pos]) || IsLineEnd(text[pos]))) ++pos;
+    if (pos == text.size()) break;
+    std::size_t start = pos;
+    while (pos < text.size() && !EndsItem(text[pos])) ++pos;
+    std::optional<std::int16_t> item = RoundToInt16(common::LeadingNumber(text.substr(start, pos - start)));
+    if (!item) break;
+    slots[slot] = *item;
+    // One comma after the item (blanks before it skipped) belongs to it.
+    while (pos < text.size() && IsBlank(text[pos])) ++pos;
+    if (pos < text.size() && text[pos] == ',') ++pos;
+  }
+}
+
+bool ReadIntegerItems(const std::filesystem::path& file, std::span<std::int16_t> slots) {
+  std::optional<std::string> text = common::ReadWholeFile(file);
+  if (!text) return false;
+  ParseIntegerItems(*text, slots);
+  return true;
+}
+
+std::string EditorText(const std::vector<std::string>& lines) { return common::JoinCrLf(lines); }
+
+std::string EditorFileContent(std::string_view boxText) {
+  if (boxText.empty()) return {};
+  if (boxText.ends_with("\r\n")) boxText.remove_suffix(2);
+  return std::string(boxText) + "\r\n";
+}
+
+}  // namespace shell

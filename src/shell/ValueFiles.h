@@ -1,0 +1,42 @@
+#pragma once
+// The program's numbered text files: value lines (the options and orb files), integer
+// items (the wheel layout tables), and the text the file editors show and save.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace shell {
+
+// Value lines: line k's value is the leading number of its first seven characters; the first empty
+// line ends the values. Fills slots[1], slots[2], ... and never more than slots.size() - 1 lines
+// (the rest of the file is ignored); slots not reached keep their values. Slot 0 is never written.
+// A value that does not fit single precision ends the reading there.
+void ParseValueLines(const std::vector<std::string>& lines, std::span<float> slots);
+// The same from a file; false (and nothing changed) when it cannot be read.
+bool ReadValueLines(const std::filesystem::path& file, std::span<float> slots);
+
+// Integer items separated by commas, blanks or line ends, into slots[0], slots[1], ... in file
+// order, never more than slots.size() (the rest is ignored). An item is read with the leading-number
+// rule and rounded half to even; an item that does not fit 16 bits ends the reading. Blanks and
+// line ends around an item are skipped; two commas with nothing between them hold an empty item,
+// which reads 0.
+void ParseIntegerItems(std::string_view text, std::span<std::int16_t> slots);
+bool ReadIntegerItems(const std::filesystem::path& file, std::span<std::int16_t> slots);
+
+// The text an editor window shows for a file: every line followed by CR LF.
+std::string EditorText(const std::vector<std::string>& lines);
+// What an editor's Save writes for the box's text: the text followed by one CR LF, a text that already
+// ends in CR LF losing that ending first; an empty box writes an empty file. A one-character box is
+// written as that character and CR LF.
+std::string EditorFileContent(std::string_view boxText);
+
+// A number as a 16-bit whole number: rounded to the nearest, halves to the even neighbour;
+// nothing when the rounded value is outside -32768..32767.
+std::optional<std::int16_t> RoundToInt16(double value);
+
+}  // namespace shell

@@ -1,0 +1,119 @@
+// The tip of the day, the progress bar, the about window and the title window.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "shell/SmallWindows.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using testing_support::AppTest;
+
+class SmallWindowsTest : public AppTest {
+ protected:
+  void WriteTips(int count) {
+    std::ofstream tips(folder.path() / "TIPOFDAY.TXT", std::ios::binary);
+    for (int i = 1; i <= count; ++i) tips << "tip " << i << "\r\n";
+  }
+  std::string Tip() { return app->tipWindow.lblTipText.Caption(); }
+};
+
+TEST_F(SmallWindowsTest, TipsWrapAroundBothWays) {
+  WriteTips(11);
+  app->tipWindow.Show();
+  EXPECT_EQ(Tip(), "tip 1");
+  app->tipWindow.Command1.Press();  // Go Back from the first
+  EXPECT_EQ(Tip(), "tip 11");
+  app->tipWindow.cmdNextTip.Press();  // Next from the last
+  EXPECT_EQ(Tip(), "tip 1");
+  app->tipWindow.cmdNextTip.Press();
+  EXPECT_EQ(Tip(), "tip 2");
+
+  app->tipWindow.cmdOK.Press();  // closing starts again at the first tip next time
+  EXPECT_FALSE(app->tipWindow.IsLoaded());
+  WriteTips(3);
+  app->tipWindow.Show();
+  app->tipWindow.Command1.Press();
+  EXPECT_EQ(Tip(), "tip 3");
+}
+
+TEST_F(SmallWindowsTest, AnEmptyTipsFileShowsNoTipAndAMissingOneSaysSo) {
+  WriteTips(0);
+  app->tipWindow.Show();
+  EXPECT_EQ(Tip(), "");
+  app->tipWindow.cmdNextTip.Press();
+  app->tipWindow.Command1.Press();
+  EXPECT_EQ(Tip(), "");
+  EXPECT_EQ(app->tipWindow.Label1.Caption(), "Did you know...");
+  app->tipWindow.Unload();
+
+  std::filesystem::remove(folder.path() / "TIPOFDAY.TXT");
+  app->tipWindow.Show();
+  EXPECT_EQ(Tip(), "that the TIPOFDAY.TXT file was not found?");
+}
+
+// The width of the bar the progress window shows (its widest filled box).
+double BarWidth(const shell::ProgressWindow& window) {
+  double width = 0;
+  for (const ui::DrawCommand& command :
+       const_cast<shell::ProgressWindow&>(window).Picture2.canvas().Commands()) {
+    if (const auto* box = std::get_if<ui::DrawBox>(&command)) width = std::max(width, box->x2 - box->x1);
+  }
+  return width;
+}
+
+TEST_F(SmallWindowsTest, TheProgressBarGrowsAndNeverShrinks) {
+  shell::UpdateProgressBar(*app, 0, 200);
+  EXPECT_TRUE(app->progressWindow.IsShown());
+  EXPECT_EQ(app->progressWindow.Caption(), "% Completed");
+  EXPECT_FALSE(app->progressWindow.controlBox);
+  EXPECT_EQ(BarWidth(app->progressWindow), 0);
+  shell::UpdateProgressBar(*app, 50, 200);
+  EXPECT_DOUBLE_EQ(BarWidth(app->progressWindow), 4575 / 4.0);
+  shell::UpdateProgressBar(*app, 10, 200);
+  EXPECT_DOUBLE_EQ(BarWidth(app->progressWindow), 4575 / 4.0) << "a smaller share leaves the longer bar";
+  shell::UpdateProgressBar(*app, 500, 200);
+  EXPECT_DOUBLE_EQ(BarWidth(app->progressWindow), 4575);
+  EXPECT_EQ(platform.repaints[&app->progressWindow], 4) << "each step repaints the bar";
+  for (int i = 0; i < 5000; ++i) shell::UpdateProgressBar(*app, i, 5000);
+  EXPECT_LE(app->progressWindow.Picture2.canvas().Commands().size(), 1u) << "a long run keeps one bar";
+
+  app->progressWindow.Picture2.canvas().Cls();  // the next run clears the box
+  shell::UpdateProgressBar(*app, 1, 100);
+  EXPECT_DOUBLE_EQ(BarWidth(app->progressWindow), 45.75);
+}
+
+TEST_F(SmallWindowsTest, TheAboutWindowDrawsItsTitleAndClosesOnAClick) {
+  app->aboutWindow.Show();
+  const auto& commands = app->aboutWindow.canvas().Commands();
+  ASSERT_EQ(commands.size(), 101u);
+  const auto& first = std::get<ui::DrawText>(commands.front());
+  const auto& last = std::get<ui::DrawText>(commands.back());
+  EXPECT_EQ(first.text, "KOUPLERA");
+  EXPECT_EQ(first.x, 400);
+  EXPECT_EQ(first.y, 75);
+  EXPECT_EQ(first.font.size, 24);
+  EXPECT_EQ(first.color, ui::kBlack);
+  EXPECT_EQ(last.x, 500);
+  EXPECT_EQ(last.y, 175);
+  EXPECT_EQ(last.color, 0x00FFFFu) << "yellow: red 255, green 255, blue 0";
+  EXPECT_EQ(app->aboutWindow.Label1.Caption(), "Version  1.55qe");
+  app->aboutWindow.onClick();
+  EXPECT_FALSE(app->aboutWindow.IsLoaded());
+}
+
+TEST_F(SmallWindowsTest, TheTitleWindowShowsItselfAndItsOkEndsTheWait) {
+  app->titleWindow.Touch();
+  EXPECT_TRUE(app->titleWindow.IsShown());
+  EXPECT_EQ(platform.repaints[&app->titleWindow], 1) << "painted at once";
+  EXPECT_FALSE(app->titleWindow.cmdOK.Visible());
+  EXPECT_EQ(app->titleWindow.Label2.Caption(), "Version 1.55qe");
+  app->titleWindow.cmdOK.SetVisible(true);
+  app->titleWindow.UserKey(ui::kKeyEnter);  // OK is the default button
+  EXPECT_EQ(app->shell.TitleAcknowledged, 1);
+  EXPECT_FALSE(app->titleWindow.IsLoaded());
+}
+
+}  // namespace

@@ -1,0 +1,182 @@
+// Start-up in its order, the second-copy guard, the title wait, the Houses check,
+// the clock caption and shut-down writing the settings file.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "shell/OptionsFiles.h"
+#include "shell/Settings.h"
+#include "shell/Startup.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using testing_support::AppTest;
+using testing_support::ReadFileBytes;
+
+// An App whose program folder holds the shipped data files.
+class StartupTest : public AppTest {
+ protected:
+  StartupTest() {
+    for (const auto& entry : std::filesystem::directory_iterator(PROGRAM_DATA_DIR)) {
+      std::filesystem::copy(entry.path(), folder.path() / entry.path().filename(),
+                            std::filesystem::copy_options::overwrite_existing);
+    }
+    std::filesystem::remove_all(folder.path() / "REPORTS");
+  }
+
+  // Starts the program; the user presses the title window's OK during the wait.
+  void Start() {
+    platform.QueueWhileWaiting([this] {
+      titleShownDuringWait = app->titleWindow.IsShown();
+      okVisibleDuringWait = app->titleWindow.cmdOK.Visible();
+      mainShownDuringWait = app->mainWindow.IsShown();
+      app->titleWindow.cmdOK.Press();
+    });
+    shell::StartUp(*app);
+  }
+
+  bool titleShownDuringWait = false;
+  bool okVisibleDuringWait = false;
+  bool mainShownDuringWait = true;
+};
+
+TEST_F(StartupTest, StartsThroughTheTitleWaitToTheMainWindow) {
+  std::filesystem::path hcdata = folder.path() / "HCDATA.DAT";
+  { std::ofstream(hcdata) << "12, 34\r\n56\r\n"; }
+  Start();
+  EXPECT_TRUE(titleShownDuringWait);
+  EXPECT_TRUE(okVisibleDuringWait) << "the title's OK shows once the wheel tables are read";
+  EXPECT_FALSE(mainShownDuringWait);
+  EXPECT_FALSE(app->titleWindow.IsLoaded()) << "OK closes the title window";
+  EXPECT_EQ(app->shell.TitleAcknowledged, 1);
+
+  const shell::MainWindow& main = app->mainWindow;
+  EXPECT_TRUE(main.IsShown());
+  EXPECT_EQ(main.Caption(), "KoupLera") << "until the clock first ticks";
+  EXPECT_EQ(app->shell.CaptionPrefix, "KoupLera (Tropical zodiac) - ");
+  EXPECT_FALSE(main.mnuData.Visible());
+  EXPECT_FALSE(main.mnuWheels.Visible());
+  EXPECT_FALSE(main.mnuInputData.Visible());
+  EXPECT_TRUE(main.mnuHousePlacidus.Checked()) << "slot 27 of the shipped options is 1";
+  EXPECT_FALSE(main.mnuDataComposite.Enabled());
+  EXPECT_FALSE(main.mnuDataCompositeDC.Enabled());
+  EXPECT_FALSE(main.mnuWheelsSingleComposite.Enabled());
+  EXPECT_TRUE(main.mnuWheelsSingleNatal.Enabled());
+
+  EXPECT_EQ(app->shell.OptionValues[1], 8.0f);
+  EXPECT_EQ(app->shell.CuspLabelPositions[0], 12);
+  EXPECT_EQ(app->shell.CuspLabelPositions[2], 56);
+  EXPECT_EQ(app->shell.OrbFilePath, (folder.path() / "NATAL.ORB").string());
+  EXPECT_EQ(app->shell.DataWindowFontName, "COURIER NEW");
+  EXPECT_EQ(app->people.NamesFilePath, (folder.path() / "NAMES.FIL").string());
+  EXPECT_EQ(app->people.NamesJustSaved, 1);
+  EXPECT_EQ(platform.CurrentPointer(), ui::Pointer::Default);
+  EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "REPORTS"));
+  EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST_F(StartupTest, ASecondCopyOnlyWarnsAndEnds) {
+  platform.singleInstanceFree = false;
+  platform.ExpectMessage(shell::kAlreadyRunningMessage);
+  shell::StartUp(*app);
+  EXPECT_EQ(platform.messages.at(0).title, "WARNING!");
+  EXPECT_EQ(platform.messages.at(0).icon, ui::MsgIcon::Critical);
+  EXPECT_TRUE(platform.programEnded);
+  EXPECT_TRUE(app->shell.ProgramEnded);
+  EXPECT_FALSE(app->mainWindow.IsShown());
+  EXPECT_FALSE(app->titleWindow.IsLoaded());
+  EXPECT_EQ(app->shell.OptionValues[1], 0.0f) << "no file is read";
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "KoupLera_qe.ini"));
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "REPORTS"));
+}
+
+TEST_F(StartupTest, AnExistingReportsFolderDoesNotStopStartUp) {
+  std::filesystem::create_directory(folder.path() / "REPORTS");
+  Start();
+  EXPECT_TRUE(app->mainWindow.IsShown());
+}
+
+TEST_F(StartupTest, TheClockCaptionTicksWithDateFiveBlanksAndTime) {
+  Start();
+  platform.now = {2026, 12, 14, 9, 5, 7};
+  app->mainWindow.Timer1.Fire();
+  EXPECT_EQ(app->mainWindow.Caption(), "KoupLera (Tropical zodiac) - 14 Dec 2026     09:05:07");
+  EXPECT_EQ(app->mainWindow.Timer1.Interval(), 1000);
+}
+
+TEST_F(StartupTest, TheCloseBoxWritesTheSettingsFileExactlyAsFileExitDoes) {
+  Start();
+  app->mainWindow.PlatformGeometry({300, 15, 9000, 675}, 8760, 0);
+  app->shell.DataFontSize = 11.5;
+  app->mainWindow.UserClose();
+  EXPECT_TRUE(platform.programEnded);
+  std::string closed = ReadFileBytes(folder.path() / "KoupLera_qe.ini");
+  EXPECT_EQ(closed.substr(0, closed.find("\r\n")),
+            "[KOUPLERA] - Do NOT change the order of these variables.");
+  EXPECT_NE(closed.find("FontSize= 11.5\r\n"), std::string::npos);
+  EXPECT_NE(closed.find("KOUPLERALeft= 300\r\n"), std::string::npos);
+  EXPECT_NE(closed.find("KOUPLERAWidth= 9000\r\n"), std::string::npos);
+
+  // A second run reads it back and File > Exit writes the same bytes.
+  std::filesystem::remove(folder.path() / "KoupLera_qe.ini");
+  App second(platform, folder.path());
+  platform.QueueWhileWaiting([&] { second.titleWindow.cmdOK.Press(); });
+  { std::ofstream(folder.path() / "KoupLera_qe.ini", std::ios::binary) << closed; }
+  shell::StartUp(second);
+  EXPECT_EQ(second.shell.DataFontSize, 11.5);
+  EXPECT_EQ(second.mainWindow.Geometry().left, 300);
+  second.mainWindow.mnuFileExit.UserClick();
+  EXPECT_EQ(ReadFileBytes(folder.path() / "KoupLera_qe.ini"), closed);
+}
+
+TEST_F(StartupTest, AMissingOptionsFileIsReportedAndTheFactoryCopyRead) {
+  std::filesystem::remove(folder.path() / "OPTIONS.OPT");
+  platform.ExpectMessage(
+      "The options file OPTIONS.OPT was not found. The factory settings of OPTIONS.MAS are used instead.");
+  shell::ReadOptionsAtStartUp(*app);
+  EXPECT_EQ(app->shell.OptionValues[1], 8.0f);
+
+  std::filesystem::remove(folder.path() / "OPTIONS.MAS");
+  App bare(platform, folder.path());
+  platform.ExpectMessage(
+      "Neither the options file OPTIONS.OPT nor its factory copy OPTIONS.MAS was found. Every option is 0 "
+      "until an options file is restored.");
+  shell::ReadOptionsAtStartUp(bare);
+  EXPECT_EQ(bare.shell.OptionValues[1], 0.0f);
+  EXPECT_EQ(platform.messages.at(1).title, "Warning!");
+}
+
+TEST(HouseSystemTest, SlotTwentySevenChecksOneHousesItem) {
+  const std::vector<std::pair<float, std::string>> cases = {
+      {0, "mnuHousePlacidus"},    {1, "mnuHousePlacidus"},      {11, "mnuHousePlacidus"},
+      {2.5f, "mnuHousePlacidus"}, {2, "mnuHouseRegiomontanus"}, {7, "mnuHouseEqualMC"},
+      {9, "mnuHouseMorinus"},     {10, "mnuHouseAntique"},
+  };
+  for (const auto& [code, expected] : cases) {
+    testing_support::TempFolder folder;
+    testing_support::TestPlatform platform;
+    App app(platform, folder.path());
+    app.shell.OptionValues.slot[27] = code;
+    shell::CheckHouseSystemFromOptions(app);
+    int checked = 0;
+    for (ui::MenuItem* item : app.mainWindow.HouseSystemItems()) {
+      if (!item->Checked()) continue;
+      ++checked;
+      EXPECT_EQ(item->Name(), expected) << "slot 27 = " << code;
+    }
+    EXPECT_EQ(checked, 1) << "slot 27 = " << code;
+  }
+}
+
+TEST_F(StartupTest, TheRegionalSettingsComeFromTheDesktop) {
+  platform.internationalSettings["iDate"] = {ui::kRegistryText, std::string("1\0", 2)};
+  platform.internationalSettings["iTime"] = {ui::kRegistryText, "1"};
+  Start();
+  EXPECT_EQ(app->shell.DateOrder, 1);
+  EXPECT_EQ(app->shell.TwentyFourHourClock, 1);
+}
+
+}  // namespace

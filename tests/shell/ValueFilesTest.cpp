@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "common/TextFile.h"
+#include "shell/ValueFiles.h"
+#include "support/TestSupport.h"
+
+namespace shell {
+namespace {
+
+constexpr float kUntouched = 99;
+constexpr std::int16_t kUntouchedItem = -999;
+
+void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
+  std::ofstream out(file, std::ios::binary);
+  out << bytes;
+}
+
+struct ValueLinesCase {
+  std::vector<std::string> lines;
+  std::array<float, 6> slots;  // kUntouched: the slot keeps its value
+};
+
+TEST(ValueLines, ReadTheNumberInTheFirstSevenCharactersUntilAnEmptyLine) {
+  const float U = kUntouched;
+  const ValueLinesCase cases[] = {
+      {{"1", "2", "", "4", "5"}, {U, 1, 2, U, U, U}},
+      {{"   2.5 comment"}, {U, 2.5f, U, U, U, U}},
+      {{"1 0    5 is not part of it"}, {U, 10, U, U, U, U}},
+      {{"abc 5"}, {U, 0, U, U, U, U}},
+      {{"-7.25  Orb of the parallel", "30"}, {U, -7.25f, 30, U, U, U}},
+      {{"       5"}, {U, 0, U, U, U, U}},
+      {{"   ", "3"}, {U, 0, 3, U, U, U}},
+      {{"", "3"}, {U, U, U, U, U, U}},
+      {{}, {U, U, U, U, U, U}},
+      // A value beyond single precision ends the reading there.
+      {{"1", "1E39", "3"}, {U, 1, U, U, U, U}},
+  };
+  for (const ValueLinesCase& c : cases) {
+    std::array<float, 6> slots;
+    slots.fill(kUntouched);
+    ParseValueLines(c.lines, slots);
+    EXPECT_EQ(slots, c.slots) << ::testing::PrintToString(c.lines);
+  }
+}
+
+TEST(ValueLines, NeverFillMoreSlotsThanTheyHave) {
+  std::vector<std::string> lines;
+  for (int k = 1; k <= 20; ++k) lines.push_back(std::to_string(k) + "      orb");
+  std::array<float, 20> backing;
+  backing.fill(kUntouched);
+  ParseValueLines(lines, std::span<float>(backing).first(18));
+  EXPECT_EQ(backing[0], kUntouched);
+  for (std::size_t k = 1; k <= 17; ++k) EXPECT_EQ(backing[k], static_cast<float>(k)) << k;
+  EXPECT_EQ(backing[18], kUntouched);
+  EXPECT_EQ(backing[19], kUntouched);
+
+  ParseValueLines(lines, std::span<float>());
+  ParseValueLines(lines, std::span<float>(backing).first(1));
+  EXPECT_EQ(backing[0], kUntouched);
+}
+
+TEST(ValueLines, AreReadFromAFileEndedByCrLfOrLf) {
+  testing_support::TempFolder folder;
+  std::filesystem::path file = folder.path() / "NATAL.ORB";
+  WriteBytes(file, "8      conjunction\r\n6      sextile\n\r\n5      ignored\r\n");
+  std::array<float, 18> orbs;
+  orbs.fill(kUntouched);
+  ASSERT_TRUE(ReadValueLines(file, orbs));
+  EXPECT_EQ(orbs[1], 8);
+  EXPECT_EQ(orbs[2], 6);
+  EXPECT_EQ(orbs[3], kUntouched);
+
+  std::array<float, 18> unread;
+  unread.fill(kUntouched);
+  EXPECT_FALSE(ReadValueLines(folder.path() / "MISSING.ORB", unread));
+  for (float slot : unread) EXPECT_EQ(slot, kUntouched);
+}
+
+struct ItemsCase {
+  const char* text;
+  std::array<std::int16_t, 5> slots;  // kUntouchedItem: not reached
+};
+
+TEST(IntegerItems, AreSeparatedByCommasBlanksAndLineEnds) {
+  const std::int16_t U = kUntouchedItem;
+  const ItemsCase cases[] = {
+      {"1,2,3", {1, 2, 3, U, U}},
+      {"1 2\r\n3\n4", {1, 2, 3, 4, U}},
+      {"  1 ,  2,\r\n3\r\n\r\n4\r\n", {1, 2, 3, 4, U}},
+      {"1,,2", {1, 0, 2, U, U}},
+      {"1\t-2", {1, -2, U, U, U}},
+      {"2.5,3.5,-2.5,0.5", {2, 4, -2, 0, U}},
+      {"x,5", {0, 5, U, U, U}},
+      {"&H10,-32768,32767", {16, -32768, 32767, U, U}},
+      {"", {U, U, U, U, U}},
+      {" \r\n ", {U, U, U, U, U}},
+      // An item that does not fit 16 bits ends the reading.
+      {"1,40000,3", {1, U, U, U, U}},
+      {"1,32767.5,3", {1, U, U, U, U}},
+      {"1 2 3 4 5 6 7", {1, 2, 3, 4, 5}},
+  };
+  for (const ItemsCase& c : cases) {
+    std::array<std::int16_t, 5> slots;
+    slots.fill(kUntouchedItem);
+    ParseIntegerItems(c.text, slots);
+    EXPECT_EQ(slots, c.slots) << '"' << c.text << '"';
+  }
+}
+
+TEST(IntegerItems, AFileWithMoreItemsFillsOnlyTheTable) {
+  testing_support::TempFolder folder;
+  std::filesystem::path file = folder.path() / "HCDATA.DAT";
+  std::string text;
+  for (int k = 0; k < 130; ++k) text += std::to_string(k * 3) + (k % 10 == 9 ? "\r\n" : ", ");
+  WriteBytes(file, text);
+
+  std::array<std::int16_t, 125> backing;
+  backing.fill(kUntouchedItem);
+  ASSERT_TRUE(ReadIntegerItems(file, std::span<std::int16_t>(backing).first(121)));
+  for (std::size_t k = 0; k < 121; ++k) EXPECT_EQ(backing[k], static_cast<std::int16_t>(k * 3)) << k;
+  for (std::size_t k = 121; k < backing.size(); ++k) EXPECT_EQ(backing[k], kUntouchedItem) << k;
+
+  EXPECT_FALSE(ReadIntegerItems(folder.path() / "RADIUS.DAT", backing));
+  EXPECT_EQ(backing[0], 0);
+  EXPECT_EQ(backing[1], 3);
+}
+
+TEST(EditorText, EndsEveryLineWithCrLf) {
+  EXPECT_EQ(EditorText({"8      conjunction", "", "6"}), "8      conjunction\r\n\r\n6\r\n");
+  EXPECT_EQ(EditorText({}), "");
+}
+
+TEST(EditorFileContent, SavingAnUnchangedBoxRewritesTheSameLines) {
+  const std::vector<std::vector<std::string>> files = {
+      {"1      a", "2      b"}, {"x"}, {""}, {"1", ""}, {"1", "", ""}, {},
+  };
+  for (const std::vector<std::string>& lines : files)
+    EXPECT_EQ(EditorFileContent(EditorText(lines)), common::JoinCrLf(lines))
+        << ::testing::PrintToString(lines);
+}
+
+TEST(EditorFileContent, EndsTheTextWithExactlyOneCrLf) {
+  const struct {
+    const char* box;
+    const char* file;
+  } cases[] = {
+      {"1\r\n2", "1\r\n2\r\n"},      // a last line without line end is written whole
+      {"1\r\n2\r\n", "1\r\n2\r\n"},  // the box's own ending is not doubled
+      {"1\r\n\r\n", "1\r\n\r\n"},    // only one ending is dropped
+      {"", ""},
+      {"7", "7\r\n"},  // one character is kept
+      {"\r\n", "\r\n"},
+      {"1\n", "1\n\r\n"},  // only CR LF counts as the ending
+  };
+  for (const auto& c : cases) EXPECT_EQ(EditorFileContent(c.box), c.file) << ::testing::PrintToString(c.box);
+}
+
+TEST(RoundToInt16, RoundsHalvesToEvenAndRefusesWhatDoesNotFit) {
+  const struct {
+    double value;
+    std::optional<std::int16_t> whole;
+  } cases[] = {
+      {0.5, 0},      {1.5, 2},        {2.5, 2},    {-0.5, 0},         {-1.5, -2},
+      {2.4999, 2},   {2.5001, 3},     {-2.6, -3},  {32767.49, 32767}, {-32768.5, -32768},
+      {32767.5, {}}, {-32768.51, {}}, {40000, {}}, {-1e300, {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RoundToInt16(c.value), c.whole) << c.value;
+}
+
+}  // namespace
+}  // namespace shell

@@ -224,7 +224,8 @@ std::optional<ui::RegistryValue> QtPlatform::InternationalSetting(const std::str
   return std::nullopt;
 }
 
-void QtPlatform::EndProgram() { QCoreApplication::quit(); }
+// exit(), not quit(): quit() first asks every window to close, and the model decides that.
+void QtPlatform::EndProgram() { QCoreApplication::exit(0); }
 
 void QtPlatform::WaitUntil(const std::function<bool()>& condition) {
   QEventLoop loop;

@@ -115,7 +115,7 @@ class Form {
   // Room the frame, title bar and menu bar take, used for the client size until the
   // front end reports the real one.
   static constexpr double kFrameWidthTwips = 8 * kTwipsPerPixelAt96Dpi * 2;
-  static constexpr double kFrameHeightTwips = 30 * kTwipsPerPixelAt96Dpi;
+  static constexpr double kFrameHeightTwips = 26 * kTwipsPerPixelAt96Dpi;
   static constexpr double kMenuHeightTwips = 20 * kTwipsPerPixelAt96Dpi;
 
  protected:

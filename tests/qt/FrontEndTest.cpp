@@ -15,9 +15,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 #include "qt/FormRenderer.h"
 #include "qt/FormWindow.h"
+#include "qt/QtPlatform.h"
 #include "shell/ReportOutput.h"
 #include "support/TestSupport.h"
 #include "ui/Buttons.h"
@@ -169,6 +171,14 @@ TEST_F(FrontEndTest, ClosingTheWindowUnloadsTheForm) {
   Window()->close();
   EXPECT_FALSE(form.IsLoaded());
   EXPECT_FALSE(Window()->isVisible());
+}
+
+TEST_F(FrontEndTest, EndingTheProgramStopsTheEventLoopThoughWindowsRefuseToClose) {
+  qtfront::QtPlatform desktopPlatform;
+  form.Show();
+  QTimer::singleShot(0, [&] { desktopPlatform.EndProgram(); });
+  QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });  // the test's own way out
+  EXPECT_EQ(QApplication::exec(), 0);
 }
 
 class ProgramWindowsTest : public AppTest {};

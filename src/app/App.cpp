@@ -7,6 +7,7 @@ App::App(ui::Platform& platform_, std::filesystem::path programFolder)
     : platform(platform_),
       ProgramFolder(std::move(programFolder)),
       desktop(platform_),
+      ephemeris(ProgramFolder),
       mainWindow(*this),
       dataWindow(*this),
       titleWindow(*this),
@@ -15,7 +16,10 @@ App::App(ui::Platform& platform_, std::filesystem::path programFolder)
       progressWindow(*this),
       waitWindow(*this),
       optionsEditor(*this),
-      orbEditor(*this) {
+      orbEditor(*this),
+      inputD(*this),
+      inputD1(*this),
+      params(*this) {
   desktop.EndDesign();
 }
 

@@ -6,7 +6,11 @@
 #include <filesystem>
 #include <string_view>
 
+#include "chart/Ephemeris.h"
+#include "chart/State.h"
+#include "people/InputWindows.h"
 #include "people/State.h"
+#include "search/ParamsWindow.h"
 #include "shell/DataWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/SmallWindows.h"
@@ -31,7 +35,11 @@ class App {
 
   shell::State shell;
   people::State people;
+  chart::State chart;
   wheels::State wheels;
+
+  // The one door to the ephemeris library, set to read the program folder's files first.
+  chart::Ephemeris ephemeris;
 
   shell::MainWindow mainWindow;
   shell::DataWindow dataWindow;
@@ -42,4 +50,7 @@ class App {
   shell::WaitWindow waitWindow;
   shell::OptionsEditor optionsEditor;
   shell::OrbEditor orbEditor;
+  people::NatalInputWindow inputD;
+  people::DiurnalInputWindow inputD1;
+  search::ParamsWindow params;
 };

@@ -1,18 +1,284 @@
 #include "chart/Ephemeris.h"
 
-#include <string>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string_view>
+#include <utility>
 
+#include "chart/AngleMath.h"
 #include "swephexp.h"
 
 namespace chart {
 
 namespace {
-constexpr const char* kSystemEphemerisFolder = "/usr/share/libswe/ephe";
+
+// The library ignores a path list longer than this (its buffer keeps room for a file
+// name) and silently falls back to its built-in list, which starts with the current
+// folder.
+constexpr std::size_t kMaxPathListLength = AS_MAXCH - 1 - 13;
+
+constexpr std::int32_t kPositionFlags = SEFLG_SWIEPH | SEFLG_SPEED;           // 258
+constexpr std::int32_t kEquatorialFlags = kPositionFlags | SEFLG_EQUATORIAL;  // 2306
+static_assert(kPositionFlags == 258 && kEquatorialFlags == 2306);
+
+// The bodies in the order they are computed, with the chart slot each one fills.
+struct BodySource {
+  int libraryBody;
+  int slot;
+};
+constexpr std::array<BodySource, 14> kBodies = {{
+    {SE_SUN, common::kSun},
+    {SE_MOON, common::kMoon},
+    {SE_MERCURY, common::kMercury},
+    {SE_VENUS, common::kVenus},
+    {SE_MARS, common::kMars},
+    {SE_JUPITER, common::kJupiter},
+    {SE_SATURN, common::kSaturn},
+    {SE_URANUS, common::kUranus},
+    {SE_NEPTUNE, common::kNeptune},
+    {SE_PLUTO, common::kPluto},
+    {SE_MEAN_NODE, common::kNorthNode},
+    {SE_MEAN_APOG, common::kLilith},
+    {SE_CHIRON, common::kChiron},
+    {SE_AST_OFFSET + 3, common::kJuno},
+}};
+
+// House system codes of the Houses menu and the letter the library knows them by.
+// Antique is Placidus with the cusps then replaced by equal houses.
+struct HouseSystem {
+  std::string_view code;
+  char letter;
+  std::string_view name;
+  bool antique;
+};
+constexpr std::array<HouseSystem, 10> kHouseSystems = {{
+    {"P", 'P', "Placidus", false},
+    {"R", 'R', "Regiomontanus", false},
+    {"K", 'K', "Koch", false},
+    {"C", 'C', "Campanus", false},
+    {"O", 'O', "Porphyry", false},
+    {"EA", 'E', "Equal (Ascendant)", false},
+    {"EM", 'D', "Equal (MC)", false},
+    {"M", 'X', "Meridian", false},
+    {"I", 'M', "Morinus", false},
+    {"Q", 'P', "Antique", true},
+}};
+
+const HouseSystem* FindHouseSystem(std::string_view code) {
+  for (const HouseSystem& system : kHouseSystems) {
+    if (system.code == code) return &system;
+  }
+  return nullptr;
 }
 
-void SetEphemerisPath(const std::filesystem::path& programFolder) {
-  std::string path = programFolder.string() + ":" + kSystemEphemerisFolder;
-  swe_set_ephe_path(path.data());
+// The path list last handed to the library; its state is kept per thread.
+thread_local std::string handedPathList;
+
+std::string PathList(const std::filesystem::path& programFolder) {
+  const std::string folder = programFolder.string();
+  std::string list =
+      folder.empty() ? std::string(kSystemEphemerisFolder) : folder + ":" + kSystemEphemerisFolder;
+  if (list.size() > kMaxPathListLength) list = kSystemEphemerisFolder;
+  return list;
+}
+
+void HandPathList(const std::string& list) {
+  swe_set_ephe_path(list.c_str());
+  handedPathList = list;
+}
+
+// The library's text, or ours when it left none.
+std::string LibraryText(const char* text, std::string_view fallback) {
+  std::string result(text);
+  return result.empty() ? std::string(fallback) : result;
+}
+
+EphemerisOutcome Failure(std::string text) { return EphemerisOutcome{false, std::move(text)}; }
+
+void AppendTwoDigits(std::string& text, int value) {
+  std::array<char, 16> digits{};
+  auto [end, ec] = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+  std::string_view part(digits.data(), static_cast<std::size_t>(end - digits.data()));
+  if (ec == std::errc() && value >= 0 && part.size() < 2) text += '0';
+  text += part;
+}
+
+// A whole value as an int; a wild argument is clamped rather than overflowing.
+int WholePart(double whole) {
+  if (std::isnan(whole)) return 0;
+  if (whole <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+  if (whole >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  return static_cast<int>(whole);
+}
+
+}  // namespace
+
+void SetEphemerisPath(const std::filesystem::path& programFolder) { HandPathList(PathList(programFolder)); }
+
+Ephemeris::Ephemeris(std::filesystem::path programFolder) : programFolder_(std::move(programFolder)) {
+  HandPath();
+}
+
+void Ephemeris::HandPath() { SetEphemerisPath(programFolder_); }
+
+const std::string& Ephemeris::LastPlanetFile() const { return lastPlanetFile_; }
+
+EphemerisOutcome Ephemeris::CalcChartPositions(const common::EphemerisRequest& request,
+                                               common::ChartSet& current) {
+  // Another instance may have handed its own folder on this thread since.
+  if (handedPathList != PathList(programFolder_)) HandPath();
+
+  const HouseSystem* houseSystem = nullptr;
+  if (request.SkipHousesFlag != 1) {
+    houseSystem = FindHouseSystem(request.HouseSystemCode);
+    if (houseSystem == nullptr) return Failure("Unknown house system \"" + request.HouseSystemCode + "\".");
+  }
+
+  // Close the files and hand the path again, as the library asks after every close.
+  auto closeFiles = [this] {
+    swe_close();
+    HandPath();
+  };
+  auto fail = [&closeFiles](std::string text) {
+    closeFiles();
+    return Failure(std::move(text));
+  };
+
+  const int year = request.EphemerisYear;
+  const int month = request.EphemerisMonth;
+  const int day = request.EphemerisDay;
+  const double hour =
+      static_cast<double>(request.EphemerisHourUT) + static_cast<double>(request.EphemerisMinute) / 60.0;
+
+  // The date must exist; the hour may still move the moment into the day before or
+  // after, so the check is made at noon.
+  double noonJulianDay = 0.0;
+  if (swe_date_conversion(year, month, day, 12.0, 'g', &noonJulianDay) != OK) {
+    return Failure("The chart date is not a valid calendar date.");
+  }
+  const double julianDayUt = swe_julday(year, month, day, hour, SE_GREG_CAL);
+  const double julianDayEt = julianDayUt + swe_deltat(julianDayUt);
+
+  common::ChartSet chart = current;
+  std::array<double, 6> xx{};
+  std::array<char, AS_MAXCH> errorText{};
+
+  for (const BodySource& body : kBodies) {
+    errorText[0] = '\0';
+    xx.fill(0.0);
+    if (swe_calc(julianDayEt, body.libraryBody, kPositionFlags, xx.data(), errorText.data()) < 0) {
+      return fail(LibraryText(errorText.data(), "The ephemeris could not compute a body of the chart."));
+    }
+    chart.Longitudes[body.slot] = xx[0];
+    chart.Speeds[body.slot] = xx[3];
+
+    errorText[0] = '\0';
+    xx.fill(0.0);
+    if (swe_calc(julianDayEt, body.libraryBody, kEquatorialFlags, xx.data(), errorText.data()) < 0) {
+      return fail(LibraryText(errorText.data(), "The ephemeris could not compute a body of the chart."));
+    }
+    chart.Declinations[body.slot] = xx[1];
+  }
+  // The South Node lies opposite the North Node, so its declination is the negated one.
+  chart.Declinations[common::kSouthNode] = -chart.Declinations[common::kNorthNode];
+
+  double fileStart = 0.0;
+  double fileEnd = 0.0;
+  int fileDenum = 0;
+  const char* planetFile = swe_get_current_file_data(0, &fileStart, &fileEnd, &fileDenum);
+  std::string planetFileName = planetFile != nullptr ? planetFile : "";
+
+  if (request.SkipHousesFlag == 1) {
+    // Positions only; the files stay open for the next day chart.
+    current = std::move(chart);
+    lastPlanetFile_ = std::move(planetFileName);
+    return {};
+  }
+
+  std::array<double, 13> cusps{};
+  std::array<double, 10> ascmc{};
+  if (swe_houses(julianDayUt, request.HouseLatitude, request.HouseLongitude, houseSystem->letter,
+                 cusps.data(), ascmc.data()) < 0) {
+    return fail("The " + std::string(houseSystem->name) +
+                " house cusps cannot be computed for this place and time (the system fails beyond the "
+                "polar circles). Choose another house system.");
+  }
+  chart.SiderealTimeText = FormatSiderealTime(ascmc[2]);
+  chart.Longitudes[common::kVertex] = ascmc[3];
+  if (houseSystem->antique) {
+    cusps[1] = Normalize360(cusps[1] - 15.0);
+    for (int k = 2; k <= 12; ++k) cusps[k] = Normalize360(cusps[1] + 30.0 * (k - 1));
+  }
+  for (int h = 1; h <= 12; ++h) chart.HouseOrderCusps[h] = cusps[h];
+  for (int h = 1; h <= 9; ++h) chart.Cusps[h + 3] = cusps[h];
+  for (int h = 10; h <= 12; ++h) chart.Cusps[h - 9] = cusps[h];
+
+  errorText[0] = '\0';
+  xx.fill(0.0);
+  if (swe_calc(julianDayEt, SE_ECL_NUT, 0, xx.data(), errorText.data()) < 0) {
+    return fail(LibraryText(errorText.data(), "The ephemeris could not compute the obliquity."));
+  }
+  chart.Obliquity = xx[0];
+
+  planetFile = swe_get_current_file_data(0, &fileStart, &fileEnd, &fileDenum);
+  if (planetFile != nullptr) planetFileName = planetFile;
+  closeFiles();
+
+  auto& lon = chart.Longitudes;
+  lon[common::kSouthNode] = Normalize360(lon[common::kNorthNode] + 180.0);
+  lon[common::kAscendant] = chart.Cusps[4];
+  lon[common::kMidheaven] = chart.Cusps[1];
+  lon[common::kPartOfFortune] =
+      Normalize360(lon[common::kAscendant] - lon[common::kSun] + lon[common::kMoon]);
+
+  // Only bodies with a speed of their own can be retrograde.
+  chart.RetrogradeFlags = common::InitialRetrogradeFlags();
+  for (const BodySource& body : kBodies) {
+    if (chart.Speeds[body.slot] < 0.0) chart.RetrogradeFlags[static_cast<std::size_t>(body.slot - 1)] = 'R';
+  }
+
+  current = std::move(chart);
+  lastPlanetFile_ = std::move(planetFileName);
+  return {};
+}
+
+std::string FormatSiderealTime(double armc) {
+  const double v = armc / 15.0;
+  const double hours = std::floor(v);
+  const double m = 60.0 * (v - hours);
+  const double minutes = std::floor(m);
+  const double seconds = std::floor(60.0 * (m - minutes));
+  std::string text;
+  AppendTwoDigits(text, WholePart(hours));
+  text += "h ";
+  AppendTwoDigits(text, WholePart(minutes));
+  text += "m ";
+  AppendTwoDigits(text, WholePart(seconds));
+  text += "s";
+  return text;
+}
+
+void CalcAngleDeclinations(common::ChartSet& chart) {
+  const double obliquity = chart.Obliquity;
+  for (int slot = common::kAscendant; slot <= common::kVertex; ++slot) {
+    const double longitude = chart.Longitudes[slot];
+    const double x = CosDeg(longitude);
+    const double y = SinDeg(longitude) * CosDeg(obliquity);
+    const double z = SinDeg(longitude) * SinDeg(obliquity);
+    chart.Declinations[slot] = EclipticToEquatorial(x, y, z);
+  }
+}
+
+double EclipticToEquatorial(double x, double y, double z) {
+  const double rho = std::sqrt(x * x + y * y);
+  if (rho == 0.0) {
+    if (z > 0.0) return 90.0;
+    if (z < 0.0) return -90.0;
+    return 0.0;
+  }
+  return RadiansToDegrees(std::atan(z / rho));
 }
 
 }  // namespace chart

@@ -1,12 +1,61 @@
 #pragma once
-// The one door to the Swiss Ephemeris library.
+// The one door to the Swiss Ephemeris library: one chart's bodies, houses, sidereal
+// time, obliquity and derived points, computed into a ChartSet.
 
 #include <filesystem>
+#include <string>
+
+#include "common/ChartTypes.h"
 
 namespace chart {
 
-// Where the library looks for its data files: the program folder first, then the
-// system's ephemeris folder.
+// The system's ephemeris data folder (Debian's swe-basic-data).
+inline constexpr const char* kSystemEphemerisFolder = "/usr/share/libswe/ephe";
+
+// The result of one computation; errorText is the library's own text where it gives
+// one, else a text of ours.
+struct EphemerisOutcome {
+  bool ok = true;
+  std::string errorText;
+};
+
+// Hands the library its file path: the program folder, then the system folder (a
+// colon-separated list, so that files in the program folder win). A list too long
+// for the library is replaced by the system folder alone.
 void SetEphemerisPath(const std::filesystem::path& programFolder);
+
+class Ephemeris {
+ public:
+  // Hands the library the file path at once.
+  explicit Ephemeris(std::filesystem::path programFolder);
+
+  // Computes one chart from request into current: the bodies with longitude, speed and
+  // declination; unless request.SkipHousesFlag is 1 also the houses (cusps MC first and
+  // in house order), the Vertex, the sidereal time text, the obliquity, the South Node,
+  // Ascendant, MC and Part of Fortune and the retrograde marks. A chart with houses
+  // closes the ephemeris files afterwards. On failure current is left as it was and
+  // the outcome carries the reason.
+  EphemerisOutcome CalcChartPositions(const common::EphemerisRequest& request, common::ChartSet& current);
+
+  // The planet file the last successful computation read; empty before the first.
+  const std::string& LastPlanetFile() const;
+
+ private:
+  void HandPath();
+
+  std::filesystem::path programFolder_;
+  std::string lastPlanetFile_;
+};
+
+// The ARMC (degrees) as sidereal time: "hh" "h " "mm" "m " "ss" "s", every part
+// truncated, two digits at least.
+std::string FormatSiderealTime(double armc);
+
+// Declinations of slots 14 to 17 (Ascendant, MC, Part of Fortune, Vertex) as points
+// on the ecliptic, from their longitudes and the chart's obliquity.
+void CalcAngleDeclinations(common::ChartSet& chart);
+
+// The declination (degrees) of a direction given in equatorial rectangular coordinates.
+double EclipticToEquatorial(double x, double y, double z);
 
 }  // namespace chart

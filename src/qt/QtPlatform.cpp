@@ -203,6 +203,11 @@ std::string QtPlatform::TimeOfDayText(const common::DateTime& time) {
   return FromQt(QLocale::system().toString(QTime(time.hour, time.minute, time.second), format.trimmed()));
 }
 
+std::string QtPlatform::DateTimeText(const common::DateTime& time) {
+  QDateTime moment(QDate(time.year, time.month, time.day), QTime(time.hour, time.minute, time.second));
+  return FromQt(QLocale::system().toString(moment, QLocale::ShortFormat));
+}
+
 std::optional<ui::RegistryValue> QtPlatform::InternationalSetting(const std::string& valueName) {
   QLocale locale = QLocale::system();
   if (valueName == "iDate") {

@@ -39,6 +39,7 @@ class QtPlatform : public ui::Platform {
   ui::ScreenMetrics Screen() override;
   common::DateTime Now() override;
   std::string TimeOfDayText(const common::DateTime& time) override;
+  std::string DateTimeText(const common::DateTime& time) override;
   std::optional<std::vector<std::string>> SystemSettingsFileLines() override { return std::nullopt; }
   // Answers "iDate" and "iTime" from the desktop's locale (date order and clock of LC_TIME).
   std::optional<ui::RegistryValue> InternationalSetting(const std::string& valueName) override;

@@ -1,6 +1,7 @@
 #include "shell/MainWindow.h"
 
 #include "app/App.h"
+#include "shell/MainCommands.h"
 #include "shell/Startup.h"
 
 namespace shell {
@@ -171,6 +172,11 @@ MainWindow::MainWindow(App& app)
   mnuOptions.onClick = [this] { mnuOptions_Click(); };
   mnuHelpTipOfTheDay.onClick = [this] { mnuHelpTipOfTheDay_Click(); };
   mnuHelpAbout.onClick = [this] { mnuHelpAbout_Click(); };
+  mnuInputData.onClick = [this] { InputCommand(app_); };
+  auto houses = HouseSystemItems();
+  for (size_t i = 0; i < houses.size(); ++i) {
+    houses[i]->onClick = [this, i] { PickHouseSystem(app_, static_cast<int>(i)); };
+  }
 }
 
 void MainWindow::Form_Unload(int&) { ShutDown(app_); }

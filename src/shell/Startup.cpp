@@ -104,6 +104,8 @@ void StartUp(App& app) {
   // 22-24.
   app.mainWindow.Show();
   app.people.NamesJustSaved = 1;
+  app.inputD.Show();
+  app.inputD1.Show();
   platform.SetPointer(ui::Pointer::Default);
   std::error_code ignored;
   std::filesystem::create_directory(app.ProgramFile("REPORTS"), ignored);

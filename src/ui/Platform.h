@@ -90,8 +90,10 @@ class Platform {
 
   virtual ScreenMetrics Screen() = 0;
   virtual common::DateTime Now() = 0;  // local clock time
-  // A time of day as the desktop writes it (its regional time format).
+  // A time of day, and a date with its time, as the desktop writes them (its
+  // regional formats).
   virtual std::string TimeOfDayText(const common::DateTime& time) = 0;
+  virtual std::string DateTimeText(const common::DateTime& time) = 0;
 
   // The old-style system settings file's lines (nothing when there is none), and a
   // value of the current user's international settings (nothing when missing).

@@ -91,6 +91,10 @@ std::string ScriptedPlatform::TimeOfDayText(const common::DateTime& time) {
   return common::FormatDateTime(time, "hh:mm:ss");
 }
 
+std::string ScriptedPlatform::DateTimeText(const common::DateTime& time) {
+  return common::FormatDateTime(time, "m/d/yyyy h:nn:ss AM/PM");
+}
+
 std::optional<RegistryValue> ScriptedPlatform::InternationalSetting(const std::string& valueName) {
   auto it = internationalSettings.find(valueName);
   if (it == internationalSettings.end()) return std::nullopt;

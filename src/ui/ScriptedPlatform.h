@@ -66,6 +66,8 @@ class ScriptedPlatform : public Platform {
   ScreenMetrics Screen() override { return screen; }
   common::DateTime Now() override { return now; }
   std::string TimeOfDayText(const common::DateTime& time) override;
+  // A 12-hour desktop's form: "12/15/2026 2:30:00 PM".
+  std::string DateTimeText(const common::DateTime& time) override;
   std::optional<std::vector<std::string>> SystemSettingsFileLines() override { return systemSettingsFile; }
   std::optional<RegistryValue> InternationalSetting(const std::string& valueName) override;
   void EndProgram() override { programEnded = true; }

@@ -1,7 +1,12 @@
 #pragma once
 // The chart wheels' share of the program-wide state that other subsystems set.
 
+#include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/ChartTypes.h"
 
 namespace wheels {
 
@@ -10,6 +15,14 @@ struct State {
   std::int16_t WheelChartType = 0;     // 0 American, 1 European style
   int DualWheelSwitched = 0;
   int DualChartsSwapped = 0;
+
+  // The legends of chart 1 and chart 2 of a wheel (lines 1 to 7), emptied by every computation.
+  std::vector<std::string> WheelLegendLines = std::vector<std::string>(8);
+  std::vector<std::string> SecondWheelLegendLines = std::vector<std::string>(8);
+  // Copies of the natal house text and of chart 2's longitudes and retrograde marks.
+  std::string WheelHousePlacementText;
+  std::array<double, common::kBodySlots> DiurnalWheelLongitudes{};
+  std::string DiurnalWheelRetrogradeFlags;
 };
 
 }  // namespace wheels

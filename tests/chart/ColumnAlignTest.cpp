@@ -20,21 +20,40 @@ void ExpectPadding(const char* name, PadFunction pad, std::initializer_list<PadC
 }
 
 TEST(ColumnAlignTest, PadNumberTextAlignsSixColumns) {
-  ExpectPadding(
-      "PadNumberText", chart::PadNumberText,
-      {
-          {"-0,50", 4},  // negative though it reads as 0
-          {"-0.50", 4},      {"-5.25", 4},   {"0,50", 5},      {"0.00", 5},     {"9.99", 5},
-          {"10.00", 4},      {"99.99", 4},   {"100.00", 3},    {"999.99", 3},   {"1000.00", 2},
-          {"9999.99", 2},    {"10000", 1},   {"123456.00", 1},  // wider than the field: still one blank
-          {"-9.99", 4},      {"-10.00", 3},                     // negative thresholds are exclusive
-          {"-99.99", 3},     {"-100.00", 2}, {"-1000.00", 1},  {"-9999.99", 1}, {"-10000", 0},
-          {"-123456.00", 0}, {"12,75", 4},                   // the comma ends the number: reads as 12
-          {"", 5},           {"abc", 5},     {" -0,50", 5},  // a blank in front: not the "-0," row, reads as
-                                                             // 0
-          {"   -12.5", 3},                                   // leading blanks are skipped when reading
-          {"+12.5", 4},      {"-.5", 4},     {"-", 5},
-      });
+  ExpectPadding("PadNumberText", chart::PadNumberText,
+                {
+                    {"-0,50", 4},  // negative though it reads as 0
+                    {"-0.50", 4},
+                    {"-5.25", 4},
+                    {"0,50", 5},
+                    {"0.00", 5},
+                    {"9.99", 5},
+                    {"10.00", 4},
+                    {"99.99", 4},
+                    {"100.00", 3},
+                    {"999.99", 3},
+                    {"1000.00", 2},
+                    {"9999.99", 2},
+                    {"10000", 1},
+                    {"123456.00", 1},  // wider than the field: still one blank
+                    {"-9.99", 4},
+                    {"-10.00", 3},  // negative thresholds are exclusive
+                    {"-99.99", 3},
+                    {"-100.00", 2},
+                    {"-1000.00", 1},
+                    {"-9999.99", 1},
+                    {"-10000", 0},
+                    {"-123456.00", 0},
+                    {"12,75", 4},  // the comma ends the number: reads as 12
+                    {"", 5},
+                    {"abc", 5},
+                    {" -0,50", 5},    // a blank in front: not the "-0," row, reads as
+                                      // 0
+                    {"   -12.5", 3},  // leading blanks are skipped when reading
+                    {"+12.5", 4},
+                    {"-.5", 4},
+                    {"-", 5},
+                });
 }
 
 TEST(ColumnAlignTest, PadNumberTextCopesWithDigitRunsBeyondDoubleRange) {

@@ -149,6 +149,36 @@ TEST_F(StartupTest, AMissingOptionsFileIsReportedAndTheFactoryCopyRead) {
   EXPECT_EQ(platform.messages.at(1).title, "Warning!");
 }
 
+TEST_F(StartupTest, ANewUserTypesABirthAndPressesOk) {
+  Start();
+  people::NatalInputWindow& natal = app->inputD;
+  EXPECT_TRUE(natal.IsShown());
+  EXPECT_TRUE(app->inputD1.IsShown());
+  natal.txtName.SetFocus();
+  natal.txtName.UserTypes("M Sam Example");
+  for (auto [box, typed] :
+       std::initializer_list<std::pair<ui::TextBox*, const char*>>{{&natal.txtMonth, "13"},
+                                                                   {&natal.txtDay, "2"},
+                                                                   {&natal.txtYear, "1971"},
+                                                                   {&natal.txtBirthHour, "7"}}) {
+    box->SetFocus();  // the focus selects the whole text, so typing replaces it
+    box->UserTypes(typed);
+  }
+  platform.ExpectMessage("Error in natal input data section. Please correct.");
+  natal.UserKey(ui::kKeyEnter);  // OK is the default button
+  EXPECT_FALSE(app->dataWindow.IsShown()) << "a wrong month computes nothing";
+  EXPECT_FALSE(app->mainWindow.mnuData.Visible());
+
+  natal.Show();
+  natal.txtMonth.SetFocus();
+  natal.txtMonth.UserTypes("11");
+  natal.UserKey(ui::kKeyEnter);
+  EXPECT_TRUE(app->dataWindow.IsShown());
+  EXPECT_NE(app->dataWindow.RichText1.Text().find("  M Sam Example\r\n  02 Nov 1971"), std::string::npos)
+      << app->dataWindow.RichText1.Text();
+  EXPECT_TRUE(app->mainWindow.mnuData.Visible());
+}
+
 TEST(HouseSystemTest, SlotTwentySevenChecksOneHousesItem) {
   const std::vector<std::pair<float, std::string>> cases = {
       {0, "mnuHousePlacidus"},    {1, "mnuHousePlacidus"},      {11, "mnuHousePlacidus"},

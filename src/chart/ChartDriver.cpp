@@ -1,0 +1,173 @@
+#include "chart/ChartDriver.h"
+
+#include "app/App.h"
+#include "chart/BirthDataChecks.h"
+#include "chart/Ephemeris.h"
+#include "chart/HousePlacement.h"
+#include "chart/InputTransfer.h"
+#include "chart/JulianDay.h"
+#include "chart/ReportHeadings.h"
+#include "shell/ReportBuffer.h"
+#include "shell/ReportOutput.h"
+
+namespace chart {
+
+std::string CheckedHouseSystemCode(App& app) {
+  shell::MainWindow& m = app.mainWindow;
+  const std::pair<ui::MenuItem*, const char*> codes[] = {
+      {&m.mnuHouseRegiomontanus, "R"}, {&m.mnuHouseKoch, "K"},      {&m.mnuHouseCampanus, "C"},
+      {&m.mnuHousePorphyry, "O"},      {&m.mnuHouseEqualAsc, "EA"}, {&m.mnuHouseEqualMC, "EM"},
+      {&m.mnuHouseMeridian, "M"},      {&m.mnuHouseMorinus, "I"},   {&m.mnuHouseAntique, "Q"},
+  };
+  for (const auto& [item, code] : codes) {
+    if (item->Checked()) return code;
+  }
+  return "P";
+}
+
+double TwentyFourHour(double hour, bool am) {
+  if (am) return hour == 12 ? 0 : hour;
+  return hour == 12 ? hour : hour + 12;
+}
+
+namespace {
+
+// The clock time and place of one window into the ephemeris request.
+struct ClockAndPlace {
+  const std::string& hour;
+  const std::string& minute;
+  bool am;
+  float zone;
+  const std::string& longDeg;
+  const std::string& longMin;
+  bool west;
+  const std::string& latDeg;
+  const std::string& latMin;
+  bool south;
+};
+
+void FillRequest(common::EphemerisRequest& request, const common::ChartInput& input, const ClockAndPlace& c) {
+  request.EphemerisDay = input.Day;
+  request.EphemerisMonth = input.Month;
+  request.EphemerisYear = input.Year;
+  request.EphemerisHourUT = static_cast<float>(TwentyFourHour(BoxNumber(c.hour), c.am) + c.zone);
+  request.EphemerisMinute = static_cast<float>(BoxNumber(c.minute));
+  double longitude = BoxNumber(c.longDeg) + BoxNumber(c.longMin) / 60.0;
+  double latitude = BoxNumber(c.latDeg) + BoxNumber(c.latMin) / 60.0;
+  request.HouseLongitude = c.west ? -longitude : longitude;
+  request.HouseLatitude = c.south ? -latitude : latitude;
+  request.SkipHousesFlag = 0;
+}
+
+// One chart through the ephemeris and the house placement into target; false when
+// the ephemeris refused it.
+bool ComputeChart(App& app, common::ChartSet& target) {
+  State& s = app.chart;
+  EphemerisOutcome outcome = app.ephemeris.CalcChartPositions(s.EphemerisRequest, s.CurrentChart);
+  if (!outcome.ok) {
+    s.LastEphemerisError = outcome.errorText;
+    return false;
+  }
+  target.SiderealTimeText = s.CurrentChart.SiderealTimeText;
+  target.Cusps = s.CurrentChart.Cusps;
+  AssignPlanetHouses(s.CurrentChart);
+  target.HousePlacementText = s.CurrentChart.HousePlacementText;
+  CalcAngleDeclinations(s.CurrentChart);
+  target.Longitudes = s.CurrentChart.Longitudes;
+  target.Declinations = s.CurrentChart.Declinations;
+  target.RetrogradeFlags = s.CurrentChart.RetrogradeFlags;
+  return true;
+}
+
+// The ephemeris refused a chart: the computation stops. Interactively the user is
+// told once and gets the input windows back; a batch run reports it in its own way.
+void StopOnEphemerisError(App& app) {
+  app.chart.InputErrorFlag = 1;
+  if (app.shell.RunMode.BatchMode == 1) return;
+  app.platform.SetPointer(ui::Pointer::Default);
+  ui::ShowMessage(app.platform, app.chart.LastEphemerisError, ui::MsgIcon::Exclamation, "Warning!");
+  app.inputD.Show();
+  app.inputD1.Show();
+}
+
+}  // namespace
+
+void CalcNatalAndDiurnalCharts(App& app) {
+  State& s = app.chart;
+  people::NatalInputWindow& natal = app.inputD;
+  people::DiurnalInputWindow& diurnal = app.inputD1;
+
+  // 1-2.
+  s.AnglesOption = diurnal.Option1.Value() ? 0 : (diurnal.Option2.Value() ? 1 : 2);
+  s.InputErrorFlag = 0;
+  s.LastEphemerisError.clear();
+  CheckInputFilled(app);
+  CheckPolarLatitude(app);
+  CheckNatalRanges(app);
+  CheckDiurnalRanges(app);
+  if (s.InputErrorFlag == 1) return;
+
+  // 3-8.
+  app.platform.SetPointer(ui::Pointer::Hourglass);
+  natal.Hide();
+  diurnal.Hide();
+  app.params.Hide();
+  app.wheels.WheelLegendLines.assign(8, std::string());
+  app.wheels.SecondWheelLegendLines.assign(8, std::string());
+  app.wheels.DualWheelSwitched = 0;
+  s.NatalName = natal.txtName.Text();
+  s.HouseSystemCode = CheckedHouseSystemCode(app);
+  s.EphemerisRequest.HouseSystemCode = s.HouseSystemCode;
+  ReadNatalInput(app);
+  ReadDiurnalInput(app);
+  s.NatalEastWestWord = s.EastWestWord;
+  s.NatalNorthSouthWord = s.NorthSouthWord;
+
+  // 9. The natal chart.
+  s.ChartKind = 0;
+  s.NatalJulianDay = CalcChartJulianDay(s.NatalChartInput);
+  FillRequest(s.EphemerisRequest, s.NatalChartInput,
+              {natal.txtBirthHour.Text(), natal.txtBirthMinute.Text(), natal.optAM.Value(),
+               s.NatalChartInput.TimeZone, natal.txtLongDeg.Text(), natal.txtLongMin.Text(),
+               s.NatalEastWestWord == "WEST", natal.txtLatDeg.Text(), natal.txtLatMin.Text(),
+               s.NatalNorthSouthWord == "SOUTH"});
+  if (!ComputeChart(app, s.NatalChart)) return StopOnEphemerisError(app);
+  app.wheels.WheelHousePlacementText = s.NatalChart.HousePlacementText;
+
+  // 10. Chart 2.
+  const common::ChartInput& second = s.DiurnalChartInput;
+  s.ChartKind = 3;
+  s.DiurnalJulianDay = CalcChartJulianDay(second);
+  FillRequest(s.EphemerisRequest, second,
+              {diurnal.txtDiurnalHour.Text(), diurnal.txtDiurnalMinute.Text(), diurnal.optDiurnalAM.Value(),
+               second.TimeZone, diurnal.txtDiurnalLongDeg.Text(), diurnal.txtDiurnalLongMin.Text(),
+               second.EastWestWord != "EAST", diurnal.txtDiurnalLatDeg.Text(),
+               diurnal.txtDiurnalLatMin.Text(), second.NorthSouthWord != "NORTH"});
+  if (!ComputeChart(app, s.DiurnalChart)) return StopOnEphemerisError(app);
+  app.wheels.DiurnalWheelLongitudes = s.DiurnalChart.Longitudes;
+  app.wheels.DiurnalWheelRetrogradeFlags = s.DiurnalChart.RetrogradeFlags;
+
+  // 11-12.
+  bool batch = app.shell.RunMode.BatchMode == 1;
+  if (!batch) app.platform.SetPointer(ui::Pointer::Default);
+  app.mainWindow.mnuData.SetVisible(true);
+  app.mainWindow.mnuWheels.SetVisible(true);
+  app.mainWindow.mnuInputData.SetVisible(true);
+  diurnal.chkRelationship.SetValue(0);
+  app.dataWindow.mnuMore.SetVisible(false);
+
+  // 13. The standard report. The comparison report joins it once the comparison is built.
+  if (!batch) {
+    if (diurnal.chk2ndPerson.Value() == 1) {
+      PrintSecondPersonReportHeading(app);
+    } else {
+      PrintNatalReportHeading(app);
+    }
+    shell::ShowOutputPage(app);
+  }
+
+  // 14.
+  if (app.shell.OptionValues[211] != 0) shell::EmptyDataBuffer(app.shell.Report);
+}
+
+}  // namespace chart

@@ -1,0 +1,43 @@
+#include "chart/HousePlacement.h"
+
+#include <cstddef>
+
+#include "chart/AngleMath.h"
+#include "common/Tables.h"
+
+namespace chart {
+
+namespace {
+
+constexpr std::size_t kFieldWidth = 10;
+constexpr std::size_t kLabelWidth = 4;
+constexpr double kCuspLead = 1.0 / 36000.0;  // a tenth of an arc-second
+
+bool InSector(double x, double cusp, double next) {
+  if (cusp <= next) return cusp <= x && x < next;
+  return (cusp <= x && x < 360.0) || (0.0 <= x && x < next);  // the sector spans 0 degrees
+}
+
+}  // namespace
+
+void AssignPlanetHouses(common::ChartSet& chart) {
+  std::string& text = chart.HousePlacementText;
+  const std::size_t fullLength = kFieldWidth * static_cast<std::size_t>(common::BodyCount);
+  if (text.size() < fullLength) text.resize(fullLength, ' ');
+
+  for (int h = 1; h <= 12; ++h) {
+    const double cusp = chart.Cusps[static_cast<std::size_t>(h)];
+    const double next = chart.Cusps[h == 12 ? 1 : static_cast<std::size_t>(h) + 1];
+    const std::string_view label = common::HouseLabelField(h);
+    for (int b = 1; b <= common::BodyCount; ++b) {
+      const std::size_t field = kFieldWidth * static_cast<std::size_t>(b - 1);
+      text.replace(field + kLabelWidth, kFieldWidth - kLabelWidth, " HOUSE");
+      // Reduced, so that a body within a tenth of an arc-second of 360 degrees still
+      // lands in the house that holds 0 degrees.
+      const double x = Normalize360(chart.Longitudes[static_cast<std::size_t>(b)] + kCuspLead);
+      if (InSector(x, cusp, next)) text.replace(field, kLabelWidth, label);
+    }
+  }
+}
+
+}  // namespace chart

@@ -1,0 +1,455 @@
+#include "people/InputWindows.h"
+
+#include <cctype>
+#include <cmath>
+
+#include "app/App.h"
+#include "chart/ChartDriver.h"
+#include "common/NumberText.h"
+#include "shell/ReportBuffer.h"
+
+namespace people {
+
+namespace {
+
+constexpr ui::Color kRed = 0x0000FF;
+constexpr ui::Color kGray = 0xC0C0C0;
+
+// The characters a filtered box accepts when typed; Backspace always.
+enum class Accepts { Anything, Digits, DigitsMinus, DigitsPoint, DigitsMinusPoint };
+
+bool Accepted(Accepts accepts, int key) {
+  if (accepts == Accepts::Anything) return true;
+  if (key == ui::kKeyBackspace || (key >= '0' && key <= '9')) return true;
+  bool minus = accepts == Accepts::DigitsMinus || accepts == Accepts::DigitsMinusPoint;
+  bool point = accepts == Accepts::DigitsPoint || accepts == Accepts::DigitsMinusPoint;
+  return (minus && key == '-') || (point && key == '.');
+}
+
+// A text box of an input window: its filter, and its whole text selected when it gets the focus.
+void SetUpBox(ui::TextBox& box, Accepts accepts) {
+  if (accepts != Accepts::Anything) {
+    box.onKeyPress = [accepts](int& key) {
+      if (!Accepted(accepts, key)) key = 0;
+    };
+  }
+  box.onGotFocus = [&box] {
+    box.SetSelStart(0);
+    box.SetSelLength(static_cast<int>(box.Text().size()));
+  };
+}
+
+void Place(ui::Label& label, const char* caption, ui::TextBox& box, double top) {
+  label.SetCaption(caption);
+  label.SetGeometry({120, top, 1695, 285});
+  box.SetGeometry({1920, top, 1215, 285});
+}
+
+void PlacePair(ui::Frame& frame, const char* caption, ui::OptionButton& first, const char* firstCaption,
+               ui::OptionButton& second, const char* secondCaption, double left, double top) {
+  frame.SetCaption(caption);
+  frame.SetGeometry({left, top, 1095, 495});
+  first.SetCaption(firstCaption);
+  first.SetGeometry({90, 210, 480, 240});
+  second.SetCaption(secondCaption);
+  second.SetGeometry({570, 210, 480, 240});
+}
+
+void Link(ui::Label& label, const char* caption, double left, double top) {
+  label.SetCaption(caption);
+  label.SetGeometry({left, top, 1215, 285});
+  label.SetForeColor(kRed);
+  label.SetAlignment(ui::Alignment::Center);
+  label.SetBordered(true);
+}
+
+void MakeInputDialog(ui::Form& form) {
+  form.resizable = false;
+  form.minButton = false;
+  form.maxButton = false;
+  form.showInTaskbar = false;
+}
+
+// The hour rule: an empty hour is reported; 0 becomes 12; an hour above 12 selects
+// P.M. and loses 12 (the rewrite runs the rule again); a text that is no number is
+// reported and selected.
+void HourRule(App& app, ui::TextBox& hour, ui::OptionButton& pm, const char* emptyMessage) {
+  if (hour.Text().empty()) {
+    ui::ShowMessage(app.platform, emptyMessage, ui::MsgIcon::Information, "Warning!");
+    return;
+  }
+  std::optional<double> value = common::WholeNumber(hour.Text());
+  if (value && *value == 0) {
+    hour.SetText(common::PlainNumberText(*value + 12));
+    value = common::WholeNumber(hour.Text());
+  }
+  if (value && *value > 12) {
+    pm.SetValue(true);
+    hour.SetText(common::PlainNumberText(*value - 12));
+  }
+  if (!value) {
+    ui::ShowMessage(app.platform, "You are typing too fast. Please slow down.", ui::MsgIcon::Information,
+                    "Warning!");
+    hour.SetSelStart(0);
+    hour.SetSelLength(static_cast<int>(hour.Text().size()));
+  }
+}
+
+// The zone sign rule: East zones are negative, West zones positive. A zone text that
+// is no number is left as it stands.
+void ZoneSignRule(ui::TextBox& zone, bool east) {
+  std::optional<double> value = common::WholeNumber(zone.Text());
+  if (!value) return;
+  zone.SetText(common::PlainNumberText(east ? -std::fabs(*value) : std::fabs(*value)));
+}
+
+void SelectAmPmNow(App& app, const BirthDataControls& c, const common::DateTime& now) {
+  c.am.SetValue(true);
+  if (IsAfternoon(app, now)) c.pm.SetValue(true);
+}
+
+// The home place of the options: zone 18, longitude 19-20 (21 East), latitude 22-23 (24 South).
+void WriteHomePlace(App& app, const BirthDataControls& c) {
+  const common::OptionValues& o = app.shell.OptionValues;
+  c.zone.SetText(common::PlainNumberText(o[18]));
+  c.longDeg.SetText(common::PlainNumberText(o[19]));
+  c.longMin.SetText(common::PlainNumberText(o[20]));
+  c.latDeg.SetText(common::PlainNumberText(o[22]));
+  c.latMin.SetText(common::PlainNumberText(o[23]));
+  (o[21] != 0 ? c.east : c.west).SetValue(true);
+  (o[24] != 0 ? c.south : c.north).SetValue(true);
+}
+
+void WireBirthRules(App& app, const BirthDataControls& c, const char* emptyHourMessage) {
+  SetUpBox(c.month, Accepts::Digits);
+  SetUpBox(c.day, Accepts::Digits);
+  SetUpBox(c.year, Accepts::DigitsMinus);
+  SetUpBox(c.hour, Accepts::Digits);
+  SetUpBox(c.minute, Accepts::DigitsPoint);
+  SetUpBox(c.zone, Accepts::DigitsMinusPoint);
+  SetUpBox(c.longDeg, Accepts::Digits);
+  SetUpBox(c.longMin, Accepts::Digits);
+  SetUpBox(c.latDeg, Accepts::Digits);
+  SetUpBox(c.latMin, Accepts::Digits);
+  ui::TextBox& hour = c.hour;
+  ui::OptionButton& pm = c.pm;
+  ui::TextBox& zone = c.zone;
+  hour.onChange = [&app, &hour, &pm, emptyHourMessage] { HourRule(app, hour, pm, emptyHourMessage); };
+  c.east.onClick = [&zone] { ZoneSignRule(zone, true); };
+  c.west.onClick = [&zone] { ZoneSignRule(zone, false); };
+}
+
+}  // namespace
+
+NatalInputWindow::NatalInputWindow(App& app)
+    : ui::Form(app.desktop, "InputD"),
+      lblName(*this, "lblName"),
+      txtName(*this, "txtName"),
+      lblMonth(*this, "lblMonth"),
+      txtMonth(*this, "txtMonth"),
+      lblDay(*this, "lblDay"),
+      txtDay(*this, "txtDay"),
+      lblYear(*this, "lblYear"),
+      txtYear(*this, "txtYear"),
+      lblBirthHour(*this, "lblBirthHour"),
+      txtBirthHour(*this, "txtBirthHour"),
+      lblBirthMinute(*this, "lblBirthMinute"),
+      txtBirthMinute(*this, "txtBirthMinute"),
+      fraAmPm(*this, "fraAmPm"),
+      optAM(*this, "optAM", &fraAmPm),
+      optPM(*this, "optPM", &fraAmPm),
+      lblBirthTZ(*this, "lblBirthTZ"),
+      txtTZ(*this, "txtTZ"),
+      lblLongDeg(*this, "lblLongDeg"),
+      txtLongDeg(*this, "txtLongDeg"),
+      lblLongMin(*this, "lblLongMin"),
+      txtLongMin(*this, "txtLongMin"),
+      fraEastWest(*this, "fraEastWest"),
+      optEast(*this, "optEast", &fraEastWest),
+      optWest(*this, "optWest", &fraEastWest),
+      lblLatDeg(*this, "lblLatDeg"),
+      txtLatDeg(*this, "txtLatDeg"),
+      lblLatMin(*this, "lblLatMin"),
+      txtLatMin(*this, "txtLatMin"),
+      fraNorthSouth(*this, "fraNorthSouth"),
+      optNorth(*this, "optNorth", &fraNorthSouth),
+      optSouth(*this, "optSouth", &fraNorthSouth),
+      lblEmail(*this, "lblEmail"),
+      txtEmail(*this, "txtEmail"),
+      cmdNow(*this, "cmdNow"),
+      cmdSave(*this, "cmdSave"),
+      cmdOK(*this, "cmdOK"),
+      Label1(*this, "Label1"),
+      Label2(*this, "Label2"),
+      app_(app) {
+  MakeInputDialog(*this);
+  SetCaption("Natal Input Data");
+  SetGeometry({45, 345, 3495, 6795});
+  Place(lblName, "Name", txtName, 120);
+  txtName.SetGeometry({120, 420, 3015, 285});
+  Place(lblMonth, "Birth Month", txtMonth, 780);
+  Place(lblDay, "Birth Day", txtDay, 1110);
+  Place(lblYear, "Birth Year", txtYear, 1440);
+  Place(lblBirthHour, "Birth Hour", txtBirthHour, 1770);
+  Place(lblBirthMinute, "Birth Minute", txtBirthMinute, 2100);
+  PlacePair(fraAmPm, "Am/Pm", optAM, "AM", optPM, "PM", 1920, 2430);
+  optAM.SetValue(true);
+  Place(lblBirthTZ, "Time Zone", txtTZ, 3000);
+  Place(lblLongDeg, "Long Degrees", txtLongDeg, 3330);
+  Place(lblLongMin, "Long Minutes", txtLongMin, 3660);
+  PlacePair(fraEastWest, "Ea/We", optEast, "E", optWest, "W", 1920, 3990);
+  optWest.SetValue(true);
+  Place(lblLatDeg, "Lat Degrees", txtLatDeg, 4560);
+  Place(lblLatMin, "Lat Minutes", txtLatMin, 4890);
+  PlacePair(fraNorthSouth, "No/So", optNorth, "N", optSouth, "S", 1920, 5220);
+  optNorth.SetValue(true);
+  Place(lblEmail, "E-mail", txtEmail, 5790);
+  txtEmail.SetGeometry({120, 6090, 3015, 285});
+  Link(Label1, "TZ Help", 120, 2430);
+  Link(Label2, "ACS Atlas", 120, 2760);
+  cmdNow.SetCaption("NOW");
+  cmdNow.SetGeometry({120, 3990, 1215, 375});
+  cmdSave.SetCaption("Save to disk");
+  cmdSave.SetGeometry({120, 4410, 1215, 375});
+  cmdSave.SetEnabled(false);  // the names file comes with the names window
+  cmdOK.SetCaption("OK");
+  cmdOK.SetGeometry({120, 5220, 1215, 375});
+  SetDefaultButton(&cmdOK);
+  SetUpBox(txtName, Accepts::Anything);
+  SetUpBox(txtEmail, Accepts::Anything);
+  WireBirthRules(app, Birth(), "Please fill in a value for birth hour.");
+
+  onLoad = [this] { Form_Load(); };
+  cmdOK.onClick = [this] { cmdOK_Click(); };
+  cmdNow.onClick = [this] { cmdNow_Click(); };
+  onMouseUp = [this](ui::MouseButton button) {
+    if (button == ui::MouseButton::Right) app_.mainWindow.SetFocus();
+  };
+}
+
+BirthDataControls NatalInputWindow::Birth() {
+  return {txtMonth,   txtDay,     txtYear, txtBirthHour, txtBirthMinute, optAM,     optPM,    txtTZ,
+          txtLongDeg, txtLongMin, optEast, optWest,      txtLatDeg,      txtLatMin, optNorth, optSouth};
+}
+
+void NatalInputWindow::Form_Load() {
+  common::DateTime now = app_.platform.Now();
+  txtName.SetText("Now");
+  WriteNowDateAndTime(Birth(), now);
+  SelectAmPmNow(app_, Birth(), now);
+  WriteHomePlace(app_, Birth());
+  app_.inputD1.Show();
+}
+
+void NatalInputWindow::cmdNow_Click() {
+  common::DateTime now = app_.platform.Now();
+  txtName.SetText("Now");
+  optAM.SetValue(true);
+  if (IsAfternoon(app_, now)) optPM.SetValue(true);
+  WriteNowDateAndTime(Birth(), now);
+  WriteHomePlace(app_, Birth());
+}
+
+void NatalInputWindow::cmdOK_Click() {
+  Hide();
+  app_.inputD1.Hide();
+  app_.tipWindow.Unload();
+  shell::EmptyDataBuffer(app_.shell.Report);
+  shell::EmptyPageBuffer(app_.shell.Report);
+  chart::CalcNatalAndDiurnalCharts(app_);
+}
+
+DiurnalInputWindow::DiurnalInputWindow(App& app)
+    : ui::Form(app.desktop, "InputD1"),
+      lblDiurnalMonth(*this, "lblDiurnalMonth"),
+      txtDiurnalMonth(*this, "txtDiurnalMonth"),
+      lblDiurnalDay(*this, "lblDiurnalDay"),
+      txtDiurnalDay(*this, "txtDiurnalDay"),
+      lblDiurnalYear(*this, "lblDiurnalYear"),
+      txtDiurnalYear(*this, "txtDiurnalYear"),
+      lblDiurnalHour(*this, "lblDiurnalHour"),
+      txtDiurnalHour(*this, "txtDiurnalHour"),
+      lblDiurnalMinute(*this, "lblDiurnalMinute"),
+      txtDiurnalMinute(*this, "txtDiurnalMinute"),
+      fraDiurnalAmPm(*this, "fraDiurnalAmPm"),
+      optDiurnalAM(*this, "optDiurnalAM", &fraDiurnalAmPm),
+      optDiurnalPM(*this, "optDiurnalPM", &fraDiurnalAmPm),
+      lblDiurnalTZ(*this, "lblDiurnalTZ"),
+      txtDiurnalTZ(*this, "txtDiurnalTZ"),
+      lblDiurnalLongDeg(*this, "lblDiurnalLongDeg"),
+      txtDiurnalLongDeg(*this, "txtDiurnalLongDeg"),
+      lblDiurnalLongMin(*this, "lblDiurnalLongMin"),
+      txtDiurnalLongMin(*this, "txtDiurnalLongMin"),
+      fraDiurnalEastWest(*this, "fraDiurnalEastWest"),
+      optDiurnalEast(*this, "optDiurnalEast", &fraDiurnalEastWest),
+      optDiurnalWest(*this, "optDiurnalWest", &fraDiurnalEastWest),
+      lblDiurnalLatDeg(*this, "lblDiurnalLatDeg"),
+      txtDiurnalLatDeg(*this, "txtDiurnalLatDeg"),
+      lblDiurnalLatMin(*this, "lblDiurnalLatMin"),
+      txtDiurnalLatMin(*this, "txtDiurnalLatMin"),
+      fraDiurnalNorthSouth(*this, "fraDiurnalNorthSouth"),
+      optDiurnalNorth(*this, "optDiurnalNorth", &fraDiurnalNorthSouth),
+      optDiurnalSouth(*this, "optDiurnalSouth", &fraDiurnalNorthSouth),
+      lblDiurnalEmail(*this, "lblDiurnalEmail"),
+      txtDiurnalEmail(*this, "txtDiurnalEmail"),
+      Label1(*this, "Label1"),
+      Label2(*this, "Label2"),
+      chkNatOrNow(*this, "chkNatOrNow"),
+      chk2ndPerson(*this, "chk2ndPerson"),
+      chkRelationship(*this, "chkRelationship"),
+      ChkOuterP(*this, "ChkOuterP"),
+      chkCheck2(*this, "chkCheck2"),
+      chkChiron(*this, "chkChiron"),
+      Frame4(*this, "Frame4"),
+      Option1(*this, "Option1", &Frame4),
+      Option2(*this, "Option2", &Frame4),
+      Option3(*this, "Option3", &Frame4),
+      app_(app) {
+  MakeInputDialog(*this);
+  SetCaption("Diurnal Input Data");
+  SetGeometry({6135, 345, 3390, 6795});
+  Place(lblDiurnalMonth, "Diurnal Month", txtDiurnalMonth, 120);
+  Place(lblDiurnalDay, "Diurnal Day", txtDiurnalDay, 450);
+  Place(lblDiurnalYear, "Diurnal Year", txtDiurnalYear, 780);
+  Place(lblDiurnalHour, "Diurnal Hour", txtDiurnalHour, 1110);
+  Place(lblDiurnalMinute, "Diurnal Min.", txtDiurnalMinute, 1440);
+  PlacePair(fraDiurnalAmPm, "Am/Pm", optDiurnalAM, "AM", optDiurnalPM, "PM", 1920, 1740);
+  optDiurnalAM.SetValue(true);
+  Place(lblDiurnalTZ, "D. Time Zone", txtDiurnalTZ, 2280);
+  Place(lblDiurnalLongDeg, "D. Long Deg.", txtDiurnalLongDeg, 2610);
+  Place(lblDiurnalLongMin, "D. Long Min.", txtDiurnalLongMin, 2940);
+  PlacePair(fraDiurnalEastWest, "Ea/We", optDiurnalEast, "E", optDiurnalWest, "W", 1920, 3240);
+  optDiurnalWest.SetValue(true);
+  Place(lblDiurnalLatDeg, "D. Lat Deg.", txtDiurnalLatDeg, 3780);
+  Place(lblDiurnalLatMin, "D. Lat Min.", txtDiurnalLatMin, 4110);
+  PlacePair(fraDiurnalNorthSouth, "No/So", optDiurnalNorth, "N", optDiurnalSouth, "S", 1920, 4410);
+  optDiurnalNorth.SetValue(true);
+  Place(lblDiurnalEmail, "E-mail", txtDiurnalEmail, 4950);
+  Link(Label1, "TZ Help", 120, 1740);
+  Link(Label2, "ACS Atlas", 120, 3240);
+
+  const struct {
+    ui::CheckBox& box;
+    const char* caption;
+    int value;
+    double left, top;
+  } options[] = {
+      {chkNatOrNow, "Use natal data", 1, 120, 5310},         {chk2ndPerson, "2nd Person", 0, 120, 5580},
+      {chkRelationship, "Relationship chart", 0, 120, 5850}, {ChkOuterP, "Outer planets", 0, 120, 6120},
+      {chkCheck2, "Benefics/Malefics?", 1, 1740, 5310},      {chkChiron, "Use Chiron?", 0, 1740, 5580},
+  };
+  for (const auto& o : options) {
+    o.box.SetCaption(o.caption);
+    o.box.SetValue(o.value);
+    o.box.SetGeometry({o.left, o.top, 1560, 255});
+  }
+  Frame4.SetCaption("Incl. Angles?");
+  Frame4.SetGeometry({1740, 5820, 1530, 495});
+  Option1.SetCaption("None");
+  Option1.SetGeometry({60, 210, 480, 240});
+  Option2.SetCaption("Asc only");
+  Option2.SetGeometry({540, 210, 480, 240});
+  Option3.SetCaption("Asc + MC");
+  Option3.SetGeometry({1020, 210, 480, 240});
+  Option2.SetValue(true);
+  SetUpBox(txtDiurnalEmail, Accepts::Anything);
+  WireBirthRules(app, Birth(), "Please fill in a value for diurnal hour.");
+
+  onLoad = [this] { SetDiurnalToNow(app_); };
+  chk2ndPerson.onClick = [this] { chk2ndPerson_Click(); };
+  chkNatOrNow.onClick = [this] { chkNatOrNow_Click(); };
+  onMouseUp = [this](ui::MouseButton button) {
+    if (button == ui::MouseButton::Left) app_.inputD.cmdOK.Press();
+    if (button == ui::MouseButton::Right) app_.mainWindow.SetFocus();
+  };
+}
+
+BirthDataControls DiurnalInputWindow::Birth() {
+  return {txtDiurnalMonth,   txtDiurnalDay,     txtDiurnalYear,  txtDiurnalHour,
+          txtDiurnalMinute,  optDiurnalAM,      optDiurnalPM,    txtDiurnalTZ,
+          txtDiurnalLongDeg, txtDiurnalLongMin, optDiurnalEast,  optDiurnalWest,
+          txtDiurnalLatDeg,  txtDiurnalLatMin,  optDiurnalNorth, optDiurnalSouth};
+}
+
+void DiurnalInputWindow::chk2ndPerson_Click() {
+  // The transit menus become second-person menus, and the composite commands open.
+  struct Caption {
+    ui::MenuItem& item;
+    const char* transit;
+    const char* secondPerson;
+  };
+  shell::MainWindow& main = app_.mainWindow;
+  const Caption captions[] = {
+      {main.mnuDataTransits, "&Transits", "2nd &Person"},
+      {main.mnuDataTransitData, "&Data", "&Natal Data"},
+      {main.mnuDataTransitsAspectstoNatal, "&Aspects to Natal", "&Interchart Aspects"},
+      {main.mnuDataTransitAspectsToTransits, "Aspects to &Transits", "Natal &Aspects"},
+      {main.mnuWheelsSingleTransits, "&Transits", "2nd &Person"},
+      {main.mnuWheelsDualNatTran, "&Transits vs Natal", "2nd &Person Natal vs Natal"},
+  };
+  app_.chart.CompositeLatitudeText.clear();
+  bool ticked = chk2ndPerson.Value() == 1;
+  if (!ticked) {
+    app_.wheels.DualWheelSwitched = 0;
+    chk2ndPerson.SetCaption("2nd Person");
+  }
+  for (const Caption& c : captions) c.item.SetCaption(ticked ? c.secondPerson : c.transit);
+  main.mnuWheelsSingleComposite.SetEnabled(ticked);
+  main.mnuDataComposite.SetEnabled(ticked);
+  main.mnuDataCompositeDC.SetEnabled(ticked);
+}
+
+void DiurnalInputWindow::chkNatOrNow_Click() {
+  if (chkNatOrNow.Value() == 1) {
+    CopyNatalPlaceToDiurnal(app_);
+  } else {
+    SetDiurnalToNow(app_);
+  }
+}
+
+bool IsAfternoon(App& app, const common::DateTime& now) {
+  if (app.shell.TwentyFourHourClock == 1) return now.hour >= 12;
+  std::string text = app.platform.DateTimeText(now);
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  if (text.size() < 2) return false;
+  return std::toupper(static_cast<unsigned char>(text[text.size() - 2])) == 'P' &&
+         std::toupper(static_cast<unsigned char>(text.back())) == 'M';
+}
+
+void WriteNowDateAndTime(const BirthDataControls& c, const common::DateTime& now) {
+  c.month.SetText(common::PlainNumberText(static_cast<double>(now.month)));
+  c.day.SetText(common::PlainNumberText(static_cast<double>(now.day)));
+  c.year.SetText(common::PlainNumberText(static_cast<double>(now.year)));
+  c.hour.SetText(common::PlainNumberText(static_cast<double>(now.hour)));
+  c.minute.SetText(common::PlainNumberText(static_cast<double>(now.minute)));
+}
+
+void SetDiurnalToNow(App& app) {
+  BirthDataControls c = app.inputD1.Birth();
+  common::DateTime now = app.platform.Now();
+  SelectAmPmNow(app, c, now);
+  WriteNowDateAndTime(c, now);
+  WriteHomePlace(app, c);
+}
+
+void CopyNatalPlaceToDiurnal(App& app) {
+  BirthDataControls natal = app.inputD.Birth();
+  BirthDataControls diurnal = app.inputD1.Birth();
+  diurnal.hour.SetText(natal.hour.Text());
+  diurnal.minute.SetText(natal.minute.Text());
+  diurnal.zone.SetText(natal.zone.Text());
+  diurnal.longDeg.SetText(natal.longDeg.Text());
+  diurnal.longMin.SetText(natal.longMin.Text());
+  diurnal.latDeg.SetText(natal.latDeg.Text());
+  diurnal.latMin.SetText(natal.latMin.Text());
+  // Each choice takes its natal twin's state; selecting one button clears its partner.
+  const std::pair<ui::OptionButton*, ui::OptionButton*> twins[] = {
+      {&diurnal.am, &natal.am},     {&diurnal.pm, &natal.pm},       {&diurnal.east, &natal.east},
+      {&diurnal.west, &natal.west}, {&diurnal.north, &natal.north}, {&diurnal.south, &natal.south},
+  };
+  for (const auto& [target, source] : twins) {
+    if (source->Value()) target->SetValue(true);
+  }
+}
+
+}  // namespace people

@@ -19,6 +19,7 @@ App::App(ui::Platform& platform_, std::filesystem::path programFolder)
       orbEditor(*this),
       inputD(*this),
       inputD1(*this),
+      names(*this),
       params(*this) {
   desktop.EndDesign();
 }

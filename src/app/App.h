@@ -8,7 +8,9 @@
 
 #include "chart/Ephemeris.h"
 #include "chart/State.h"
+#include "comparison/State.h"
 #include "people/InputWindows.h"
+#include "people/NamesWindow.h"
 #include "people/State.h"
 #include "search/ParamsWindow.h"
 #include "shell/DataWindow.h"
@@ -36,6 +38,7 @@ class App {
   shell::State shell;
   people::State people;
   chart::State chart;
+  comparison::State comparison;
   wheels::State wheels;
 
   // The one door to the ephemeris library, set to read the program folder's files first.
@@ -52,5 +55,6 @@ class App {
   shell::OrbEditor orbEditor;
   people::NatalInputWindow inputD;
   people::DiurnalInputWindow inputD1;
+  people::NamesWindow names;
   search::ParamsWindow params;
 };

@@ -111,6 +111,7 @@ void CalcNatalAndDiurnalCharts(App& app) {
   app.platform.SetPointer(ui::Pointer::Hourglass);
   natal.Hide();
   diurnal.Hide();
+  app.names.Hide();
   app.params.Hide();
   app.wheels.WheelLegendLines.assign(8, std::string());
   app.wheels.SecondWheelLegendLines.assign(8, std::string());

@@ -238,6 +238,7 @@ void NatalInputWindow::Form_Load() {
   WriteNowDateAndTime(Birth(), now);
   SelectAmPmNow(app_, Birth(), now);
   WriteHomePlace(app_, Birth());
+  app_.names.Show();
   app_.inputD1.Show();
 }
 
@@ -253,6 +254,8 @@ void NatalInputWindow::cmdNow_Click() {
 void NatalInputWindow::cmdOK_Click() {
   Hide();
   app_.inputD1.Hide();
+  app_.names.Hide();
+  app_.params.Hide();
   app_.tipWindow.Unload();
   shell::EmptyDataBuffer(app_.shell.Report);
   shell::EmptyPageBuffer(app_.shell.Report);
@@ -355,7 +358,10 @@ DiurnalInputWindow::DiurnalInputWindow(App& app)
   SetUpBox(txtDiurnalEmail, Accepts::Anything);
   WireBirthRules(app, Birth(), "Please fill in a value for diurnal hour.");
 
-  onLoad = [this] { SetDiurnalToNow(app_); };
+  onLoad = [this] {
+    SetDiurnalToNow(app_);
+    app_.names.Show();
+  };
   chk2ndPerson.onClick = [this] { chk2ndPerson_Click(); };
   chkNatOrNow.onClick = [this] { chkNatOrNow_Click(); };
   onMouseUp = [this](ui::MouseButton button) {

@@ -15,6 +15,7 @@ void InputCommand(App& app) {
   app.dataWindow.Unload();
   app.inputD.Show();
   app.inputD1.Show();
+  app.names.Show();
 
   people::NatalInputWindow& w = app.inputD;
   if (w.txtName.Text() != "Now") return;
@@ -35,6 +36,7 @@ void PickHouseSystem(App& app, int itemIndex) {
   InputCommand(app);
   app.inputD.Hide();
   app.inputD1.Hide();
+  app.names.Hide();
   app.params.Hide();
   app.tipWindow.Unload();
   EmptyDataBuffer(app.shell.Report);

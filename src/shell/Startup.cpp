@@ -106,6 +106,7 @@ void StartUp(App& app) {
   app.people.NamesJustSaved = 1;
   app.inputD.Show();
   app.inputD1.Show();
+  app.names.SetFocus();
   platform.SetPointer(ui::Pointer::Default);
   std::error_code ignored;
   std::filesystem::create_directory(app.ProgramFile("REPORTS"), ignored);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -264,9 +265,11 @@ TEST(EphemerisTest, ChartsMatchSwetest) {
   std::array<bool, 2> nodeWraps{};     // North Node below 180, 180 or more
   bool antiqueWrapped = false;         // an Antique cusp 1 taken back past 0
 
+  // One chart through the table, as the program keeps one; it starts with every mark set.
+  ChartSet chart;
+  chart.RetrogradeFlags = std::string(20, 'R');
   for (const ChartCase& c : kCharts) {
     SCOPED_TRACE(c.label);
-    ChartSet chart;
     const chart::EphemerisOutcome outcome = ephemeris.CalcChartPositions(
         Request(c.day, c.month, c.year, c.hour, c.minute, c.longitude, c.latitude, c.code), chart);
     ASSERT_TRUE(outcome.ok) << outcome.errorText;
@@ -309,8 +312,9 @@ TEST(EphemerisTest, ChartsMatchSwetest) {
       for (int h = 1; h <= 12; ++h) cusps[h] = Reduce360(first + 30.0 * (h - 1));
     }
     if (code == "EM") {  // equal houses from the MC
-      for (int h = 1; h <= 12; ++h)
+      for (int h = 1; h <= 12; ++h) {
         EXPECT_LT(AngleGap(cusps[h], row("MC").longitude + 30.0 * (h - 10)), kTolerance);
+      }
     }
     if (code == "EA") {  // equal houses from the Ascendant, so the MC point is the Ascendant + 270
       for (int h = 1; h <= 12; ++h) {
@@ -359,9 +363,10 @@ TEST(EphemerisTest, ChartsMatchSwetest) {
     // Retrograde marks: the bodies by swetest's speeds, never the derived points.
     EXPECT_EQ(chart.RetrogradeFlags, retrograde);
     EXPECT_EQ(chart.RetrogradeFlags[common::kNorthNode - 1], 'R');
-    for (int slot : {12, 14, 15, 16, 17, 20})
+    for (int slot : {12, 14, 15, 16, 17, 20}) {
       EXPECT_EQ(chart.RetrogradeFlags[static_cast<std::size_t>(slot - 1)], ' ');
-    for (int slot : {12, 14, 15, 16, 17, 20}) EXPECT_EQ(chart.Speeds[slot], 0.0);
+      EXPECT_EQ(chart.Speeds[slot], 0.0);
+    }
   }
 
   // The table reaches both sides of every reduction.
@@ -378,6 +383,7 @@ TEST(EphemerisTest, SkipHousesKeepsHousesAndDerivedPointsOfThePreviousChart) {
   ChartSet chart;
   ASSERT_TRUE(ephemeris.CalcChartPositions(Request(14, 5, 1985, 9, 30, 13.4, 52.5, "P"), chart).ok);
   chart::CalcAngleDeclinations(chart);
+  chart.RetrogradeFlags = std::string(20, '?');  // marks the flags as the previous chart's
   const ChartSet before = chart;
 
   // Placidus beyond the polar circle would fail: with houses skipped it is never asked for.
@@ -526,14 +532,16 @@ TEST(EphemerisTest, FailuresReportATextAndLeaveTheChartUntouched) {
   }
 }
 
-TEST(EphemerisTest, ChironFailureCarriesTheLibrarysText) {
+// In the year 500 the planets come from the library's analytical theory with a warning
+// (a positive return, no error); Chiron's failure is what stops the chart.
+TEST(EphemerisTest, WarningsPassAndChironsFailureCarriesTheLibrarysText) {
   const ProgramFolder folder;
   chart::Ephemeris ephemeris(folder.path());
   ChartSet chart;
   const chart::EphemerisOutcome outcome =
       ephemeris.CalcChartPositions(Request(1, 1, 500, 12, 0, 0.0, 51.5, "P"), chart);
   ASSERT_FALSE(outcome.ok);
-  EXPECT_NE(outcome.errorText.find("Chiron"), std::string::npos) << outcome.errorText;
+  EXPECT_TRUE(outcome.errorText.starts_with("Chiron's ephemeris")) << outcome.errorText;
 }
 
 // The asteroid file of the system's data covers Chiron from 1 January 1800 (from about

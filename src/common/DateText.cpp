@@ -182,15 +182,17 @@ std::optional<CivilDate> ReadNumericDate(std::string_view text, DateOrder order)
                  ParseDigits(parts[at.day], 1, 2));
 }
 
-// "05 Jan 1990", "5 january 1990".
+// "05 Jan 1990", "5 january 1990", and the year-first form "1990 Jan 05" that a
+// year-first desktop's names files hold.
 std::optional<CivilDate> ReadNamedDate(std::string_view text) {
-  std::string_view day = TakeWhile(text, IsDigit);
+  std::string_view first = TakeWhile(text, IsDigit);
   if (TakeWhile(text, IsBlank).empty()) return std::nullopt;
   std::string_view month = TakeWhile(text, IsLetter);
   if (TakeWhile(text, IsBlank).empty()) return std::nullopt;
-  std::string_view year = TakeWhile(text, IsDigit);
+  std::string_view last = TakeWhile(text, IsDigit);
   if (!text.empty()) return std::nullopt;
-  return Checked(ParseYear(year), ParseMonthName(month), ParseDigits(day, 1, 2));
+  if (first.size() > 2) return Checked(ParseYear(first), ParseMonthName(month), ParseDigits(last, 1, 2));
+  return Checked(ParseYear(last), ParseMonthName(month), ParseDigits(first, 1, 2));
 }
 
 }  // namespace

@@ -37,9 +37,9 @@ std::string FormatDateTime(const DateTime& dateTime, std::string_view mask);
 
 // Reads a date written as three numbers in the given order, separated by "/", "-" or "."
 // (the same one twice), or written as "dd mmm yyyy" with the month's English name or
-// abbreviation in any letter case, whatever the order. Years of one or two digits are
-// 2000-2029 for 0-29 and 1930-1999 for 30-99. Blanks around the date are allowed.
-// Anything else, and a date that does not exist, gives nullopt.
+// abbreviation in any letter case, whatever the order (also year first: "1960 Mar 05"). Years of one or two
+// digits are 2000-2029 for 0-29 and 1930-1999 for 30-99. Blanks around the date are allowed. Anything else,
+// and a date that does not exist, gives nullopt.
 std::optional<CivilDate> ReadDate(std::string_view text, DateOrder order);
 
 }  // namespace common

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "people/NameRecord.h"
+
 namespace people {
 
 struct State {
@@ -13,6 +15,8 @@ struct State {
   int LockListState = 0;       // "Lock list" as the user last set it
   int LockListRestoring = 0;   // 1 while the names window's load restores the lock box
   int NamesJustSaved = 0;      // 1 at start-up and after a names-file save
+  NameRecord NameRecords;      // the people of the current names file
+  std::string SecondPersonName;
 };
 
 }  // namespace people

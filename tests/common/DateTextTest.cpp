@@ -84,6 +84,7 @@ TEST(ReadDate, ReadsTheNamesFileFormInAnyOrder) {
       {"1 sePTember 2001", DateOrder::MonthDayYear, {2001, 9, 1}},
       {" 29 Feb 2024 ", DateOrder::MonthDayYear, {2024, 2, 29}},
       {"10  May  85", DateOrder::MonthDayYear, {1985, 5, 10}},
+      {"1960 Mar 05", DateOrder::YearMonthDay, {1960, 3, 5}},  // the year-first rewrite of the names file
   };
   for (const ReadCase& c : cases) {
     std::optional<CivilDate> date = ReadDate(c.text, c.order);

@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "chart/ChartDriver.h"
 #include "common/NumberText.h"
+#include "people/Atlas.h"
 #include "shell/ReportBuffer.h"
 
 namespace people {
@@ -222,6 +223,7 @@ NatalInputWindow::NatalInputWindow(App& app)
   onLoad = [this] { Form_Load(); };
   cmdOK.onClick = [this] { cmdOK_Click(); };
   cmdNow.onClick = [this] { cmdNow_Click(); };
+  Label2.onClick = [this] { TakePlaceFromAtlas(app_, Birth()); };
   onMouseUp = [this](ui::MouseButton button) {
     if (button == ui::MouseButton::Right) app_.mainWindow.SetFocus();
   };
@@ -364,6 +366,7 @@ DiurnalInputWindow::DiurnalInputWindow(App& app)
   };
   chk2ndPerson.onClick = [this] { chk2ndPerson_Click(); };
   chkNatOrNow.onClick = [this] { chkNatOrNow_Click(); };
+  Label2.onClick = [this] { TakePlaceFromAtlas(app_, Birth()); };
   onMouseUp = [this](ui::MouseButton button) {
     if (button == ui::MouseButton::Left) app_.inputD.cmdOK.Press();
     if (button == ui::MouseButton::Right) app_.mainWindow.SetFocus();

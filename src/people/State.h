@@ -16,6 +16,15 @@ struct State {
   int LockListRestoring = 0;   // 1 while the names window's load restores the lock box
   int NamesJustSaved = 0;      // 1 at start-up and after a names-file save
   NameRecord NameRecords;      // the people of the current names file
+
+  // The atlas program's answer.
+  int AtlasStatus = 0;  // the caller sets 1; 0 when no place was read
+  int AtlasAnswer = 0;  // 6 for Yes
+  int ProgramStartResult = 0;
+  std::string AtlasDataFolder;
+  std::string AtlasLatitudeText;
+  std::string AtlasLongitudeText;
+  float AtlasTimeZone = 0;
   std::string SecondPersonName;
 };
 

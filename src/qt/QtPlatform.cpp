@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 
 #include "qt/FormRenderer.h"
@@ -241,6 +242,13 @@ void QtPlatform::WaitUntil(const std::function<bool()>& condition) {
   if (condition()) return;
   poll.start(20);
   loop.exec();
+}
+
+void QtPlatform::WaitWithoutInput(const std::function<bool()>& condition) {
+  while (!condition()) {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+    QThread::msleep(20);
+  }
 }
 
 void QtPlatform::RepaintNow(ui::Form& form) {

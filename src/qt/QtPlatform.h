@@ -45,6 +45,7 @@ class QtPlatform : public ui::Platform {
   std::optional<ui::RegistryValue> InternationalSetting(const std::string& valueName) override;
   void EndProgram() override;
   void WaitUntil(const std::function<bool()>& condition) override;
+  void WaitWithoutInput(const std::function<bool()>& condition) override;
   void RepaintNow(ui::Form& form) override;
   void ProcessPendingEvents() override;
 

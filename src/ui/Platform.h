@@ -107,6 +107,8 @@ class Platform {
   // condition holds; RepaintNow repaints one window and delivers nothing else;
   // ProcessPendingEvents delivers what is queued and returns.
   virtual void WaitUntil(const std::function<bool()>& condition) = 0;
+  // Waits while an outside program runs: the windows take no input but still repaint.
+  virtual void WaitWithoutInput(const std::function<bool()>& condition) = 0;
   virtual void RepaintNow(Form& form) = 0;
   virtual void ProcessPendingEvents() = 0;
 

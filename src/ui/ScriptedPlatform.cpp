@@ -1,7 +1,9 @@
 #include "ui/ScriptedPlatform.h"
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 namespace ui {
 
@@ -110,6 +112,17 @@ void ScriptedPlatform::WaitUntil(const std::function<bool()>& condition) {
     auto step = std::move(waitSteps_.front());
     waitSteps_.pop_front();
     step();
+  }
+}
+
+void ScriptedPlatform::WaitWithoutInput(const std::function<bool()>& condition) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      Fail("an outside program did not end within ten seconds");
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
 }
 

@@ -72,6 +72,8 @@ class ScriptedPlatform : public Platform {
   std::optional<RegistryValue> InternationalSetting(const std::string& valueName) override;
   void EndProgram() override { programEnded = true; }
   void WaitUntil(const std::function<bool()>& condition) override;
+  // Polls the condition (an outside program really runs) for at most ten seconds.
+  void WaitWithoutInput(const std::function<bool()>& condition) override;
   void RepaintNow(Form& form) override { ++repaints[&form]; }
   void ProcessPendingEvents() override;
   void PaintingChanged(bool painting) override { painting_ = painting; }

@@ -1,0 +1,79 @@
+#include "chart/AspectClassifier.h"
+
+#include <cmath>
+#include <cstddef>
+
+#include "common/Tables.h"
+
+namespace chart {
+
+namespace {
+
+double ExactAngle(int code) { return common::AspectAngles[static_cast<std::size_t>(code)]; }
+
+bool Matches(double separation, const AspectRule& rule, bool boundsIncluded) {
+  const float exact = static_cast<float>(ExactAngle(rule.code));
+  const double low = exact - rule.orb;
+  const double high = exact + rule.orb;
+  const double s =
+      rule.precision == Precision::Single ? static_cast<double>(static_cast<float>(separation)) : separation;
+  if (!(s <= rule.atMost && s > rule.above)) return false;
+  if (rule.reach != WindowReach::OpenBelow && !(boundsIncluded ? s >= low : s > low)) return false;
+  if (rule.reach != WindowReach::OpenAbove && !(boundsIncluded ? s <= high : s < high)) return false;
+  return true;
+}
+
+AspectRule FixedWindow(int code, WindowReach reach = WindowReach::Both) {
+  AspectRule rule;
+  rule.code = code;
+  rule.orb = 1;
+  rule.reach = reach;
+  return rule;
+}
+
+}  // namespace
+
+double SeparationOf(double longitude1, double longitude2) {
+  const double s = std::fabs(longitude1 - longitude2);
+  return s > 180 ? 360 - s : s;
+}
+
+AspectMatch ClassifySeparation(double separation, const AspectRuleTable& table) {
+  AspectMatch match;
+  for (const AspectRule& rule : table.rules) {
+    if (!Matches(separation, rule, table.boundsIncluded)) continue;
+    match.code = rule.code;
+    match.deviation = separation - ExactAngle(rule.code);
+    if (table.winner == WinningMatch::First) break;
+  }
+  return match;
+}
+
+AspectWork ClassifyAspect(double separation) {
+  static const AspectRuleTable kFixedWindows = {
+      WinningMatch::First,
+      true,
+      {FixedWindow(3), FixedWindow(4), FixedWindow(5), FixedWindow(6, WindowReach::OpenAbove), FixedWindow(8),
+       FixedWindow(9), FixedWindow(10), FixedWindow(11), FixedWindow(2, WindowReach::OpenBelow)}};
+  AspectWork work;
+  work.AspectSeparation = separation;
+  work.AspectSeparationCopy = separation;
+  const AspectMatch match = ClassifySeparation(separation, kFixedWindows);
+  work.SignOrAspectCode = match.code;
+  if (match.code != 1) work.AspectSeparation = std::floor((match.deviation + 0.05) * 10) / 10 + 0.0;
+  return work;
+}
+
+bool ReversesOrbSign(double difference) {
+  return (difference >= 0 && difference < 180) || difference <= -180;
+}
+
+double DeclinationDistance(double declination1, double declination2) {
+  return std::fabs(std::fabs(declination1) - std::fabs(declination2));
+}
+
+ParallelKind ParallelSide(double declination1, double declination2) {
+  return (declination1 >= 0) == (declination2 >= 0) ? ParallelKind::Parallel : ParallelKind::ContraParallel;
+}
+
+}  // namespace chart

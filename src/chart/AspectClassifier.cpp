@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "common/ChartTypes.h"
 #include "common/Tables.h"
 
 namespace chart {
@@ -47,6 +48,13 @@ AspectMatch ClassifySeparation(double separation, const AspectRuleTable& table) 
     if (table.winner == WinningMatch::First) break;
   }
   return match;
+}
+
+float PairOrb(int body1, int body2, float general, float nodes, float lights) {
+  auto either = [&](int x, int y) { return body1 == x || body1 == y || body2 == x || body2 == y; };
+  if (either(common::kSun, common::kMoon)) return lights;
+  if (either(common::kNorthNode, common::kSouthNode)) return nodes;
+  return general;
 }
 
 AspectWork ClassifyAspect(double separation) {

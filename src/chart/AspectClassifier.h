@@ -54,6 +54,11 @@ struct AspectMatch {
 // Tests the separation (0..180) against the table's windows in order.
 AspectMatch ClassifySeparation(double separation, const AspectRuleTable& table);
 
+// The orb of a pair in the composite and synastry grids: the nodes' orb when either
+// body is the North or the South Node, the lights' orb when either is the Sun or the
+// Moon (the lights win over the nodes), the general orb otherwise.
+float PairOrb(int body1, int body2, float general, float nodes, float lights);
+
 // The working cells of the fixed-window classifier of the aspect lists.
 struct AspectWork {
   double AspectSeparation = 0;      // the orb when an aspect was found, else the separation

@@ -7,6 +7,7 @@
 #include "chart/ChartDriver.h"
 #include "common/NumberText.h"
 #include "people/Atlas.h"
+#include "shell/ControlFrames.h"
 #include "shell/ReportBuffer.h"
 
 namespace people {
@@ -227,6 +228,14 @@ NatalInputWindow::NatalInputWindow(App& app)
   onMouseUp = [this](ui::MouseButton button) {
     if (button == ui::MouseButton::Right) app_.mainWindow.SetFocus();
   };
+  onPaint = [this] {
+    canvas().Cls();
+    for (ui::Label* label :
+         {&lblName, &lblMonth, &lblDay, &lblYear, &lblBirthHour, &lblBirthMinute, &lblBirthTZ, &lblLongDeg,
+          &lblLongMin, &lblLatDeg, &lblLatMin, &Label1, &Label2, &lblEmail}) {
+      shell::DrawControlFrame(*this, *label);
+    }
+  };
 }
 
 BirthDataControls NatalInputWindow::Birth() {
@@ -370,6 +379,14 @@ DiurnalInputWindow::DiurnalInputWindow(App& app)
   onMouseUp = [this](ui::MouseButton button) {
     if (button == ui::MouseButton::Left) app_.inputD.cmdOK.Press();
     if (button == ui::MouseButton::Right) app_.mainWindow.SetFocus();
+  };
+  onPaint = [this] {
+    canvas().Cls();
+    for (ui::Label* label : {&lblDiurnalMonth, &lblDiurnalDay, &lblDiurnalYear, &lblDiurnalHour,
+                             &lblDiurnalMinute, &lblDiurnalTZ, &lblDiurnalLongDeg, &lblDiurnalLongMin,
+                             &lblDiurnalLatDeg, &lblDiurnalLatMin, &Label1, &Label2, &lblDiurnalEmail}) {
+      shell::DrawControlFrame(*this, *label);
+    }
   };
 }
 

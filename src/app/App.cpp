@@ -17,6 +17,7 @@ App::App(ui::Platform& platform_, std::filesystem::path programFolder)
       waitWindow(*this),
       optionsEditor(*this),
       orbEditor(*this),
+      fileChooser(*this),
       inputD(*this),
       inputD1(*this),
       names(*this),

@@ -14,6 +14,7 @@
 #include "people/State.h"
 #include "search/ParamsWindow.h"
 #include "shell/DataWindow.h"
+#include "shell/FileChooser.h"
 #include "shell/MainWindow.h"
 #include "shell/SmallWindows.h"
 #include "shell/State.h"
@@ -53,6 +54,7 @@ class App {
   shell::WaitWindow waitWindow;
   shell::OptionsEditor optionsEditor;
   shell::OrbEditor orbEditor;
+  shell::FileChooser fileChooser;
   people::NatalInputWindow inputD;
   people::DiurnalInputWindow inputD1;
   people::NamesWindow names;

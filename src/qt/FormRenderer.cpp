@@ -84,6 +84,7 @@ void FormRenderer::FormChanged(ui::Form& form, ui::Prop prop) {
     }
     FormWindow& window = EnsureWindow(form);
     if (outOfDate_.erase(&form) > 0) window.SyncAll();
+    window.setWindowModality(form.ShownModal() ? Qt::ApplicationModal : Qt::NonModal);
     window.show();
     window.raise();
     return;

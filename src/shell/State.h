@@ -49,6 +49,7 @@ struct State {
   double DataFontBold = 0;    // 0 off, any other value on
   double DataFontItalic = 0;  // 0 off, any other value on
   std::string LastSaveAsPath;
+  std::string SelectedFilePath;  // the file chooser's answer: a full path, or "" after Cancel
   // Set while a window restores its saved geometry, so that its Resize stores nothing.
   int RestoringWindowGeometry = 0;
 

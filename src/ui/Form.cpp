@@ -53,6 +53,14 @@ void Form::Show() {
   Notify(Prop::Visible);
 }
 
+void Form::ShowModal() {
+  Touch();
+  p_.modal = true;
+  Show();
+  desktop_->platform().WaitUntil([this] { return !IsShown(); });
+  p_.modal = false;
+}
+
 void Form::Hide() {
   Touch();
   if (!p_.visible) return;

@@ -41,6 +41,10 @@ class Form {
   bool InDesign() const { return state_ == LoadState::Design; }
 
   void Show();
+  // Shows the form modally: the caller then waits (Platform::WaitUntil) until it is
+  // hidden or unloaded; the front end keeps the other windows from taking input.
+  void ShowModal();
+  bool ShownModal() const { return p_.modal; }
   void Hide();
   // Runs the Unload handler (which may cancel), hides the form, restores every
   // control's design values and marks the form unloaded. Does nothing when the
@@ -135,6 +139,7 @@ class Form {
     double innerHeight = -1;
     WindowState windowState = WindowState::Normal;
     Font font;
+    bool modal = false;
   };
 
   void AddControl(Control& control) { controls_.push_back(&control); }

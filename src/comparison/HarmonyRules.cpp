@@ -1,0 +1,184 @@
+#include "comparison/HarmonyRules.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "common/ChartTypes.h"
+
+namespace comparison {
+
+using namespace common;
+
+double RuleAmounts::Net() const {
+  double net = 0;
+  for (const RuleAmount& r : *this) net += r.effect == Effect::Harmony ? r.amount : -r.amount;
+  return net;
+}
+
+namespace {
+
+constexpr int kConjunction = 2;
+constexpr int kOpposition = 6;
+constexpr int kQuincunx = 11;
+
+bool IsPair(int a, int b, int p, int q) { return (a == p && b == q) || (a == q && b == p); }
+
+bool IsOneOf(int body, std::initializer_list<int> bodies) {
+  return std::find(bodies.begin(), bodies.end(), body) != bodies.end();
+}
+
+bool IsUranusNeptuneOrPluto(int body) { return IsOneOf(body, {kUranus, kNeptune, kPluto}); }
+
+// A row that matches one unordered pair of bodies; the amount is the score divided
+// by the divisor.
+struct PairRow {
+  int p;
+  int q;
+  Effect effect;
+  int divisor;
+};
+
+constexpr PairRow kConjunctionPairRows[] = {
+    {kSun, kMoon, Effect::Harmony, 1},        {kSun, kVenus, Effect::Harmony, 1},
+    {kSun, kJupiter, Effect::Harmony, 2},     {kVenus, kMoon, Effect::Harmony, 2},
+    {kMars, kSaturn, Effect::Discord, 2},     {kMars, kPluto, Effect::Discord, 2},
+    {kSaturn, kPluto, Effect::Discord, 2},    {kSaturn, kAscendant, Effect::Discord, 2},
+    {kPluto, kAscendant, Effect::Discord, 2},
+};
+
+// The opposition rows of the malefics: one point is the body and the other is not one
+// of the spared bodies. The spared lists let at most one of the three match a pair
+// (Mars - Saturn and Mars - Pluto count under Mars, Saturn - Pluto under Saturn).
+struct MaleficOppositionRow {
+  int body;
+  std::array<int, 4> spared;  // 0 fills the unused places
+};
+
+constexpr MaleficOppositionRow kMaleficOppositionRows[] = {
+    {kMars, {kJupiter, kAscendant, kVenus, 0}},
+    {kSaturn, {kJupiter, kAscendant, kMars, 0}},
+    {kPluto, {kJupiter, kAscendant, kMars, kSaturn}},
+};
+
+bool IsSpared(int body, const MaleficOppositionRow& row) {
+  return std::find(row.spared.begin(), row.spared.end(), body) != row.spared.end();
+}
+
+constexpr PairRow kOppositionHarmonyRows[] = {
+    {kSun, kMoon, Effect::Harmony, 2},        {kSun, kVenus, Effect::Harmony, 2},
+    {kSun, kAscendant, Effect::Harmony, 2},   {kMoon, kAscendant, Effect::Harmony, 2},
+    {kVenus, kMoon, Effect::Harmony, 2},      {kVenus, kJupiter, Effect::Harmony, 1},
+    {kVenus, kAscendant, Effect::Harmony, 2}, {kJupiter, kAscendant, Effect::Harmony, 2},
+    {kMercury, kVenus, Effect::Harmony, 4},
+};
+
+// The benefic and malefic rows: either point is the body. A body paired with itself
+// gets its row once.
+struct BodyRow {
+  int body;
+  Effect effect;
+  int divisor;
+};
+
+constexpr BodyRow kBeneficMaleficRows[] = {
+    {kJupiter, Effect::Harmony, 2},
+    {kVenus, Effect::Harmony, 4},
+    {kSaturn, Effect::Discord, 2},
+    {kMars, Effect::Discord, 4},
+};
+
+void ApplyPairRows(RuleAmounts& out, const PairRow* first, const PairRow* last, int a, int b, double s) {
+  for (const PairRow* row = first; row != last; ++row) {
+    if (IsPair(a, b, row->p, row->q)) out.Add(row->effect, s / row->divisor);
+  }
+}
+
+void ApplyOppositionRules(RuleAmounts& out, int a, int b, double s, const RuleSettings& settings) {
+  if (settings.oppositionRule == 0.0f) return;
+  if (settings.oppositionRule == 1.0f || settings.dayListMode) {
+    out.Add(Effect::Discord, s);
+    return;
+  }
+  for (const MaleficOppositionRow& row : kMaleficOppositionRows) {
+    bool matches = (a == row.body && !IsSpared(b, row)) || (b == row.body && !IsSpared(a, row));
+    if (!matches) continue;
+    // Saturn opposite Saturn matches its row with no amount.
+    bool saturnPair = a == kSaturn && b == kSaturn;
+    out.Add(Effect::Discord, saturnPair ? 0.0 : s);
+  }
+  ApplyPairRows(out, std::begin(kOppositionHarmonyRows), std::end(kOppositionHarmonyRows), a, b, s);
+}
+
+// Whether a benefic or malefic row applies to an aspect of the given code.
+bool BeneficMaleficRowApplies(const BodyRow& row, int a, int b, int aspectCode,
+                              const RuleSettings& settings) {
+  if (a != row.body && b != row.body) return false;
+  int other = a == row.body ? b : a;
+  switch (row.body) {
+    case kJupiter:
+    case kSaturn:
+      // A planet conjunct its namesake counts only in the day lists.
+      return !(a == b && aspectCode == kConjunction) || settings.dayListMode;
+    case kVenus:
+      // Venus with an outer planet loses its share in the hard aspects, unless every
+      // opposition is discord anyway.
+      return settings.oppositionRule == 1.0f || !IsUranusNeptuneOrPluto(other) ||
+             !IsOneOf(aspectCode, {kConjunction, kOpposition, kQuincunx});
+    default:
+      return true;
+  }
+}
+
+bool ParallelRowApplies(const BodyRow& row, int a, int b, int aspectCode, const RuleSettings& settings) {
+  if (a != row.body && b != row.body) return false;
+  switch (row.body) {
+    case kJupiter:
+    case kSaturn:
+      return !(a == b && aspectCode == kConjunction) || settings.dayListMode;
+    case kVenus:
+      return !IsUranusNeptuneOrPluto(a) && !IsUranusNeptuneOrPluto(b);
+    default:
+      return true;
+  }
+}
+
+}  // namespace
+
+RuleAmounts AspectRules(int a, int b, int aspectCode, double s, const RuleSettings& settings) {
+  RuleAmounts out;
+  switch (aspectCode) {
+    case 3:  // sextile
+    case 5:  // trine
+    case 8:  // semi-sextile
+      out.Add(Effect::Harmony, s);
+      break;
+    case 4:   // square
+    case 9:   // semi-square
+    case 10:  // sesquiquadrate
+      out.Add(Effect::Discord, s);
+      break;
+    default:  // conjunction, opposition and quincunx have their own tables or none
+      break;
+  }
+  if (aspectCode == kConjunction) {
+    ApplyPairRows(out, std::begin(kConjunctionPairRows), std::end(kConjunctionPairRows), a, b, s);
+  }
+  if (aspectCode == kOpposition) ApplyOppositionRules(out, a, b, s, settings);
+  if (settings.beneficsMalefics) {
+    for (const BodyRow& row : kBeneficMaleficRows) {
+      if (BeneficMaleficRowApplies(row, a, b, aspectCode, settings)) out.Add(row.effect, s / row.divisor);
+    }
+  }
+  return out;
+}
+
+RuleAmounts ParallelRules(int a, int b, int aspectCode, double q, const RuleSettings& settings) {
+  RuleAmounts out;
+  if (!settings.beneficsMalefics) return out;
+  for (const BodyRow& row : kBeneficMaleficRows) {
+    if (ParallelRowApplies(row, a, b, aspectCode, settings)) out.Add(row.effect, q / row.divisor);
+  }
+  return out;
+}
+
+}  // namespace comparison

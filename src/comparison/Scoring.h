@@ -1,0 +1,173 @@
+#pragma once
+// The two-chart comparison's scoring, as functions of the two charts and the options:
+// every pair made of a point of chart A and a point of chart B gets the one aspect
+// that joins them (if any) and its parallel (if any), each with a power from the two
+// points' house classes and a harmony or discord from the rules; the powers and
+// harmonies are summed per point and per pair, and the pairs worth naming are
+// collected as text for the report.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/ChartTypes.h"
+#include "comparison/HarmonyRules.h"
+#include "comparison/State.h"
+
+namespace comparison {
+
+// ---- Points and their scoring values ------------------------------------------------
+
+enum class HouseClass { None, Angular, Succedent, Cadent };
+
+// Houses 1, 4, 7, 10 angular; 2, 5, 8, 11 succedent; 3, 6, 9, 12 cadent; None outside.
+HouseClass ClassOfHouse(int house);
+
+// The orbs and maximum powers of the five aspect groups of one point or one pair:
+// index 0 semi-sextile and quincunx, 1 semi-square and sesquiquadrate, 2 sextile,
+// 3 square and trine, 4 conjunction, opposition (and the parallel's power).
+struct ScoringValues {
+  std::array<int, 5> orb{};
+  std::array<int, 5> power{};
+  bool operator==(const ScoringValues&) const = default;
+};
+
+// A point's values by its body and house class. The Ascendant and the MC are always
+// angular; the Sun and the Moon have wider orbs and higher powers; Mercury has the
+// plain orbs with the powers of the Sun and the Moon. A point without a house class
+// has no values of its own (all 0), so a pair with it takes the other point's values.
+ScoringValues PointScoringValues(int body, HouseClass houseClass);
+
+// Slot by slot the larger of the two points' values.
+ScoringValues PairScoringValues(const ScoringValues& a, const ScoringValues& b);
+
+// The house number of a body from a chart's house placement text: the first two
+// characters of its 10-character field read as a number; 0 when they are no house.
+int HouseOfBody(std::string_view housePlacementText, int body);
+
+// The points a chart scores: 13 plus the angles option, held to 13..15, except that a
+// chart at exactly 12:00 P.M. scores no angles: a noon chart is the usual stand-in for
+// an unknown birth time.
+int ScoredPointCount(int anglesOption, float clockTime, std::string_view amPm);
+
+// ---- Aspects and parallels ----------------------------------------------------------
+
+// The distance of two longitudes folded into 0..180.
+double FoldedSeparation(double longitudeA, double longitudeB);
+
+struct Aspect {
+  int code = 1;          // 1 none; else 2, 3, 4, 5, 6, 8, 9, 10 or 11
+  double maxPower = 0;   // the pair's power of the aspect's group
+  double deviation = 0;  // separation minus the exact angle (the separation for a conjunction)
+  bool Found() const { return code != 1; }
+  // What the aspect scores: its maximum power less its distance from exact.
+  double Score() const;
+};
+
+// The first of conjunction, semi-sextile, semi-square, sextile, square, trine (up to
+// 130 degrees), sesquiquadrate (above 130), quincunx and opposition whose window,
+// bounds included, holds the separation.
+Aspect FindAspect(double separation, const ScoringValues& pair);
+
+// The distance of the two declinations' magnitudes: parallels and contra-parallels
+// count alike. A gap below 1 is a parallel.
+double ParallelGap(double declinationA, double declinationB);
+
+// ---- Pairs --------------------------------------------------------------------------
+
+struct ComparisonOptions {
+  int AnglesOption = 1;  // 0 none, 1 Ascendant, 2 Ascendant and MC
+  int ChartAPointCount = 14;
+  int ChartBPointCount = 14;
+  bool UseChiron = false;               // "Use Chiron?"
+  bool OuterPlanets = false;            // "Outer planets": pairs of two outer points are scored
+  bool HousesFromChartA = false;        // "Cosmodynes put in natal chart?"
+  bool IncludeMutualReceptions = true;  // "incl MR"
+  RuleSettings Rules;
+  bool IndividualAspects = false;  // list every aspect and parallel in the report
+  bool CompositeDual = false;      // chart B is the composite chart: collect the composite texts
+};
+
+// Whether the pair of chart-A point a and chart-B point b is scored: never a node,
+// Chiron only with "Use Chiron?", two outer points only with "Outer planets".
+bool PointIsScored(int point, const ComparisonOptions& options);
+bool PairIsScored(int a, int b, const ComparisonOptions& options);
+
+struct PairScore {
+  Aspect aspect;
+  RuleAmounts aspectRules;
+  bool parallel = false;
+  double parallelPower = 0;
+  RuleAmounts parallelRules;
+
+  double AspectPower() const { return aspect.Found() ? aspect.Score() : 0.0; }
+  double PairPower() const { return AspectPower() + parallelPower; }
+  double NetHarmony() const { return aspectRules.Net() + parallelRules.Net(); }
+};
+
+// The score of one pair, whether or not the pair loop would skip it.
+PairScore ScorePair(const common::ChartSet& chartA, const common::ChartSet& chartB, int a, int b,
+                    const ComparisonOptions& options);
+
+// ---- The whole comparison -----------------------------------------------------------
+
+struct ComparisonRun {
+  int ChartAPointCount = 0;
+  int ChartBPointCount = 0;
+  // Chart A's points, then chart B's: power, harmony and discord over all their pairs.
+  PointSums BodyAspectPower{};
+  PointSums BodyHarmony{};
+  PointSums BodyDiscord{};
+  PointSums SecondChartPower{};
+  PointSums SecondChartHarmony{};
+  PointSums SecondChartDiscord{};
+  PointGrid PowerGrid{};
+  PointGrid HarmonyGrid{};
+  // The individual aspect listing in report order, an empty text a blank line; filled
+  // only with IndividualAspects.
+  std::vector<std::string> IndividualAspectLines;
+  // Filled only with CompositeDual.
+  CompositeAspectTexts CompositeTexts;
+  // Factor lines, each ending in CR LF.
+  std::string ImportantFactorText;
+  std::string WithinOneDegreeText;
+  // The receptions that earned their bonus; empty without "incl MR".
+  MutualReceptions Receptions;
+};
+
+ComparisonRun ScoreComparison(const common::ChartSet& chartA, const common::ChartSet& chartB,
+                              const ComparisonOptions& options);
+
+// Whether (a, b) is one of the pairs that the important factors name: 11 pairs, and 8
+// more with Chiron when "Use Chiron?" is ticked.
+bool IsImportantFactorPair(int a, int b, bool useChiron);
+
+// ---- Mutual receptions --------------------------------------------------------------
+
+// The sign of a longitude, 1 (Aries) .. 12 (Pisces); outside 0..360 it is no sign.
+int SignOfLongitude(double longitude);
+
+// Planet i of chart A and a different planet j of chart B are in mutual reception when
+// each stands in a sign of the other's reception set.
+bool InMutualReception(int i, double longitudeA, int j, double longitudeB);
+
+// Every reception between the ten planets of the two charts, chart-A planet outer.
+MutualReceptions FindMutualReceptions(const std::array<double, common::kBodySlots>& longitudesA,
+                                      const std::array<double, common::kBodySlots>& longitudesB);
+
+// ---- Totals -------------------------------------------------------------------------
+
+// The points the report shows and the totals sum: 1 .. 13 + the angles option (held to
+// 13..15) without the nodes, and without Chiron unless "Use Chiron?" is ticked.
+std::vector<int> ReportedPoints(int anglesOption, bool useChiron);
+
+struct ChartTotals {
+  double power = 0;       // P
+  double netHarmony = 0;  // H
+};
+
+// Chart A's totals over the reported points, in ascending order.
+ChartTotals ChartATotals(const ComparisonRun& run, const std::vector<int>& reported);
+
+}  // namespace comparison

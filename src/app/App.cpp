@@ -21,6 +21,10 @@ App::App(ui::Platform& platform_, std::filesystem::path programFolder)
       inputD(*this),
       inputD1(*this),
       names(*this),
+      namesEditor(*this),
+      geograph(*this),
+      longLat(*this),
+      timeZone(*this),
       params(*this) {
   desktop.EndDesign();
 }

@@ -9,9 +9,12 @@
 #include "chart/Ephemeris.h"
 #include "chart/State.h"
 #include "comparison/State.h"
+#include "people/CitiesEditor.h"
+#include "people/CitiesWindow.h"
 #include "people/InputWindows.h"
 #include "people/NamesWindow.h"
 #include "people/State.h"
+#include "people/TimeZoneList.h"
 #include "search/ParamsWindow.h"
 #include "shell/DataWindow.h"
 #include "shell/FileChooser.h"
@@ -58,5 +61,9 @@ class App {
   people::NatalInputWindow inputD;
   people::DiurnalInputWindow inputD1;
   people::NamesWindow names;
+  people::NamesEditor namesEditor;
+  people::CitiesWindow geograph;
+  people::CitiesEditor longLat;
+  people::TimeZoneList timeZone;
   search::ParamsWindow params;
 };

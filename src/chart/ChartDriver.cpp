@@ -7,6 +7,7 @@
 #include "chart/InputTransfer.h"
 #include "chart/JulianDay.h"
 #include "chart/ReportHeadings.h"
+#include "comparison/CompareCosmodynes.h"
 #include "shell/ReportBuffer.h"
 #include "shell/ReportOutput.h"
 
@@ -157,13 +158,16 @@ void CalcNatalAndDiurnalCharts(App& app) {
   diurnal.chkRelationship.SetValue(0);
   app.dataWindow.mnuMore.SetVisible(false);
 
-  // 13. The standard report. The comparison report joins it once the comparison is built.
+  // 13. The standard report: the heading and the comparison of the two charts.
   if (!batch) {
     if (diurnal.chk2ndPerson.Value() == 1) {
       PrintSecondPersonReportHeading(app);
     } else {
       PrintNatalReportHeading(app);
     }
+    app.platform.SetPointer(ui::Pointer::Hourglass);
+    comparison::CompareCosmodynes(app);
+    app.platform.SetPointer(ui::Pointer::Default);
     shell::ShowOutputPage(app);
   }
 

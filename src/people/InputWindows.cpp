@@ -7,6 +7,7 @@
 #include "chart/ChartDriver.h"
 #include "common/NumberText.h"
 #include "people/Atlas.h"
+#include "people/NamesFile.h"
 #include "shell/ControlFrames.h"
 #include "shell/ReportBuffer.h"
 
@@ -213,7 +214,6 @@ NatalInputWindow::NatalInputWindow(App& app)
   cmdNow.SetGeometry({120, 3990, 1215, 375});
   cmdSave.SetCaption("Save to disk");
   cmdSave.SetGeometry({120, 4410, 1215, 375});
-  cmdSave.SetEnabled(false);  // the names file comes with the names window
   cmdOK.SetCaption("OK");
   cmdOK.SetGeometry({120, 5220, 1215, 375});
   SetDefaultButton(&cmdOK);
@@ -224,6 +224,7 @@ NatalInputWindow::NatalInputWindow(App& app)
   onLoad = [this] { Form_Load(); };
   cmdOK.onClick = [this] { cmdOK_Click(); };
   cmdNow.onClick = [this] { cmdNow_Click(); };
+  cmdSave.onClick = [this] { SaveNatalPersonToNamesFile(app_); };
   Label2.onClick = [this] { TakePlaceFromAtlas(app_, Birth()); };
   onMouseUp = [this](ui::MouseButton button) {
     if (button == ui::MouseButton::Right) app_.mainWindow.SetFocus();

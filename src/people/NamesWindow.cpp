@@ -1,6 +1,15 @@
 #include "people/NamesWindow.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "app/App.h"
+#include "chart/ChartDriver.h"
+#include "common/TextFile.h"
+#include "people/NameRecordFill.h"
+#include "people/NamesFile.h"
+#include "shell/FileChooser.h"
+#include "shell/ReportBuffer.h"
 
 namespace people {
 
@@ -74,8 +83,7 @@ NamesWindow::NamesWindow(App& app)
   Text1.SetMaxLength(2);
   Text1.SetGeometry({1680, 5850, 555, 285});
   // The runs and the file commands come with their own parts of the program.
-  for (ui::CommandButton* button :
-       {&Command1, &cmdNewFileList, &cmdEditList, &Batch, &Batch1, &Command2, &Command3, &Command5, &Command4}) {
+  for (ui::CommandButton* button : {&Command1, &Batch, &Batch1, &Command2, &Command3, &Command5, &Command4}) {
     button->SetEnabled(false);
   }
 
@@ -89,6 +97,154 @@ NamesWindow::NamesWindow(App& app)
     };
   }
   cmdParams.onClick = [this] { app_.params.Show(); };
+  onLoad = [this] { Form_Load(); };
+  NamesOnFile.onClick = [this] { NamesOnFile_Click(); };
+  NamesOnFile.onDblClick = [this] { NamesOnFile_DblClick(); };
+  Check1.onClick = [this] { Check1_Click(); };
+  cmdNewFileList.onClick = [this] { cmdNewFileList_Click(); };
+  cmdEditList.onClick = [this] { app_.namesEditor.Show(); };
 }
+
+namespace {
+
+constexpr const char* kFormatErrorMessage =
+    "Format error or typographical error in selected data. Please correct this data entry by clicking on the "
+    "Edit this List command button in the Names window and editing the data associated with your chosen "
+    "name.";
+
+std::filesystem::path DefaultNamesFile(App& app) { return app.ProgramFile("NAMES.FIL"); }
+
+}  // namespace
+
+void ShowNamesFileName(App& app) {
+  std::string path = app.people.NamesFilePath;
+  size_t separator = path.find_last_of("/\\");
+  std::string name = separator == std::string::npos ? path : path.substr(separator + 1);
+  for (char& c : name) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  app.names.lblNamesOnFile.SetCaption(name);
+}
+
+void ReadCurrentNamesFile(App& app) {
+  State& s = app.people;
+  std::optional<std::string> text;
+  if (!s.NamesFilePath.empty()) text = common::ReadWholeFile(s.NamesFilePath);
+  if (!text) {
+    // The default file in its place; when that is missing too the list stays empty.
+    s.NamesFilePath.clear();
+    text = common::ReadWholeFile(DefaultNamesFile(app));
+  }
+  ShowNamesFileName(app);
+  ReadNamesFile(app, text.value_or(""));
+}
+
+void NamesWindow::Form_Load() {
+  State& s = app_.people;
+  s.LockListRestoring = 1;
+  Check1.SetValue(s.LockListState);
+  s.LockListRestoring = 0;
+  ReadCurrentNamesFile(app_);
+  RestoreLockedSelection();
+}
+
+void NamesWindow::RestoreLockedSelection() {
+  State& s = app_.people;
+  if (Check1.Value() != 1 || s.NamesJustSaved == 1 || NamesOnFile.ListCount() == 0) return;
+  int count = s.NameRecords.Count();
+  if (s.LockedListIndex >= count) s.LockedListIndex = count - 1;
+  NamesOnFile.SetTopIndex(s.LockedListIndex < 12 ? 0 : s.LockedListIndex - 12);
+  if (s.LockedListIndex < 0) s.LockedListIndex = 0;
+  int row = s.LockedListIndex;
+  if (NamesOnFile.ListIndex() == row) {
+    NamesOnFile_Click();  // selecting the row it already has still counts as a click
+  } else {
+    NamesOnFile.SetListIndex(row);
+  }
+}
+
+void NamesWindow::Check1_Click() {
+  State& s = app_.people;
+  if (s.LockListRestoring == 1) return;
+  if (s.LockListState == 1) {
+    s.LockListState = 0;
+  } else {
+    s.LockListState = 1;
+    s.LockedListIndex = NamesOnFile.ListIndex();
+  }
+}
+
+bool NamesWindow::Pick() {
+  State& s = app_.people;
+  app_.chart.CompositeLatitudeText.clear();
+  s.NamesJustSaved = 0;
+  std::string row = NamesOnFile.SelectedText();
+  const auto& names = s.NameRecords.NamesFileNames;
+  auto found = std::find(names.begin(), names.end(), row);
+  int k = found == names.end() ? -1 : static_cast<int>(found - names.begin());
+  if (Check1.Value() == 1) s.LockedListIndex = NamesOnFile.ListIndex();
+  bool loaded = false;
+  if (k >= 0 && app_.inputD1.chk2ndPerson.Value() == 1) {
+    app_.inputD1.chk2ndPerson.SetCaption(names[static_cast<size_t>(k)]);
+    s.SecondPersonName = names[static_cast<size_t>(k)];
+    loaded = LoadNameRecordIntoDiurnalInput(app_, k);
+  } else if (k >= 0) {
+    loaded = LoadNameRecordIntoNatalInput(app_, k);
+  }
+  if (!loaded) ui::ShowMessage(app_.platform, kFormatErrorMessage, ui::MsgIcon::Critical, "Error!");
+  return loaded;
+}
+
+void NamesWindow::NamesOnFile_Click() {
+  if (NamesOnFile.ListIndex() >= 0) Pick();
+}
+
+void NamesWindow::NamesOnFile_DblClick() {
+  if (app_.inputD1.chk2ndPerson.Value() == 1) return;
+  app_.people.NamesJustSaved = 0;
+  if (!Pick()) return;
+  Unload();
+  app_.inputD.Show();
+  app_.inputD.txtName.SetFocus();
+  shell::EmptyDataBuffer(app_.shell.Report);
+  shell::EmptyPageBuffer(app_.shell.Report);
+  chart::CalcNatalAndDiurnalCharts(app_);
+}
+
+void NamesWindow::cmdNewFileList_Click() {
+  std::string chosen = shell::ChooseNamesFile(app_, "*.FIL");
+  if (chosen.empty()) return;
+  State& s = app_.people;
+  s.NamesJustSaved = 0;
+  std::optional<std::string> text = common::ReadWholeFile(chosen);
+  s.NamesFilePath = chosen;
+  s.LockedListIndex = 0;
+  ShowNamesFileName(app_);
+  NamesOnFile.Clear();
+  ReadNamesFile(app_, text.value_or(""));
+  RestoreLockedSelection();
+}
+
+NamesEditor::NamesEditor(App& app) : TextFileEditor(app, "NameEdit"), Label1(*this, "Label1") {
+  SetGeometry({60, 345, 9480, 6795});
+  txtContent.SetGeometry({120, 120, 9120, 5640});
+  btnSave.SetGeometry({120, 5880, 1215, 375});
+  btnQuit.SetGeometry({8025, 5880, 1215, 375});
+  Label1.SetCaption("Ctrl-C to copy.  Ctrl-X to cut.  Ctrl-V to paste.");
+  Label1.SetGeometry({1500, 5940, 6300, 255});
+  btnQuit.onClick = [this] {
+    Unload();
+    app_.names.Unload();
+    app_.names.Show();
+  };
+}
+
+std::filesystem::path NamesEditor::FilePath() const {
+  // With no current file the window shows the default one, so that is what is edited.
+  if (app_.people.NamesFilePath.empty()) return app_.ProgramFile("NAMES.FIL");
+  return app_.people.NamesFilePath;
+}
+
+std::string NamesEditor::CaptionText() const { return "Edit: " + FilePath().string(); }
+
+void NamesEditor::AfterSave() { app_.people.NamesJustSaved = 0; }
 
 }  // namespace people

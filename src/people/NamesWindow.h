@@ -2,6 +2,7 @@
 // Names, the names window: the people of the current names file, the filters and
 // buttons of the batch runs and day scans, and the ways to the other windows.
 
+#include "shell/TextFileEditor.h"
 #include "ui/Buttons.h"
 #include "ui/Form.h"
 #include "ui/ListBox.h"
@@ -23,10 +24,10 @@ class NamesWindow : public ui::Form {
   ui::CommandButton cmdEditList;     // "Edit this List"
   ui::CheckBox Check1;               // "Lock list"
   ui::CommandButton cmdParams;
-  ui::CommandButton Batch;   // "All vs All"
-  ui::CommandButton Batch1;  // "One vs All"
-  ui::CheckBox Check2;       // "1 to 1"
-  ui::CheckBox Check3;       // "incl MR"
+  ui::CommandButton Batch;     // "All vs All"
+  ui::CommandButton Batch1;    // "One vs All"
+  ui::CheckBox Check2;         // "1 to 1"
+  ui::CheckBox Check3;         // "incl MR"
   ui::CommandButton Command2;  // "Best Days"
   ui::CommandButton Command3;  // "Best Days for You"
   ui::CommandButton Command5;  // "T"
@@ -37,7 +38,33 @@ class NamesWindow : public ui::Form {
   ui::TextBox Text1;  // "Display results >= +/-"
 
  private:
+  void Form_Load();
+  void NamesOnFile_Click();
+  void NamesOnFile_DblClick();
+  void Check1_Click();
+  void cmdNewFileList_Click();
+  // Loads the person of the selected row; false (after the message) when that fails.
+  bool Pick();
+  void RestoreLockedSelection();
   App& app_;
+};
+
+// The part of the names file's path after its last folder separator, upper-cased.
+void ShowNamesFileName(App& app);
+// Reads the current names file (the default one when it cannot be opened) into the list.
+void ReadCurrentNamesFile(App& app);
+
+// NameEdit: the current names file as plain text.
+class NamesEditor : public shell::TextFileEditor {
+ public:
+  explicit NamesEditor(App& app);
+
+  ui::Label Label1;
+
+ protected:
+  std::filesystem::path FilePath() const override;
+  std::string CaptionText() const override;
+  void AfterSave() override;
 };
 
 }  // namespace people

@@ -14,6 +14,7 @@ struct State {
   std::string AtlasFolder;     // folder of the outside atlas program; empty until chosen
   int LockListState = 0;       // "Lock list" as the user last set it
   int LockListRestoring = 0;   // 1 while the names window's load restores the lock box
+  int LockedListIndex = -1;    // the list row of the locked person
   int NamesJustSaved = 0;      // 1 at start-up and after a names-file save
   NameRecord NameRecords;      // the people of the current names file
 

@@ -27,7 +27,7 @@ class FileChooserTest : public AppTest {
  protected:
   FileChooserTest() {
     for (const char* name : {"FRIENDS.FIL", "NAMES.FIL", "family.fil", "GA_MA.LL"}) {
-      std::ofstream(folder.path() / name) << "x\r\n";
+      std::ofstream(folder.path() / name) << "";  // empty names files: no records, no message
     }
     std::filesystem::create_directory(folder.path() / "other");
   }

@@ -1,0 +1,275 @@
+#include "comparison/CompareCosmodynes.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/App.h"
+#include "chart/ChartListings.h"
+#include "common/Tables.h"
+#include "comparison/ReportText.h"
+#include "comparison/ResultLine.h"
+#include "shell/ReportCopy.h"
+#include "shell/ReportOutput.h"
+
+namespace comparison {
+
+namespace {
+
+// The comparison report's copy holds at most 88 lines.
+constexpr int kCopyLines = 91;
+
+void Print(App& app, std::string text) {
+  app.shell.Report.OutputLine = std::move(text);
+  shell::AppendOutputLine(app);
+}
+
+// A line for the report and, as its next line, for the copy.
+void Add(App& app, shell::ReportCopy& copy, const std::string& text) {
+  Print(app, text);
+  copy.Store(text);
+  copy.StepOn();
+}
+
+bool SecondPersonTicked(App& app) { return app.inputD1.chk2ndPerson.Value() == 1; }
+const std::string& SecondPersonName(App& app) { return app.inputD1.chk2ndPerson.Caption(); }
+
+std::string DiurnalDate(App& app) {
+  return chart::FormatChartDate(app.chart.DiurnalChartInput.DateText, app.shell.DateOrder);
+}
+
+bool CompositeDual(App& app) { return app.shell.RunMode.CompositeDualMode == 1; }
+
+// In the composite comparison's second run the second person stands in chart A.
+bool SecondPersonInChartA(App& app) {
+  return CompositeDual(app) && app.shell.RunMode.CompositePersonNumber != 1;
+}
+
+std::string ChartAName(App& app) {
+  return SecondPersonInChartA(app) ? SecondPersonName(app) : app.chart.NatalName;
+}
+
+void PrintHeading(App& app, shell::ReportCopy& copy) {
+  std::string heading = "  " + app.chart.NatalName + "'s COSMODYNES vs ";
+  heading += SecondPersonTicked(app) ? SecondPersonName(app) + "'s" : "TRANSITS (" + DiurnalDate(app) + ")";
+  shell::AppendBlankLine(app);
+  copy.Store(heading);
+  copy.StepOn(2);
+  Print(app, heading);
+  shell::AppendBlankLine(app);
+}
+
+void KeepResults(App& app, const ComparisonRun& run, const ComparisonOptions& options) {
+  State& s = app.comparison;
+  s.BodyAspectPower = run.BodyAspectPower;
+  s.BodyHarmony = run.BodyHarmony;
+  s.BodyDiscord = run.BodyDiscord;
+  s.ComparisonPowerGrid = run.PowerGrid;
+  s.ComparisonHarmonyGrid = run.HarmonyGrid;
+  s.CompositeTexts = run.CompositeTexts;
+  if (options.IncludeMutualReceptions) s.Receptions = run.Receptions;
+}
+
+void StoreBatchResult(App& app, const ChartTotals& totals) {
+  const common::RunModeFlags& flags = app.shell.RunMode;
+  State& s = app.comparison;
+  bool fullDetails = flags.BatchFullDetails == 1;
+  std::string natalDate = chart::FormatChartDate(app.chart.NatalChartInput.DateText, app.shell.DateOrder);
+  std::string diurnalDate = DiurnalDate(app);
+  PrefixFields fields{
+      app.chart.NatalName,   natalDate,   app.inputD.txtEmail.Text(),         SecondPersonTicked(app),
+      SecondPersonName(app), diurnalDate, app.inputD1.txtDiurnalEmail.Text(), fullDetails};
+  int width = ResultLineWidth(fullDetails);
+  std::string prefix = FitPrefix(ResultPrefix(fields), width);
+  std::string scores = ScorePart(totals.power, totals.netHarmony, prefix.size(), width);
+
+  if (flags.DayListMode == 1) {
+    AddToBatchTotals(s.Totals, totals.power, totals.netHarmony);
+    app.shell.Report.OutputLine = scores;
+    return;
+  }
+  // A full list ends the run before this comparison adds anything.
+  if (ResultListFull(s.Results)) throw ComparisonError(kResultListFullMessage);
+  AddToBatchTotals(s.Totals, totals.power, totals.netHarmony);
+  StoreResultLine(s.Results, prefix + scores);
+  if (flags.MagiSearchMode == 1) {
+    app.shell.Report.OutputLine = SearchText(totals.power, totals.netHarmony);
+    return;
+  }
+  std::string shortLine = ShortResultLine(prefix, totals.power, totals.netHarmony);
+  if (flags.PairSearchMode == 1) {
+    app.shell.Report.OutputLine = shortLine + std::string(common::CrLf);
+  } else {
+    Print(app, shortLine);
+  }
+}
+
+void PrintTables(App& app, shell::ReportCopy& copy, const ComparisonRun& run,
+                 const std::vector<int>& reported) {
+  std::string chartBLabel = CompositeDual(app)        ? std::string("Composite chart")
+                            : SecondPersonTicked(app) ? SecondPersonName(app)
+                                                      : "TRANSITS (" + DiurnalDate(app) + ")";
+  TableColumns columns;
+  for (std::size_t p = 0; p < columns.powerA.size(); ++p) {
+    columns.powerA[p] = run.BodyAspectPower[p];
+    columns.netA[p] = run.BodyHarmony[p] - run.BodyDiscord[p];
+    columns.powerB[p] = run.SecondChartPower[p];
+    columns.netB[p] = run.SecondChartHarmony[p] - run.SecondChartDiscord[p];
+  }
+  std::string nameLine = TableNameLine(ChartAName(app), CompositeDual(app), chartBLabel);
+  for (const std::string& line : TableLines(columns, reported, nameLine)) Add(app, copy, line);
+  copy.StepOn();
+}
+
+std::string ReceptionHeading(App& app) {
+  std::string heading = "  Mutual Receptions (1st planet is ";
+  if (CompositeDual(app)) {
+    heading += SecondPersonInChartA(app) ? SecondPersonName(app) + "'s and 2nd planet is composite's)"
+                                         : app.chart.NatalName + "'s and 2nd planet is composite chart's)";
+  } else if (SecondPersonTicked(app)) {
+    heading += app.chart.NatalName + "'s and 2nd planet is " + SecondPersonName(app) + "'s)";
+  } else {
+    heading += app.chart.NatalName + "'s and 2nd planet is TRANSIT)";
+  }
+  return heading;
+}
+
+constexpr const char* kReceptionNote = "  (mutual receptions not included in harmony column)";
+
+void PrintClosingSections(App& app, shell::ReportCopy& copy, const ComparisonRun& run,
+                          const ComparisonOptions& options) {
+  bool withReceptions = options.IncludeMutualReceptions;
+  shell::AppendBlankLine(app);
+  shell::AppendBlankLine(app);
+  Add(app, copy, ReceptionHeading(app));
+  Add(app, copy, "  -----------------");
+  if (withReceptions) {
+    for (const std::string& line : app.comparison.Receptions.Lines) Add(app, copy, line);
+  } else {
+    // Without "incl MR" the receptions are only named, with what they would add.
+    MutualReceptions found =
+        FindMutualReceptions(app.chart.NatalChart.Longitudes, app.chart.DiurnalChart.Longitudes);
+    for (const std::string& line : found.Lines)
+      Add(app, copy, line + std::string(kReceptionWithoutBonusEnding));
+  }
+  copy.StepOn();
+  shell::AppendBlankLine(app);
+  shell::AppendBlankLine(app);
+
+  std::string factorsHeading = options.UseChiron ? "  Important Factors In Synastry (19 total):"
+                                                 : "  Important Factors In Synastry (11 total):";
+  Print(app, factorsHeading);
+  if (withReceptions) Print(app, kReceptionNote);
+  Print(app, FactorColumnLine());
+  Print(app, run.ImportantFactorText);
+
+  const std::string withinHeading = "  Planets Aspecting Each Other Within 1 Degree:";
+  shell::AppendBlankLine(app);
+  Print(app, withinHeading);
+  if (withReceptions) Print(app, kReceptionNote);
+  Print(app, FactorColumnLine());
+  Print(app, run.WithinOneDegreeText);
+
+  // The clipboard has the important factors without their column line.
+  const std::string crLf(common::CrLf);
+  std::string clipboard = copy.Text();
+  clipboard += factorsHeading + crLf;
+  if (withReceptions) clipboard += kReceptionNote + crLf;
+  clipboard += run.ImportantFactorText + crLf;
+  clipboard += withinHeading + crLf;
+  if (withReceptions) clipboard += kReceptionNote + crLf;
+  clipboard += FactorColumnLine() + crLf;
+  clipboard += run.WithinOneDegreeText;
+  int gridsStart = copy.CurrentLine();
+
+  shell::AppendBlankLine(app);
+  copy.StepOn();
+  PrintPowerHarmonyGrids(app, copy);
+  shell::AppendBlankLine(app);
+  copy.StepOn();
+  shell::AppendBlankLine(app);
+
+  clipboard += copy.TextOfLines(gridsStart, copy.CurrentLine());
+  app.platform.SetClipboardText(clipboard);
+}
+
+}  // namespace
+
+ComparisonOptions ReadComparisonOptions(App& app) {
+  const chart::State& c = app.chart;
+  const common::RunModeFlags& flags = app.shell.RunMode;
+  people::DiurnalInputWindow& w = app.inputD1;
+  ComparisonOptions o;
+  o.AnglesOption = c.AnglesOption;
+  o.ChartAPointCount = ScoredPointCount(c.AnglesOption, c.NatalChartInput.Time, c.NatalChartInput.AmPm);
+  o.ChartBPointCount = ScoredPointCount(c.AnglesOption, c.DiurnalChartInput.Time, c.DiurnalChartInput.AmPm);
+  o.UseChiron = w.chkChiron.Value() == 1;
+  o.OuterPlanets = w.ChkOuterP.Value() == 1;
+  o.HousesFromChartA = app.params.Check21.Value() == 1;
+  o.IncludeMutualReceptions = app.names.Check3.Value() == 1;
+  o.Rules.oppositionRule = app.shell.OptionValues[238];
+  o.Rules.dayListMode = flags.DayListMode == 1;
+  o.Rules.beneficsMalefics = w.chkCheck2.Value() == 1;
+  o.IndividualAspects = flags.IndividualAspectsMode == 1;
+  o.CompositeDual = flags.CompositeDualMode == 1;
+  return o;
+}
+
+void CompareCosmodynes(App& app) {
+  bool batch = app.shell.RunMode.BatchMode == 1;
+  ComparisonOptions options = ReadComparisonOptions(app);
+  shell::ReportCopy copy(kCopyLines);
+  if (!batch && !options.CompositeDual) PrintHeading(app, copy);
+
+  ComparisonRun run = ScoreComparison(app.chart.NatalChart, app.chart.DiurnalChart, options);
+  KeepResults(app, run, options);
+  for (const std::string& line : run.IndividualAspectLines) Print(app, line);
+
+  std::vector<int> reported = ReportedPoints(options.AnglesOption, options.UseChiron);
+  ChartTotals totals = ChartATotals(run, reported);
+  app.comparison.LastComparisonHarmony = static_cast<float>(totals.netHarmony);
+  if (batch) {
+    StoreBatchResult(app, totals);
+    return;
+  }
+  PrintTables(app, copy, run, reported);
+  PrintClosingSections(app, copy, run, options);
+}
+
+void FindMutualReceptions(App& app) {
+  app.comparison.Receptions =
+      FindMutualReceptions(app.chart.NatalChart.Longitudes, app.chart.DiurnalChart.Longitudes);
+}
+
+void PrintPowerHarmonyGrids(App& app, shell::ReportCopy& copy) {
+  std::string across = "  Planets across the top are ";
+  if (CompositeDual(app)) {
+    across += "composite's planets.";
+  } else if (SecondPersonTicked(app)) {
+    across += SecondPersonName(app) + "'s planets.";
+  } else {
+    across += "transits on " + DiurnalDate(app) + ".";
+  }
+  Add(app, copy, "  Planets down left edge are " + ChartAName(app) + "'s planets.");
+  Print(app, across);
+  copy.Store(across);
+  copy.StepOn(2);
+  shell::AppendBlankLine(app);
+
+  bool useChiron = app.inputD1.chkChiron.Value() == 1;
+  int pointCount = std::clamp(13 + app.chart.AnglesOption, 13, 15);
+  std::vector<int> points = ReportedPoints(app.chart.AnglesOption, useChiron);
+  std::string_view header = GridHeader(useChiron, pointCount);
+  for (const std::string& line : GridLines("POWER   ", app.comparison.ComparisonPowerGrid, points, header)) {
+    Add(app, copy, line);
+  }
+  shell::AppendBlankLine(app);
+  copy.StepOn();
+  for (const std::string& line :
+       GridLines("HARMONY ", app.comparison.ComparisonHarmonyGrid, points, header)) {
+    Add(app, copy, line);
+  }
+}
+
+}  // namespace comparison

@@ -1,0 +1,33 @@
+#include "people/CitiesEditor.h"
+
+#include "app/App.h"
+#include "people/CitiesWindow.h"
+
+namespace people {
+
+CitiesEditor::CitiesEditor(App& app) : shell::TextFileEditor(app, "LongLat"), Label1(*this, "Label1") {
+  Label1.SetCaption("Ctrl-C to copy.  Ctrl-X to cut.  Ctrl-V to paste.");
+  Label1.SetGeometry({1440, 6060, 6480, 255});
+  Label1.SetAlignment(ui::Alignment::Center);
+
+  std::function<void()> load = onLoad;
+  onLoad = [this, load] {
+    if (file_.empty()) file_ = CurrentCitiesFile(app_);
+    app_.platform.SetPointer(ui::Pointer::Hourglass);
+    load();
+    app_.platform.SetPointer(ui::Pointer::Default);
+  };
+  onUnload = [this](int&) { file_.clear(); };
+  btnQuit.onClick = [this] {
+    Unload();
+    ShowCitiesWindowAfresh(app_);
+  };
+}
+
+void CitiesEditor::OpenOn(const std::filesystem::path& file) {
+  if (IsLoaded() && file_ != file) Unload();
+  file_ = file;
+  Show();
+}
+
+}  // namespace people

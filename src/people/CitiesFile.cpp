@@ -1,0 +1,90 @@
+#include "people/CitiesFile.h"
+
+#include <cctype>
+
+#include "common/FieldReader.h"
+#include "common/NumberText.h"
+
+namespace people {
+
+void CityRecord::Clear() {
+  CityNames.clear();
+  CityLongitudes.clear();
+  CityLatitudes.clear();
+  CityTimeZones.clear();
+}
+
+int CityRecord::Find(std::string_view name) const {
+  for (size_t i = 0; i < CityNames.size(); ++i) {
+    if (CityNames[i] == name) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+CitiesFileContent ParseCitiesFile(std::string text) {
+  CitiesFileContent content;
+  common::FieldReader reader(std::move(text));
+  while (!reader.AtEnd()) {
+    std::optional<std::string> city = reader.Next();
+    if (!city || city->empty()) break;
+    std::optional<std::string> fields[4];
+    for (auto& field : fields) {
+      field = reader.Next();
+      if (!field) {
+        content.damaged = true;
+        return content;
+      }
+    }
+    CityRecord& r = content.records;
+    r.CityNames.push_back(*city + "," + *fields[0]);
+    r.CityLongitudes.push_back(*fields[1]);
+    r.CityLatitudes.push_back(*fields[2]);
+    r.CityTimeZones.push_back(*fields[3]);
+  }
+  return content;
+}
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+std::string NumberOf(std::string_view digits) {
+  return common::PlainNumberText(common::LeadingNumber(digits));
+}
+
+}  // namespace
+
+std::optional<CoordinateText> ParseCoordinate(std::string_view field, char positiveLetter,
+                                              char negativeLetter) {
+  std::string_view text = Trimmed(field);
+  size_t letter = 0;
+  while (letter < text.size() && IsDigit(text[letter])) ++letter;
+  if (letter == 0 || letter > 3 || letter + 1 >= text.size()) return std::nullopt;
+  std::string_view minutes = text.substr(letter + 1);
+  if (minutes.size() > 2) return std::nullopt;
+  for (char c : minutes) {
+    if (!IsDigit(c)) return std::nullopt;
+  }
+  char side = static_cast<char>(std::toupper(static_cast<unsigned char>(text[letter])));
+  if (side != positiveLetter && side != negativeLetter) return std::nullopt;
+  return CoordinateText{NumberOf(text.substr(0, letter)), NumberOf(minutes), side == negativeLetter};
+}
+
+std::optional<CityPlace> ReadCityPlace(const CityRecord& records, int k) {
+  if (k < 0 || k >= records.Count()) return std::nullopt;
+  size_t i = static_cast<size_t>(k);
+  auto longitude = ParseCoordinate(records.CityLongitudes[i], 'W', 'E');
+  auto latitude = ParseCoordinate(records.CityLatitudes[i], 'N', 'S');
+  // A zone that is no number is a typing slip, not zone 0.
+  auto zone = common::WholeNumber(records.CityTimeZones[i]);
+  if (!longitude || !latitude || !zone) return std::nullopt;
+  return CityPlace{*longitude, *latitude, common::PlainNumberText(*zone)};
+}
+
+}  // namespace people

@@ -1,0 +1,148 @@
+#include "people/NamesFile.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "app/App.h"
+#include "chart/InputTransfer.h"
+#include "common/DateText.h"
+#include "common/FieldReader.h"
+#include "common/Mask.h"
+#include "common/TextFile.h"
+#include "shell/FileChooser.h"
+
+namespace people {
+
+namespace {
+
+constexpr int kFieldsPerRecord = 8;
+
+// The next record's eight fields; nothing when the text ends inside it.
+std::optional<std::vector<std::string>> NextRecord(common::FieldReader& reader) {
+  std::vector<std::string> fields;
+  for (int i = 0; i < kFieldsPerRecord; ++i) {
+    std::optional<std::string> field = reader.Next();
+    if (!field) return std::nullopt;
+    fields.push_back(std::move(*field));
+  }
+  return fields;
+}
+
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+std::string JoinFields(const std::vector<std::string>& fields) {
+  std::string line;
+  for (size_t i = 0; i < fields.size(); ++i) line += (i == 0 ? "" : ",") + fields[i];
+  return line;
+}
+
+std::string ReplaceQuestion(const std::vector<std::string>& r) {
+  return "There is already a name on file matching your current name with the following associated data: \r\n"
+         "\r\nDate =  " +
+         r[1] + "\r\nTime =  " + r[2] + " " + r[3] + "\r\nTime zone =  " + r[4] + "\r\nLongitude =  " + r[5] +
+         "\r\nLatitude =  " + r[6] + "\r\nE-mail address =  " + r[7] +
+         "\r\n\r\nDo you want to replace it?\r\n\r\nAnswering 'NO' will append the current name and data to "
+         "file, "
+         "not replace the existing entry.";
+}
+
+}  // namespace
+
+std::string ReplaceCommaWithPeriod(std::string text) {
+  if (size_t comma = text.find(','); comma != std::string::npos) text[comma] = '.';
+  return text;
+}
+
+std::filesystem::path NamesBackupPath(const std::filesystem::path& file) {
+  std::string path = file.string();
+  return path.size() >= 3 ? path.substr(0, path.size() - 3) + "OLD" : path + "OLD";
+}
+
+void ReadNamesFile(App& app, const std::string& text) {
+  NameRecord& records = app.people.NameRecords;
+  ui::ListBox& list = app.names.NamesOnFile;
+  records.Clear();
+  list.SetRedraw(false);
+  common::FieldReader reader(text);
+  while (!reader.AtEnd()) {
+    std::optional<std::string> name = reader.Next();
+    if (!name || name->empty()) break;
+    std::vector<std::string> fields{*name};
+    bool whole = true;
+    for (int i = 1; i < kFieldsPerRecord && whole; ++i) {
+      std::optional<std::string> field = reader.Next();
+      whole = field.has_value();
+      if (whole) fields.push_back(std::move(*field));
+    }
+    if (!whole) {
+      ui::ShowMessage(app.platform, kNamesFileError, ui::MsgIcon::Critical, "Error!");
+      break;
+    }
+    records.Add(fields);
+    list.AddItem(*name);
+  }
+  list.SetRedraw(true);
+}
+
+std::string NatalPersonLine(App& app) {
+  NatalInputWindow& w = app.inputD;
+  std::string dateText =
+      chart::JoinDateText(w.txtMonth.Text(), w.txtDay.Text(), w.txtYear.Text(), app.shell.DateOrder);
+  std::string date = dateText;
+  if (auto d = common::ReadDate(dateText, static_cast<common::DateOrder>(app.shell.DateOrder))) {
+    date = common::FormatDateTime({d->year, d->month, d->day, 0, 0, 0}, "dd mmm yyyy");
+  }
+  double time = chart::BoxNumber(w.txtBirthHour.Text()) + chart::BoxNumber(w.txtBirthMinute.Text()) / 100.0;
+  double longitude = chart::BoxNumber(w.txtLongDeg.Text()) + chart::BoxNumber(w.txtLongMin.Text()) / 100.0;
+  if (w.optEast.Value()) longitude = -longitude;
+  double latitude = chart::BoxNumber(w.txtLatDeg.Text()) + chart::BoxNumber(w.txtLatMin.Text()) / 100.0;
+  if (w.optSouth.Value()) latitude = -latitude;
+  return JoinFields({w.txtName.Text(), date, ReplaceCommaWithPeriod(common::FormatNumber(time, "##.#0")),
+                     w.optAM.Value() ? "A" : "P", w.txtTZ.Text(),
+                     ReplaceCommaWithPeriod(common::FormatNumber(longitude, "#00#.#0")),
+                     ReplaceCommaWithPeriod(common::FormatNumber(latitude, "#0#.#0")), w.txtEmail.Text()});
+}
+
+void SaveNatalPersonToNamesFile(App& app) {
+  NatalInputWindow& w = app.inputD;
+  if (w.txtName.Text().find(',') != std::string::npos) {
+    ui::ShowMessage(app.platform, kCommaInNameMessage, ui::MsgIcon::Critical, "Warning!");
+  } else {
+    std::string chosen = shell::ChooseNamesFile(app, "*.FIL");
+    if (chosen.empty()) return;
+    // The records kept, then the new one; the old file becomes the backup and the
+    // new text replaces the file in one rename, so nothing is ever lost half-way.
+    std::string old = common::ReadWholeFile(chosen).value_or("");
+    common::FieldReader reader(old);
+    std::vector<std::string> lines;
+    std::string name = Upper(w.txtName.Text());
+    while (!reader.AtEnd()) {
+      std::optional<std::vector<std::string>> record = NextRecord(reader);
+      if (!record) break;  // a record the file ends inside stays only in the backup
+      if (Upper((*record)[0]) == name) {
+        ui::MsgAnswer answer = ui::ShowMessage(app.platform, ReplaceQuestion(*record), ui::MsgIcon::Question,
+                                               (*record)[0] + " already exists", ui::MsgButtons::YesNo);
+        if (answer == ui::MsgAnswer::Yes) continue;
+      }
+      lines.push_back(JoinFields(*record));
+    }
+    lines.push_back(NatalPersonLine(app));
+    std::filesystem::path backup = NamesBackupPath(chosen);
+    bool saved = common::WriteFileAtomically(backup, old) &&
+                 common::WriteFileAtomically(chosen, common::JoinCrLf(lines));
+    if (!saved) {
+      ui::ShowMessage(app.platform,
+                      "The names file " + chosen + " could not be saved. It was left as it was.",
+                      ui::MsgIcon::Exclamation, "Warning!");
+    }
+  }
+  app.people.NamesJustSaved = 1;
+  app.names.Unload();
+  app.names.Show();
+}
+
+}  // namespace people

@@ -1,0 +1,30 @@
+#pragma once
+// Names files ("*.FIL"): one person a record of eight comma-separated fields.
+
+#include <filesystem>
+#include <string>
+
+class App;
+
+namespace people {
+
+inline constexpr const char* kNamesFileError =
+    "You have an error in the current names file. You need to check and see if you have entered the data "
+    "correctly and in the proper amount. Please correct the data by clicking on the Edit this List command "
+    "button in the Names window and edit the incorrect data.";
+inline constexpr const char* kCommaInNameMessage =
+    "You cannot have a comma in the name. Please remove the comma and try again.";
+
+// Reads a names file's text into NameRecord and the names list; a file that ends
+// inside a record is reported, the records before it stay.
+void ReadNamesFile(App& app, const std::string& text);
+// The natal window's person as one names-file line (without its line end).
+std::string NatalPersonLine(App& app);
+// "Save to disk": appends the natal window's person to a names file of the user's choice.
+void SaveNatalPersonToNamesFile(App& app);
+// The backup of a names file: its path with the last three characters "OLD".
+std::filesystem::path NamesBackupPath(const std::filesystem::path& file);
+// The first comma of a formatted number becomes a period.
+std::string ReplaceCommaWithPeriod(std::string text);
+
+}  // namespace people

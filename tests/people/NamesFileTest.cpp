@@ -1,0 +1,133 @@
+// Names files: reading the field stream, and "Save to disk" through the backup.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "people/NamesFile.h"
+#include "support/InputFixture.h"
+
+namespace {
+
+using testing_support::InputTest;
+using testing_support::ReadFileBytes;
+
+class NamesFileTest : public InputTest {
+ protected:
+  std::vector<std::string> Listed() {
+    std::vector<std::string> rows;
+    for (const auto& row : app->names.NamesOnFile.Rows()) rows.push_back(row.text);
+    return rows;
+  }
+  void Write(const std::string& name, const std::string& bytes) {
+    std::ofstream(folder.path() / name, std::ios::binary) << bytes;
+  }
+  // Saves the natal window's person; the user picks the file in the chooser.
+  void SaveInto(const std::string& name) {
+    platform.QueueWhileWaiting([this, name] {
+      ui::ListBox& files = app->fileChooser.filList;
+      for (int i = 0; i < files.ListCount(); ++i) {
+        if (files.List(i) == name) files.SetListIndex(i);
+      }
+      app->fileChooser.cmdSelect.Press();
+    });
+    app->inputD.cmdSave.Press();
+  }
+  void TypePerson(const char* name, bool east, bool south) {
+    people::NatalInputWindow& w = app->inputD;
+    w.txtName.SetText(name);
+    w.txtMonth.SetText("3");
+    w.txtDay.SetText("5");
+    w.txtYear.SetText("1960");
+    w.txtBirthHour.SetText("9");
+    w.txtBirthMinute.SetText("5");
+    w.optPM.SetValue(true);
+    (east ? w.optEast : w.optWest).SetValue(true);
+    w.txtLongDeg.SetText("122");
+    w.txtLongMin.SetText("25");
+    w.txtLatDeg.SetText("40");
+    w.txtLatMin.SetText("43");
+    (south ? w.optSouth : w.optNorth).SetValue(true);
+    w.txtEmail.SetText("a@b.c");
+  }
+};
+
+TEST_F(NamesFileTest, ReadsEightFieldsARecordWhateverTheLines) {
+  people::ReadNamesFile(
+      *app, "M Bob,05 Mar 1960,9.05,P,5,122.25,40.43,\r\n\"F Ann, Jr\",01 Jan 1901,1.00,A,0,0,0,x");
+  EXPECT_EQ(Listed(), (std::vector<std::string>{"F Ann, Jr", "M Bob"})) << "the last line without its end";
+  EXPECT_EQ(app->people.NameRecords.NamesFileSexCodes[0], "m");
+  EXPECT_EQ(app->people.NameRecords.NamesFileEmails[1], "x");
+
+  people::ReadNamesFile(*app, "M Bob,05 Mar 1960,9.05,P,5,122.25,40.43,\r\n\r\n");
+  EXPECT_EQ(app->people.NameRecords.Count(), 1) << "a blank line at the end ends the list quietly";
+
+  app->names.NamesOnFile.Clear();
+  people::ReadNamesFile(
+      *app, ",05 Mar 1960,9.05,P,5,122.25,40.43,\r\nM Late,05 Mar 1960,9.05,P,5,122.25,40.43,\r\n");
+  EXPECT_EQ(app->people.NameRecords.Count(), 0) << "an empty name ends the list";
+}
+
+TEST_F(NamesFileTest, AShortLineShiftsTheRecordsAndTheEndIsReported) {
+  platform.ExpectMessage(people::kNamesFileError);
+  people::ReadNamesFile(*app,
+                        "M One,05 Mar 1960,9.05,P,5,122.25,40.43\r\n"  // seven fields
+                        "M Two,05 Mar 1960,9.05,P,5,122.25,40.43,e\r\n"
+                        "M Three,05 Mar 1960,9.05,P,5,122.25,40.43,e\r\n");
+  EXPECT_EQ(platform.messages.at(0).title, "Error!");
+  EXPECT_EQ(app->people.NameRecords.Count(), 2);
+  EXPECT_EQ(app->people.NameRecords.NamesFileEmails[0], "M Two") << "the next line's name filled the gap";
+}
+
+TEST_F(NamesFileTest, SaveWritesTheNumberFieldsWithPeriods) {
+  Write("NAMES.FIL", "");
+  TypePerson("M Bob Jones", false, false);
+  SaveInto("NAMES.FIL");
+  EXPECT_EQ(ReadFileBytes(folder.path() / "NAMES.FIL"),
+            "M Bob Jones,05 Mar 1960,9.05,P,5,122.25,40.43,a@b.c\r\n");
+  TypePerson("F Eve", true, true);
+  app->inputD.txtBirthMinute.SetText("50");
+  SaveInto("NAMES.FIL");
+  EXPECT_NE(
+      ReadFileBytes(folder.path() / "NAMES.FIL").find("F Eve,05 Mar 1960,9.50,P,-5,-122.25,-40.43,a@b.c\r\n"),
+      std::string::npos)
+      << ReadFileBytes(folder.path() / "NAMES.FIL");
+  EXPECT_EQ(ReadFileBytes(folder.path() / "NAMES.OLD"),
+            "M Bob Jones,05 Mar 1960,9.05,P,5,122.25,40.43,a@b.c\r\n")
+      << "the backup holds the file as it was before this save";
+}
+
+TEST_F(NamesFileTest, ASameNameIsReplacedOnlyWhenTheUserSaysSo) {
+  Write("NAMES.FIL", "J SMITH,01 Jan 1950,1.00,A,0,0,0,old\r\n");
+  TypePerson("j Smith", false, false);
+  platform.ExpectMessage("", ui::MsgAnswer::No);
+  SaveInto("NAMES.FIL");
+  EXPECT_EQ(platform.messages.at(0).title, "J SMITH already exists");
+  EXPECT_NE(platform.messages.at(0).text.find("Time =  1.00 A\r\n"), std::string::npos);
+  std::string both = ReadFileBytes(folder.path() / "NAMES.FIL");
+  EXPECT_EQ(std::count(both.begin(), both.end(), '\n'), 2);
+
+  Write("NAMES.FIL", "J SMITH,01 Jan 1950,1.00,A,0,0,0,old\r\n");
+  platform.ExpectMessage("", ui::MsgAnswer::Yes);
+  SaveInto("NAMES.FIL");
+  EXPECT_EQ(ReadFileBytes(folder.path() / "NAMES.FIL"),
+            "j Smith,05 Mar 1960,9.05,P,5,122.25,40.43,a@b.c\r\n");
+}
+
+TEST_F(NamesFileTest, ACommaInTheNameSavesNothing) {
+  Write("NAMES.FIL", "");
+  TypePerson("M Bob, Jr", false, false);
+  platform.ExpectMessage(people::kCommaInNameMessage);
+  app->inputD.cmdSave.Press();
+  EXPECT_EQ(ReadFileBytes(folder.path() / "NAMES.FIL"), "");
+  EXPECT_EQ(app->people.NamesJustSaved, 1);
+  EXPECT_TRUE(app->names.IsShown()) << "the names window is read again";
+}
+
+TEST(NamesFilePathsTest, BackupAndCommaRules) {
+  EXPECT_EQ(people::NamesBackupPath("/data/NAMES.FIL"), "/data/NAMES.OLD");
+  EXPECT_EQ(people::ReplaceCommaWithPeriod("9,05"), "9.05");
+  EXPECT_EQ(people::ReplaceCommaWithPeriod("122.25"), "122.25");
+}
+
+}  // namespace

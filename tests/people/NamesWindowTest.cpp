@@ -1,0 +1,120 @@
+// The names window: the list of the current names file, picks, the double-click
+// computation, the lock across reloads, another file, and the names editor.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "support/InputFixture.h"
+
+namespace {
+
+using testing_support::InputTest;
+using testing_support::ReadFileBytes;
+
+std::string Record(const std::string& name, int year = 1960) {
+  return name + ",05 Mar " + std::to_string(year) + ",9.05,P,5,74.00,40.43,\r\n";
+}
+
+class NamesWindowTest : public InputTest {
+ protected:
+  // A names file of n people named "P 01" .. so that the sorted list keeps file order.
+  void WriteNames(const std::string& file, int n) {
+    std::ofstream out(folder.path() / file, std::ios::binary);
+    for (int i = 1; i <= n; ++i)
+      out << Record("P " + std::string(i < 10 ? "0" : "") + std::to_string(i), 1900 + i);
+  }
+  void Reload() {
+    names().Unload();
+    names().Show();
+  }
+  people::NamesWindow& names() { return app->names; }
+};
+
+TEST_F(NamesWindowTest, APickLoadsThePersonAndTheLockSurvivesAReload) {
+  WriteNames("NAMES.FIL", 25);
+  Reload();
+  EXPECT_EQ(names().NamesOnFile.ListCount(), 25);
+  EXPECT_EQ(names().lblNamesOnFile.Caption(), "") << "the default file stands in for an empty path";
+  names().NamesOnFile.UserClick(19);
+  EXPECT_EQ(app->inputD.txtName.Text(), "P 20");
+  EXPECT_EQ(app->inputD.txtYear.Text(), "1920");
+  names().Check1.UserClick();  // lock on row 19
+  app->inputD.txtName.SetText("someone else");
+  Reload();
+  EXPECT_EQ(names().Check1.Value(), 1);
+  EXPECT_EQ(names().NamesOnFile.ListIndex(), 19);
+  EXPECT_EQ(names().NamesOnFile.TopIndex(), 7);
+  EXPECT_EQ(app->inputD.txtName.Text(), "P 20") << "the locked person is loaded again";
+
+  WriteNames("NAMES.FIL", 5);
+  Reload();
+  EXPECT_EQ(names().NamesOnFile.ListIndex(), 4) << "a shorter file: the last row";
+  app->people.NamesJustSaved = 1;
+  Reload();
+  EXPECT_EQ(names().NamesOnFile.ListIndex(), -1) << "after a save nothing is selected";
+}
+
+TEST_F(NamesWindowTest, ALockWithNoRowSelectsTheFirstAtTheNextLoad) {
+  WriteNames("NAMES.FIL", 3);
+  Reload();
+  names().Check1.UserClick();
+  EXPECT_EQ(app->people.LockedListIndex, -1);
+  Reload();
+  EXPECT_EQ(names().NamesOnFile.ListIndex(), 0);
+  EXPECT_EQ(app->inputD.txtName.Text(), "P 01");
+}
+
+TEST_F(NamesWindowTest, TwoRecordsOfOneNameLoadTheFirst) {
+  std::ofstream(folder.path() / "NAMES.FIL", std::ios::binary)
+      << Record("M Twin", 1971) << Record("M Twin", 1972);
+  Reload();
+  names().NamesOnFile.UserClick(1);
+  EXPECT_EQ(app->inputD.txtYear.Text(), "1971");
+}
+
+TEST_F(NamesWindowTest, ADoubleClickComputesUnlessASecondPersonIsLoaded) {
+  WriteNames("NAMES.FIL", 3);
+  Reload();
+  app->inputD1.chk2ndPerson.SetValue(1);
+  names().NamesOnFile.UserDblClick(2);
+  EXPECT_EQ(app->inputD1.chk2ndPerson.Caption(), "P 03");
+  EXPECT_EQ(app->people.SecondPersonName, "P 03");
+  EXPECT_EQ(app->inputD1.txtDiurnalYear.Text(), "1903");
+  EXPECT_FALSE(app->dataWindow.IsShown());
+
+  app->inputD1.chk2ndPerson.SetValue(0);
+  names().NamesOnFile.UserDblClick(0);
+  EXPECT_FALSE(names().IsShown()) << "unloaded, then loaded hidden by the computation";
+  EXPECT_TRUE(app->dataWindow.IsShown());
+  EXPECT_EQ(app->chart.NatalName, "P 01");
+}
+
+TEST_F(NamesWindowTest, ChangeListReadsAnotherFileAndTheEditorSavesIt) {
+  WriteNames("NAMES.FIL", 40);
+  WriteNames("FIVE.FIL", 5);
+  Reload();
+  platform.QueueWhileWaiting([this] {
+    ui::ListBox& files = app->fileChooser.filList;
+    for (int i = 0; i < files.ListCount(); ++i) {
+      if (files.List(i) == "FIVE.FIL") files.SetListIndex(i);
+    }
+    app->fileChooser.cmdSelect.Press();
+  });
+  names().cmdNewFileList.Press();
+  EXPECT_EQ(names().NamesOnFile.ListCount(), 5);
+  EXPECT_EQ(names().lblNamesOnFile.Caption(), "FIVE.FIL");
+  EXPECT_EQ(app->people.NamesFilePath, (folder.path() / "FIVE.FIL").string());
+
+  names().cmdEditList.Press();
+  people::NamesEditor& editor = app->namesEditor;
+  EXPECT_EQ(editor.Caption(), "Edit: " + app->people.NamesFilePath);
+  editor.txtContent.SetText(Record("M Only").substr(0, Record("M Only").size() - 2));  // no final line end
+  editor.btnSave.Press();
+  EXPECT_EQ(ReadFileBytes(folder.path() / "FIVE.FIL"), Record("M Only"));
+  EXPECT_EQ(names().NamesOnFile.ListCount(), 5) << "the list keeps the old names until Quit";
+  editor.btnQuit.Press();
+  EXPECT_EQ(names().NamesOnFile.ListCount(), 1);
+}
+
+}  // namespace

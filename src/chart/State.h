@@ -36,6 +36,9 @@ struct State {
   std::int16_t InputErrorFlag = 0;
   std::string LastEphemerisError;  // the library's text when it refused a chart
   std::string CompositeLatitudeText;
+  // The argument and result of turning a Julian day back into a date text.
+  double WorkJulianDay = 0;
+  std::string WorkDateText;
 };
 
 }  // namespace chart

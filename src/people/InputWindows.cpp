@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "chart/ChartDriver.h"
+#include "chart/RelationshipChart.h"
 #include "common/NumberText.h"
 #include "people/Atlas.h"
 #include "people/NamesFile.h"
@@ -376,6 +377,9 @@ DiurnalInputWindow::DiurnalInputWindow(App& app)
   };
   chk2ndPerson.onClick = [this] { chk2ndPerson_Click(); };
   chkNatOrNow.onClick = [this] { chkNatOrNow_Click(); };
+  chkRelationship.onClick = [this] {
+    if (chk2ndPerson.Value() == 1) chart::BuildRelationshipChart(app_);
+  };
   Label2.onClick = [this] { TakePlaceFromAtlas(app_, Birth()); };
   onMouseUp = [this](ui::MouseButton button) {
     if (button == ui::MouseButton::Left) app_.inputD.cmdOK.Press();

@@ -1,11 +1,11 @@
 // The field reader of the comma-separated data files.
 
-#include "common/FieldReader.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "common/FieldReader.h"
 
 namespace {
 

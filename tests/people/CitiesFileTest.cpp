@@ -1,8 +1,8 @@
 // Reading cities files and their coordinate fields.
 
-#include "people/CitiesFile.h"
-
 #include <gtest/gtest.h>
+
+#include "people/CitiesFile.h"
 
 namespace {
 
@@ -14,15 +14,16 @@ TEST(CitiesFileTest, CoordinatesReadDegreesSideAndMinutes) {
     const char* minutes;
     bool negativeSide;
   } cases[] = {
-      {"74W00", false, "74", "0", false},   {"151E12", false, "151", "12", true},
-      {"33S52", true, "33", "52", true},    {"33N45", true, "33", "45", false},
-      {"74e00", false, "74", "0", true},    {"74w00", false, "74", "0", false},
-      {"33s52", true, "33", "52", true},    {"5E30", false, "5", "30", true},
-      {"074W05", false, "74", "5", false},  {" 84W23 ", false, "84", "23", false},
-      {"00W08", false, "0", "8", false},    {"0N7", true, "0", "7", false},
+      {"74W00", false, "74", "0", false},  {"151E12", false, "151", "12", true},
+      {"33S52", true, "33", "52", true},   {"33N45", true, "33", "45", false},
+      {"74e00", false, "74", "0", true},   {"74w00", false, "74", "0", false},
+      {"33s52", true, "33", "52", true},   {"5E30", false, "5", "30", true},
+      {"074W05", false, "74", "5", false}, {" 84W23 ", false, "84", "23", false},
+      {"00W08", false, "0", "8", false},   {"0N7", true, "0", "7", false},
   };
   for (const auto& c : cases) {
-    auto read = c.latitude ? people::ParseCoordinate(c.field, 'N', 'S') : people::ParseCoordinate(c.field, 'W', 'E');
+    auto read =
+        c.latitude ? people::ParseCoordinate(c.field, 'N', 'S') : people::ParseCoordinate(c.field, 'W', 'E');
     ASSERT_TRUE(read) << c.field;
     EXPECT_EQ(read->degrees, c.degrees) << c.field;
     EXPECT_EQ(read->minutes, c.minutes) << c.field;
@@ -31,7 +32,8 @@ TEST(CitiesFileTest, CoordinatesReadDegreesSideAndMinutes) {
 }
 
 TEST(CitiesFileTest, MalformedCoordinatesAreRefused) {
-  for (const char* field : {"", "W23", "8423", "84X23", "84W", "84W234", "1234W00", "84W2x", "84 W23", "-84W23"}) {
+  for (const char* field :
+       {"", "W23", "8423", "84X23", "84W", "84W234", "1234W00", "84W2x", "84 W23", "-84W23"}) {
     EXPECT_FALSE(people::ParseCoordinate(field, 'W', 'E')) << field;
   }
   EXPECT_FALSE(people::ParseCoordinate("33E45", 'N', 'S')) << "a longitude letter in a latitude";
@@ -53,8 +55,8 @@ TEST(CitiesFileTest, RecordsAreReadUntilAnEmptyCity) {
 }
 
 TEST(CitiesFileTest, ARecordCutShortKeepsTheWholeOnes) {
-  for (const char* text : {"Atlanta,GA,84W23,33N45,5\r\nBoston,MA,71W04,42N21\r\n",
-                           "Atlanta,GA,84W23,33N45,5\r\nBoston"}) {
+  for (const char* text :
+       {"Atlanta,GA,84W23,33N45,5\r\nBoston,MA,71W04,42N21\r\n", "Atlanta,GA,84W23,33N45,5\r\nBoston"}) {
     auto content = people::ParseCitiesFile(text);
     EXPECT_TRUE(content.damaged);
     EXPECT_EQ(content.records.CityNames, std::vector<std::string>{"Atlanta,GA"});

@@ -25,7 +25,8 @@ App::App(ui::Platform& platform_, std::filesystem::path programFolder)
       geograph(*this),
       longLat(*this),
       timeZone(*this),
-      params(*this) {
+      params(*this),
+      printWindow(*this) {
   desktop.EndDesign();
 }
 

@@ -19,6 +19,7 @@
 #include "shell/DataWindow.h"
 #include "shell/FileChooser.h"
 #include "shell/MainWindow.h"
+#include "shell/PrintWindow.h"
 #include "shell/SmallWindows.h"
 #include "shell/State.h"
 #include "shell/TextFileEditor.h"
@@ -66,4 +67,5 @@ class App {
   people::CitiesEditor longLat;
   people::TimeZoneList timeZone;
   search::ParamsWindow params;
+  shell::PrintWindow printWindow;
 };

@@ -9,6 +9,7 @@
 #include "common/NumberText.h"
 #include "people/Atlas.h"
 #include "people/NamesFile.h"
+#include "people/TimeZoneList.h"
 #include "shell/ControlFrames.h"
 #include "shell/ReportBuffer.h"
 
@@ -226,6 +227,7 @@ NatalInputWindow::NatalInputWindow(App& app)
   cmdOK.onClick = [this] { cmdOK_Click(); };
   cmdNow.onClick = [this] { cmdNow_Click(); };
   cmdSave.onClick = [this] { SaveNatalPersonToNamesFile(app_); };
+  Label1.onClick = [this] { ShowTimeZoneList(app_, kTimeZoneTargetNatal); };
   Label2.onClick = [this] { TakePlaceFromAtlas(app_, Birth()); };
   onMouseUp = [this](ui::MouseButton button) {
     if (button == ui::MouseButton::Right) app_.mainWindow.SetFocus();
@@ -268,7 +270,9 @@ void NatalInputWindow::cmdOK_Click() {
   Hide();
   app_.inputD1.Hide();
   app_.names.Hide();
+  app_.geograph.Hide();
   app_.params.Hide();
+  app_.timeZone.Unload();
   app_.tipWindow.Unload();
   shell::EmptyDataBuffer(app_.shell.Report);
   shell::EmptyPageBuffer(app_.shell.Report);
@@ -377,6 +381,7 @@ DiurnalInputWindow::DiurnalInputWindow(App& app)
   };
   chk2ndPerson.onClick = [this] { chk2ndPerson_Click(); };
   chkNatOrNow.onClick = [this] { chkNatOrNow_Click(); };
+  Label1.onClick = [this] { ShowTimeZoneList(app_, kTimeZoneTargetDiurnal); };
   chkRelationship.onClick = [this] {
     if (chk2ndPerson.Value() == 1) chart::BuildRelationshipChart(app_);
   };

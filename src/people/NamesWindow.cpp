@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "chart/ChartDriver.h"
 #include "common/TextFile.h"
+#include "people/CitiesWindow.h"
 #include "people/NameRecordFill.h"
 #include "people/NamesFile.h"
 #include "shell/FileChooser.h"
@@ -83,7 +84,7 @@ NamesWindow::NamesWindow(App& app)
   Text1.SetMaxLength(2);
   Text1.SetGeometry({1680, 5850, 555, 285});
   // The runs and the file commands come with their own parts of the program.
-  for (ui::CommandButton* button : {&Command1, &Batch, &Batch1, &Command2, &Command3, &Command5, &Command4}) {
+  for (ui::CommandButton* button : {&Batch, &Batch1, &Command2, &Command3, &Command5, &Command4}) {
     button->SetEnabled(false);
   }
 
@@ -103,6 +104,10 @@ NamesWindow::NamesWindow(App& app)
   Check1.onClick = [this] { Check1_Click(); };
   cmdNewFileList.onClick = [this] { cmdNewFileList_Click(); };
   cmdEditList.onClick = [this] { app_.namesEditor.Show(); };
+  Command1.onClick = [this] {
+    Unload();
+    ShowCitiesWindowAfresh(app_);
+  };
 }
 
 namespace {

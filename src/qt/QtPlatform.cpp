@@ -13,12 +13,14 @@
 #include <QInputDialog>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
 
 #include "qt/FormRenderer.h"
+#include "qt/QtPrinter.h"
 #include "qt/Text.h"
 
 namespace qtfront {
@@ -137,6 +139,13 @@ std::optional<std::filesystem::path> QtPlatform::SaveFileDialog(const ui::SaveFi
   if (!request.askBeforeOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return PathFromQt(dialog.selectedFiles().first());
+}
+
+std::unique_ptr<ui::PrintJob> QtPlatform::StartPrintJob(const ui::PrintRequest& request) {
+  bool toFile = printToFile_ || QPrinterInfo::availablePrinters().isEmpty();
+  auto job = std::make_unique<QtPrintJob>(request, toFile);
+  if (!job->Started()) return nullptr;
+  return job;
 }
 
 bool QtPlatform::AddFontFile(const std::filesystem::path& file) {

@@ -31,6 +31,10 @@ class QtPlatform : public ui::Platform {
   void SetClipboardText(const std::string& text) override;
   void ClearClipboard() override;
   std::optional<std::filesystem::path> SaveFileDialog(const ui::SaveFileRequest& request) override;
+  // The default printer, or a PDF file when the desktop has none (or when printing
+  // to a file was asked for).
+  std::unique_ptr<ui::PrintJob> StartPrintJob(const ui::PrintRequest& request) override;
+  void SetPrintToFile(bool toFile) { printToFile_ = toFile; }
   bool AddFontFile(const std::filesystem::path& file) override;
   void RemoveFontFile(const std::filesystem::path& file) override;
   bool FontAvailable(const std::string& faceName) override;
@@ -52,6 +56,7 @@ class QtPlatform : public ui::Platform {
  private:
   FormRenderer* renderer_ = nullptr;
   ui::Pointer pointer_ = ui::Pointer::Default;
+  bool printToFile_ = false;
   std::map<std::string, int> fontIds_;
   std::unique_ptr<QLockFile> instanceLock_;
   std::map<const ui::Form*, std::chrono::steady_clock::time_point> lastRepaint_;

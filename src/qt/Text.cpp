@@ -1,6 +1,7 @@
 #include "qt/Text.h"
 
 #include <QFile>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
@@ -43,10 +44,29 @@ QRect ToPixels(const ui::Rect& rect) {
   return QRect(ToPixels(rect.left), ToPixels(rect.top), ToPixels(rect.width), ToPixels(rect.height));
 }
 
+namespace {
+
+// The report face: Courier New itself, else its metric twin, else the common
+// monospaced face, else any fixed-pitch family this desktop has ("" when none).
+QString MonospacedFace() {
+  for (const char* family : {"Courier New", "Liberation Mono", "DejaVu Sans Mono"}) {
+    if (QFontDatabase::hasFamily(family)) return family;
+  }
+  for (const QString& family : QFontDatabase::families()) {
+    if (QFontDatabase::isFixedPitch(family)) return family;
+  }
+  return {};
+}
+
+}  // namespace
+
 QString FaceFor(const std::string& faceName) {
   QString face = ToQt(faceName);
   QString upper = face.toUpper();
-  if (upper == "COURIER NEW" || upper == "COURIER") return "Liberation Mono";
+  if (upper == "COURIER NEW" || upper == "COURIER") {
+    QString mono = MonospacedFace();
+    return mono.isEmpty() ? QString("Courier New") : mono;
+  }
   if (upper == "ARIAL") return "Liberation Sans";
   if (upper == "TIMES NEW ROMAN") return "Liberation Serif";
   if (upper == "MS SANS SERIF") return "DejaVu Sans";

@@ -5,6 +5,11 @@
 #include <cstdint>
 
 #include "app/App.h"
+#include "common/TextFile.h"
+#include "shell/HelpPages.h"
+#include "shell/ReportBuffer.h"
+#include "shell/ReportFile.h"
+#include "shell/ReportOutput.h"
 
 namespace shell {
 
@@ -74,6 +79,16 @@ DataWindow::DataWindow(App& app)
   onResize = [this] { Form_Resize(); };
   RichText1.onKeyPress = [this](int& keyAscii) { RichText1_KeyPress(keyAscii); };
   RichText1.onMouseUp = [this](ui::MouseButton button) { RichText1_MouseUp(button); };
+  mnuFileSave.onClick = [this] { Save(); };
+  mnuFileSaveAs.onClick = [this] { SaveAs(); };
+  mnuFontsIncrease.onClick = [this] { StepFontSize(true); };
+  mnuFontsDecrease.onClick = [this] { StepFontSize(false); };
+  mnuFontsBold.onClick = [this] { ToggleBold(); };
+  mnuFontsItalic.onClick = [this] { ToggleItalic(); };
+  mnuClearBuffer.onClick = [this] { ClearBuffer(); };
+  mnuPrint.onClick = [this] { PrintPage(); };
+  mnuPrintData.onClick = [this] { PrintData(); };
+  mnuHelp.onClick = [this] { ShowHelpPage(app_, "\\OUTPUTD1.HLP"); };
 }
 
 void DataWindow::Form_Load() {
@@ -124,6 +139,116 @@ void DataWindow::RichText1_KeyPress(int& keyAscii) {
 
 void DataWindow::RichText1_MouseUp(ui::MouseButton button) {
   if (button == ui::MouseButton::Right) app_.mainWindow.SetFocus();
+}
+
+void DataWindow::WriteReportFile(const std::string& path) {
+  const common::ReportBuffer& report = app_.shell.Report;
+  std::string text = BuildReportFileText(report, ReportPagePeriod(app_.shell.OptionValues[45]));
+  if (!common::WriteFileAtomically(path, text)) {
+    ui::ShowMessage(app_.platform, "The file " + path + " could not be saved.", ui::MsgIcon::Exclamation,
+                    "Warning!");
+  }
+}
+
+void DataWindow::Save() {
+  State& s = app_.shell;
+  if (s.Report.DataLineCount == 0) {
+    ui::ShowMessage(app_.platform, kNoDataToWriteMessage, ui::MsgIcon::Exclamation, "Information");
+  } else if (!s.LastSaveAsPath.empty()) {
+    WriteReportFile(s.LastSaveAsPath);
+  } else {
+    SaveAs();
+  }
+}
+
+void DataWindow::SaveAs() {
+  State& s = app_.shell;
+  if (s.Report.DataLineCount == 0) {
+    ui::ShowMessage(app_.platform, kNoDataToWriteMessage, ui::MsgIcon::Exclamation, "Information");
+    return;
+  }
+  ui::SaveFileRequest request;
+  request.title = "Save As";
+  request.initialFolder = app_.ProgramFolder;
+  request.fileName = ProposedReportFileName(app_.chart.NatalName);
+  request.filter = "Data Files (*.DOC) | *.DOC";
+  request.defaultExtension = "doc";
+  request.askBeforeOverwrite = true;
+  request.folderMustExist = true;
+  std::optional<std::filesystem::path> chosen = app_.platform.SaveFileDialog(request);
+  if (!chosen) return;
+  s.LastSaveAsPath = chosen->string();
+  WriteReportFile(s.LastSaveAsPath);
+}
+
+void DataWindow::StepFontSize(bool increase) {
+  State& s = app_.shell;
+  double half = s.WheelWindowLayout.DataFontStep / 2;
+  bool room = increase ? s.DataFontSize < 12 : s.DataFontSize > 8;
+  if (room) {
+    ui::Font font = RichText1.GetFont();
+    font.size = increase ? s.DataFontSize + half : s.DataFontSize - half;
+    RichText1.SetFont(font);
+    s.DataFontSize = font.size;
+  }
+  RefreshDataPage();
+}
+
+void DataWindow::ToggleBold() {
+  ui::Font font = RichText1.GetFont();
+  font.bold = !font.bold;
+  RichText1.SetFont(font);
+  app_.shell.DataFontBold = font.bold ? -1 : 0;
+  mnuFontsBold.SetChecked(font.bold);
+  RefreshDataPage();
+}
+
+void DataWindow::ToggleItalic() {
+  ui::Font font = RichText1.GetFont();
+  font.italic = !font.italic;
+  RichText1.SetFont(font);
+  app_.shell.DataFontItalic = font.italic ? -1 : 0;
+  mnuFontsItalic.SetChecked(font.italic);
+  RefreshDataPage();
+}
+
+void DataWindow::RefreshDataPage() {
+  State& s = app_.shell;
+  if (s.Report.PageLineCount == 0) return;
+  app_.platform.SetPointer(ui::Pointer::Hourglass);
+  ShowOutputPage(app_);
+  mnuFontsDecrease.SetEnabled(s.DataFontSize > 8);
+  mnuFontsIncrease.SetEnabled(s.DataFontSize < 12);
+  app_.platform.SetPointer(ui::Pointer::Default);
+}
+
+void DataWindow::ClearBuffer() {
+  EmptyDataBuffer(app_.shell.Report);
+  ui::ShowMessage(app_.platform, kClearedMessage, ui::MsgIcon::Exclamation, "Information!");
+}
+
+void DataWindow::SendToPrintWindow(const std::vector<std::string>& lines, int count) {
+  app_.platform.SetPointer(ui::Pointer::Hourglass);
+  size_t end = std::min(lines.size(), static_cast<size_t>(count) + 1);
+  common::WriteTextLines(app_.ProgramFile("PRNTFILE.XXX"),
+                         std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(end)));
+  app_.printWindow.ShowPrintFile();
+  app_.platform.SetPointer(ui::Pointer::Default);
+}
+
+void DataWindow::PrintPage() {
+  const common::ReportBuffer& report = app_.shell.Report;
+  if (report.PageLineCount == 0) return;
+  SendToPrintWindow(report.PageLines, report.PageLineCount);
+}
+
+void DataWindow::PrintData() {
+  const common::ReportBuffer& report = app_.shell.Report;
+  if (report.DataLineCount == 0) {
+    ui::ShowMessage(app_.platform, kNoDataToPrintMessage, ui::MsgIcon::Exclamation, "Information");
+    return;
+  }
+  SendToPrintWindow(report.DataLines, report.DataLineCount);
 }
 
 }  // namespace shell

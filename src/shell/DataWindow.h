@@ -2,6 +2,9 @@
 // OutputD1, the Data window: shows every report page as plain text in a
 // monospaced font. Its commands (save, fonts, clear, print, help) hang off its menus.
 
+#include <string>
+#include <vector>
+
 #include "ui/Form.h"
 #include "ui/MenuItem.h"
 #include "ui/TextBox.h"
@@ -33,6 +36,23 @@ class DataWindow : public ui::Form {
   ui::MenuItem mnuMoreBackward;
   ui::MenuItem mnuMoreNewDate;
 
+  // Save writes the remembered report file, or asks for one as Save As does.
+  void Save();
+  void SaveAs();
+  // The font commands; each shows the page again in the new font.
+  void StepFontSize(bool increase);
+  void ToggleBold();
+  void ToggleItalic();
+  void RefreshDataPage();
+  void ClearBuffer();
+  // Hands the page buffer (Print page) or the data buffer (Print data) to the
+  // print window.
+  void PrintPage();
+  void PrintData();
+
+  static constexpr const char* kNoDataToWriteMessage = "No data to write to file.";
+  static constexpr const char* kNoDataToPrintMessage = "No data to print.";
+  static constexpr const char* kClearedMessage = "All data cleared from buffer.";
   static constexpr const char* kFontMissingMessage =
       "You must have the COURIER NEW font installed in Windows. Please add this font through "
       "CONTROL PANEL - FONTS.";
@@ -42,6 +62,9 @@ class DataWindow : public ui::Form {
   void Form_Resize();
   void RichText1_KeyPress(int& keyAscii);
   void RichText1_MouseUp(ui::MouseButton button);
+  // Writes the report file; a failure is reported naming the file.
+  void WriteReportFile(const std::string& path);
+  void SendToPrintWindow(const std::vector<std::string>& lines, int count);
 
   App& app_;
 };

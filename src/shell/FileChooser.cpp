@@ -113,6 +113,7 @@ void FileChooser::ShowFolder(const std::filesystem::path& folder) {
 
 void FileChooser::Accept() {
   app_.names.NamesOnFile.Clear();
+  app_.geograph.CitiesOnFile.Clear();
   if (filList.ListIndex() >= 0) app_.shell.SelectedFilePath = (folder_ / filList.SelectedText()).string();
   Unload();
 }

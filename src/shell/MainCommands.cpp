@@ -37,7 +37,9 @@ void PickHouseSystem(App& app, int itemIndex) {
   app.inputD.Hide();
   app.inputD1.Hide();
   app.names.Hide();
+  app.geograph.Hide();
   app.params.Hide();
+  app.timeZone.Unload();
   app.tipWindow.Unload();
   EmptyDataBuffer(app.shell.Report);
   EmptyPageBuffer(app.shell.Report);

@@ -1,6 +1,10 @@
 #include "shell/MainWindow.h"
 
+#include <string>
+#include <utility>
+
 #include "app/App.h"
+#include "shell/HelpPages.h"
 #include "shell/MainCommands.h"
 #include "shell/Startup.h"
 
@@ -172,6 +176,24 @@ MainWindow::MainWindow(App& app)
   mnuOptions.onClick = [this] { mnuOptions_Click(); };
   mnuHelpTipOfTheDay.onClick = [this] { mnuHelpTipOfTheDay_Click(); };
   mnuHelpAbout.onClick = [this] { mnuHelpAbout_Click(); };
+  // Every other Help item shows its page of the program folder.
+  const std::pair<ui::MenuItem*, const char*> helpPages[] = {
+      {&mnuMainMenuHelp, "\\KOUPLERA.HLP"},         {&mnuDataNatalTransitsHelp, "\\TRANSITS.HLP"},
+      {&mnuDataNatalCosmodynesHelp, "\\COSMODYN.HLP"}, {&mnuPhilosophyHelp, "\\PHILO.HLP"},
+      {&mnuHelpInputD, "\\INPUTD.HLP"},               {&mnuHelpInputD1, "\\INPUTD1.HLP"},
+      {&mnuHelpNames, "\\NAMES.HLP"},                 {&mnuHelpCities, "\\GEOGRAPH.HLP"},
+      {&mnuHelpOptions, "\\OPTIONS.HLP"},             {&mnuHelpOutputD1, "\\OUTPUTD1.HLP"},
+      {&mnuHelpWheels, "\\WHEELS.HLP"},               {&mnuHelpNameedit, "\\NAMEEDIT.HLP"},
+      {&mnuHelpLongLat, "\\LONGLAT.HLP"},             {&mnuHelpSelect, "\\SELECT.HLP"},
+      {&mnuHelpPrntfile, "\\PRNTFILE.HLP"},           {&mnuHelpParams, "\\PARAMS.HLP"},
+      {&mnuHintsHow, "\\HOW_DO_I.HLP"},               {&mnuHintsReadingList, "\\READING.HLP"},
+      {&mnuHintsTips, "\\TIPS.HLP"},                  {&mnuHelpUpgrades, "\\UPGRADES.HLP"},
+      {&mnuShortcutKeys, "\\SHORTCUT.HLP"},           {&mnuHelpLicense, "\\LICENSE.HLP"},
+      {&mnuHelpRevisions, "\\REVISION.HLP"},
+  };
+  for (const auto& [item, file] : helpPages) {
+    item->onClick = [this, page = std::string(file)] { ShowHelpPage(app_, page); };
+  }
   mnuInputData.onClick = [this] { InputCommand(app_); };
   auto houses = HouseSystemItems();
   for (size_t i = 0; i < houses.size(); ++i) {

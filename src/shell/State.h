@@ -49,6 +49,8 @@ struct State {
   double DataFontBold = 0;    // 0 off, any other value on
   double DataFontItalic = 0;  // 0 off, any other value on
   std::string LastSaveAsPath;
+  // The help page to show, as the program names it ("\NAMES.HLP").
+  std::string HelpFileName;
   std::string SelectedFilePath;  // the file chooser's answer: a full path, or "" after Cancel
   // Set while a window restores its saved geometry, so that its Resize stores nothing.
   int RestoringWindowGeometry = 0;

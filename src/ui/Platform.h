@@ -4,12 +4,14 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/DateText.h"
 #include "ui/Geometry.h"
+#include "ui/Print.h"
 
 namespace ui {
 
@@ -78,6 +80,10 @@ class Platform {
 
   // The save dialog: the chosen path, or nothing on cancel.
   virtual std::optional<std::filesystem::path> SaveFileDialog(const SaveFileRequest& request) = 0;
+
+  // A print job on the desktop's default printer, or a PDF file in the request's
+  // folder when the desktop has no printer; nothing when printing cannot start.
+  virtual std::unique_ptr<PrintJob> StartPrintJob(const PrintRequest& request) = 0;
 
   // Fonts added while the program runs, and whether a face can be used.
   virtual bool AddFontFile(const std::filesystem::path& file) = 0;

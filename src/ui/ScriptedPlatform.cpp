@@ -71,6 +71,48 @@ std::optional<std::filesystem::path> ScriptedPlatform::SaveFileDialog(const Save
   return answer;
 }
 
+namespace {
+
+// Records into the platform's job list, so that the record outlives the job.
+class ScriptedPrintJob : public PrintJob {
+ public:
+  ScriptedPrintJob(ScriptedPlatform& platform, size_t index) : platform_(platform), index_(index) {}
+
+  void SetFont(const Font& font) override { Record().fonts.push_back(font); }
+  void PrintLine(const std::string& text) override {
+    RecordedPrintJob& job = Record();
+    if (static_cast<int>(job.pages.back().size()) >= LinesPerPage()) job.pages.emplace_back();
+    job.pages.back().push_back(text);
+  }
+  void NewPage() override { Record().pages.emplace_back(); }
+  PrintOutcome EndDocument() override {
+    RecordedPrintJob& job = Record();
+    job.ended = true;
+    job.outcome.printed = true;
+    if (platform_.printerAvailable) {
+      job.outcome.destination = "Scripted Printer";
+    } else {
+      job.outcome.toFile = true;
+      job.outcome.destination = (job.request.fileFolder / "PRINTOUT.PDF").string();
+    }
+    return job.outcome;
+  }
+  int LinesPerPage() const override { return std::max(1, platform_.printerLinesPerPage); }
+
+ private:
+  RecordedPrintJob& Record() { return platform_.printJobs.at(index_); }
+  ScriptedPlatform& platform_;
+  size_t index_;
+};
+
+}  // namespace
+
+std::unique_ptr<PrintJob> ScriptedPlatform::StartPrintJob(const PrintRequest& request) {
+  if (printerFails) return nullptr;
+  printJobs.push_back({request, {{}}, {}, false, {}});
+  return std::make_unique<ScriptedPrintJob>(*this, printJobs.size() - 1);
+}
+
 bool ScriptedPlatform::AddFontFile(const std::filesystem::path& file) {
   addedFonts.push_back(file.string());
   return true;

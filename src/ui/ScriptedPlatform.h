@@ -14,6 +14,15 @@
 
 namespace ui {
 
+// What a print job of the scripted platform received: its pages of lines.
+struct RecordedPrintJob {
+  PrintRequest request;
+  std::vector<std::vector<std::string>> pages{{}};
+  std::vector<Font> fonts;  // every font set, in order
+  bool ended = false;
+  PrintOutcome outcome;
+};
+
 class ScriptedPlatform : public Platform {
  public:
   // Called for every unexpected box and broken rule; throws std::logic_error when unset.
@@ -34,6 +43,12 @@ class ScriptedPlatform : public Platform {
   std::vector<std::string> inputPrompts;
   std::vector<SaveFileRequest> saveDialogs;
   std::map<const Form*, int> repaints;
+  // Print jobs: each page holds printerLinesPerPage lines; without a printer a job
+  // goes to "PRINTOUT.PDF" in the request's folder; printerFails refuses every job.
+  std::vector<RecordedPrintJob> printJobs;
+  int printerLinesPerPage = 66;
+  bool printerAvailable = true;
+  bool printerFails = false;
   std::vector<std::string> addedFonts;
   std::vector<std::string> removedFonts;
   std::vector<std::string> availableFonts{"COURIER NEW", "Courier New", "MS Sans Serif", "Arial"};
@@ -57,6 +72,7 @@ class ScriptedPlatform : public Platform {
   void SetClipboardText(const std::string& text) override { clipboard = text; }
   void ClearClipboard() override { clipboard.clear(); }
   std::optional<std::filesystem::path> SaveFileDialog(const SaveFileRequest& request) override;
+  std::unique_ptr<PrintJob> StartPrintJob(const PrintRequest& request) override;
   bool AddFontFile(const std::filesystem::path& file) override;
   void RemoveFontFile(const std::filesystem::path& file) override;
   bool FontAvailable(const std::string& faceName) override;

@@ -53,6 +53,7 @@ class NamesFileTest : public InputTest {
 };
 
 TEST_F(NamesFileTest, ReadsEightFieldsARecordWhateverTheLines) {
+  app->names.NamesOnFile.Clear();  // as the file chooser leaves it before a read
   people::ReadNamesFile(
       *app, "M Bob,05 Mar 1960,9.05,P,5,122.25,40.43,\r\n\"F Ann, Jr\",01 Jan 1901,1.00,A,0,0,0,x");
   EXPECT_EQ(Listed(), (std::vector<std::string>{"F Ann, Jr", "M Bob"})) << "the last line without its end";
@@ -69,6 +70,7 @@ TEST_F(NamesFileTest, ReadsEightFieldsARecordWhateverTheLines) {
 }
 
 TEST_F(NamesFileTest, AShortLineShiftsTheRecordsAndTheEndIsReported) {
+  app->names.NamesOnFile.Clear();
   platform.ExpectMessage(people::kNamesFileError);
   people::ReadNamesFile(*app,
                         "M One,05 Mar 1960,9.05,P,5,122.25,40.43\r\n"  // seven fields

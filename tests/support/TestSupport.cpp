@@ -25,6 +25,11 @@ TestPlatform::TestPlatform() {
 }
 
 AppTest::AppTest() {
+  // A program folder as the build leaves it: the shipped files beside the program.
+  for (const auto& entry : std::filesystem::directory_iterator(PROGRAM_DATA_DIR)) {
+    std::filesystem::copy(entry.path(), folder.path() / entry.path().filename(),
+                          std::filesystem::copy_options::overwrite_existing);
+  }
   std::filesystem::create_directories(folder.path() / "REPORTS");
   app = std::make_unique<App>(platform, folder.path());
 }

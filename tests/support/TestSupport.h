@@ -32,7 +32,8 @@ class TestPlatform : public ui::ScriptedPlatform {
   TestPlatform();
 };
 
-// An App on its own temporary program folder (with its REPORTS folder).
+// An App on its own temporary program folder holding the shipped data files and a
+// REPORTS folder.
 class AppTest : public ::testing::Test {
  protected:
   AppTest();

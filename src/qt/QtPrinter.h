@@ -1,0 +1,51 @@
+#pragma once
+// Print jobs through Qt: the desktop's default printer, or a PDF file when the
+// desktop has no printer.
+
+#include <QFont>
+#include <QPainter>
+#include <QString>
+#include <memory>
+
+#include "ui/Print.h"
+
+class QPrinter;
+
+namespace qtfront {
+
+class QtPrintJob : public ui::PrintJob {
+ public:
+  // toFile: a PDF file in the request's folder instead of the default printer.
+  QtPrintJob(const ui::PrintRequest& request, bool toFile);
+  ~QtPrintJob() override;
+
+  // Whether the printer (or the file) could be opened.
+  bool Started() const { return started_; }
+
+  void SetFont(const ui::Font& font) override;
+  void PrintLine(const std::string& text) override;
+  void NewPage() override;
+  ui::PrintOutcome EndDocument() override;
+  int LinesPerPage() const override;
+
+  double FontPointSize() const { return font_.pointSizeF(); }
+  const QString& FilePath() const { return filePath_; }
+
+ private:
+  double PageHeight() const;
+
+  std::unique_ptr<QPrinter> printer_;
+  QPainter painter_;
+  QFont font_;
+  QString filePath_;
+  bool started_ = false;
+  bool ended_ = false;
+  double lineHeight_ = 1;
+  double ascent_ = 0;
+  double y_ = 0;  // top of the next line, in device pixels
+};
+
+// A free name for a new PDF printout in folder: "PRINT_yyyyMMdd_hhmmss.PDF".
+QString NewPrintoutFileName(const QString& folder);
+
+}  // namespace qtfront

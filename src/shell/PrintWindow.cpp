@@ -1,0 +1,155 @@
+#include "shell/PrintWindow.h"
+
+#include <new>
+#include <string_view>
+#include <vector>
+
+#include "app/App.h"
+#include "common/TextFile.h"
+
+namespace shell {
+
+namespace {
+
+constexpr const char* kPrintFile = "PRNTFILE.XXX";
+
+// The lines of a text as the print file holds them: a line ends at LF, a CR just
+// before it being part of the ending; a final ending starts no further line.
+std::vector<std::string> SplitLines(std::string_view rest) {
+  std::vector<std::string> lines;
+  while (!rest.empty()) {
+    std::size_t end = rest.find('\n');
+    std::string_view line = rest.substr(0, end);
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    if (end != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.emplace_back(line);
+  }
+  return lines;
+}
+
+}  // namespace
+
+PrintWindow::PrintWindow(App& app)
+    : ui::Form(app.desktop, "PrntFile"),
+      RichtxtContent(*this, "RichtxtContent"),
+      btnPrint(*this, "btnPrint"),
+      btnCancel(*this, "btnCancel"),
+      Label1(*this, "Label1"),
+      app_(app) {
+  resizable = false;
+  minButton = false;
+  maxButton = false;
+  showInTaskbar = false;
+  SetCaption("Data To Be Printed");
+  SetGeometry({600, 600, 9600, 6900});
+  ui::Font font{"Courier New", 9, true, false, false};
+  SetFont(font);
+  RichtxtContent.SetMultiLine(true);
+  RichtxtContent.SetFont(font);
+  RichtxtContent.SetGeometry({120, 120, 9210, 5280});
+  Label1.SetFont(font);
+  Label1.SetCaption("Ctrl-C to copy.  Ctrl-X to cut.  Ctrl-V to paste.");
+  Label1.SetGeometry({120, 5580, 5700, 300});
+  btnPrint.SetFont(font);
+  btnPrint.SetCaption("Print");
+  btnPrint.SetGeometry({6240, 5520, 1440, 420});
+  btnCancel.SetFont(font);
+  btnCancel.SetCaption("Cancel");
+  btnCancel.SetGeometry({7890, 5520, 1440, 420});
+
+  onLoad = [this] { LoadPrintFile(); };
+  btnPrint.onClick = [this] { btnPrint_Click(); };
+  btnCancel.onClick = [this] { Unload(); };
+}
+
+void PrintWindow::ShowPrintFile() {
+  if (IsLoaded()) LoadPrintFile();  // else the first touch loads it
+  Show();
+  SetFocus();
+}
+
+bool PrintWindow::PutText(const std::string& text) {
+  if (text.size() > textCapacity) return false;
+  try {
+    RichtxtContent.SetText(text);
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  return true;
+}
+
+void PrintWindow::LoadPrintFile() {
+  PrintHasLongLine = 0;
+  const double longestAt12 = app_.shell.OptionValues[117];
+  std::string text;
+  bool failed = false;
+  auto lines = common::ReadTextLines(app_.ProgramFile(kPrintFile));
+  try {
+    for (const std::string& line : lines.value_or(std::vector<std::string>{})) {
+      if (static_cast<double>(line.size()) > longestAt12) PrintHasLongLine = 1;
+      if (text.size() + line.size() + 2 > textCapacity) {
+        failed = true;  // the rest of the file is not read
+        break;
+      }
+      text += line;
+      text += "\r\n";
+    }
+  } catch (const std::bad_alloc&) {
+    failed = true;
+  }
+  // Each failure says so and gives up the last 50 characters; with fewer than 50
+  // left the box stays empty.
+  while (failed || !PutText(text)) {
+    failed = false;
+    ui::ShowMessage(app_.platform, kOutOfMemoryMessage, ui::MsgIcon::Critical, "Warning!");
+    if (text.size() < 50) {
+      text.clear();
+      RichtxtContent.SetText("");
+      break;
+    }
+    text.resize(text.size() - 50);
+  }
+}
+
+void PrintWindow::btnPrint_Click() {
+  ui::Platform& platform = app_.platform;
+  platform.SetPointer(ui::Pointer::Hourglass);
+  ui::Font font{"Courier New", PrintHasLongLine == 0 ? 12.0 : 10.0, false, false, false};
+
+  // The print file takes the box's text as the user left it, and is printed from.
+  std::string content = RichtxtContent.Text() + "\r\n";
+  common::WriteFileAtomically(app_.ProgramFile(kPrintFile), content);
+  std::vector<std::string> lines = SplitLines(content);
+
+  const double pageLength = app_.shell.OptionValues[30];
+  auto job = platform.StartPrintJob({"Data To Be Printed", app_.ProgramFile("REPORTS")});
+  ui::PrintOutcome outcome;
+  if (job) {
+    job->SetFont(font);
+    int counter = 1;
+    for (const std::string& line : lines) {
+      job->PrintLine(line);
+      if (static_cast<double>(counter) == pageLength) {
+        job->NewPage();
+        counter = 0;
+      }
+      ++counter;
+    }
+    outcome = job->EndDocument();
+  }
+  Unload();
+  platform.SetPointer(ui::Pointer::Default);
+
+  if (!job) {
+    ui::ShowMessage(platform, "The printer could not be started. Nothing was printed.", ui::MsgIcon::Exclamation,
+                    "Warning!");
+  } else if (!outcome.printed) {
+    ui::ShowMessage(platform, "The printout could not be finished.", ui::MsgIcon::Exclamation, "Warning!");
+  } else if (outcome.toFile) {
+    ui::ShowMessage(platform, "There is no printer on this computer. The printout was saved as " +
+                                  outcome.destination + ".",
+                    ui::MsgIcon::Information, "Information");
+  }
+}
+
+}  // namespace shell

@@ -1,0 +1,41 @@
+#pragma once
+// A print job: text lines on printer pages. The job starts a new page itself when
+// the next line would not fit, so that no line is lost off the page; the program
+// starts one only where its own page length says so.
+
+#include <filesystem>
+#include <string>
+
+#include "ui/Geometry.h"
+
+namespace ui {
+
+struct PrintRequest {
+  std::string documentName;
+  // Where the printout goes as a PDF file when the desktop has no printer.
+  std::filesystem::path fileFolder;
+};
+
+// Where a finished print job went.
+struct PrintOutcome {
+  bool printed = false;  // false: the document could not be finished
+  bool toFile = false;   // true: a PDF file rather than a printer
+  std::string destination;  // the printer's name or the file's path
+};
+
+class PrintJob {
+ public:
+  virtual ~PrintJob() = default;
+
+  // The font of the lines printed from now on (name as the program names it).
+  virtual void SetFont(const Font& font) = 0;
+  // Prints one line on a transparent background and moves to the next line.
+  virtual void PrintLine(const std::string& text) = 0;
+  virtual void NewPage() = 0;
+  // Ends the document: the printer receives it.
+  virtual PrintOutcome EndDocument() = 0;
+  // How many lines of the current font one page holds.
+  virtual int LinesPerPage() const = 0;
+};
+
+}  // namespace ui

@@ -1,0 +1,296 @@
+// The comparison's scoring core: point and pair values, aspect windows, parallels,
+// the pair loop and its sums, on hand-made charts.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "comparison/Scoring.h"
+
+namespace {
+
+using namespace comparison;
+using namespace common;
+
+// House placement text with every body in the given house.
+std::string AllInHouse(int house) {
+  std::string field = (house < 10 ? " " : "") + std::to_string(house) + "TH HOUSE";
+  std::string text;
+  for (int k = 0; k < BodyCount; ++k) text += field;
+  return text;
+}
+
+void SetHouse(ChartSet& chart, int body, int house) {
+  std::string field = (house < 10 ? " " : "") + std::to_string(house);
+  chart.HousePlacementText.replace(static_cast<std::size_t>(body - 1) * 10, 2, field);
+}
+
+// Two charts between which nothing meets: every chart-A point at 0 degrees and every
+// chart-B point at 20 (a separation outside every aspect window), declinations 10
+// degrees apart, all bodies angular. A test moves the points it needs: a chart-A point
+// at 127 and a chart-B point at 37 stay clear of the other chart's points (107 and 37
+// degrees) and meet each other in a square.
+struct QuietCharts {
+  ChartSet a;
+  ChartSet b;
+  QuietCharts() {
+    a.HousePlacementText = AllInHouse(10);
+    b.HousePlacementText = AllInHouse(10);
+    for (int k = 1; k <= BodyCount; ++k) {
+      b.Longitudes[static_cast<std::size_t>(k)] = 20;
+      b.Declinations[static_cast<std::size_t>(k)] = 10;
+    }
+  }
+};
+
+ComparisonOptions PlainOptions() {
+  ComparisonOptions o;
+  o.AnglesOption = 2;
+  o.ChartAPointCount = 15;
+  o.ChartBPointCount = 15;
+  o.IncludeMutualReceptions = false;
+  return o;
+}
+
+TEST(ComparisonScoringTest, PointValuesFollowTheHouseClassAndTheBody) {
+  using V = std::array<int, 5>;
+  const struct {
+    int body;
+    int house;
+    V orb;
+    V power;
+  } cases[] = {
+      {kAscendant, 3, {3, 5, 7, 10, 12}, {3, 5, 7, 10, 12}},   // the angles are always angular
+      {kMidheaven, 0, {3, 5, 7, 10, 12}, {3, 5, 7, 10, 12}},
+      {kSun, 1, {4, 6, 8, 12, 15}, {4, 6, 8, 12, 15}},
+      {kMoon, 5, {3, 5, 7, 10, 13}, {3, 5, 7, 10, 13}},
+      {kSun, 12, {2, 4, 6, 8, 11}, {2, 4, 6, 8, 11}},
+      {kMercury, 7, {3, 5, 7, 10, 12}, {4, 6, 8, 12, 15}},     // plain orbs, the luminaries' powers
+      {kMercury, 11, {2, 4, 6, 8, 10}, {3, 5, 7, 10, 13}},
+      {kMercury, 9, {1, 3, 5, 6, 8}, {2, 4, 6, 8, 11}},
+      {kMars, 4, {3, 5, 7, 10, 12}, {3, 5, 7, 10, 12}},
+      {kChiron, 8, {2, 4, 6, 8, 10}, {2, 4, 6, 8, 10}},
+      {kPluto, 6, {1, 3, 5, 6, 8}, {1, 3, 5, 6, 8}},
+      {kVenus, 0, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}},            // no house: no values of its own
+  };
+  for (const auto& c : cases) {
+    ScoringValues v = PointScoringValues(c.body, ClassOfHouse(c.house));
+    EXPECT_EQ(v.orb, c.orb) << "body " << c.body << " house " << c.house;
+    EXPECT_EQ(v.power, c.power) << "body " << c.body << " house " << c.house;
+  }
+}
+
+TEST(ComparisonScoringTest, APairTakesTheLargerValueSlotBySlot) {
+  // Mercury cadent against a plain cadent point.
+  ScoringValues pair = PairScoringValues(PointScoringValues(kMercury, HouseClass::Cadent),
+                                         PointScoringValues(kMars, HouseClass::Cadent));
+  EXPECT_EQ(pair.orb, (std::array<int, 5>{1, 3, 5, 6, 8}));
+  EXPECT_EQ(pair.power, (std::array<int, 5>{2, 4, 6, 8, 11}));
+  // A succedent Sun against an angular Mercury: orbs from the Sun, powers from Mercury.
+  pair = PairScoringValues(PointScoringValues(kSun, HouseClass::Succedent),
+                           PointScoringValues(kMercury, HouseClass::Angular));
+  EXPECT_EQ(pair.orb, (std::array<int, 5>{3, 5, 7, 10, 13}));
+  EXPECT_EQ(pair.power, (std::array<int, 5>{4, 6, 8, 12, 15}));
+}
+
+TEST(ComparisonScoringTest, HouseNumbersComeFromTheFirstTwoCharactersOfAField) {
+  std::string text = AllInHouse(10);
+  text.replace(0, 10, " 1ST HOUSE");
+  text.replace(10, 10, "12TH HOUSE");
+  text.replace(20, 10, "---- -----");
+  EXPECT_EQ(HouseOfBody(text, 1), 1);
+  EXPECT_EQ(HouseOfBody(text, 2), 12);
+  EXPECT_EQ(HouseOfBody(text, 3), 0);
+  EXPECT_EQ(HouseOfBody(text, 4), 10);
+  EXPECT_EQ(ClassOfHouse(4), HouseClass::Angular);
+  EXPECT_EQ(ClassOfHouse(11), HouseClass::Succedent);
+  EXPECT_EQ(ClassOfHouse(9), HouseClass::Cadent);
+  EXPECT_EQ(ClassOfHouse(13), HouseClass::None);
+}
+
+TEST(ComparisonScoringTest, ANoonChartScoresWithoutItsAngles) {
+  const struct {
+    int angles;
+    float time;
+    const char* amPm;
+    int count;
+  } cases[] = {
+      {0, 3.0f, "P.M.", 13},  {1, 3.0f, "P.M.", 14},   {2, 3.0f, "P.M.", 15},  {2, 12.0f, "P.M.", 13},
+      {1, 12.0f, "P.M.", 13}, {2, 12.0f, "A.M.", 15},  {2, 12.01f, "P.M.", 15}, {0, 12.0f, "P.M.", 13},
+      {5, 3.0f, "A.M.", 15},  {-3, 3.0f, "A.M.", 13},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ScoredPointCount(c.angles, c.time, c.amPm), c.count) << c.angles << " " << c.time << c.amPm;
+  }
+}
+
+TEST(ComparisonScoringTest, AspectsAreFoundInTheirWindowsInTheFirstMatchingOrder) {
+  const ScoringValues angular = PointScoringValues(kSun, HouseClass::Angular);  // orbs 4 6 8 12 15
+  const ScoringValues plain = PointScoringValues(kMars, HouseClass::Cadent);    // orbs 1 3 5 6 8
+  const ScoringValues wide{{4, 6, 8, 12, 15}, {4, 6, 8, 12, 15}};
+  const struct {
+    double separation;
+    const ScoringValues* pair;
+    int code;
+    double deviation;
+    double score;
+  } cases[] = {
+      {FoldedSeparation(355, 5), &wide, 2, 10, 5},  // folded: 10 apart, a conjunction
+      {15, &angular, 2, 15, 0},                     // at the edge: found, with no power
+      {16, &angular, 1, 0, 0},
+      {26, &angular, 8, -4, 0},
+      {34, &plain, 1, 0, 0},
+      {47, &plain, 9, 2, 1},
+      {52, &angular, 3, -8, 0},                     // the semi-square window ends at 51
+      {100, &angular, 4, 10, 2},
+      {130, &angular, 5, 10, 2},                    // 130 is still a trine
+      {130.5, &wide, 10, -4.5, 1.5},                // above 130 the sesquiquadrate
+      {131, &plain, 1, 0, 0},
+      {154, &angular, 11, 4, 0},
+      {165, &angular, 6, -15, 0},
+      {179.5, &plain, 6, -0.5, 7.5},
+  };
+  for (const auto& c : cases) {
+    Aspect aspect = FindAspect(c.separation, *c.pair);
+    EXPECT_EQ(aspect.code, c.code) << c.separation;
+    if (!aspect.Found()) continue;
+    EXPECT_DOUBLE_EQ(aspect.deviation, c.deviation) << c.separation;
+    EXPECT_DOUBLE_EQ(aspect.Score(), c.score) << c.separation;
+  }
+}
+
+TEST(ComparisonScoringTest, ParallelsCompareTheMagnitudesOfTheDeclinations) {
+  QuietCharts charts;
+  ComparisonOptions o = PlainOptions();
+  charts.a.Declinations[kMars] = 12.3;
+  charts.b.Declinations[kVenus] = -12.8;  // contra-parallel counts alike
+  PairScore score = ScorePair(charts.a, charts.b, kMars, kVenus, o);
+  EXPECT_FALSE(score.aspect.Found());
+  ASSERT_TRUE(score.parallel);
+  EXPECT_NEAR(score.parallelPower, 0.5 * 12, 1e-12);
+  EXPECT_NEAR(score.PairPower(), 6, 1e-12);
+
+  charts.b.Declinations[kVenus] = 13.3;  // a gap of exactly 1
+  EXPECT_FALSE(ScorePair(charts.a, charts.b, kMars, kVenus, o).parallel);
+}
+
+TEST(ComparisonScoringTest, AnAspectAndAParallelOfOnePairAddUp) {
+  QuietCharts charts;
+  ComparisonOptions o = PlainOptions();
+  o.Rules.beneficsMalefics = false;
+  charts.a.Longitudes[kSun] = 127;
+  charts.b.Longitudes[kMoon] = 37;      // a square, 0 from exact: power 12
+  charts.a.Declinations[kSun] = 5;
+  charts.b.Declinations[kMoon] = 5.25;  // parallel: (1 - 0.25) x 15
+  ComparisonRun run = ScoreComparison(charts.a, charts.b, o);
+  EXPECT_DOUBLE_EQ(run.BodyAspectPower[kSun], 12 + 11.25);
+  EXPECT_DOUBLE_EQ(run.SecondChartPower[kMoon], 12 + 11.25);
+  EXPECT_FLOAT_EQ(run.PowerGrid[kSun][kMoon], 23.25f);
+  EXPECT_DOUBLE_EQ(run.BodyDiscord[kSun], 12) << "the square's discord; the parallel adds none of its own";
+  EXPECT_FLOAT_EQ(run.HarmonyGrid[kSun][kMoon], -12.0f);
+}
+
+TEST(ComparisonScoringTest, TheLoopSkipsTheNodesChironAndPairsOfOuterPoints) {
+  // Every chart-A point conjunct every chart-B point: any pair scored shows in the grid.
+  QuietCharts charts;
+  for (auto& longitude : charts.b.Longitudes) longitude = 0;
+  ComparisonOptions o = PlainOptions();
+  auto scored = [&](const ComparisonOptions& options, int a, int b) {
+    return ScoreComparison(charts.a, charts.b, options).PowerGrid[static_cast<std::size_t>(a)]
+                                                                  [static_cast<std::size_t>(b)] > 0;
+  };
+  EXPECT_TRUE(scored(o, kUranus, kSun));
+  EXPECT_FALSE(scored(o, kUranus, kPluto)) << "two outer points without \"Outer planets\"";
+  EXPECT_FALSE(scored(o, kNorthNode, kSun));
+  EXPECT_FALSE(scored(o, kSun, kSouthNode));
+  EXPECT_FALSE(scored(o, kChiron, kSun));
+  EXPECT_FALSE(scored(o, kSun, kChiron));
+  o.OuterPlanets = true;
+  o.UseChiron = true;
+  EXPECT_TRUE(scored(o, kUranus, kPluto));
+  EXPECT_TRUE(scored(o, kChiron, kNeptune));
+  EXPECT_TRUE(scored(o, kSun, kChiron));
+  EXPECT_FALSE(scored(o, kNorthNode, kChiron));
+
+  // A noon chart A scores 13 points; chart B's angles still meet all of them.
+  o.ChartAPointCount = 13;
+  EXPECT_FALSE(scored(o, kAscendant, kSun));
+  EXPECT_FALSE(scored(o, kMidheaven, kMidheaven));
+  EXPECT_TRUE(scored(o, kSun, kMidheaven));
+  EXPECT_TRUE(scored(o, kChiron, kAscendant));
+}
+
+TEST(ComparisonScoringTest, ChartBCanTakeTheHousesOfChartA) {
+  QuietCharts charts;
+  charts.a.HousePlacementText = AllInHouse(3);
+  charts.b.HousePlacementText = AllInHouse(1);
+  charts.a.Longitudes[kMars] = 97;  // 7 past a square with chart B's Mars at 0
+  charts.b.Longitudes[kMars] = 0;
+  ComparisonOptions o = PlainOptions();
+  EXPECT_EQ(ScorePair(charts.a, charts.b, kMars, kMars, o).aspect.code, 4) << "chart B's angular orb of 10";
+  o.HousesFromChartA = true;
+  EXPECT_EQ(ScorePair(charts.a, charts.b, kMars, kMars, o).aspect.code, 1) << "both cadent: orb 6";
+  // The angles stay angular whatever the houses.
+  charts.a.Longitudes[kMars] = 90 + 10;
+  charts.b.Longitudes[kAscendant] = 0;
+  EXPECT_EQ(ScorePair(charts.a, charts.b, kMars, kAscendant, o).aspect.code, 4);
+}
+
+TEST(ComparisonScoringTest, ThePowerSumsOfEveryPointAgreeWithTheGrid) {
+  // Spread the points so that many pairs meet in many ways.
+  ChartSet a;
+  ChartSet b;
+  a.HousePlacementText = AllInHouse(2);
+  b.HousePlacementText = AllInHouse(6);
+  SetHouse(a, kSun, 1);
+  SetHouse(b, kMercury, 12);
+  for (std::size_t k = 1; k <= 15; ++k) {
+    a.Longitudes[k] = std::fmod(37.3 * static_cast<double>(k), 360.0);
+    b.Longitudes[k] = std::fmod(101.9 * static_cast<double>(k) + 3, 360.0);
+    a.Declinations[k] = std::fmod(7.7 * static_cast<double>(k), 24.0) - 12;
+    b.Declinations[k] = std::fmod(5.3 * static_cast<double>(k), 24.0) - 12;
+  }
+  ComparisonOptions o = PlainOptions();
+  o.UseChiron = true;
+  o.Rules.beneficsMalefics = true;
+  o.Rules.oppositionRule = 2;
+  ComparisonRun run = ScoreComparison(a, b, o);
+  double totalA = 0;
+  double totalB = 0;
+  double gridTotal = 0;
+  for (std::size_t p = 1; p <= 15; ++p) {
+    double row = 0;
+    double rowNet = 0;
+    for (std::size_t q = 1; q <= 15; ++q) {
+      row += run.PowerGrid[p][q];
+      rowNet += run.HarmonyGrid[p][q];
+      PairScore score = ScorePair(a, b, static_cast<int>(p), static_cast<int>(q), o);
+      if (!PairIsScored(static_cast<int>(p), static_cast<int>(q), o)) {
+        EXPECT_EQ(run.PowerGrid[p][q], 0.0f);
+        EXPECT_EQ(run.HarmonyGrid[p][q], 0.0f);
+        continue;
+      }
+      EXPECT_NEAR(run.PowerGrid[p][q], score.PairPower(), 1e-5);
+      EXPECT_NEAR(run.HarmonyGrid[p][q], score.NetHarmony(), 1e-5);
+      EXPECT_GE(score.PairPower(), 0);
+    }
+    EXPECT_NEAR(run.BodyAspectPower[p], row, 1e-4) << p;
+    EXPECT_NEAR(run.BodyHarmony[p] - run.BodyDiscord[p], rowNet, 1e-4) << p;
+    totalA += run.BodyAspectPower[p];
+    totalB += run.SecondChartPower[p];
+    gridTotal += row;
+  }
+  EXPECT_GT(totalA, 100);
+  EXPECT_NEAR(totalA, totalB, 1e-9);
+  EXPECT_NEAR(totalA, gridTotal, 1e-3);
+}
+
+TEST(ComparisonScoringTest, ReportedPointsLeaveOutTheNodesAndChironUnlessTicked) {
+  EXPECT_EQ(ReportedPoints(0, false), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  EXPECT_EQ(ReportedPoints(1, false), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 14}));
+  EXPECT_EQ(ReportedPoints(2, true), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14, 15}));
+  EXPECT_EQ(ReportedPoints(7, false).size(), 12u);
+}
+
+}  // namespace

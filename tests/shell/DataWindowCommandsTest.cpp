@@ -1,0 +1,270 @@
+// The Data window's commands: the report file and its name, Save and Save As with
+// their failures, the font steps, clearing the data buffer, and handing a buffer
+// to the print window.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "shell/MainCommands.h"
+#include "shell/ReportBuffer.h"
+#include "shell/ReportFile.h"
+#include "shell/ReportOutput.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using testing_support::AppTest;
+using testing_support::ReadFileBytes;
+
+// The data-buffer layout after n appended lines "L0", "L1", ...
+common::ReportBuffer BufferOf(int n) {
+  common::ReportBuffer buffer;
+  for (int i = 0; i < n; ++i) shell::AppendLine(buffer, "L" + std::to_string(i));
+  return buffer;
+}
+
+// The indices of the entries that a form-feed line follows, the closing one as -1.
+std::vector<int> FormFeedsAfter(const std::string& text) {
+  std::vector<int> after;
+  int entry = -1;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find("\r\n", start);
+    std::string line = text.substr(start, end - start);
+    start = end + 2;
+    if (line == "\f") {
+      after.push_back(start >= text.size() ? -1 : entry);
+    } else {
+      ++entry;
+    }
+  }
+  return after;
+}
+
+TEST(ReportFileTest, PagePeriodIsTheSettingLessOneRoundedAndZeroBelowTwo) {
+  const std::vector<std::pair<double, int>> cases = {
+      {60, 59}, {2, 1}, {3.4, 2}, {2.5, 2}, {3.5, 2}, {4.5, 4},  // halves go to the even neighbour
+      {1.9, 0}, {1, 0},  {0, 0},   {-5, 0},
+  };
+  for (const auto& [setting, period] : cases) EXPECT_EQ(shell::ReportPagePeriod(setting), period) << setting;
+}
+
+TEST(ReportFileTest, FormFeedLinesFollowEveryFullPageAndCloseTheFile) {
+  struct Case {
+    int lines;
+    int period;
+    std::vector<int> formFeedsAfter;
+  };
+  const std::vector<Case> cases = {
+      {3, 59, {-1}},              // 4 text lines (the last empty) and the closing form feed
+      {60, 59, {59, -1}},         // after entry 59, then the spare entry 60 and the closing one
+      {118, 59, {59, 118, -1}},   // the spare entry 118 is itself a page end
+      {5, 2, {2, 4, -1}},         // entry 0 never starts a page
+      {5, 0, {-1}},               // no page period: only the closing form feed
+      {0, 59, {-1}},
+  };
+  for (const Case& c : cases) {
+    std::string text = shell::BuildReportFileText(BufferOf(c.lines), c.period);
+    EXPECT_EQ(FormFeedsAfter(text), c.formFeedsAfter) << c.lines << " lines, period " << c.period;
+  }
+  EXPECT_EQ(shell::BuildReportFileText(BufferOf(3), 59), "L0\r\nL1\r\nL2\r\n\r\n\f\r\n");
+}
+
+TEST(ReportFileTest, ProposedNameIsTheFirstNameCutToEightCharacters) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"Jane Doe", "Jane.DOC"}, {"Bartholomew Doe", "Bartholo.DOC"}, {"Bob", "Bob.DOC"},
+      {" Jane", ".DOC"},        {"", ".DOC"},                        {"Maximilianus", "Maximili.DOC"},
+  };
+  for (const auto& [natal, proposed] : cases) EXPECT_EQ(shell::ProposedReportFileName(natal), proposed) << natal;
+}
+
+class DataWindowCommandsTest : public AppTest {
+ protected:
+  DataWindowCommandsTest() {
+    app->shell.OptionValues.slot[45] = 60;
+    app->dataWindow.Touch();
+  }
+  common::ReportBuffer& report() { return app->shell.Report; }
+  shell::DataWindow& window() { return app->dataWindow; }
+  // A shown page of n lines.
+  void ShowPage(int n) {
+    shell::StartNewPage(*app);
+    for (int i = 0; i < n; ++i) {
+      report().OutputLine = "line " + std::to_string(i);
+      shell::AppendOutputLine(*app);
+    }
+    shell::ShowOutputPage(*app);
+  }
+  std::filesystem::path File(const std::string& name) const { return folder.path() / name; }
+};
+
+TEST_F(DataWindowCommandsTest, SaveAsProposesTheNameAndSaveThenWritesThereWithoutAsking) {
+  app->chart.NatalName = "Bartholomew Doe";
+  ShowPage(2);
+  platform.ExpectSaveDialog(File("out.DOC"));
+  window().mnuFileSave.UserClick();  // nothing remembered yet: Save asks as Save As does
+  ASSERT_EQ(platform.saveDialogs.size(), 1u);
+  const ui::SaveFileRequest& asked = platform.saveDialogs[0];
+  EXPECT_EQ(asked.fileName, "Bartholo.DOC");
+  EXPECT_EQ(asked.initialFolder, folder.path());
+  EXPECT_EQ(asked.filter, "Data Files (*.DOC) | *.DOC");
+  EXPECT_EQ(asked.defaultExtension, "doc");
+  EXPECT_TRUE(asked.askBeforeOverwrite);
+  EXPECT_TRUE(asked.folderMustExist);
+  EXPECT_EQ(app->shell.LastSaveAsPath, File("out.DOC").string());
+  EXPECT_EQ(ReadFileBytes(File("out.DOC")), "line 0\r\nline 1\r\n\r\n\r\n\f\r\n");
+
+  ShowPage(1);  // the data buffer keeps the first page too
+  window().mnuFileSave.UserClick();
+  EXPECT_EQ(platform.saveDialogs.size(), 1u) << "Save wrote to the remembered path";
+  EXPECT_EQ(ReadFileBytes(File("out.DOC")), "line 0\r\nline 1\r\n\r\nline 0\r\n\r\n\r\n\f\r\n");
+
+  shell::InputCommand(*app);
+  EXPECT_EQ(app->shell.LastSaveAsPath, "");
+  ShowPage(1);
+  platform.ExpectSaveDialog(std::nullopt);
+  window().mnuFileSave.UserClick();
+  EXPECT_EQ(platform.saveDialogs.size(), 2u) << "after Input, Save asks again";
+}
+
+TEST_F(DataWindowCommandsTest, CancelWritesNothingAndKeepsTheRememberedPath) {
+  ShowPage(1);
+  app->shell.LastSaveAsPath = File("kept.DOC").string();
+  platform.ExpectSaveDialog(std::nullopt);
+  window().mnuFileSaveAs.UserClick();
+  EXPECT_EQ(app->shell.LastSaveAsPath, File("kept.DOC").string());
+  EXPECT_FALSE(std::filesystem::exists(File("kept.DOC")));
+}
+
+TEST_F(DataWindowCommandsTest, SavingWithoutDataSaysSoAndAsksNothing) {
+  for (ui::MenuItem* item : {&window().mnuFileSave, &window().mnuFileSaveAs}) {
+    platform.ExpectMessage(shell::DataWindow::kNoDataToWriteMessage);
+    item->UserClick();
+    EXPECT_EQ(platform.messages.back().title, "Information");
+    EXPECT_EQ(platform.messages.back().icon, ui::MsgIcon::Exclamation);
+  }
+  EXPECT_TRUE(platform.saveDialogs.empty());
+}
+
+TEST_F(DataWindowCommandsTest, AFailedSaveWarnsNamingTheFile) {
+  ShowPage(1);
+  std::string unwritable = (folder.path() / "no such folder" / "r.DOC").string();
+  platform.ExpectSaveDialog(unwritable);
+  platform.ExpectMessage("The file " + unwritable + " could not be saved.");
+  window().mnuFileSaveAs.UserClick();
+  EXPECT_EQ(platform.messages.back().title, "Warning!");
+  EXPECT_EQ(app->shell.LastSaveAsPath, unwritable) << "the chosen path stays remembered";
+
+  platform.ExpectMessage("The file " + unwritable + " could not be saved.");
+  window().mnuFileSave.UserClick();
+  EXPECT_EQ(platform.messages.back().title, "Warning!");
+}
+
+TEST_F(DataWindowCommandsTest, SlotFortyFiveBelowTwoWritesOnlyTheClosingFormFeed) {
+  app->shell.OptionValues.slot[45] = 1;
+  ShowPage(3);
+  platform.ExpectSaveDialog(File("flat.DOC"));
+  window().mnuFileSaveAs.UserClick();
+  EXPECT_EQ(ReadFileBytes(File("flat.DOC")), "line 0\r\nline 1\r\nline 2\r\n\r\n\r\n\f\r\n");
+}
+
+TEST_F(DataWindowCommandsTest, FontStepsGoHalfAStepAndStopOneHalfStepBeyondTheLimits) {
+  app->shell.WheelWindowLayout.DataFontStep = 1.5;
+  ShowPage(1);
+  struct Step {
+    ui::MenuItem* item;
+    double size;
+    bool increaseEnabled;
+    bool decreaseEnabled;
+  };
+  const std::vector<Step> steps = {
+      {&window().mnuFontsIncrease, 10.75, true, true}, {&window().mnuFontsIncrease, 11.5, true, true},
+      {&window().mnuFontsIncrease, 12.25, false, true}, {&window().mnuFontsIncrease, 12.25, false, true},
+      {&window().mnuFontsDecrease, 11.5, true, true},  {&window().mnuFontsDecrease, 10.75, true, true},
+      {&window().mnuFontsDecrease, 10, true, true},    {&window().mnuFontsDecrease, 9.25, true, true},
+      {&window().mnuFontsDecrease, 8.5, true, true},   {&window().mnuFontsDecrease, 7.75, true, false},
+      {&window().mnuFontsDecrease, 7.75, true, false},
+  };
+  int step = 0;
+  for (const Step& s : steps) {
+    s.item->UserClick();
+    EXPECT_EQ(app->shell.DataFontSize, s.size) << "step " << step;
+    EXPECT_EQ(window().RichText1.GetFont().size, s.size) << "step " << step;
+    EXPECT_EQ(window().mnuFontsIncrease.Enabled(), s.increaseEnabled) << "step " << step;
+    EXPECT_EQ(window().mnuFontsDecrease.Enabled(), s.decreaseEnabled) << "step " << step;
+    ++step;
+  }
+  EXPECT_EQ(platform.CurrentPointer(), ui::Pointer::Default);
+}
+
+TEST_F(DataWindowCommandsTest, EachFontCommandShowsThePageAgainWithOneMoreBlankLine) {
+  ShowPage(2);  // 3 lines in each buffer
+  for (ui::MenuItem* item : {&window().mnuFontsIncrease, &window().mnuFontsDecrease, &window().mnuFontsBold,
+                             &window().mnuFontsItalic}) {
+    std::int16_t before = report().PageLineCount;
+    item->UserClick();
+    EXPECT_EQ(report().PageLineCount, before + 1) << item->Name();
+    EXPECT_EQ(report().DataLineCount, report().PageLineCount) << item->Name();
+  }
+  EXPECT_EQ(window().RichText1.Text(), "line 0\r\nline 1\r\n\r\n\r\n\r\n\r\n\r\n\r\n");
+
+  shell::StartNewPage(*app);  // an empty page: the commands change the font only
+  window().mnuFontsBold.UserClick();
+  EXPECT_EQ(report().PageLineCount, 0);
+  EXPECT_EQ(report().DataLineCount, 7);
+}
+
+TEST_F(DataWindowCommandsTest, BoldAndItalicToggleTheFontTheCheckMarkAndTheStoredValue) {
+  struct Toggle {
+    ui::MenuItem* item;
+    double shell::State::*value;
+    bool ui::Font::*flag;
+  };
+  for (const Toggle& t : {Toggle{&window().mnuFontsBold, &shell::State::DataFontBold, &ui::Font::bold},
+                          Toggle{&window().mnuFontsItalic, &shell::State::DataFontItalic, &ui::Font::italic}}) {
+    t.item->UserClick();
+    EXPECT_EQ(app->shell.*t.value, -1) << t.item->Name();
+    EXPECT_TRUE(window().RichText1.GetFont().*t.flag);
+    EXPECT_TRUE(t.item->Checked());
+    t.item->UserClick();
+    EXPECT_EQ(app->shell.*t.value, 0) << t.item->Name();
+    EXPECT_FALSE(window().RichText1.GetFont().*t.flag);
+    EXPECT_FALSE(t.item->Checked());
+  }
+}
+
+TEST_F(DataWindowCommandsTest, ClearAllDataEmptiesOnlyTheDataBufferSoPrintPageStillWorks) {
+  ShowPage(2);
+  std::string shown = window().RichText1.Text();
+  platform.ExpectMessage(shell::DataWindow::kClearedMessage);
+  window().mnuClearBuffer.UserClick();
+  EXPECT_EQ(platform.messages.back().title, "Information!");
+  EXPECT_EQ(report().DataLineCount, 0);
+  EXPECT_EQ(report().PageLineCount, 3);
+  EXPECT_EQ(window().RichText1.Text(), shown);
+
+  platform.ExpectMessage(shell::DataWindow::kNoDataToPrintMessage);
+  window().mnuPrintData.UserClick();
+  EXPECT_EQ(platform.messages.back().title, "Information");
+  EXPECT_FALSE(app->printWindow.IsLoaded());
+
+  window().mnuPrint.UserClick();
+  EXPECT_EQ(ReadFileBytes(File("PRNTFILE.XXX")), "line 0\r\nline 1\r\n\r\n\r\n");
+  EXPECT_TRUE(app->printWindow.IsShown());
+  EXPECT_EQ(app->printWindow.RichtxtContent.Text(), "line 0\r\nline 1\r\n\r\n\r\n");
+}
+
+TEST_F(DataWindowCommandsTest, PrintPageWithAnEmptyPageDoesNothingAndPrintDataSendsTheDataBuffer) {
+  ShowPage(1);
+  shell::StartNewPage(*app);
+  window().mnuPrint.UserClick();
+  EXPECT_FALSE(app->printWindow.IsLoaded());
+  EXPECT_FALSE(std::filesystem::exists(File("PRNTFILE.XXX")));
+  window().mnuPrintData.UserClick();
+  EXPECT_EQ(ReadFileBytes(File("PRNTFILE.XXX")), "line 0\r\n\r\n\r\n");
+  EXPECT_EQ(platform.CurrentPointer(), ui::Pointer::Default);
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+// The help pages: every Help item shows its page of the program folder through
+// the report buffers, and the shipped pages are plain CR LF text that fits the
+// Data window.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/TextFile.h"
+#include "shell/HelpPages.h"
+#include "shell/ReportBuffer.h"
+#include "shell/ReportOutput.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+using testing_support::AppTest;
+using testing_support::ReadFileBytes;
+
+struct HelpItem {
+  const char* form;  // "KOUPLERA" or "OutputD1"
+  const char* item;
+  const char* file;
+};
+
+const std::vector<HelpItem> kHelpItems = {
+    {"KOUPLERA", "mnuMainMenuHelp", "KOUPLERA.HLP"},
+    {"KOUPLERA", "mnuDataNatalTransitsHelp", "TRANSITS.HLP"},
+    {"KOUPLERA", "mnuDataNatalCosmodynesHelp", "COSMODYN.HLP"},
+    {"KOUPLERA", "mnuPhilosophyHelp", "PHILO.HLP"},
+    {"KOUPLERA", "mnuHelpInputD", "INPUTD.HLP"},
+    {"KOUPLERA", "mnuHelpInputD1", "INPUTD1.HLP"},
+    {"KOUPLERA", "mnuHelpNames", "NAMES.HLP"},
+    {"KOUPLERA", "mnuHelpCities", "GEOGRAPH.HLP"},
+    {"KOUPLERA", "mnuHelpOptions", "OPTIONS.HLP"},
+    {"KOUPLERA", "mnuHelpOutputD1", "OUTPUTD1.HLP"},
+    {"KOUPLERA", "mnuHelpWheels", "WHEELS.HLP"},
+    {"KOUPLERA", "mnuHelpNameedit", "NAMEEDIT.HLP"},
+    {"KOUPLERA", "mnuHelpLongLat", "LONGLAT.HLP"},
+    {"KOUPLERA", "mnuHelpSelect", "SELECT.HLP"},
+    {"KOUPLERA", "mnuHelpPrntfile", "PRNTFILE.HLP"},
+    {"KOUPLERA", "mnuHelpParams", "PARAMS.HLP"},
+    {"KOUPLERA", "mnuHintsHow", "HOW_DO_I.HLP"},
+    {"KOUPLERA", "mnuHintsReadingList", "READING.HLP"},
+    {"KOUPLERA", "mnuHintsTips", "TIPS.HLP"},
+    {"KOUPLERA", "mnuHelpUpgrades", "UPGRADES.HLP"},
+    {"KOUPLERA", "mnuShortcutKeys", "SHORTCUT.HLP"},
+    {"KOUPLERA", "mnuHelpLicense", "LICENSE.HLP"},
+    {"KOUPLERA", "mnuHelpRevisions", "REVISION.HLP"},
+    {"OutputD1", "mnuHelp", "OUTPUTD1.HLP"},
+};
+
+std::filesystem::path Shipped(const std::string& name) { return std::filesystem::path(PROGRAM_DATA_DIR) / name; }
+
+class HelpPagesTest : public AppTest {
+ protected:
+  common::ReportBuffer& report() { return app->shell.Report; }
+  void WriteHelp(const std::string& name, const std::string& bytes) {
+    ASSERT_TRUE(common::WriteFileAtomically(folder.path() / name, bytes));
+  }
+  std::string PageFile() const { return ReadFileBytes(folder.path() / "REPORTS" / "LASTPAGE.TXT"); }
+};
+
+TEST_F(HelpPagesTest, EveryHelpItemShowsItsShippedPage) {
+  for (const HelpItem& h : kHelpItems) {
+    std::filesystem::copy_file(Shipped(h.file), folder.path() / h.file,
+                               std::filesystem::copy_options::overwrite_existing);
+  }
+  for (const HelpItem& h : kHelpItems) {
+    ui::Form& form = std::string(h.form) == "KOUPLERA" ? static_cast<ui::Form&>(app->mainWindow)
+                                                        : static_cast<ui::Form&>(app->dataWindow);
+    ui::MenuItem* item = form.FindMenuItem(h.item);
+    ASSERT_NE(item, nullptr) << h.item;
+    item->UserClick();
+    EXPECT_EQ(app->shell.HelpFileName, std::string("\\") + h.file) << h.item;
+    // The file's lines, the closing blank line, the blank line of the display and
+    // the page's spare entry.
+    EXPECT_EQ(app->dataWindow.RichText1.Text(), ReadFileBytes(Shipped(h.file)) + "\r\n\r\n\r\n") << h.item;
+    EXPECT_TRUE(app->dataWindow.IsShown()) << h.item;
+  }
+}
+
+TEST_F(HelpPagesTest, AnEmptyPageShowsTwoBlankLinesAndHelpLinesStayInTheDataBuffer) {
+  report().OutputLine = "earlier report";
+  shell::AppendOutputLine(*app);
+  WriteHelp("EMPTY.HLP", "");
+  shell::ShowHelpPage(*app, "\\EMPTY.HLP");
+  EXPECT_EQ(PageFile(), "\r\n\r\n\r\n");
+  EXPECT_EQ(report().PageLineCount, 2);
+
+  WriteHelp("TWO.HLP", "first\r\nsecond\n");  // a LF-only line is read as well
+  shell::ShowHelpPage(*app, "\\TWO.HLP");
+  EXPECT_EQ(PageFile(), "first\r\nsecond\r\n\r\n\r\n\r\n");
+  std::vector<std::string> data(report().DataLines.begin(), report().DataLines.begin() + report().DataLineCount);
+  EXPECT_EQ(data, (std::vector<std::string>{"earlier report", "", "", "first", "second", "", ""}));
+}
+
+TEST_F(HelpPagesTest, AMissingPageSaysSoOnThePage) {
+  shell::ShowHelpPage(*app, "\\NOPE.HLP");
+  EXPECT_EQ(PageFile(), "The help page NOPE.HLP is missing from the program folder.\r\n\r\n\r\n\r\n");
+}
+
+TEST_F(HelpPagesTest, AFullDataBufferRefusesEveryHelpLineAndShowsAnEmptyPage) {
+  report().DataLines.assign(static_cast<size_t>(common::kMaxReportLines) + 1, "x");
+  report().DataLineCount = common::kMaxReportLines;
+  WriteHelp("THREE.HLP", "a\r\nb\r\nc\r\n");
+  for (int i = 0; i < 3 + 2; ++i) platform.ExpectMessage(shell::kBufferFullMessage);
+  shell::ShowHelpPage(*app, "\\THREE.HLP");
+  EXPECT_EQ(platform.messages.size(), 5u);
+  EXPECT_EQ(PageFile(), "\r\n");
+}
+
+TEST(ShippedHelpPagesTest, AreSingleByteCrLfTextOfAtMost78Columns) {
+  for (const HelpItem& h : kHelpItems) {
+    std::string bytes = ReadFileBytes(Shipped(h.file));
+    ASSERT_FALSE(bytes.empty()) << h.file;
+    EXPECT_TRUE(bytes.ends_with("\r\n")) << h.file;
+    size_t start = 0;
+    int lineNumber = 1;
+    while (start < bytes.size()) {
+      size_t end = bytes.find("\r\n", start);
+      ASSERT_NE(end, std::string::npos) << h.file << " line " << lineNumber << " has no CR LF";
+      std::string line = bytes.substr(start, end - start);
+      EXPECT_LE(line.size(), 78u) << h.file << " line " << lineNumber;
+      for (char c : line) {
+        EXPECT_TRUE(c >= ' ' && c <= '~') << h.file << " line " << lineNumber << " holds byte "
+                                          << static_cast<int>(static_cast<unsigned char>(c));
+      }
+      start = end + 2;
+      ++lineNumber;
+    }
+  }
+}
+
+}  // namespace

@@ -73,7 +73,7 @@ AspectWork ClassifyAspect(double separation) {
 }
 
 bool ReversesOrbSign(double difference) {
-  return (difference >= 0 && difference < 180) || difference < -180;
+  return (difference >= 0 && difference < 180) || difference <= -180;
 }
 
 double DeclinationDistance(double declination1, double declination2) {

@@ -16,9 +16,14 @@ std::optional<ChildProcess> ChildProcess::Start(const std::string& program) {
   name.push_back('\0');
   char* argv[] = {name.data(), nullptr};
   pid_t pid = 0;
+  // The program gets the standard three descriptors and no other of ours.
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addclosefrom_np(&actions, 3);
   bool searched = program.find('/') == std::string::npos;
-  int result = searched ? posix_spawnp(&pid, name.data(), nullptr, nullptr, argv, environ)
-                        : posix_spawn(&pid, name.data(), nullptr, nullptr, argv, environ);
+  int result = searched ? posix_spawnp(&pid, name.data(), &actions, nullptr, argv, environ)
+                        : posix_spawn(&pid, name.data(), &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
   if (result != 0) return std::nullopt;
   ChildProcess child(pid);
   // glibc reports a failed exec as exit code 127 of the child; that is no start.

@@ -1,6 +1,6 @@
 #pragma once
-// Starting an outside program by its path (no shell, no arguments of its own) and
-// telling when it has ended.
+// Starting an outside program by its path (no shell, no arguments of its own, no
+// descriptors beyond the standard three) and telling when it has ended.
 
 #include <sys/types.h>
 

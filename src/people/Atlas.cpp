@@ -82,10 +82,20 @@ void TakePlaceFromAtlas(App& app, const BirthDataControls& c) {
   s.AtlasStatus = 1;
   GetPlaceFromAtlas(app);
   if (s.AtlasAnswer != static_cast<int>(ui::MsgAnswer::Yes) || s.AtlasStatus != 1) return;
+  size_t eastWest = s.AtlasLongitudeText.find_first_of("EW");
+  size_t northSouth = s.AtlasLatitudeText.find_first_of("NS");
+  if (eastWest == std::string::npos || northSouth == std::string::npos) {
+    ui::ShowMessage(app.platform,
+                    "The atlas gave a place without its E or W and N or S letters (longitude " +
+                        s.AtlasLongitudeText + ", latitude " + s.AtlasLatitudeText +
+                        "). Nothing was changed.",
+                    ui::MsgIcon::Exclamation, "Warning!");
+    return;
+  }
   c.zone.SetText(common::PlainNumberText(s.AtlasTimeZone));
-  SplitAtLetter(s.AtlasLongitudeText, s.AtlasLongitudeText.find_first_of("EW"), c.longDeg, c.longMin);
+  SplitAtLetter(s.AtlasLongitudeText, eastWest, c.longDeg, c.longMin);
   (s.AtlasLongitudeText.find('W') != std::string::npos ? c.west : c.east).SetValue(true);
-  SplitAtLetter(s.AtlasLatitudeText, s.AtlasLatitudeText.find_first_of("NS"), c.latDeg, c.latMin);
+  SplitAtLetter(s.AtlasLatitudeText, northSouth, c.latDeg, c.latMin);
   (s.AtlasLatitudeText.find('N') != std::string::npos ? c.north : c.south).SetValue(true);
 }
 

@@ -89,8 +89,10 @@ void HourRule(App& app, ui::TextBox& hour, ui::OptionButton& pm, const char* emp
     value = common::WholeNumber(hour.Text());
   }
   if (value && *value > 12) {
+    // The hour the repeated subtraction of 12 would reach, written in one step, so
+    // that a huge number cannot nest a change event for every subtraction.
     pm.SetValue(true);
-    hour.SetText(common::PlainNumberText(*value - 12));
+    hour.SetText(common::PlainNumberText(*value - 12 * std::ceil((*value - 12) / 12)));
   }
   if (!value) {
     ui::ShowMessage(app.platform, "You are typing too fast. Please slow down.", ui::MsgIcon::Information,
@@ -113,16 +115,18 @@ void SelectAmPmNow(App& app, const BirthDataControls& c, const common::DateTime&
   if (IsAfternoon(app, now)) c.pm.SetValue(true);
 }
 
-// The home place of the options: zone 18, longitude 19-20 (21 East), latitude 22-23 (24 South).
+// The home place of the options: zone 18, longitude 19-20 (21 East), latitude 22-23
+// (24 South). The sides are chosen first and the zone written after them, so that
+// it stands exactly as stored whatever side was selected before.
 void WriteHomePlace(App& app, const BirthDataControls& c) {
   const common::OptionValues& o = app.shell.OptionValues;
+  (o[21] != 0 ? c.east : c.west).SetValue(true);
+  (o[24] != 0 ? c.south : c.north).SetValue(true);
   c.zone.SetText(common::PlainNumberText(o[18]));
   c.longDeg.SetText(common::PlainNumberText(o[19]));
   c.longMin.SetText(common::PlainNumberText(o[20]));
   c.latDeg.SetText(common::PlainNumberText(o[22]));
   c.latMin.SetText(common::PlainNumberText(o[23]));
-  (o[21] != 0 ? c.east : c.west).SetValue(true);
-  (o[24] != 0 ? c.south : c.north).SetValue(true);
 }
 
 void WireBirthRules(App& app, const BirthDataControls& c, const char* emptyHourMessage) {
@@ -471,14 +475,8 @@ void SetDiurnalToNow(App& app) {
 void CopyNatalPlaceToDiurnal(App& app) {
   BirthDataControls natal = app.inputD.Birth();
   BirthDataControls diurnal = app.inputD1.Birth();
-  diurnal.hour.SetText(natal.hour.Text());
-  diurnal.minute.SetText(natal.minute.Text());
-  diurnal.zone.SetText(natal.zone.Text());
-  diurnal.longDeg.SetText(natal.longDeg.Text());
-  diurnal.longMin.SetText(natal.longMin.Text());
-  diurnal.latDeg.SetText(natal.latDeg.Text());
-  diurnal.latMin.SetText(natal.latMin.Text());
-  // Each choice takes its natal twin's state; selecting one button clears its partner.
+  // The choices first (selecting one button clears its partner), then the texts, so
+  // that the zone is copied exactly as it stands in the natal window.
   const std::pair<ui::OptionButton*, ui::OptionButton*> twins[] = {
       {&diurnal.am, &natal.am},     {&diurnal.pm, &natal.pm},       {&diurnal.east, &natal.east},
       {&diurnal.west, &natal.west}, {&diurnal.north, &natal.north}, {&diurnal.south, &natal.south},
@@ -486,6 +484,13 @@ void CopyNatalPlaceToDiurnal(App& app) {
   for (const auto& [target, source] : twins) {
     if (source->Value()) target->SetValue(true);
   }
+  diurnal.hour.SetText(natal.hour.Text());
+  diurnal.minute.SetText(natal.minute.Text());
+  diurnal.zone.SetText(natal.zone.Text());
+  diurnal.longDeg.SetText(natal.longDeg.Text());
+  diurnal.longMin.SetText(natal.longMin.Text());
+  diurnal.latDeg.SetText(natal.latDeg.Text());
+  diurnal.latMin.SetText(natal.latMin.Text());
 }
 
 }  // namespace people

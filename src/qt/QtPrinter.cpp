@@ -70,7 +70,8 @@ ui::PrintOutcome QtPrintJob::EndDocument() {
   ended_ = true;
   outcome.printed = painter_.end();
   outcome.toFile = !filePath_.isEmpty();
-  outcome.destination = outcome.toFile ? FromQt(QDir::toNativeSeparators(filePath_)) : FromQt(printer_->printerName());
+  outcome.destination =
+      outcome.toFile ? FromQt(QDir::toNativeSeparators(filePath_)) : FromQt(printer_->printerName());
   return outcome;
 }
 

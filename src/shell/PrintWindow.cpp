@@ -141,14 +141,15 @@ void PrintWindow::btnPrint_Click() {
   platform.SetPointer(ui::Pointer::Default);
 
   if (!job) {
-    ui::ShowMessage(platform, "The printer could not be started. Nothing was printed.", ui::MsgIcon::Exclamation,
-                    "Warning!");
+    ui::ShowMessage(platform, "The printer could not be started. Nothing was printed.",
+                    ui::MsgIcon::Exclamation, "Warning!");
   } else if (!outcome.printed) {
     ui::ShowMessage(platform, "The printout could not be finished.", ui::MsgIcon::Exclamation, "Warning!");
   } else if (outcome.toFile) {
-    ui::ShowMessage(platform, "There is no printer on this computer. The printout was saved as " +
-                                  outcome.destination + ".",
-                    ui::MsgIcon::Information, "Information");
+    ui::ShowMessage(
+        platform,
+        "There is no printer on this computer. The printout was saved as " + outcome.destination + ".",
+        ui::MsgIcon::Information, "Information");
   }
 }
 

@@ -18,8 +18,8 @@ struct PrintRequest {
 
 // Where a finished print job went.
 struct PrintOutcome {
-  bool printed = false;  // false: the document could not be finished
-  bool toFile = false;   // true: a PDF file rather than a printer
+  bool printed = false;     // false: the document could not be finished
+  bool toFile = false;      // true: a PDF file rather than a printer
   std::string destination;  // the printer's name or the file's path
 };
 

@@ -286,6 +286,62 @@ TEST(ComparisonScoringTest, ThePowerSumsOfEveryPointAgreeWithTheGrid) {
   EXPECT_NEAR(totalA, gridTotal, 1e-3);
 }
 
+TEST(ComparisonScoringTest, TheImportantFactorsAreNamedPairs) {
+  EXPECT_TRUE(IsImportantFactorPair(kMars, kVenus, false));
+  EXPECT_TRUE(IsImportantFactorPair(kVenus, kMars, false));
+  EXPECT_FALSE(IsImportantFactorPair(kMars, kMars, false));
+  EXPECT_TRUE(IsImportantFactorPair(kAscendant, kAscendant, false));
+  EXPECT_FALSE(IsImportantFactorPair(kMidheaven, kMidheaven, false));
+  EXPECT_FALSE(IsImportantFactorPair(kChiron, kSun, false));
+  EXPECT_TRUE(IsImportantFactorPair(kChiron, kSun, true));
+  EXPECT_TRUE(IsImportantFactorPair(kJupiter, kChiron, true));
+  EXPECT_FALSE(IsImportantFactorPair(kJupiter, kSun, true));
+  int count = 0;
+  for (int a = 1; a <= 15; ++a) {
+    for (int b = 1; b <= 15; ++b) count += IsImportantFactorPair(a, b, true) ? 1 : 0;
+  }
+  EXPECT_EQ(count, 19);
+}
+
+TEST(ComparisonScoringTest, TheSideListsNameThePairsWorthNaming) {
+  // Positions chosen so that only these pairs meet: chart A's Sun square chart B's
+  // Moon (exact), chart A's Jupiter conjunct chart B's Neptune (0.4 apart), chart A's
+  // Moon parallel to chart B's Sun, and chart A's Sun parallel to chart B's Ascendant.
+  QuietCharts charts;
+  charts.a.Longitudes[kSun] = 54.5;
+  charts.b.Longitudes[kMoon] = 144.5;
+  charts.a.Longitudes[kJupiter] = 37;
+  charts.b.Longitudes[kNeptune] = 37.4;
+  charts.a.Declinations[kMoon] = 15;
+  charts.b.Declinations[kSun] = 15.2;
+  charts.a.Declinations[kSun] = 5;
+  charts.b.Declinations[kAscendant] = 5.5;
+  ComparisonOptions o = PlainOptions();
+  o.AnglesOption = 1;
+  o.ChartAPointCount = o.ChartBPointCount = 14;
+  ComparisonRun run = ScoreComparison(charts.a, charts.b, o);
+  EXPECT_EQ(run.ImportantFactorText,
+            "  SUN       MOON        12.00     -12.00\r\n"
+            "  MOON      SUN         12.00       0.00\r\n");
+  // The Sun-Ascendant pair follows the exact square in the loop, but a parallel alone
+  // is no aspect within a degree.
+  EXPECT_EQ(run.WithinOneDegreeText,
+            "  SUN       MOON        12.00     -12.00\r\n"
+            "  JUPITER   NEPTUNE     11.60       0.00 (conjunct)\r\n");
+  EXPECT_TRUE(run.IndividualAspectLines.empty());
+  EXPECT_TRUE(run.CompositeTexts.CompositeParallelsText.empty());
+}
+
+TEST(ComparisonScoringTest, AnImportantPairWithoutPowerIsNotListed) {
+  QuietCharts charts;
+  charts.a.Longitudes[kVenus] = 2.1;
+  charts.b.Longitudes[kMars] = 102.1;  // a square at the edge of its orb of 10
+  ComparisonRun run = ScoreComparison(charts.a, charts.b, PlainOptions());
+  EXPECT_EQ(ScorePair(charts.a, charts.b, kVenus, kMars, PlainOptions()).aspect.code, 4);
+  EXPECT_EQ(run.ImportantFactorText, "");
+  EXPECT_EQ(run.BodyAspectPower[kVenus], 0);
+}
+
 TEST(ComparisonScoringTest, ReportedPointsLeaveOutTheNodesAndChironUnlessTicked) {
   EXPECT_EQ(ReportedPoints(0, false), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
   EXPECT_EQ(ReportedPoints(1, false), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 14}));

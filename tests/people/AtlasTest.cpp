@@ -69,6 +69,31 @@ TEST_F(AtlasTest, AnEmptyAnswerEndsTheHandOff) {
   EXPECT_EQ(app->people.AtlasFolder, "") << "a folder the program cannot start from is forgotten";
 }
 
+TEST_F(AtlasTest, APlaceWithoutItsSideLettersIsRefusedClearly) {
+  app->people.AtlasFolder = atlas.string() + "/";
+  WriteFile(results / "TSRTEMP.TXT", "x\r\n3345\r\n15112\r\nx\r\n-10\r\n");
+  WriteFile(atlas / "ATLAS.EXE", "#!/bin/sh\nexit 0\n");
+  std::string zone = natal().txtTZ.Text();
+  platform.ExpectMessage("", ui::MsgAnswer::Yes);
+  platform.ExpectMessage(
+      "The atlas gave a place without its E or W and N or S letters (longitude 15112, latitude 3345). "
+      "Nothing was "
+      "changed.");
+  natal().Label2.UserClick();
+  EXPECT_EQ(natal().txtTZ.Text(), zone);
+}
+
+TEST_F(AtlasTest, AFolderWithABlankInItsNameWorks) {
+  std::filesystem::path spaced = folder.path() / "my atlas";
+  std::filesystem::create_directories(spaced);
+  std::filesystem::copy(atlas / "ATLAS.EXE", spaced / "ATLAS.EXE");
+  std::filesystem::copy(atlas / "PCATPATH.TXT", spaced / "PCATPATH.TXT");
+  app->people.AtlasFolder = spaced.string() + "/";
+  platform.ExpectMessage("", ui::MsgAnswer::Yes);
+  natal().Label2.UserClick();
+  EXPECT_EQ(natal().txtLongDeg.Text(), "151");
+}
+
 TEST_F(AtlasTest, MissingOrShortFilesAreReported) {
   app->people.AtlasFolder = atlas.string() + "/";
   WriteFile(atlas / "PCATPATH.TXT", results.string() + "\r\n");  // no final separator: "resultsTSRTEMP.TXT"

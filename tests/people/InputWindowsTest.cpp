@@ -20,8 +20,9 @@ TEST_F(InputWindowsTest, TheHourRuleKeepsATwelveHourClock) {
     const char* written;
     const char* hour;
     bool pm;
-  } cases[] = {{"0", "12", false}, {"13", "1", true},     {"24", "12", true},
-               {"99", "3", true},  {"012", "012", false}, {"7", "7", false}};
+  } cases[] = {{"0", "12", false},    {"13", "1", true},     {"24", "12", true},
+               {"99", "3", true},     {"012", "012", false}, {"7", "7", false},
+               {"12.5", "0.5", true}, {"1e9", "4", true}};  // a huge hour ends in one write
   for (const auto& c : cases) {
     natal().optAM.SetValue(true);
     natal().txtBirthHour.SetText(c.written);
@@ -115,13 +116,16 @@ TEST_F(InputWindowsTest, TheLoadsAndNowFillThePresentMomentAndTheHomePlace) {
   EXPECT_EQ(natal().txtBirthHour.Text(), "12");
   EXPECT_TRUE(natal().optAM.Value());
 
+  // The side is chosen before the zone is written, so the zone stands as stored
+  // whatever side was selected before.
+  app->shell.OptionValues.slot[18] = -5;
   app->shell.OptionValues.slot[21] = 1;  // home East
   natal().optWest.SetValue(true);
   natal().cmdNow.Press();
   EXPECT_EQ(natal().txtTZ.Text(), "-5");
   EXPECT_TRUE(natal().optEast.Value());
-  natal().cmdNow.Press();  // East already: the zone stays as written
-  EXPECT_EQ(natal().txtTZ.Text(), "5");
+  natal().cmdNow.Press();
+  EXPECT_EQ(natal().txtTZ.Text(), "-5");
 }
 
 TEST_F(InputWindowsTest, TheSecondPersonSwitchRenamesTheMenusAndOpensTheComposites) {

@@ -96,9 +96,8 @@ TEST_F(NameRecordFillTest, TheZoneKeepsTheRecordsSignAndTheSecondChartCopyFollow
   app->inputD1.optDiurnalEast.SetValue(true);  // the copy switches chart 2 to West
   ASSERT_TRUE(people::LoadNameRecordIntoNatalInput(*app, k));
   EXPECT_EQ(natal().txtTZ.Text(), "-5") << "written after the West choice";
-  EXPECT_EQ(app->inputD1.txtDiurnalTZ.Text(), "5");
-  ASSERT_TRUE(people::LoadNameRecordIntoNatalInput(*app, k));
-  EXPECT_EQ(app->inputD1.txtDiurnalTZ.Text(), "-5") << "West already selected there";
+  EXPECT_EQ(app->inputD1.txtDiurnalTZ.Text(), "-5") << "copied after the choice, exactly as it stands";
+  EXPECT_TRUE(app->inputD1.optDiurnalWest.Value());
 }
 
 TEST_F(NameRecordFillTest, YearFirstDesktopsRewriteTheStoredDateOnce) {

@@ -46,7 +46,7 @@ std::vector<int> FormFeedsAfter(const std::string& text) {
 TEST(ReportFileTest, PagePeriodIsTheSettingLessOneRoundedAndZeroBelowTwo) {
   const std::vector<std::pair<double, int>> cases = {
       {60, 59}, {2, 1}, {3.4, 2}, {2.5, 2}, {3.5, 2}, {4.5, 4},  // halves go to the even neighbour
-      {1.9, 0}, {1, 0},  {0, 0},   {-5, 0},
+      {1.9, 0}, {1, 0}, {0, 0},   {-5, 0},
   };
   for (const auto& [setting, period] : cases) EXPECT_EQ(shell::ReportPagePeriod(setting), period) << setting;
 }
@@ -58,11 +58,11 @@ TEST(ReportFileTest, FormFeedLinesFollowEveryFullPageAndCloseTheFile) {
     std::vector<int> formFeedsAfter;
   };
   const std::vector<Case> cases = {
-      {3, 59, {-1}},              // 4 text lines (the last empty) and the closing form feed
-      {60, 59, {59, -1}},         // after entry 59, then the spare entry 60 and the closing one
-      {118, 59, {59, 118, -1}},   // the spare entry 118 is itself a page end
-      {5, 2, {2, 4, -1}},         // entry 0 never starts a page
-      {5, 0, {-1}},               // no page period: only the closing form feed
+      {3, 59, {-1}},             // 4 text lines (the last empty) and the closing form feed
+      {60, 59, {59, -1}},        // after entry 59, then the spare entry 60 and the closing one
+      {118, 59, {59, 118, -1}},  // the spare entry 118 is itself a page end
+      {5, 2, {2, 4, -1}},        // entry 0 never starts a page
+      {5, 0, {-1}},              // no page period: only the closing form feed
       {0, 59, {-1}},
   };
   for (const Case& c : cases) {
@@ -74,10 +74,15 @@ TEST(ReportFileTest, FormFeedLinesFollowEveryFullPageAndCloseTheFile) {
 
 TEST(ReportFileTest, ProposedNameIsTheFirstNameCutToEightCharacters) {
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"Jane Doe", "Jane.DOC"}, {"Bartholomew Doe", "Bartholo.DOC"}, {"Bob", "Bob.DOC"},
-      {" Jane", ".DOC"},        {"", ".DOC"},                        {"Maximilianus", "Maximili.DOC"},
+      {"Jane Doe", "Jane.DOC"},
+      {"Bartholomew Doe", "Bartholo.DOC"},
+      {"Bob", "Bob.DOC"},
+      {" Jane", ".DOC"},
+      {"", ".DOC"},
+      {"Maximilianus", "Maximili.DOC"},
   };
-  for (const auto& [natal, proposed] : cases) EXPECT_EQ(shell::ProposedReportFileName(natal), proposed) << natal;
+  for (const auto& [natal, proposed] : cases)
+    EXPECT_EQ(shell::ProposedReportFileName(natal), proposed) << natal;
 }
 
 class DataWindowCommandsTest : public AppTest {
@@ -180,11 +185,11 @@ TEST_F(DataWindowCommandsTest, FontStepsGoHalfAStepAndStopOneHalfStepBeyondTheLi
     bool decreaseEnabled;
   };
   const std::vector<Step> steps = {
-      {&window().mnuFontsIncrease, 10.75, true, true}, {&window().mnuFontsIncrease, 11.5, true, true},
+      {&window().mnuFontsIncrease, 10.75, true, true},  {&window().mnuFontsIncrease, 11.5, true, true},
       {&window().mnuFontsIncrease, 12.25, false, true}, {&window().mnuFontsIncrease, 12.25, false, true},
-      {&window().mnuFontsDecrease, 11.5, true, true},  {&window().mnuFontsDecrease, 10.75, true, true},
-      {&window().mnuFontsDecrease, 10, true, true},    {&window().mnuFontsDecrease, 9.25, true, true},
-      {&window().mnuFontsDecrease, 8.5, true, true},   {&window().mnuFontsDecrease, 7.75, true, false},
+      {&window().mnuFontsDecrease, 11.5, true, true},   {&window().mnuFontsDecrease, 10.75, true, true},
+      {&window().mnuFontsDecrease, 10, true, true},     {&window().mnuFontsDecrease, 9.25, true, true},
+      {&window().mnuFontsDecrease, 8.5, true, true},    {&window().mnuFontsDecrease, 7.75, true, false},
       {&window().mnuFontsDecrease, 7.75, true, false},
   };
   int step = 0;
@@ -222,8 +227,9 @@ TEST_F(DataWindowCommandsTest, BoldAndItalicToggleTheFontTheCheckMarkAndTheStore
     double shell::State::*value;
     bool ui::Font::*flag;
   };
-  for (const Toggle& t : {Toggle{&window().mnuFontsBold, &shell::State::DataFontBold, &ui::Font::bold},
-                          Toggle{&window().mnuFontsItalic, &shell::State::DataFontItalic, &ui::Font::italic}}) {
+  for (const Toggle& t :
+       {Toggle{&window().mnuFontsBold, &shell::State::DataFontBold, &ui::Font::bold},
+        Toggle{&window().mnuFontsItalic, &shell::State::DataFontItalic, &ui::Font::italic}}) {
     t.item->UserClick();
     EXPECT_EQ(app->shell.*t.value, -1) << t.item->Name();
     EXPECT_TRUE(window().RichText1.GetFont().*t.flag);

@@ -51,7 +51,9 @@ const std::vector<HelpItem> kHelpItems = {
     {"OutputD1", "mnuHelp", "OUTPUTD1.HLP"},
 };
 
-std::filesystem::path Shipped(const std::string& name) { return std::filesystem::path(PROGRAM_DATA_DIR) / name; }
+std::filesystem::path Shipped(const std::string& name) {
+  return std::filesystem::path(PROGRAM_DATA_DIR) / name;
+}
 
 class HelpPagesTest : public AppTest {
  protected:
@@ -69,7 +71,7 @@ TEST_F(HelpPagesTest, EveryHelpItemShowsItsShippedPage) {
   }
   for (const HelpItem& h : kHelpItems) {
     ui::Form& form = std::string(h.form) == "KOUPLERA" ? static_cast<ui::Form&>(app->mainWindow)
-                                                        : static_cast<ui::Form&>(app->dataWindow);
+                                                       : static_cast<ui::Form&>(app->dataWindow);
     ui::MenuItem* item = form.FindMenuItem(h.item);
     ASSERT_NE(item, nullptr) << h.item;
     item->UserClick();
@@ -92,7 +94,8 @@ TEST_F(HelpPagesTest, AnEmptyPageShowsTwoBlankLinesAndHelpLinesStayInTheDataBuff
   WriteHelp("TWO.HLP", "first\r\nsecond\n");  // a LF-only line is read as well
   shell::ShowHelpPage(*app, "\\TWO.HLP");
   EXPECT_EQ(PageFile(), "first\r\nsecond\r\n\r\n\r\n\r\n");
-  std::vector<std::string> data(report().DataLines.begin(), report().DataLines.begin() + report().DataLineCount);
+  std::vector<std::string> data(report().DataLines.begin(),
+                                report().DataLines.begin() + report().DataLineCount);
   EXPECT_EQ(data, (std::vector<std::string>{"earlier report", "", "", "first", "second", "", ""}));
 }
 

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <numeric>
 #include <string>
 #include <vector>
 
@@ -32,7 +31,9 @@ class PrintWindowTest : public AppTest {
   }
   shell::PrintWindow& window() { return app->printWindow; }
   std::filesystem::path PrintFile() const { return folder.path() / "PRNTFILE.XXX"; }
-  void WritePrintFile(const std::vector<std::string>& lines) { ASSERT_TRUE(common::WriteTextLines(PrintFile(), lines)); }
+  void WritePrintFile(const std::vector<std::string>& lines) {
+    ASSERT_TRUE(common::WriteTextLines(PrintFile(), lines));
+  }
   // Opens the window on these lines and prints them.
   const ui::RecordedPrintJob& Print(const std::vector<std::string>& lines) {
     WritePrintFile(lines);
@@ -90,8 +91,8 @@ TEST_F(PrintWindowTest, SlotThirtyStartsANewPageOnlyAtAWholePositiveCount) {
   };
   // 129 lines in the file; printing adds the empty line of the closing CR LF.
   const std::vector<Case> cases = {
-      {60, {60, 60, 10}}, {0, {130}}, {-60, {130}}, {60.5f, {130}},
-      {130, {130, 0}},  // the last line ends a page: an empty page follows
+      {60, {60, 60, 10}}, {0, {130}},      {-60, {130}},
+      {60.5f, {130}},     {130, {130, 0}},  // the last line ends a page: an empty page follows
   };
   for (const Case& c : cases) {
     app->shell.OptionValues.slot[30] = c.slot30;

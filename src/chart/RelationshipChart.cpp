@@ -30,6 +30,18 @@ double HoursOfDay(float time, const std::string& ampm) {
 
 std::string Text(double value) { return common::PlainNumberText(value); }
 
+// The whole part and the rounded two places of a d.mm or h.mm value; 60 minutes are
+// carried into the next degree or hour, so the window never gets a minute of 60.
+std::pair<double, double> WholeAndMinutes(double value) {
+  double whole = std::trunc(value);
+  double minutes = std::nearbyint((value - whole) * 100.0);
+  if (minutes >= 60) {
+    minutes -= 60;
+    whole += 1;
+  }
+  return {whole, minutes};
+}
+
 // The day, month and year of a numeric date text written in the date order.
 void SplitDateText(const std::string& text, int dateOrder, common::ChartInput& input) {
   size_t first = text.find('/');
@@ -106,19 +118,22 @@ void BuildRelationshipChart(App& app) {
   w.txtMonth.SetText(Text(n.Month));
   w.txtDay.SetText(Text(n.Day));
   w.txtYear.SetText(Text(n.Year));
-  double hours = std::trunc(n.Time);
+  auto [hours, minutes] = WholeAndMinutes(n.Time);
+  if (hours == 12 && std::trunc(n.Time) == 11)
+    n.AmPm = n.AmPm == "A.M." ? "P.M." : "A.M.";  // 11:59.5 is 12:00
+  if (hours == 13) hours = 1;
   w.txtBirthHour.SetText(Text(hours));
-  w.txtBirthMinute.SetText(common::FormatNumber((n.Time - hours) * 100.0, "#0"));
+  w.txtBirthMinute.SetText(common::FormatNumber(minutes, "#0"));
   (n.AmPm == "A.M." ? w.optAM : w.optPM).SetValue(true);
-  double longDeg = std::trunc(n.Longitude);
+  auto [longDeg, longMin] = WholeAndMinutes(n.Longitude);
   w.txtLongDeg.SetText(Text(longDeg));
   (s.EastWestWord == "EAST" ? w.optEast : w.optWest).SetValue(true);
   w.txtTZ.SetText(common::PlainNumberText(n.TimeZone));
-  w.txtLongMin.SetText(common::FormatNumber((n.Longitude - longDeg) * 100.0, "#0"));
-  double latDeg = std::trunc(n.Latitude);
+  w.txtLongMin.SetText(common::FormatNumber(longMin, "#0"));
+  auto [latDeg, latMin] = WholeAndMinutes(n.Latitude);
   w.txtLatDeg.SetText(Text(latDeg));
   (s.NorthSouthWord == "SOUTH" ? w.optSouth : w.optNorth).SetValue(true);
-  w.txtLatMin.SetText(common::FormatNumber((n.Latitude - latDeg) * 100.0, "#0"));
+  w.txtLatMin.SetText(common::FormatNumber(latMin, "#0"));
 
   // 9. Chart 2 back to transits for now.
   second.chk2ndPerson.SetValue(0);

@@ -1,6 +1,7 @@
 #include "chart/SynastryReports.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include "app/App.h"

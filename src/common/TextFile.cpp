@@ -65,8 +65,12 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::pat
 }
 
 bool WriteTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines) {
+  return WriteTextFileBytes(path, JoinCrLf(lines));
+}
+
+bool WriteTextFileBytes(const std::filesystem::path& path, std::string_view content) {
   File file(std::fopen(path.c_str(), "wb"));
-  return file && WriteAndClose(std::move(file), JoinCrLf(lines));
+  return file && WriteAndClose(std::move(file), content);
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content) {

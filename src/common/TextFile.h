@@ -24,6 +24,9 @@ bool WriteTextLines(const std::filesystem::path& path, const std::vector<std::st
 // target keeps its permissions. The temporary file is removed on failure; false then.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content);
 
+// Creates or overwrites a file with these bytes; false on failure.
+bool WriteTextFileBytes(const std::filesystem::path& path, std::string_view content);
+
 // A whole file's bytes; nothing when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 

@@ -254,7 +254,7 @@ class RunBuilder {
     if (!(tally.power > 0)) return;
     std::string line = FactorLine(a, b, tally.power, tally.netHarmony);
     if (IsImportantFactorPair(a, b, options_.UseChiron)) AppendLine(run_.ImportantFactorText, line);
-    if (std::fabs(score.aspect.deviation) < 1) {
+    if (score.aspect.Found() && std::fabs(score.aspect.deviation) < 1) {
       AppendLine(run_.WithinOneDegreeText, score.aspect.code == 2 ? line + " (conjunct)" : line);
     }
   }

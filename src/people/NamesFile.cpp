@@ -107,37 +107,82 @@ std::string NatalPersonLine(App& app) {
                      ReplaceCommaWithPeriod(common::FormatNumber(latitude, "#0#.#0")), w.txtEmail.Text()});
 }
 
+namespace {
+
+// A field the names file could not read back: a comma or a double quote would
+// shift every later record of the file.
+const char* RefusedFieldMessage(NatalInputWindow& w) {
+  const std::string& name = w.txtName.Text();
+  const std::string& email = w.txtEmail.Text();
+  if (name.find(',') != std::string::npos) return kCommaInNameMessage;
+  if (name.find('"') != std::string::npos) return kQuoteInNameMessage;
+  if (email.find_first_of(",\"") != std::string::npos) return kCommaInEmailMessage;
+  return nullptr;
+}
+
+void SaveWarning(App& app, const std::string& file, const std::string& why) {
+  ui::ShowMessage(app.platform,
+                  "The names file " + file + " was not saved: " + why + " It was left as it was.",
+                  ui::MsgIcon::Exclamation, "Warning!");
+}
+
+// The chosen file's records that stay, the new person at the end; nothing when a
+// record cannot be copied whole (the save then stops rather than drop it).
+std::optional<std::vector<std::string>> KeptRecords(App& app, const std::string& old) {
+  common::FieldReader reader(old);
+  std::vector<std::string> lines;
+  std::string name = Upper(app.inputD.txtName.Text());
+  while (!reader.AtEnd()) {
+    std::optional<std::vector<std::string>> record = NextRecord(reader);
+    if (!record) return std::nullopt;
+    if (Upper((*record)[0]) == name) {
+      ui::MsgAnswer answer = ui::ShowMessage(app.platform, ReplaceQuestion(*record), ui::MsgIcon::Question,
+                                             (*record)[0] + " already exists", ui::MsgButtons::YesNo);
+      if (answer == ui::MsgAnswer::Yes) continue;
+    }
+    lines.push_back(JoinFields(*record));
+  }
+  lines.push_back(NatalPersonLine(app));
+  return lines;
+}
+
+// The new text into a scratch file beside the target, the target copied to its
+// backup, then the scratch file renamed over the target in one step. On any failure
+// the target is as it was and the scratch file is gone.
+bool ReplaceNamesFile(const std::filesystem::path& target, const std::string& text) {
+  std::filesystem::path temp = target.parent_path() / kNamesTempFileName;
+  std::error_code error;
+  bool ok = common::WriteTextFileBytes(temp, text);
+  if (ok) {
+    std::filesystem::copy_file(target, NamesBackupPath(target),
+                               std::filesystem::copy_options::overwrite_existing, error);
+    ok = !error;
+  }
+  if (ok) {
+    std::filesystem::rename(temp, target, error);
+    ok = !error;
+  }
+  if (!ok) std::filesystem::remove(temp, error);
+  return ok;
+}
+
+}  // namespace
+
 void SaveNatalPersonToNamesFile(App& app) {
   NatalInputWindow& w = app.inputD;
-  if (w.txtName.Text().find(',') != std::string::npos) {
-    ui::ShowMessage(app.platform, kCommaInNameMessage, ui::MsgIcon::Critical, "Warning!");
+  if (const char* refused = RefusedFieldMessage(w)) {
+    ui::ShowMessage(app.platform, refused, ui::MsgIcon::Critical, "Warning!");
   } else {
     std::string chosen = shell::ChooseNamesFile(app, "*.FIL");
     if (chosen.empty()) return;
-    // The records kept, then the new one; the old file becomes the backup and the
-    // new text replaces the file in one rename, so nothing is ever lost half-way.
-    std::string old = common::ReadWholeFile(chosen).value_or("");
-    common::FieldReader reader(old);
-    std::vector<std::string> lines;
-    std::string name = Upper(w.txtName.Text());
-    while (!reader.AtEnd()) {
-      std::optional<std::vector<std::string>> record = NextRecord(reader);
-      if (!record) break;  // a record the file ends inside stays only in the backup
-      if (Upper((*record)[0]) == name) {
-        ui::MsgAnswer answer = ui::ShowMessage(app.platform, ReplaceQuestion(*record), ui::MsgIcon::Question,
-                                               (*record)[0] + " already exists", ui::MsgButtons::YesNo);
-        if (answer == ui::MsgAnswer::Yes) continue;
-      }
-      lines.push_back(JoinFields(*record));
-    }
-    lines.push_back(NatalPersonLine(app));
-    std::filesystem::path backup = NamesBackupPath(chosen);
-    bool saved = common::WriteFileAtomically(backup, old) &&
-                 common::WriteFileAtomically(chosen, common::JoinCrLf(lines));
-    if (!saved) {
-      ui::ShowMessage(app.platform,
-                      "The names file " + chosen + " could not be saved. It was left as it was.",
-                      ui::MsgIcon::Exclamation, "Warning!");
+    std::optional<std::string> old = common::ReadWholeFile(chosen);
+    std::optional<std::vector<std::string>> lines = old ? KeptRecords(app, *old) : std::nullopt;
+    if (!old) {
+      SaveWarning(app, chosen, "it could not be read.");
+    } else if (!lines) {
+      SaveWarning(app, chosen, "it ends inside a record, which would be lost.");
+    } else if (!ReplaceNamesFile(chosen, common::JoinCrLf(*lines))) {
+      SaveWarning(app, chosen, "it could not be written.");
     }
   }
   app.people.NamesJustSaved = 1;

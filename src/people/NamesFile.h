@@ -14,6 +14,12 @@ inline constexpr const char* kNamesFileError =
     "button in the Names window and edit the incorrect data.";
 inline constexpr const char* kCommaInNameMessage =
     "You cannot have a comma in the name. Please remove the comma and try again.";
+inline constexpr const char* kQuoteInNameMessage =
+    "You cannot have a double quote in the name. Please remove it and try again.";
+inline constexpr const char* kCommaInEmailMessage =
+    "You cannot have a comma or a double quote in the e-mail address. Please remove it and try again.";
+// The scratch copy of a save, made in the names file's own folder.
+inline constexpr const char* kNamesTempFileName = "wfyert.hyq";
 
 // Reads a names file's text into NameRecord and the names list; a file that ends
 // inside a record is reported, the records before it stay.

@@ -114,24 +114,38 @@ void FileChooser::ShowFolder(const std::filesystem::path& folder) {
 void FileChooser::Accept() {
   app_.names.NamesOnFile.Clear();
   app_.geograph.CitiesOnFile.Clear();
-  if (filList.ListIndex() >= 0) app_.shell.SelectedFilePath = (folder_ / filList.SelectedText()).string();
+  if (filList.ListIndex() >= 0) {
+    std::filesystem::path chosen = folder_ / filList.SelectedText();
+    std::error_code error;
+    // The current file picked again is returned as it was named, not respelled.
+    bool current = std::filesystem::equivalent(chosen, app_.shell.SelectedFilePath, error);
+    if (!current) app_.shell.SelectedFilePath = chosen.string();
+  }
   Unload();
 }
 
 std::string ChooseFile(App& app, const std::string& current, const std::string& pattern) {
   FileChooser& chooser = app.fileChooser;
   chooser.Touch();
+  // The folder of the current file when there is one, so that the file the user sees
+  // selected is the current file itself.
+  std::filesystem::path currentPath(current);
+  std::error_code error;
+  if (!current.empty() && std::filesystem::is_directory(currentPath.parent_path(), error)) {
+    chooser.ShowFolder(currentPath.parent_path());
+  }
   chooser.SetPattern(pattern);
   app.shell.SelectedFilePath = current;
   ui::ListBox& files = chooser.filList;
   if (files.ListCount() > 0) files.SetListIndex(0);
+  std::string name = currentPath.filename().string();
   for (int i = 0; i < files.ListCount(); ++i) {
     std::string entry = files.List(i);
-    if (entry.size() > current.size()) continue;
-    std::string tail = current.substr(current.size() - entry.size());
-    bool same = std::equal(tail.begin(), tail.end(), entry.begin(), [](char a, char b) {
-      return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-    });
+    bool same =
+        entry.size() == name.size() &&
+        std::equal(entry.begin(), entry.end(), name.begin(), [](char a, char b) {
+          return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        });
     if (same) {
       files.SetListIndex(i);
       break;

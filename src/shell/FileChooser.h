@@ -1,7 +1,8 @@
 #pragma once
 // SelectFIle, the file chooser: a list of starting places, the folders of the
 // current folder and its files that match a pattern (compared without regard to
-// case), opened on the program folder with the current file selected.
+// case), opened on the current file's folder (else the program folder) with the
+// current file selected.
 
 #include <filesystem>
 #include <string>

@@ -99,7 +99,8 @@ TEST_F(CompareCosmodynesTest, ATransitComparisonNamesTheTransitsAndTheirDate) {
   EXPECT_TRUE(Has(lines, "  Mutual Receptions (1st planet is M John Smith's and 2nd planet is TRANSIT)"));
   EXPECT_TRUE(Has(lines, "  Important Factors In Synastry (11 total):"));
   EXPECT_TRUE(Has(lines, "  Planets across the top are transits on 04 Jul 1985."));
-  EXPECT_TRUE(Has(lines, "  POWER   Sun    Mer    Ven    Mar    Jup    Sat    Ura    Nep    Plu    Moo    Asc"));
+  EXPECT_TRUE(
+      Has(lines, "  POWER   Sun    Mer    Ven    Mar    Jup    Sat    Ura    Nep    Plu    Moo    Asc"));
   // Ten planets and the Ascendant: 11 rows in the table and in each grid.
   std::size_t table = 5;
   EXPECT_EQ(lines[table + 11], "  ------     ------          ------           ------          ------");
@@ -116,7 +117,8 @@ TEST_F(CompareCosmodynesTest, WithoutInclMRTheReceptionsAreNamedButAddNothing) {
   app->names.Check3.SetValue(0);
   app->comparison.Receptions.Lines.push_back("left from before");
   std::vector<std::string> lines = CompareOnNewPage();
-  EXPECT_NEAR(app->comparison.LastComparisonHarmony, withBonus - 25, 1e-3) << "5 for each of chart A's planets";
+  EXPECT_NEAR(app->comparison.LastComparisonHarmony, withBonus - 25, 1e-3)
+      << "5 for each of chart A's planets";
   EXPECT_EQ(app->comparison.Receptions.Lines.size(), 6u) << "the state is left as it was";
   EXPECT_TRUE(Has(lines, "  MERCURY   JUPITER   - add 5 points harmony to each person's planet."));
   EXPECT_FALSE(Has(lines, "  MERCURY   JUPITER   "));
@@ -184,7 +186,8 @@ TEST_F(CompareCosmodynesTest, TheCompositeRunsNameTheirPersonsAndCollectTheCompo
   flags.CompositePersonNumber = 1;
   lines = CompareOnNewPage();
   EXPECT_TRUE(Has(lines, "              M John Smith                     Composite chart"));
-  EXPECT_TRUE(Has(lines, "  Mutual Receptions (1st planet is M John Smith's and 2nd planet is composite chart's)"));
+  EXPECT_TRUE(
+      Has(lines, "  Mutual Receptions (1st planet is M John Smith's and 2nd planet is composite chart's)"));
   flags = {};
   lines = CompareOnNewPage();
   EXPECT_TRUE(app->comparison.CompositeTexts.CompositeParallelsText.empty()) << "emptied by every run";

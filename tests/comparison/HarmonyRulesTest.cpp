@@ -44,15 +44,15 @@ TEST(ComparisonRulesTest, AspectRulesByCodePairAndBenefic) {
       {kSun, kMercury, kSextile, kOff, "+8 "},
       {kMercury, kUranus, kQuincunx, kOff, ""},
       {kSun, kSun, kConj, kOff, ""},
-      {kSun, kJupiter, kConj, kOn, "+4 +4 "},      // conjunction half, Jupiter half
-      {kMoon, kSun, kConj, kOff, "+8 "},           // pair rules match either order
+      {kSun, kJupiter, kConj, kOn, "+4 +4 "},  // conjunction half, Jupiter half
+      {kMoon, kSun, kConj, kOff, "+8 "},       // pair rules match either order
       {kVenus, kMoon, kConj, kOff, "+4 "},
       {kSaturn, kMars, kConj, kOff, "-4 "},
       {kAscendant, kPluto, kConj, kOff, "-4 "},
       {kSaturn, kAscendant, kConj, kOff, "-4 "},
-      {kMars, kMars, kSquare, kOn, "-8 -2 "},      // a body with itself gets its row once
+      {kMars, kMars, kSquare, kOn, "-8 -2 "},  // a body with itself gets its row once
       {kVenus, kNeptune, kSemiSextile, kOn, "+8 +2 "},
-      {kVenus, kNeptune, kConj, kOn, ""},          // Venus spared with an outer planet
+      {kVenus, kNeptune, kConj, kOn, ""},  // Venus spared with an outer planet
       {kVenus, kNeptune, kConj, {1, false, true}, "+2 "},
       {kJupiter, kJupiter, kConj, kOn, ""},
       {kJupiter, kJupiter, kConj, {2, true, true}, "+4 "},
@@ -74,22 +74,22 @@ TEST(ComparisonRulesTest, OppositionsFollowTheOppositionOption) {
     Settings settings;
     const char* amounts;
   } cases[] = {
-      {kVenus, kPluto, {0, false, true}, ""},          // no opposition rule at all
-      {kVenus, kPluto, {2, false, true}, "-8 "},       // Pluto row; Venus spared
-      {kVenus, kPluto, {1, false, true}, "-8 +2 "},    // every opposition discord; Venus not spared
-      {kVenus, kUranus, {2, true, true}, "-8 "},       // a day list: discord, Venus still spared
+      {kVenus, kPluto, {0, false, true}, ""},        // no opposition rule at all
+      {kVenus, kPluto, {2, false, true}, "-8 "},     // Pluto row; Venus spared
+      {kVenus, kPluto, {1, false, true}, "-8 +2 "},  // every opposition discord; Venus not spared
+      {kVenus, kUranus, {2, true, true}, "-8 "},     // a day list: discord, Venus still spared
       {kSun, kMoon, {2, false, false}, "+4 "},
-      {kSun, kMoon, {0.5f, false, false}, "+4 "},      // any other value reads the table
+      {kSun, kMoon, {0.5f, false, false}, "+4 "},  // any other value reads the table
       {kSun, kMoon, {-1, false, false}, "+4 "},
       {kSun, kMoon, {1, false, false}, "-8 "},
       {kMars, kMars, kOff, "-8 "},
-      {kMars, kPluto, kOff, "-8 "},                    // counted under Mars only
-      {kPluto, kSaturn, kOff, "-8 "},                  // counted under Saturn only
+      {kMars, kPluto, kOff, "-8 "},    // counted under Mars only
+      {kPluto, kSaturn, kOff, "-8 "},  // counted under Saturn only
       {kMars, kJupiter, kOff, ""},
       {kMars, kVenus, kOff, ""},
       {kSaturn, kAscendant, kOff, ""},
       {kMidheaven, kPluto, kOff, "-8 "},
-      {kSaturn, kSaturn, kOff, "-0 "},                 // Saturn's row with no amount
+      {kSaturn, kSaturn, kOff, "-0 "},  // Saturn's row with no amount
       {kSaturn, kSaturn, kOn, "-0 -4 "},
       {kSaturn, kVenus, kOn, "-8 +2 -4 "},
       {kMercury, kVenus, kOff, "+2 "},

@@ -43,14 +43,13 @@ TEST(ComparisonReceptionTest, EachPlanetMustStandInASignOfTheOthersSet) {
       {kSun, 100, kMoon, 130, true},        // Sun in Cancer, Moon in Leo
       {kMoon, 130, kSun, 100, true},        // and the other way round
       {kVenus, In(1), kMars, In(2), true},  // Venus in Aries, Mars in Taurus
-      {kMars, In(2), kVenus, In(1), true},
-      {kMercury, In(11), kUranus, In(6), true},
-      {kSun, In(1), kMars, In(1), true},    // one sign for both
-      {kSun, In(5), kSun, In(5), false},    // never a planet with its namesake
+      {kMars, In(2), kVenus, In(1), true},   {kMercury, In(11), kUranus, In(6), true},
+      {kSun, In(1), kMars, In(1), true},      // one sign for both
+      {kSun, In(5), kSun, In(5), false},      // never a planet with its namesake
       {kSaturn, In(1), kMars, In(4), false},  // only one of the two stands right
-      {kMoon, 30, kVenus, 100, true},       // 30 is Taurus
-      {kMoon, 29.999, kVenus, 100, false},  // still Aries
-      {kSun, 360, kMoon, 130, false},       // no sign outside 0..360
+      {kMoon, 30, kVenus, 100, true},         // 30 is Taurus
+      {kMoon, 29.999, kVenus, 100, false},    // still Aries
+      {kSun, 360, kMoon, 130, false},         // no sign outside 0..360
   };
   for (const auto& c : cases) {
     EXPECT_EQ(InMutualReception(c.i, c.longitudeA, c.j, c.longitudeB), c.reception)
@@ -115,7 +114,8 @@ TEST(ComparisonReceptionTest, InclMRAddsFiveToBothPlanetsAndTheirCellOnly) {
   EXPECT_FLOAT_EQ(with.HarmonyGrid[kVenus][kMoon] - without.HarmonyGrid[kVenus][kMoon], 5.0f);
   EXPECT_EQ(with.BodyDiscord, without.BodyDiscord);
   EXPECT_EQ(with.BodyAspectPower, without.BodyAspectPower);
-  EXPECT_EQ(with.ImportantFactorText, without.ImportantFactorText) << "the factor lines show the pairs' own harmony";
+  EXPECT_EQ(with.ImportantFactorText, without.ImportantFactorText)
+      << "the factor lines show the pairs' own harmony";
 }
 
 }  // namespace

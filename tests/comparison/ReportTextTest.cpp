@@ -39,10 +39,8 @@ TEST(ComparisonReportTextTest, TheNameLinePutsChartBsLabelAtColumn48) {
     bool composite;
     std::string shown;
   } cases[] = {
-      {"M John Smith", false, "M John Smith"},
-      {name31, false, name31},
-      {name40, false, name40.substr(0, 32)},
-      {name31, true, name31},
+      {"M John Smith", false, "M John Smith"}, {name31, false, name31},
+      {name40, false, name40.substr(0, 32)},   {name31, true, name31},
       {name40, true, name40.substr(0, 16)},
   };
   for (const auto& c : cases) {
@@ -96,9 +94,9 @@ TEST(ComparisonReportTextTest, GridCellsShowTwoDecimalsOrDashes) {
     float value;
     const char* cell;
   } cases[] = {
-      {5.25f, "  5.25 "},  {12.25f, " 12.25 "}, {-2.5f, " -2.50 "}, {-12.0f, "-12.00 "},
-      {0.001f, "  ---- "}, {-0.001f, "  ---- "}, {0.0f, "  ---- "}, {2.675f, "  2.68 "},
-      {100.5f, " 100.50 "},  // one character wider
+      {5.25f, "  5.25 "},  {12.25f, " 12.25 "}, {-2.5f, " -2.50 "},
+      {-12.0f, "-12.00 "}, {0.001f, "  ---- "}, {-0.001f, "  ---- "},
+      {0.0f, "  ---- "},   {2.675f, "  2.68 "}, {100.5f, " 100.50 "},  // one character wider
   };
   for (const auto& c : cases) EXPECT_EQ(GridCell(c.value), c.cell) << c.value;
 }
@@ -118,8 +116,12 @@ TEST(ComparisonReportTextTest, GridsNameExactlyTheirShownPoints) {
   std::vector<int> points = ReportedPoints(2, true);
   std::vector<std::string> lines = GridLines("POWER   ", grid, points, GridHeader(true, 15));
   ASSERT_EQ(lines.size(), 14u);
-  EXPECT_EQ(lines[0], "  POWER   Sun    Mer    Ven    Mar    Jup    Sat    Ura    Nep    Plu    Moo    Chi    Asc    MC");
-  EXPECT_EQ(lines[1], "  Sun    ----   ----   ----   ----   ----   ----   ----   ----   ----   ----   ----   ----   3.50 ");
+  EXPECT_EQ(
+      lines[0],
+      "  POWER   Sun    Mer    Ven    Mar    Jup    Sat    Ura    Nep    Plu    Moo    Chi    Asc    MC");
+  EXPECT_EQ(
+      lines[1],
+      "  Sun    ----   ----   ----   ----   ----   ----   ----   ----   ----   ----   ----   ----   3.50 ");
   EXPECT_EQ(lines[13].substr(0, 14), "  MC    -1.25 ");
   EXPECT_EQ(lines[13].size(), 7 + 13 * 7u);
   EXPECT_EQ(GridLines("HARMONY ", grid, points, GridHeader(true, 15))[0].substr(0, 13), "  HARMONY Sun");

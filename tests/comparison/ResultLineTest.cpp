@@ -25,7 +25,8 @@ TEST(ComparisonResultLineTest, TheFirstWordEndsAtABlankFromTheThirdCharacterOn) 
 }
 
 TEST(ComparisonResultLineTest, ThePrefixNamesBothChartsAsTheRunAsks) {
-  PrefixFields f{"M John Smith", "14 Mar 1960", "john@example.org", true, "F Jane Roe", "04 Jul 1985", "", false};
+  PrefixFields f{"M John Smith", "14 Mar 1960", "john@example.org", true, "F Jane Roe", "04 Jul 1985", "",
+                 false};
   EXPECT_EQ(ResultPrefix(f), "  M John and F Jane (04 Jul 1985, )");
   f.fullDetails = true;
   EXPECT_EQ(ResultPrefix(f), "  M John (14 Mar 1960, john@example.org) and F Jane (04 Jul 1985, )");

@@ -61,18 +61,18 @@ TEST(ComparisonScoringTest, PointValuesFollowTheHouseClassAndTheBody) {
     V orb;
     V power;
   } cases[] = {
-      {kAscendant, 3, {3, 5, 7, 10, 12}, {3, 5, 7, 10, 12}},   // the angles are always angular
+      {kAscendant, 3, {3, 5, 7, 10, 12}, {3, 5, 7, 10, 12}},  // the angles are always angular
       {kMidheaven, 0, {3, 5, 7, 10, 12}, {3, 5, 7, 10, 12}},
       {kSun, 1, {4, 6, 8, 12, 15}, {4, 6, 8, 12, 15}},
       {kMoon, 5, {3, 5, 7, 10, 13}, {3, 5, 7, 10, 13}},
       {kSun, 12, {2, 4, 6, 8, 11}, {2, 4, 6, 8, 11}},
-      {kMercury, 7, {3, 5, 7, 10, 12}, {4, 6, 8, 12, 15}},     // plain orbs, the luminaries' powers
+      {kMercury, 7, {3, 5, 7, 10, 12}, {4, 6, 8, 12, 15}},  // plain orbs, the luminaries' powers
       {kMercury, 11, {2, 4, 6, 8, 10}, {3, 5, 7, 10, 13}},
       {kMercury, 9, {1, 3, 5, 6, 8}, {2, 4, 6, 8, 11}},
       {kMars, 4, {3, 5, 7, 10, 12}, {3, 5, 7, 10, 12}},
       {kChiron, 8, {2, 4, 6, 8, 10}, {2, 4, 6, 8, 10}},
       {kPluto, 6, {1, 3, 5, 6, 8}, {1, 3, 5, 6, 8}},
-      {kVenus, 0, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}},            // no house: no values of its own
+      {kVenus, 0, {0, 0, 0, 0, 0}, {0, 0, 0, 0, 0}},  // no house: no values of its own
   };
   for (const auto& c : cases) {
     ScoringValues v = PointScoringValues(c.body, ClassOfHouse(c.house));
@@ -116,8 +116,8 @@ TEST(ComparisonScoringTest, ANoonChartScoresWithoutItsAngles) {
     const char* amPm;
     int count;
   } cases[] = {
-      {0, 3.0f, "P.M.", 13},  {1, 3.0f, "P.M.", 14},   {2, 3.0f, "P.M.", 15},  {2, 12.0f, "P.M.", 13},
-      {1, 12.0f, "P.M.", 13}, {2, 12.0f, "A.M.", 15},  {2, 12.01f, "P.M.", 15}, {0, 12.0f, "P.M.", 13},
+      {0, 3.0f, "P.M.", 13},  {1, 3.0f, "P.M.", 14},  {2, 3.0f, "P.M.", 15},   {2, 12.0f, "P.M.", 13},
+      {1, 12.0f, "P.M.", 13}, {2, 12.0f, "A.M.", 15}, {2, 12.01f, "P.M.", 15}, {0, 12.0f, "P.M.", 13},
       {5, 3.0f, "A.M.", 15},  {-3, 3.0f, "A.M.", 13},
   };
   for (const auto& c : cases) {
@@ -142,10 +142,10 @@ TEST(ComparisonScoringTest, AspectsAreFoundInTheirWindowsInTheFirstMatchingOrder
       {26, &angular, 8, -4, 0},
       {34, &plain, 1, 0, 0},
       {47, &plain, 9, 2, 1},
-      {52, &angular, 3, -8, 0},                     // the semi-square window ends at 51
+      {52, &angular, 3, -8, 0},  // the semi-square window ends at 51
       {100, &angular, 4, 10, 2},
-      {130, &angular, 5, 10, 2},                    // 130 is still a trine
-      {130.5, &wide, 10, -4.5, 1.5},                // above 130 the sesquiquadrate
+      {130, &angular, 5, 10, 2},      // 130 is still a trine
+      {130.5, &wide, 10, -4.5, 1.5},  // above 130 the sesquiquadrate
       {131, &plain, 1, 0, 0},
       {154, &angular, 11, 4, 0},
       {165, &angular, 6, -15, 0},
@@ -180,7 +180,7 @@ TEST(ComparisonScoringTest, AnAspectAndAParallelOfOnePairAddUp) {
   ComparisonOptions o = PlainOptions();
   o.Rules.beneficsMalefics = false;
   charts.a.Longitudes[kSun] = 127;
-  charts.b.Longitudes[kMoon] = 37;      // a square, 0 from exact: power 12
+  charts.b.Longitudes[kMoon] = 37;  // a square, 0 from exact: power 12
   charts.a.Declinations[kSun] = 5;
   charts.b.Declinations[kMoon] = 5.25;  // parallel: (1 - 0.25) x 15
   ComparisonRun run = ScoreComparison(charts.a, charts.b, o);
@@ -197,8 +197,8 @@ TEST(ComparisonScoringTest, TheLoopSkipsTheNodesChironAndPairsOfOuterPoints) {
   for (auto& longitude : charts.b.Longitudes) longitude = 0;
   ComparisonOptions o = PlainOptions();
   auto scored = [&](const ComparisonOptions& options, int a, int b) {
-    return ScoreComparison(charts.a, charts.b, options).PowerGrid[static_cast<std::size_t>(a)]
-                                                                  [static_cast<std::size_t>(b)] > 0;
+    return ScoreComparison(charts.a, charts.b, options)
+               .PowerGrid[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)] > 0;
   };
   EXPECT_TRUE(scored(o, kUranus, kSun));
   EXPECT_FALSE(scored(o, kUranus, kPluto)) << "two outer points without \"Outer planets\"";

@@ -126,6 +126,47 @@ TEST_F(NamesFileTest, ACommaInTheNameSavesNothing) {
   EXPECT_TRUE(app->names.IsShown()) << "the names window is read again";
 }
 
+TEST_F(NamesFileTest, FieldsThatWouldShiftTheFileAreRefused) {
+  Write("NAMES.FIL", "");
+  const std::pair<const char*, const char*> cases[] = {{"M \"Bob\"", people::kQuoteInNameMessage},
+                                                       {"M Bob", people::kCommaInEmailMessage}};
+  for (const auto& [name, message] : cases) {
+    TypePerson(name, false, false);
+    if (std::string(name) == "M Bob") app->inputD.txtEmail.SetText("a@b.c, d@e.f");
+    platform.ExpectMessage(message);
+    app->inputD.cmdSave.Press();
+  }
+  app->inputD.txtEmail.SetText("\"quoted\"@b.c");
+  platform.ExpectMessage(people::kCommaInEmailMessage);
+  app->inputD.cmdSave.Press();
+  EXPECT_EQ(ReadFileBytes(folder.path() / "NAMES.FIL"), "");
+}
+
+TEST_F(NamesFileTest, ASaveNeverDropsARecordAndAFailedOneLeavesTheFileAsItWas) {
+  const std::string damaged = "M Whole,05 Mar 1960,9.05,P,5,74.00,40.43,e\r\nM Cut,05 Mar 1960,9.05\r\n";
+  Write("NAMES.FIL", damaged);
+  Write("NAMES.OLD", "previous backup\r\n");
+  TypePerson("F New", false, false);
+  platform.ExpectMessage(
+      "The names file " + (folder.path() / "NAMES.FIL").string() +
+      " was not saved: it ends inside a record, which would be lost. It was left as it was.");
+  platform.ExpectMessage(people::kNamesFileError);  // the names window reads the damaged file again
+  SaveInto("NAMES.FIL");
+  EXPECT_EQ(ReadFileBytes(folder.path() / "NAMES.FIL"), damaged);
+  EXPECT_EQ(ReadFileBytes(folder.path() / "NAMES.OLD"), "previous backup\r\n");
+
+  Write("NAMES.FIL", "M Whole,05 Mar 1960,9.05,P,5,74.00,40.43,e\r\n");
+  std::filesystem::create_directory(folder.path() / "wfyert.hyq");  // the scratch file cannot be made
+  platform.ExpectMessage();
+  SaveInto("NAMES.FIL");
+  EXPECT_EQ(platform.messages.back().title, "Warning!");
+  EXPECT_EQ(ReadFileBytes(folder.path() / "NAMES.FIL"), "M Whole,05 Mar 1960,9.05,P,5,74.00,40.43,e\r\n");
+  std::filesystem::remove(folder.path() / "wfyert.hyq");
+  SaveInto("NAMES.FIL");
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "wfyert.hyq"))
+      << "the scratch file is gone after a save";
+}
+
 TEST(NamesFilePathsTest, BackupAndCommaRules) {
   EXPECT_EQ(people::NamesBackupPath("/data/NAMES.FIL"), "/data/NAMES.OLD");
   EXPECT_EQ(people::ReplaceCommaWithPeriod("9,05"), "9.05");

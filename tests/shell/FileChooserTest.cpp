@@ -60,7 +60,22 @@ TEST_F(FileChooserTest, OpensOnTheProgramFolderWithTheCurrentFileSelected) {
     selected = chooser().filList.SelectedText();
     chooser().cmdCancel.Press();
   });
-  EXPECT_EQ(selected, "NAMES.FIL") << "a shorter name matches the current file's tail";
+  EXPECT_EQ(selected, "family.fil") << "only a whole name matches: NAMES.FIL is not MYNAMES.FIL";
+}
+
+TEST_F(FileChooserTest, OpensOnTheCurrentFilesFolderAndSelectReturnsThatFile) {
+  std::filesystem::path other = folder.path() / "other";
+  std::ofstream(other / "friends.fil") << "";
+  std::ofstream(other / "ZEBRA.FIL") << "";
+  std::string current = (other / "friends.fil").string();
+  std::string selected;
+  std::string chosen = Choose(current, [&] {
+    selected = chooser().filList.SelectedText();
+    chooser().cmdSelect.Press();
+  });
+  EXPECT_EQ(selected, "friends.fil");
+  EXPECT_EQ(chooser().Folder(), other);
+  EXPECT_EQ(chosen, current);
 }
 
 TEST_F(FileChooserTest, CancelGivesNothingAndSelectWithoutAnEntryKeepsTheCurrentFile) {

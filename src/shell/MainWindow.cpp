@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/App.h"
+#include "shell/DataMenu.h"
 #include "shell/HelpPages.h"
 #include "shell/MainCommands.h"
 #include "shell/Startup.h"
@@ -206,6 +207,18 @@ MainWindow::MainWindow(App& app)
     item->onClick = [this, page = std::string(file)] { ShowHelpPage(app_, page); };
   }
   mnuInputData.onClick = [this] { InputCommand(app_); };
+  mnuDataNatalData.onClick = [this] { NatalDataCommand(app_); };
+  mnuDataNatalAspects.onClick = [this] { NatalAspectsCommand(app_); };
+  mnuCoLAspects.onClick = [this] { ChurchOfLightCommand(app_); };
+  mnuDataTransitData.onClick = [this] { TransitDataCommand(app_); };
+  mnuDataTransitsAspectstoNatal.onClick = [this] { AspectsToNatalCommand(app_); };
+  mnuDataTransitAspectsToTransits.onClick = [this] { AspectsToTransitsCommand(app_); };
+  mnuDataTransitCosmodynes.onClick = [this] { TransitCosmodynesCommand(app_, false); };
+  mnuDataTransitCosmodynesAspects.onClick = [this] { TransitCosmodynesCommand(app_, true); };
+  mnuDataCompositeDC.onClick = [this] { CompositeDualCosmodynesCommand(app_); };
+  // The single-chart cosmodynes engine these three need is not part of the program yet.
+  mnuDataCosmodynes.SetEnabled(false);
+  mnuDataCosmodynesEveryMinute.SetEnabled(false);
   auto houses = HouseSystemItems();
   for (size_t i = 0; i < houses.size(); ++i) {
     houses[i]->onClick = [this, i] { PickHouseSystem(app_, static_cast<int>(i)); };

@@ -210,3 +210,56 @@ TEST_F(StartupTest, TheRegionalSettingsComeFromTheDesktop) {
 }
 
 }  // namespace
+
+namespace {
+
+using testing_support::ReadFileBytes;
+
+TEST_F(StartupTest, ANewUserWorksWithTheShippedNamesCitiesAndZones) {
+  Start();
+  people::NamesWindow& names = app->names;
+  ASSERT_EQ(names.NamesOnFile.ListCount(), 12) << "the shipped people";
+
+  // A double click computes the person's chart with transits.
+  names.NamesOnFile.UserDblClick(0);
+  EXPECT_TRUE(app->dataWindow.IsShown());
+  EXPECT_EQ(app->chart.NatalName, names.NamesOnFile.List(0));
+
+  // Back to the input; a second person fills the second chart.
+  app->mainWindow.mnuInputData.UserClick();
+  app->inputD1.chk2ndPerson.UserClick();
+  names.NamesOnFile.UserClick(1);
+  EXPECT_EQ(app->inputD1.chk2ndPerson.Caption(), names.NamesOnFile.List(1));
+  EXPECT_EQ(app->mainWindow.mnuDataTransits.Caption(), "2nd &Person");
+  app->inputD1.chk2ndPerson.UserClick();
+
+  // A city fills the natal place; the zone list fills the zone.
+  names.Command1.Press();
+  ASSERT_TRUE(app->geograph.IsShown());
+  ASSERT_GT(app->geograph.CitiesOnFile.ListCount(), 0);
+  app->geograph.CitiesOnFile.UserClick(0);
+  EXPECT_FALSE(app->inputD.txtLatDeg.Text().empty());
+  app->inputD.Label1.UserClick();  // "TZ Help"
+  ASSERT_TRUE(app->timeZone.IsShown());
+  app->timeZone.lstTimeZones.UserClick(0);
+  EXPECT_FALSE(app->inputD.txtTZ.Text().empty());
+
+  // A new person saved into the names file shows in the list and the file; the
+  // backup holds the file as it was.
+  std::string before = ReadFileBytes(folder.path() / "NAMES.FIL");
+  app->mainWindow.mnuInputData.UserClick();
+  app->inputD.txtName.SetText("F Newcomer Example");
+  platform.QueueWhileWaiting([this] {
+    ui::ListBox& files = app->fileChooser.filList;
+    for (int i = 0; i < files.ListCount(); ++i) {
+      if (files.List(i) == "NAMES.FIL") files.SetListIndex(i);
+    }
+    app->fileChooser.cmdSelect.Press();
+  });
+  app->inputD.cmdSave.Press();
+  EXPECT_EQ(app->names.NamesOnFile.ListCount(), 13);
+  EXPECT_NE(ReadFileBytes(folder.path() / "NAMES.FIL").find("F Newcomer Example,"), std::string::npos);
+  EXPECT_EQ(ReadFileBytes(folder.path() / "NAMES.OLD"), before);
+}
+
+}  // namespace

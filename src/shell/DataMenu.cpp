@@ -1,0 +1,174 @@
+#include "shell/DataMenu.h"
+
+#include "app/App.h"
+#include "chart/AspectReports.h"
+#include "chart/ChurchOfLight.h"
+#include "chart/CompositeReports.h"
+#include "chart/ReportHeadings.h"
+#include "chart/SynastryReports.h"
+#include "comparison/CompareCosmodynes.h"
+#include "shell/ReportOutput.h"
+
+namespace shell {
+
+namespace {
+
+bool SecondPerson(App& app) { return app.inputD1.chk2ndPerson.Value() == 1; }
+
+void Line(App& app, const std::string& text) {
+  app.shell.Report.OutputLine = text;
+  AppendOutputLine(app);
+}
+
+// Body slots 1 to BodyCount of a stored chart's positions into the current chart.
+void PositionsIntoCurrent(App& app, const common::ChartSet& chart) {
+  for (int body = 1; body <= common::BodyCount; ++body) {
+    app.chart.CurrentChart.Longitudes[static_cast<size_t>(body)] =
+        chart.Longitudes[static_cast<size_t>(body)];
+    app.chart.CurrentChart.Declinations[static_cast<size_t>(body)] =
+        chart.Declinations[static_cast<size_t>(body)];
+  }
+}
+
+}  // namespace
+
+void NatalDataCommand(App& app) {
+  chart::PrintNatalReportHeading(app);
+  chart::PrintNatalData(app);
+  ShowOutputPage(app);
+}
+
+void NatalAspectsCommand(App& app) {
+  PositionsIntoCurrent(app, app.chart.NatalChart);
+  chart::PrintNatalReportHeading(app);
+  chart::PrintNatalAspectGrid(app);
+  ShowOutputPage(app);
+}
+
+void ChurchOfLightCommand(App& app) {
+  chart::PrintNatalReportHeading(app);
+  chart::PrintChurchOfLightAspects(app);
+  ShowOutputPage(app);
+}
+
+void TransitDataCommand(App& app) {
+  StartNewPage(app);
+  chart::PrintDiurnalPositions(app);
+  ShowOutputPage(app);
+  app.chart.ChartKind = 0;
+}
+
+void AspectsToNatalCommand(App& app) {
+  if (SecondPerson(app)) {
+    chart::PrintSecondPersonReportHeading(app);
+    chart::PrintSynastryAspectGrid(app);
+    chart::PrintSynastryParallelGrid(app);
+  } else {
+    chart::PrintTransitReportHeading(app);
+    chart::PrintTransitToNatalAspects(app);
+  }
+  ShowOutputPage(app);
+}
+
+void AspectsToTransitsCommand(App& app) {
+  PositionsIntoCurrent(app, app.chart.DiurnalChart);
+  if (SecondPerson(app)) {
+    StartNewPage(app);
+    AppendBlankLine(app);
+    Line(app, "  " + app.inputD1.chk2ndPerson.Caption());
+    chart::AppendDiurnalDataLine(app);
+    AppendBlankLine(app);
+    chart::PrintNatalAspectGrid(app);
+  } else {
+    chart::PrintTransitReportHeading(app);
+    chart::PrintTransitToTransitAspects(app);
+  }
+  ShowOutputPage(app);
+}
+
+void TransitCosmodynesCommand(App& app, bool individualAspects) {
+  if (SecondPerson(app)) {
+    chart::PrintSecondPersonReportHeading(app);
+  } else {
+    chart::PrintNatalReportHeading(app);
+  }
+  app.platform.SetPointer(ui::Pointer::Hourglass);
+  app.shell.RunMode.IndividualAspectsMode = individualAspects ? 1 : 0;
+  comparison::CompareCosmodynes(app);
+  app.shell.RunMode.IndividualAspectsMode = 0;
+  app.platform.SetPointer(ui::Pointer::Default);
+  ShowOutputPage(app);
+}
+
+void CompositeDualCosmodynesCommand(App& app) {
+  chart::State& s = app.chart;
+  common::RunModeFlags& flags = app.shell.RunMode;
+  const comparison::CompositeAspectTexts& texts = app.comparison.CompositeTexts;
+  std::string second = app.inputD1.chk2ndPerson.Caption();
+
+  // 1. The composite chart into the current chart, listed.
+  StartNewPage(app);
+  chart::PrintCompositePlanetListing(app);
+  AppendBlankLine(app);
+  AppendBlankLine(app);
+  const common::ChartSet composite = s.CurrentChart;
+  const std::string compositeHouses = s.CurrentChart.HousePlacementText;
+
+  // 2. Both charts into their save areas.
+  s.SavedNatalChart = s.NatalChart;
+  s.SavedDiurnalChart = s.DiurnalChart;
+
+  // 3-5. Person 1 against the composite as chart 2.
+  auto compositeAsChart2 = [&] {
+    s.DiurnalChart.Cusps = composite.Cusps;
+    s.DiurnalChart.Longitudes = composite.Longitudes;
+    s.DiurnalChart.Declinations = composite.Declinations;
+    s.DiurnalChart.HousePlacementText = compositeHouses;
+  };
+  compositeAsChart2();
+  Line(app, "  " + s.NatalName + "'s COSMODYNES vs COMPOSITE CHART with " + second);
+  AppendBlankLine(app);
+  auto compare = [&](int person) {
+    flags.IndividualAspectsMode = 1;
+    flags.CompositeDualMode = 1;
+    flags.CompositePersonNumber = person;
+    comparison::CompareCosmodynes(app);
+    flags.IndividualAspectsMode = 0;
+    flags.CompositeDualMode = 0;
+  };
+  compare(1);
+  Line(app, "  Aspects to Composite Venus (who loves who more?)");
+  Line(app, texts.CompositeVenusAspectsText);
+  Line(app, "  Conjunctions to Composite Planets");
+  AppendBlankLine(app);
+  Line(app, texts.CompositeConjunctionsText);
+  Line(app, "  Parallels to Composite Planets");
+  AppendBlankLine(app);
+  Line(app, texts.CompositeParallelsText);
+  AppendBlankLine(app);
+
+  // 6-8. The second person as chart 1 against the composite.
+  s.NatalChart.Cusps = s.SavedDiurnalChart.Cusps;
+  s.NatalChart.Longitudes = s.SavedDiurnalChart.Longitudes;
+  s.NatalChart.Declinations = s.SavedDiurnalChart.Declinations;
+  s.NatalChart.HousePlacementText = s.SavedDiurnalChart.HousePlacementText;
+  compositeAsChart2();
+  Line(app, "  " + second + "'s COSMODYNES vs COMPOSITE CHART with " + s.NatalName);
+  AppendBlankLine(app);
+  compare(2);
+  Line(app, "  Aspects to Composite Venus (who loves who more?)");
+  Line(app, texts.CompositeVenusAspectsText);
+  AppendBlankLine(app);
+  Line(app, "  Conjunctions to Composite Planets");
+  Line(app, texts.CompositeConjunctionsText);
+  Line(app, "  Parallels to Composite Planets");
+  Line(app, texts.CompositeParallelsText);
+  AppendBlankLine(app);
+
+  // 9-10. Both charts as they were.
+  s.NatalChart = s.SavedNatalChart;
+  s.DiurnalChart = s.SavedDiurnalChart;
+  ShowOutputPage(app);
+}
+
+}  // namespace shell

@@ -39,6 +39,15 @@ double SeparationOf(double longitude1, double longitude2) {
   return s > 180 ? 360 - s : s;
 }
 
+AspectRule Window(int code, float orb, Precision precision, WindowReach reach) {
+  AspectRule rule;
+  rule.code = code;
+  rule.orb = orb;
+  rule.precision = precision;
+  rule.reach = reach;
+  return rule;
+}
+
 AspectMatch ClassifySeparation(double separation, const AspectRuleTable& table) {
   AspectMatch match;
   for (const AspectRule& rule : table.rules) {

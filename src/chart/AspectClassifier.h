@@ -36,6 +36,10 @@ struct AspectRule {
   double above = -std::numeric_limits<double>::infinity();
 };
 
+// A window of one aspect code with its orb.
+AspectRule Window(int code, float orb, Precision precision = Precision::Double,
+                  WindowReach reach = WindowReach::Both);
+
 enum class WinningMatch { First, Last };
 
 struct AspectRuleTable {

@@ -31,16 +31,6 @@ std::string Block(const common::ChartSet& chart, int body, int blanks) {
          Mark(chart, body);
 }
 
-AspectRule Window(int code, float orb, Precision precision = Precision::Double,
-                  WindowReach reach = WindowReach::Both) {
-  AspectRule rule;
-  rule.code = code;
-  rule.orb = orb;
-  rule.precision = precision;
-  rule.reach = reach;
-  return rule;
-}
-
 }  // namespace
 
 // ---- The composite planet listing ---------------------------------------------------

@@ -12,16 +12,6 @@ namespace chart {
 
 namespace {
 
-AspectRule Window(int code, float orb, Precision precision = Precision::Double,
-                  WindowReach reach = WindowReach::Both) {
-  AspectRule rule;
-  rule.code = code;
-  rule.orb = orb;
-  rule.precision = precision;
-  rule.reach = reach;
-  return rule;
-}
-
 // The whole synastry square: natal bodies down, the second person's across.
 std::vector<std::string> SquareGrid(const std::function<std::string(int natalBody, int secondBody)>& cell) {
   std::vector<std::string> lines = {"", std::string(common::SynastryGridHeader)};

@@ -52,8 +52,11 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
 std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::path& path) {
   std::optional<std::string> content = ReadWholeFile(path);
   if (!content) return std::nullopt;
+  return SplitTextLines(*content);
+}
+
+std::vector<std::string> SplitTextLines(std::string_view rest) {
   std::vector<std::string> lines;
-  std::string_view rest = *content;
   while (!rest.empty()) {
     std::size_t end = rest.find('\n');
     std::string_view line = rest.substr(0, end);

@@ -24,6 +24,10 @@ bool WriteTextLines(const std::filesystem::path& path, const std::vector<std::st
 // target keeps its permissions. The temporary file is removed on failure; false then.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content);
 
+// The lines of a text: a line ends at LF, a CR just before it being part of the
+// ending; a last line without an ending counts; no line after a final ending.
+std::vector<std::string> SplitTextLines(std::string_view text);
+
 // Creates or overwrites a file with these bytes; false on failure.
 bool WriteTextFileBytes(const std::filesystem::path& path, std::string_view content);
 

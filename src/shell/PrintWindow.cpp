@@ -13,20 +13,6 @@ namespace {
 
 constexpr const char* kPrintFile = "PRNTFILE.XXX";
 
-// The lines of a text as the print file holds them: a line ends at LF, a CR just
-// before it being part of the ending; a final ending starts no further line.
-std::vector<std::string> SplitLines(std::string_view rest) {
-  std::vector<std::string> lines;
-  while (!rest.empty()) {
-    std::size_t end = rest.find('\n');
-    std::string_view line = rest.substr(0, end);
-    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-    if (end != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.emplace_back(line);
-  }
-  return lines;
-}
-
 }  // namespace
 
 PrintWindow::PrintWindow(App& app)
@@ -119,7 +105,7 @@ void PrintWindow::btnPrint_Click() {
   // The print file takes the box's text as the user left it, and is printed from.
   std::string content = RichtxtContent.Text() + "\r\n";
   common::WriteFileAtomically(app_.ProgramFile(kPrintFile), content);
-  std::vector<std::string> lines = SplitLines(content);
+  std::vector<std::string> lines = common::SplitTextLines(content);
 
   const double pageLength = app_.shell.OptionValues[30];
   auto job = platform.StartPrintJob({"Data To Be Printed", app_.ProgramFile("REPORTS")});

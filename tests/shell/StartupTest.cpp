@@ -263,3 +263,36 @@ TEST_F(StartupTest, ANewUserWorksWithTheShippedNamesCitiesAndZones) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StartupTest, ANewUserComparesTwoTypedBirths) {
+  Start();
+  people::NatalInputWindow& natal = app->inputD;
+  people::DiurnalInputWindow& second = app->inputD1;
+  EXPECT_TRUE(natal.IsShown());
+  EXPECT_TRUE(second.IsShown());
+  auto type = [](ui::TextBox& box, const char* text) {
+    box.SetFocus();
+    box.UserTypes(text);
+  };
+  type(natal.txtName, "M Sam Example");
+  type(natal.txtMonth, "6");
+  type(natal.txtDay, "21");
+  type(natal.txtYear, "1975");
+  type(natal.txtBirthHour, "8");
+  second.chk2ndPerson.UserClick();
+  type(second.txtDiurnalMonth, "2");
+  type(second.txtDiurnalDay, "3");
+  type(second.txtDiurnalYear, "1978");
+  type(second.txtDiurnalHour, "11");
+  natal.UserKey(ui::kKeyEnter);
+  std::string page = app->dataWindow.RichText1.Text();
+  EXPECT_NE(page.find("POWER"), std::string::npos);
+  EXPECT_NE(page.find("HARMONY"), std::string::npos);
+  EXPECT_FALSE(platform.clipboard.empty()) << "the report's copy is on the clipboard";
+  EXPECT_EQ(app->mainWindow.mnuDataTransits.Caption(), "2nd &Person");
+  EXPECT_EQ(app->mainWindow.mnuDataTransitsAspectstoNatal.Caption(), "&Interchart Aspects");
+}
+
+}  // namespace

@@ -194,34 +194,34 @@ NatalInputWindow::NatalInputWindow(App& app)
   MakeInputDialog(*this);
   SetCaption("Natal Input Data");
   SetGeometry({45, 345, 3495, 6795});
-  Place(lblName, "Name", txtName, 120);
-  txtName.SetGeometry({120, 420, 3015, 285});
-  Place(lblMonth, "Birth Month", txtMonth, 780);
-  Place(lblDay, "Birth Day", txtDay, 1110);
-  Place(lblYear, "Birth Year", txtYear, 1440);
-  Place(lblBirthHour, "Birth Hour", txtBirthHour, 1770);
-  Place(lblBirthMinute, "Birth Minute", txtBirthMinute, 2100);
-  PlacePair(fraAmPm, "Am/Pm", optAM, "AM", optPM, "PM", 1920, 2430);
+  Place(lblName, "Name", txtName, 60);
+  txtName.SetGeometry({120, 360, 3015, 285});
+  Place(lblMonth, "Birth Month", txtMonth, 720);
+  Place(lblDay, "Birth Day", txtDay, 1020);
+  Place(lblYear, "Birth Year", txtYear, 1320);
+  Place(lblBirthHour, "Birth Hour", txtBirthHour, 1620);
+  Place(lblBirthMinute, "Birth Minute", txtBirthMinute, 1920);
+  PlacePair(fraAmPm, "Am/Pm", optAM, "AM", optPM, "PM", 1920, 2220);
   optAM.SetValue(true);
-  Place(lblBirthTZ, "Time Zone", txtTZ, 3000);
-  Place(lblLongDeg, "Long Degrees", txtLongDeg, 3330);
-  Place(lblLongMin, "Long Minutes", txtLongMin, 3660);
-  PlacePair(fraEastWest, "Ea/We", optEast, "E", optWest, "W", 1920, 3990);
+  Place(lblBirthTZ, "Time Zone", txtTZ, 2760);
+  Place(lblLongDeg, "Long Degrees", txtLongDeg, 3060);
+  Place(lblLongMin, "Long Minutes", txtLongMin, 3360);
+  PlacePair(fraEastWest, "Ea/We", optEast, "E", optWest, "W", 1920, 3660);
   optWest.SetValue(true);
-  Place(lblLatDeg, "Lat Degrees", txtLatDeg, 4560);
-  Place(lblLatMin, "Lat Minutes", txtLatMin, 4890);
-  PlacePair(fraNorthSouth, "No/So", optNorth, "N", optSouth, "S", 1920, 5220);
+  Place(lblLatDeg, "Lat Degrees", txtLatDeg, 4200);
+  Place(lblLatMin, "Lat Minutes", txtLatMin, 4500);
+  PlacePair(fraNorthSouth, "No/So", optNorth, "N", optSouth, "S", 1920, 4800);
   optNorth.SetValue(true);
-  Place(lblEmail, "E-mail", txtEmail, 5790);
-  txtEmail.SetGeometry({120, 6090, 3015, 285});
-  Link(Label1, "TZ Help", 120, 2430);
-  Link(Label2, "ACS Atlas", 120, 2760);
+  Place(lblEmail, "E-mail", txtEmail, 5340);
+  txtEmail.SetGeometry({120, 5640, 3015, 285});
+  Link(Label1, "TZ Help", 120, 2310);
+  Link(Label2, "ACS Atlas", 120, 3750);
   cmdNow.SetCaption("NOW");
-  cmdNow.SetGeometry({120, 3990, 1215, 375});
+  cmdNow.SetGeometry({120, 6000, 960, 345});
   cmdSave.SetCaption("Save to disk");
-  cmdSave.SetGeometry({120, 4410, 1215, 375});
+  cmdSave.SetGeometry({1140, 6000, 1140, 345});
   cmdOK.SetCaption("OK");
-  cmdOK.SetGeometry({120, 5220, 1215, 375});
+  cmdOK.SetGeometry({2340, 6000, 795, 345});
   SetDefaultButton(&cmdOK);
   SetUpBox(txtName, Accepts::Anything);
   SetUpBox(txtEmail, Accepts::Anything);
@@ -332,25 +332,25 @@ DiurnalInputWindow::DiurnalInputWindow(App& app)
   MakeInputDialog(*this);
   SetCaption("Diurnal Input Data");
   SetGeometry({6135, 345, 3390, 6795});
-  Place(lblDiurnalMonth, "Diurnal Month", txtDiurnalMonth, 120);
-  Place(lblDiurnalDay, "Diurnal Day", txtDiurnalDay, 450);
-  Place(lblDiurnalYear, "Diurnal Year", txtDiurnalYear, 780);
-  Place(lblDiurnalHour, "Diurnal Hour", txtDiurnalHour, 1110);
-  Place(lblDiurnalMinute, "Diurnal Min.", txtDiurnalMinute, 1440);
-  PlacePair(fraDiurnalAmPm, "Am/Pm", optDiurnalAM, "AM", optDiurnalPM, "PM", 1920, 1740);
+  Place(lblDiurnalMonth, "Diurnal Month", txtDiurnalMonth, 60);
+  Place(lblDiurnalDay, "Diurnal Day", txtDiurnalDay, 360);
+  Place(lblDiurnalYear, "Diurnal Year", txtDiurnalYear, 660);
+  Place(lblDiurnalHour, "Diurnal Hour", txtDiurnalHour, 960);
+  Place(lblDiurnalMinute, "Diurnal Min.", txtDiurnalMinute, 1260);
+  PlacePair(fraDiurnalAmPm, "Am/Pm", optDiurnalAM, "AM", optDiurnalPM, "PM", 1920, 1560);
   optDiurnalAM.SetValue(true);
-  Place(lblDiurnalTZ, "D. Time Zone", txtDiurnalTZ, 2280);
-  Place(lblDiurnalLongDeg, "D. Long Deg.", txtDiurnalLongDeg, 2610);
-  Place(lblDiurnalLongMin, "D. Long Min.", txtDiurnalLongMin, 2940);
-  PlacePair(fraDiurnalEastWest, "Ea/We", optDiurnalEast, "E", optDiurnalWest, "W", 1920, 3240);
+  Place(lblDiurnalTZ, "D. Time Zone", txtDiurnalTZ, 2100);
+  Place(lblDiurnalLongDeg, "D. Long Deg.", txtDiurnalLongDeg, 2400);
+  Place(lblDiurnalLongMin, "D. Long Min.", txtDiurnalLongMin, 2700);
+  PlacePair(fraDiurnalEastWest, "Ea/We", optDiurnalEast, "E", optDiurnalWest, "W", 1920, 3000);
   optDiurnalWest.SetValue(true);
-  Place(lblDiurnalLatDeg, "D. Lat Deg.", txtDiurnalLatDeg, 3780);
-  Place(lblDiurnalLatMin, "D. Lat Min.", txtDiurnalLatMin, 4110);
-  PlacePair(fraDiurnalNorthSouth, "No/So", optDiurnalNorth, "N", optDiurnalSouth, "S", 1920, 4410);
+  Place(lblDiurnalLatDeg, "D. Lat Deg.", txtDiurnalLatDeg, 3540);
+  Place(lblDiurnalLatMin, "D. Lat Min.", txtDiurnalLatMin, 3840);
+  PlacePair(fraDiurnalNorthSouth, "No/So", optDiurnalNorth, "N", optDiurnalSouth, "S", 1920, 4140);
   optDiurnalNorth.SetValue(true);
-  Place(lblDiurnalEmail, "E-mail", txtDiurnalEmail, 4950);
-  Link(Label1, "TZ Help", 120, 1740);
-  Link(Label2, "ACS Atlas", 120, 3240);
+  Place(lblDiurnalEmail, "E-mail", txtDiurnalEmail, 4680);
+  Link(Label1, "TZ Help", 120, 1650);
+  Link(Label2, "ACS Atlas", 120, 3090);
 
   const struct {
     ui::CheckBox& box;
@@ -358,9 +358,9 @@ DiurnalInputWindow::DiurnalInputWindow(App& app)
     int value;
     double left, top;
   } options[] = {
-      {chkNatOrNow, "Use natal data", 1, 120, 5310},         {chk2ndPerson, "2nd Person", 0, 120, 5580},
-      {chkRelationship, "Relationship chart", 0, 120, 5850}, {ChkOuterP, "Outer planets", 0, 120, 6120},
-      {chkCheck2, "Benefics/Malefics?", 1, 1740, 5310},      {chkChiron, "Use Chiron?", 0, 1740, 5580},
+      {chkNatOrNow, "Use natal data", 1, 120, 5040},         {chk2ndPerson, "2nd Person", 0, 120, 5310},
+      {chkRelationship, "Relationship chart", 0, 120, 5580}, {ChkOuterP, "Outer planets", 0, 120, 5850},
+      {chkCheck2, "Benefics/Malefics?", 1, 1740, 5040},      {chkChiron, "Use Chiron?", 0, 1740, 5310},
   };
   for (const auto& o : options) {
     o.box.SetCaption(o.caption);
@@ -368,7 +368,7 @@ DiurnalInputWindow::DiurnalInputWindow(App& app)
     o.box.SetGeometry({o.left, o.top, 1560, 255});
   }
   Frame4.SetCaption("Incl. Angles?");
-  Frame4.SetGeometry({1740, 5820, 1530, 495});
+  Frame4.SetGeometry({1740, 5580, 1530, 495});
   Option1.SetCaption("None");
   Option1.SetGeometry({60, 210, 480, 240});
   Option2.SetCaption("Asc only");

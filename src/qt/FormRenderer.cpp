@@ -95,8 +95,10 @@ void FormRenderer::FormChanged(ui::Form& form, ui::Prop prop) {
     return;
   }
   if (prop == ui::Prop::Focus) {
-    window->activateWindow();
-    window->raise();
+    if (!window->HandlingPlatformEvent()) {
+      window->activateWindow();
+      window->raise();
+    }
     return;
   }
   window->SyncForm(prop);
@@ -114,7 +116,7 @@ void FormRenderer::ControlChanged(ui::Control& control, ui::Prop prop) {
     return;
   }
   if (prop == ui::Prop::Focus) {
-    if (control.HasFocus()) window->FocusControl(control);
+    if (control.HasFocus() && !window->HandlingPlatformEvent()) window->FocusControl(control);
     return;
   }
   window->SyncControl(control, prop);

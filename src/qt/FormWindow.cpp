@@ -494,7 +494,11 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
       }
       break;
     case QEvent::FocusIn:
-      if (syncing_ == 0 && !control.HasFocus()) control.SetFocus();
+      if (syncing_ == 0 && !control.HasFocus()) {
+        ++fromPlatform_;
+        control.SetFocus();
+        --fromPlatform_;
+      }
       break;
     case QEvent::MouseButtonPress: {
       auto* mouse = static_cast<QMouseEvent*>(event);

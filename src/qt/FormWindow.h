@@ -38,6 +38,9 @@ class FormWindow : public QMainWindow {
 
   QWidget* WidgetOf(const ui::Control& control) const;
   QAction* ActionOf(const ui::MenuItem& item) const;
+  // True while the window hands a user's or the window manager's change to the model,
+  // so that the model's echo of it (a focus or activation change) is not sent back.
+  bool HandlingPlatformEvent() const { return fromPlatform_ > 0; }
   // How many widget properties the model has written, for the tests.
   long WidgetUpdates() const { return updates_; }
 

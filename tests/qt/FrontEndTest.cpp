@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -182,6 +183,23 @@ TEST_F(FrontEndTest, EndingTheProgramStopsTheEventLoopThoughWindowsRefuseToClose
 }
 
 class ProgramWindowsTest : public AppTest {};
+
+TEST_F(ProgramWindowsTest, FocusSettlesBetweenSeveralWindows) {
+  // A focus change that the window system reports is not sent back to it: windows
+  // shown together must not hand the activation to and fro for ever.
+  qtfront::FormRenderer renderer(app->desktop);
+  int activations = 0;
+  for (ui::Form* form : {static_cast<ui::Form*>(&app->inputD), static_cast<ui::Form*>(&app->inputD1),
+                         static_cast<ui::Form*>(&app->names)}) {
+    form->onActivate = [&activations] { ++activations; };
+  }
+  app->inputD.Show();
+  app->names.SetFocus();
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < 300) QApplication::processEvents(QEventLoop::AllEvents, 20);
+  EXPECT_LT(activations, 20);
+}
 
 TEST_F(ProgramWindowsTest, TheMainWindowAndADataPageShow) {
   qtfront::FormRenderer renderer(app->desktop);

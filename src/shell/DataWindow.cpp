@@ -194,21 +194,18 @@ void DataWindow::StepFontSize(bool increase) {
   RefreshDataPage();
 }
 
-void DataWindow::ToggleBold() {
-  ui::Font font = RichText1.GetFont();
-  font.bold = !font.bold;
-  RichText1.SetFont(font);
-  app_.shell.DataFontBold = font.bold ? -1 : 0;
-  mnuFontsBold.SetChecked(font.bold);
-  RefreshDataPage();
-}
+void DataWindow::ToggleBold() { ToggleFontStyle(&ui::Font::bold, app_.shell.DataFontBold, mnuFontsBold); }
 
 void DataWindow::ToggleItalic() {
+  ToggleFontStyle(&ui::Font::italic, app_.shell.DataFontItalic, mnuFontsItalic);
+}
+
+void DataWindow::ToggleFontStyle(bool ui::Font::*style, double& setting, ui::MenuItem& item) {
   ui::Font font = RichText1.GetFont();
-  font.italic = !font.italic;
+  font.*style = !(font.*style);
   RichText1.SetFont(font);
-  app_.shell.DataFontItalic = font.italic ? -1 : 0;
-  mnuFontsItalic.SetChecked(font.italic);
+  setting = font.*style ? -1 : 0;
+  item.SetChecked(font.*style);
   RefreshDataPage();
 }
 

@@ -43,6 +43,8 @@ class DataWindow : public ui::Form {
   void StepFontSize(bool increase);
   void ToggleBold();
   void ToggleItalic();
+  // Inverts bold or italic, stores it (-1 on, 0 off) and sets the item's check mark.
+  void ToggleFontStyle(bool ui::Font::*style, double& setting, ui::MenuItem& item);
   void RefreshDataPage();
   void ClearBuffer();
   // Hands the page buffer (Print page) or the data buffer (Print data) to the

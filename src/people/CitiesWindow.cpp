@@ -59,10 +59,7 @@ CitiesWindow::CitiesWindow(App& app)
       cmdNewFileList(*this, "cmdNewFileList"),
       cmdEditList(*this, "cmdEditList"),
       app_(app) {
-  resizable = false;
-  minButton = false;
-  maxButton = false;
-  showInTaskbar = false;
+  MakeFixedDialog();
   backColor = kGray;
   SetCaption("Cities");
   SetGeometry({3645, 345, 2865, 5175});

@@ -38,10 +38,7 @@ void SetUpBox(ui::TextBox& box, Accepts accepts) {
       if (!Accepted(accepts, key)) key = 0;
     };
   }
-  box.onGotFocus = [&box] {
-    box.SetSelStart(0);
-    box.SetSelLength(static_cast<int>(box.Text().size()));
-  };
+  box.onGotFocus = [&box] { box.SelectAll(); };
 }
 
 void Place(ui::Label& label, const char* caption, ui::TextBox& box, double top) {
@@ -68,13 +65,6 @@ void Link(ui::Label& label, const char* caption, double left, double top) {
   label.SetBordered(true);
 }
 
-void MakeInputDialog(ui::Form& form) {
-  form.resizable = false;
-  form.minButton = false;
-  form.maxButton = false;
-  form.showInTaskbar = false;
-}
-
 // The hour rule: an empty hour is reported; 0 becomes 12; an hour above 12 selects
 // P.M. and loses 12 (the rewrite runs the rule again); a text that is no number is
 // reported and selected.
@@ -97,8 +87,7 @@ void HourRule(App& app, ui::TextBox& hour, ui::OptionButton& pm, const char* emp
   if (!value) {
     ui::ShowMessage(app.platform, "You are typing too fast. Please slow down.", ui::MsgIcon::Information,
                     "Warning!");
-    hour.SetSelStart(0);
-    hour.SetSelLength(static_cast<int>(hour.Text().size()));
+    hour.SelectAll();
   }
 }
 
@@ -191,7 +180,7 @@ NatalInputWindow::NatalInputWindow(App& app)
       Label1(*this, "Label1"),
       Label2(*this, "Label2"),
       app_(app) {
-  MakeInputDialog(*this);
+  MakeFixedDialog();
   SetCaption("Natal Input Data");
   SetGeometry({45, 345, 3495, 6795});
   Place(lblName, "Name", txtName, 60);
@@ -329,7 +318,7 @@ DiurnalInputWindow::DiurnalInputWindow(App& app)
       Option2(*this, "Option2", &Frame4),
       Option3(*this, "Option3", &Frame4),
       app_(app) {
-  MakeInputDialog(*this);
+  MakeFixedDialog();
   SetCaption("Diurnal Input Data");
   SetGeometry({6135, 345, 3390, 6795});
   Place(lblDiurnalMonth, "Diurnal Month", txtDiurnalMonth, 60);

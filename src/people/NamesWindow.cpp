@@ -36,10 +36,7 @@ NamesWindow::NamesWindow(App& app)
       Label1(*this, "Label1"),
       Text1(*this, "Text1"),
       app_(app) {
-  resizable = false;
-  minButton = false;
-  maxButton = false;
-  showInTaskbar = false;
+  MakeFixedDialog();
   SetCaption("Names");
   SetGeometry({3645, 345, 2385, 6795});
   Command1.SetCaption("Click here for cities");
@@ -92,10 +89,7 @@ NamesWindow::NamesWindow(App& app)
     if (key != ui::kKeyBackspace && (key < '0' || key > '9')) key = 0;
   };
   for (ui::TextBox* box : {&Text1, &Text2}) {
-    box->onGotFocus = [box] {
-      box->SetSelStart(0);
-      box->SetSelLength(static_cast<int>(box->Text().size()));
-    };
+    box->onGotFocus = [box] { box->SelectAll(); };
   }
   cmdParams.onClick = [this] { app_.params.Show(); };
   onLoad = [this] { Form_Load(); };

@@ -79,10 +79,7 @@ TimeZoneList::TimeZoneList(App& app)
       lstTimeZones(*this, "lstTimeZones"),
       Command1(*this, "Command1"),
       app_(app) {
-  resizable = false;
-  minButton = false;
-  maxButton = false;
-  showInTaskbar = false;
+  MakeFixedDialog();
   SetCaption("Time Zones");
   SetGeometry({600, 600, 5310, 4395});
   lstTimeZones.SetSorted(true);

@@ -41,11 +41,8 @@ FileChooser::FileChooser(App& app)
       cmdSelect(*this, "cmdSelect"),
       cmdCancel(*this, "cmdCancel"),
       app_(app) {
-  resizable = false;
-  minButton = false;
-  maxButton = false;
+  MakeFixedDialog();
   controlBox = false;
-  showInTaskbar = false;
   SetCaption("Select a File");
   SetFont({"Courier New", 9, true, false, false});
   SetGeometry({2400, 1800, 6600, 4200});

@@ -22,10 +22,7 @@ PrintWindow::PrintWindow(App& app)
       btnCancel(*this, "btnCancel"),
       Label1(*this, "Label1"),
       app_(app) {
-  resizable = false;
-  minButton = false;
-  maxButton = false;
-  showInTaskbar = false;
+  MakeFixedDialog();
   SetCaption("Data To Be Printed");
   SetGeometry({600, 600, 9600, 6900});
   ui::Font font{"Courier New", 9, true, false, false};

@@ -19,14 +19,6 @@ ui::Font SansSerif(double size, bool bold = false, bool italic = false) {
   return {"MS Sans Serif", size, bold, italic, false};
 }
 
-// A fixed dialog that does not show in the task bar.
-void MakeDialog(ui::Form& form) {
-  form.resizable = false;
-  form.minButton = false;
-  form.maxButton = false;
-  form.showInTaskbar = false;
-}
-
 void CentredLabel(ui::Label& label, const char* caption, const ui::Rect& where, const ui::Font& font,
                   ui::Color color = ui::kBlack) {
   label.SetCaption(caption);
@@ -49,7 +41,7 @@ TitleWindow::TitleWindow(App& app)
       Image1(*this, "Image1"),
       cmdOK(*this, "cmdOK"),
       app_(app) {
-  MakeDialog(*this);
+  MakeFixedDialog();
   backColor = kGrey;
   SetCaption("KoupLera");
   SetGeometry({2400, 1800, 7200, 5400});
@@ -102,7 +94,7 @@ AboutWindow::AboutWindow(App& app)
       lblNotice1(*this, "lblNotice1"),
       lblNotice2(*this, "lblNotice2"),
       app_(app) {
-  MakeDialog(*this);
+  MakeFixedDialog();
   maxButton = true;
   SetCaption("About");
   SetGeometry({3000, 2400, 6000, 3600});
@@ -218,7 +210,7 @@ void TipWindow::DisplayCurrentTip() {
 }
 
 ProgressWindow::ProgressWindow(App& app) : ui::Form(app.desktop, "StatusDlg"), Picture2(*this, "Picture2") {
-  MakeDialog(*this);
+  MakeFixedDialog();
   controlBox = false;
   SetCaption("% Completed");
   SetGeometry({3500, 4000, 4935, 840});

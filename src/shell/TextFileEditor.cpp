@@ -14,10 +14,7 @@ TextFileEditor::TextFileEditor(App& app, std::string name)
       btnSave(*this, "btnSave"),
       btnQuit(*this, "btnQuit"),
       app_(app) {
-  resizable = false;
-  minButton = false;
-  maxButton = false;
-  showInTaskbar = false;
+  MakeFixedDialog();
   SetGeometry({1200, 900, 9600, 7200});
   txtContent.SetMultiLine(true);
   txtContent.SetFont({"Courier New", 9, false, false, false});

@@ -116,6 +116,14 @@ class Form {
   bool controlBox = true;  // false: the user cannot close the window
   Color backColor = 0xF0F0F0;
 
+  // A fixed dialog frame without minimise and maximise buttons, not in the task bar.
+  void MakeFixedDialog() {
+    resizable = false;
+    minButton = false;
+    maxButton = false;
+    showInTaskbar = false;
+  }
+
   // Room the frame, title bar and menu bar take, used for the client size until the
   // front end reports the real one.
   static constexpr double kFrameWidthTwips = 8 * kTwipsPerPixelAt96Dpi * 2;

@@ -38,6 +38,11 @@ class TextBox : public ControlWith<TextBoxProps> {
   int SelLength() const;
   void SetSelLength(int length);
   std::string SelText() const;
+  // Selects the whole text (as the windows do when a box gets the focus).
+  void SelectAll() {
+    SetSelStart(0);
+    SetSelLength(static_cast<int>(Text().size()));
+  }
   bool MultiLine() const;
   void SetMultiLine(bool multiLine);
   bool Locked() const;

@@ -29,8 +29,8 @@ namespace {
 using testing_support::Birth;
 using testing_support::InputTest;
 
-constexpr Birth kNatal{"3", "14", "1960", "10", "30", true, "5", "74", "0", false, "40", "43", false};
-constexpr Birth kSecond{"7", "4", "1985", "3", "15", false, "-1", "13", "24", true, "52", "31", false};
+constexpr const Birth& kNatal = testing_support::kNatalBirth;
+constexpr const Birth& kSecond = testing_support::kSecondBirth;
 
 class ChartReportsGoldenTest : public InputTest {
  protected:

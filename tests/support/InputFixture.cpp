@@ -11,38 +11,26 @@ InputTest::InputTest() {
 }
 
 void InputTest::TypeNatal(const Birth& b, const char* name) {
-  people::NatalInputWindow& w = app->inputD;
-  w.txtName.SetText(name);
-  w.txtMonth.SetText(b.month);
-  w.txtDay.SetText(b.day);
-  w.txtYear.SetText(b.year);
-  w.txtBirthHour.SetText(b.hour);
-  w.txtBirthMinute.SetText(b.minute);
-  (b.am ? w.optAM : w.optPM).SetValue(true);
-  (b.east ? w.optEast : w.optWest).SetValue(true);
-  w.txtTZ.SetText(b.zone);
-  w.txtLongDeg.SetText(b.longDeg);
-  w.txtLongMin.SetText(b.longMin);
-  w.txtLatDeg.SetText(b.latDeg);
-  w.txtLatMin.SetText(b.latMin);
-  (b.south ? w.optSouth : w.optNorth).SetValue(true);
+  app->inputD.txtName.SetText(name);
+  Type(b, app->inputD.Birth());
 }
 
-void InputTest::TypeDiurnal(const Birth& b) {
-  people::DiurnalInputWindow& w = app->inputD1;
-  w.txtDiurnalMonth.SetText(b.month);
-  w.txtDiurnalDay.SetText(b.day);
-  w.txtDiurnalYear.SetText(b.year);
-  w.txtDiurnalHour.SetText(b.hour);
-  w.txtDiurnalMinute.SetText(b.minute);
-  (b.am ? w.optDiurnalAM : w.optDiurnalPM).SetValue(true);
-  (b.east ? w.optDiurnalEast : w.optDiurnalWest).SetValue(true);
-  w.txtDiurnalTZ.SetText(b.zone);
-  w.txtDiurnalLongDeg.SetText(b.longDeg);
-  w.txtDiurnalLongMin.SetText(b.longMin);
-  w.txtDiurnalLatDeg.SetText(b.latDeg);
-  w.txtDiurnalLatMin.SetText(b.latMin);
-  (b.south ? w.optDiurnalSouth : w.optDiurnalNorth).SetValue(true);
+void InputTest::TypeDiurnal(const Birth& b) { Type(b, app->inputD1.Birth()); }
+
+void InputTest::Type(const Birth& b, const people::BirthDataControls& c) {
+  c.month.SetText(b.month);
+  c.day.SetText(b.day);
+  c.year.SetText(b.year);
+  c.hour.SetText(b.hour);
+  c.minute.SetText(b.minute);
+  (b.am ? c.am : c.pm).SetValue(true);
+  (b.east ? c.east : c.west).SetValue(true);
+  c.zone.SetText(b.zone);
+  c.longDeg.SetText(b.longDeg);
+  c.longMin.SetText(b.longMin);
+  c.latDeg.SetText(b.latDeg);
+  c.latMin.SetText(b.latMin);
+  (b.south ? c.south : c.north).SetValue(true);
 }
 
 }  // namespace testing_support

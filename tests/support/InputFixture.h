@@ -22,12 +22,22 @@ struct Birth {
   bool south;
 };
 
+// Two births the chart tests share: a natal person in the West and North, and a
+// second chart in the East.
+inline constexpr Birth kNatalBirth{"3",  "14", "1960", "10", "30", true, "5",
+                                   "74", "0",  false,  "40", "43", false};
+inline constexpr Birth kSecondBirth{"7",  "4",  "1985", "3",  "15", false, "-1",
+                                    "13", "24", true,   "52", "31", false};
+
 class InputTest : public AppTest {
  protected:
   InputTest();
   // Writes a birth into the natal or the second-chart window, as a user's typing would end.
   void TypeNatal(const Birth& birth, const char* name = "Test Person");
   void TypeDiurnal(const Birth& birth);
+
+ private:
+  void Type(const Birth& birth, const people::BirthDataControls& boxes);
 };
 
 }  // namespace testing_support

@@ -1,5 +1,7 @@
 #include "chart/ChartDriver.h"
 
+#include <utility>
+
 #include "app/App.h"
 #include "chart/BirthDataChecks.h"
 #include "chart/Ephemeris.h"
@@ -80,10 +82,21 @@ bool ComputeChart(App& app, common::ChartSet& target) {
   return true;
 }
 
+// A refused computation puts back the chart state of the previous one, so that every
+// report, wheel and run still reads one pair of charts with its own names and data;
+// only the refusal itself (the flag and the library's text) stays.
+void KeepPreviousCharts(App& app, State previous) {
+  previous.InputErrorFlag = app.chart.InputErrorFlag;
+  previous.LastEphemerisError = app.chart.LastEphemerisError;
+  app.chart = std::move(previous);
+}
+
 // The ephemeris refused a chart: the computation stops. Interactively the user is
-// told once and gets the input windows back; a batch run reports it in its own way.
-void StopOnEphemerisError(App& app) {
+// told once and gets the input windows back, with the data as typed; a batch run
+// reports it in its own way.
+void StopOnEphemerisError(App& app, State previous) {
   app.chart.InputErrorFlag = 1;
+  KeepPreviousCharts(app, std::move(previous));
   if (app.shell.RunMode.BatchMode == 1) return;
   app.platform.SetPointer(ui::Pointer::Default);
   ui::ShowMessage(app.platform, app.chart.LastEphemerisError, ui::MsgIcon::Exclamation, "Warning!");
@@ -97,6 +110,7 @@ void CalcNatalAndDiurnalCharts(App& app) {
   State& s = app.chart;
   people::NatalInputWindow& natal = app.inputD;
   people::DiurnalInputWindow& diurnal = app.inputD1;
+  State previous = s;
 
   // 1-2.
   s.AnglesOption = diurnal.Option1.Value() ? 0 : (diurnal.Option2.Value() ? 1 : 2);
@@ -106,17 +120,15 @@ void CalcNatalAndDiurnalCharts(App& app) {
   CheckPolarLatitude(app);
   CheckNatalRanges(app);
   CheckDiurnalRanges(app);
-  if (s.InputErrorFlag == 1) return;
+  if (s.InputErrorFlag == 1) return KeepPreviousCharts(app, std::move(previous));
 
-  // 3-8.
+  // 3, 5-8. The wheels' share of the state waits until both charts stand.
   app.platform.SetPointer(ui::Pointer::Hourglass);
   natal.Hide();
   diurnal.Hide();
   app.names.Hide();
+  app.geograph.Hide();
   app.params.Hide();
-  app.wheels.WheelLegendLines.assign(8, std::string());
-  app.wheels.SecondWheelLegendLines.assign(8, std::string());
-  app.wheels.DualWheelSwitched = 0;
   s.NatalName = natal.txtName.Text();
   s.HouseSystemCode = CheckedHouseSystemCode(app);
   s.EphemerisRequest.HouseSystemCode = s.HouseSystemCode;
@@ -133,8 +145,7 @@ void CalcNatalAndDiurnalCharts(App& app) {
                s.NatalChartInput.TimeZone, natal.txtLongDeg.Text(), natal.txtLongMin.Text(),
                s.NatalEastWestWord == "WEST", natal.txtLatDeg.Text(), natal.txtLatMin.Text(),
                s.NatalNorthSouthWord == "SOUTH"});
-  if (!ComputeChart(app, s.NatalChart)) return StopOnEphemerisError(app);
-  app.wheels.WheelHousePlacementText = s.NatalChart.HousePlacementText;
+  if (!ComputeChart(app, s.NatalChart)) return StopOnEphemerisError(app, std::move(previous));
 
   // 10. Chart 2.
   const common::ChartInput& second = s.DiurnalChartInput;
@@ -145,7 +156,13 @@ void CalcNatalAndDiurnalCharts(App& app) {
                second.TimeZone, diurnal.txtDiurnalLongDeg.Text(), diurnal.txtDiurnalLongMin.Text(),
                second.EastWestWord != "EAST", diurnal.txtDiurnalLatDeg.Text(),
                diurnal.txtDiurnalLatMin.Text(), second.NorthSouthWord != "NORTH"});
-  if (!ComputeChart(app, s.DiurnalChart)) return StopOnEphemerisError(app);
+  if (!ComputeChart(app, s.DiurnalChart)) return StopOnEphemerisError(app, std::move(previous));
+
+  // 4 and the wheel copies of both charts.
+  app.wheels.WheelLegendLines.assign(8, std::string());
+  app.wheels.SecondWheelLegendLines.assign(8, std::string());
+  app.wheels.DualWheelSwitched = 0;
+  app.wheels.WheelHousePlacementText = s.NatalChart.HousePlacementText;
   app.wheels.DiurnalWheelLongitudes = s.DiurnalChart.Longitudes;
   app.wheels.DiurnalWheelRetrogradeFlags = s.DiurnalChart.RetrogradeFlags;
 

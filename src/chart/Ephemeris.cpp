@@ -152,12 +152,10 @@ EphemerisOutcome Ephemeris::CalcChartPositions(const common::EphemerisRequest& r
   const double hour =
       static_cast<double>(request.EphemerisHourUT) + static_cast<double>(request.EphemerisMinute) / 60.0;
 
-  // The date must exist; the hour may still move the moment into the day before or
-  // after, so the check is made at noon.
-  double noonJulianDay = 0.0;
-  if (swe_date_conversion(year, month, day, 12.0, 'g', &noonJulianDay) != OK) {
-    return Failure("The chart date is not a valid calendar date.");
-  }
+  // A day beyond the month's end counts on into the next month (31 February is 2 or 3
+  // March), as in the chart's own calendar formula, and an hour outside 0 to 24 moves
+  // the moment into the day before or after. A month outside 1 to 12 names no date.
+  if (month < 1 || month > 12) return Failure("The chart date is not a valid calendar date.");
   const double julianDayUt = swe_julday(year, month, day, hour, SE_GREG_CAL);
   const double julianDayEt = julianDayUt + swe_deltat(julianDayUt);
 

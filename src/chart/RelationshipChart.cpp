@@ -96,15 +96,27 @@ void BuildRelationshipChart(App& app) {
   double j = (static_cast<double>(CalcJulianDayNumber(n.Year, n.Month, n.Day)) +
               static_cast<double>(CalcJulianDayNumber(d.Year, d.Month, d.Day))) /
              2;
-  if (j != std::floor(j)) {
-    j = std::floor(j);
+  // The same clock time in the next half day: P.M. of the same day after A.M., A.M.
+  // of the next day after P.M.
+  auto intoNextHalfDay = [&n, &j] {
     if (n.AmPm == "A.M.") {
       n.AmPm = "P.M.";
     } else {
       n.AmPm = "A.M.";
       j += 1;
     }
+  };
+  if (j != std::floor(j)) {
+    j = std::floor(j);
+    intoNextHalfDay();
   }
+  // The clock as the window will show it: minutes rounded, 60 of them carried into the
+  // hour. 11:59:30 so becomes 12:00 of the next half day: noon, or midnight at the
+  // start of the next day.
+  auto [hours, minutes] = WholeAndMinutes(n.Time);
+  if (hours == 12 && std::trunc(n.Time) == 11) intoNextHalfDay();
+  if (hours == 13) hours = 1;
+
   s.WorkJulianDay = j;
   s.WorkDateText = FormatJulianDayAsDate(j, app.shell.DateOrder);
   n.DateText = s.WorkDateText;
@@ -118,10 +130,6 @@ void BuildRelationshipChart(App& app) {
   w.txtMonth.SetText(Text(n.Month));
   w.txtDay.SetText(Text(n.Day));
   w.txtYear.SetText(Text(n.Year));
-  auto [hours, minutes] = WholeAndMinutes(n.Time);
-  if (hours == 12 && std::trunc(n.Time) == 11)
-    n.AmPm = n.AmPm == "A.M." ? "P.M." : "A.M.";  // 11:59.5 is 12:00
-  if (hours == 13) hours = 1;
   w.txtBirthHour.SetText(Text(hours));
   w.txtBirthMinute.SetText(common::FormatNumber(minutes, "#0"));
   (n.AmPm == "A.M." ? w.optAM : w.optPM).SetValue(true);

@@ -32,6 +32,15 @@ std::optional<std::string> FieldReader::Next() {
   return field;
 }
 
+bool FieldReader::RestIsBlank() const {
+  if (commaPending_) return false;
+  for (size_t i = pos_; i < text_.size(); ++i) {
+    char c = text_[i];
+    if (c != ' ' && c != '\t' && !IsLineEnd(c)) return false;
+  }
+  return true;
+}
+
 void FieldReader::SkipSeparator() {
   if (pos_ >= text_.size()) return;
   if (text_[pos_] == ',') {
@@ -45,6 +54,22 @@ void FieldReader::SkipSeparator() {
     return;
   }
   if (text_[pos_] == '\n') ++pos_;
+}
+
+std::string WritableField(std::string_view field) {
+  bool quote = field.find(',') != std::string_view::npos ||
+               (!field.empty() && (field.front() == ' ' || field.front() == '\t'));
+  if (!quote) return std::string(field);
+  return "\"" + std::string(field) + "\"";
+}
+
+std::string JoinFields(const std::vector<std::string>& fields) {
+  std::string line;
+  for (size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) line += ',';
+    line += WritableField(fields[i]);
+  }
+  return line;
 }
 
 }  // namespace common

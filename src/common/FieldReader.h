@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace common {
 
@@ -22,6 +23,10 @@ class FieldReader {
   // The next field, or nothing when the text is at its end.
   std::optional<std::string> Next();
 
+  // True when what is left holds no field worth reading: only blanks, tabs and line
+  // ends (the blank lines a file may end with), or nothing at all.
+  bool RestIsBlank() const;
+
  private:
   // Consumes the comma or line end at pos_, if any, remembering a final comma.
   void SkipSeparator();
@@ -30,5 +35,14 @@ class FieldReader {
   size_t pos_ = 0;
   bool commaPending_ = false;
 };
+
+// A field as it must be written for the reader above to give it back unchanged: in
+// double quotes when it holds a comma or starts with a blank or a tab (which the reader
+// would otherwise split or skip), as it stands otherwise. A field holding a double quote
+// is written as it stands: the reader only treats a quote at a field's start specially.
+std::string WritableField(std::string_view field);
+
+// Fields joined by commas, each written by WritableField.
+std::string JoinFields(const std::vector<std::string>& fields);
 
 }  // namespace common

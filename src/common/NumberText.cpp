@@ -133,9 +133,11 @@ std::string Signed(T value, int precision) {
 
 }  // namespace
 
-double LeadingNumber(std::string_view text) {
+double LeadingNumber(std::string_view text) { return LeadingNumberIfAny(text).value_or(0.0); }
+
+std::optional<double> LeadingNumberIfAny(std::string_view text) {
   Cursor cursor(text, true);
-  return ReadNumber(cursor).value_or(0.0);
+  return ReadNumber(cursor);
 }
 
 std::optional<double> WholeNumber(std::string_view text) {

@@ -18,6 +18,11 @@ namespace common {
 // reads as 0; it never fails.
 double LeadingNumber(std::string_view text);
 
+// The leading number of a text as LeadingNumber reads it, or nothing when the text has
+// no number at its start (or the number is out of range), so that a written 0 can be
+// told from a text without a number.
+std::optional<double> LeadingNumberIfAny(std::string_view text);
+
 // The whole text as a number: the same syntax as LeadingNumber, with blanks and tabs
 // allowed only around the number. Fails on any other character, on an empty or blank
 // text, on a lone sign or point and on a value out of range.

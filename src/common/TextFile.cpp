@@ -58,11 +58,12 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::pat
 std::vector<std::string> SplitTextLines(std::string_view rest) {
   std::vector<std::string> lines;
   while (!rest.empty()) {
-    std::size_t end = rest.find('\n');
-    std::string_view line = rest.substr(0, end);
-    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-    if (end != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
-    lines.emplace_back(line);
+    std::size_t end = rest.find_first_of("\r\n");
+    lines.emplace_back(rest.substr(0, end));
+    if (end == std::string_view::npos) break;
+    // CR LF is one line end, not two.
+    std::size_t endLength = rest[end] == '\r' && end + 1 < rest.size() && rest[end + 1] == '\n' ? 2 : 1;
+    rest.remove_prefix(end + endLength);
   }
   return lines;
 }

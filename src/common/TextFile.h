@@ -10,10 +10,8 @@
 
 namespace common {
 
-// The lines of a file, without their endings. A line ends at LF, a CR just before it
-// being part of the ending; a bare CR stays in the line. A last line without an ending
-// counts; a final line ending does not start another line. nullopt when the file cannot
-// be read.
+// The lines of a file, without their endings, as SplitTextLines splits them. nullopt
+// when the file cannot be read.
 std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::path& path);
 
 // Creates or overwrites the file with every line followed by CR LF; false on failure.
@@ -24,8 +22,9 @@ bool WriteTextLines(const std::filesystem::path& path, const std::vector<std::st
 // target keeps its permissions. The temporary file is removed on failure; false then.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content);
 
-// The lines of a text: a line ends at LF, a CR just before it being part of the
-// ending; a last line without an ending counts; no line after a final ending.
+// The lines of a text: a line ends at CR LF, at LF or at a CR alone, so that files
+// written with any of the three read alike; a last line without an ending counts; no
+// line after a final ending.
 std::vector<std::string> SplitTextLines(std::string_view text);
 
 // Creates or overwrites a file with these bytes; false on failure.

@@ -60,8 +60,7 @@ std::string NumberOf(std::string_view digits) {
 
 }  // namespace
 
-std::optional<CoordinateText> ParseCoordinate(std::string_view field, char positiveLetter,
-                                              char negativeLetter) {
+std::optional<CoordinateText> ParseCoordinate(std::string_view field, char negativeLetter) {
   std::string_view text = Trimmed(field);
   size_t letter = 0;
   while (letter < text.size() && IsDigit(text[letter])) ++letter;
@@ -71,18 +70,19 @@ std::optional<CoordinateText> ParseCoordinate(std::string_view field, char posit
   for (char c : minutes) {
     if (!IsDigit(c)) return std::nullopt;
   }
+  // Only the negative side's letter counts; any other character is West or North.
   char side = static_cast<char>(std::toupper(static_cast<unsigned char>(text[letter])));
-  if (side != positiveLetter && side != negativeLetter) return std::nullopt;
   return CoordinateText{NumberOf(text.substr(0, letter)), NumberOf(minutes), side == negativeLetter};
 }
 
 std::optional<CityPlace> ReadCityPlace(const CityRecord& records, int k) {
   if (k < 0 || k >= records.Count()) return std::nullopt;
   size_t i = static_cast<size_t>(k);
-  auto longitude = ParseCoordinate(records.CityLongitudes[i], 'W', 'E');
-  auto latitude = ParseCoordinate(records.CityLatitudes[i], 'N', 'S');
-  // A zone that is no number is a typing slip, not zone 0.
-  auto zone = common::WholeNumber(records.CityTimeZones[i]);
+  auto longitude = ParseCoordinate(records.CityLongitudes[i], 'E');
+  auto latitude = ParseCoordinate(records.CityLatitudes[i], 'S');
+  // The zone is the number it starts with ("5 EST" is 5); a zone without any number
+  // is a typing slip, not zone 0.
+  auto zone = common::LeadingNumberIfAny(records.CityTimeZones[i]);
   if (!longitude || !latitude || !zone) return std::nullopt;
   return CityPlace{*longitude, *latitude, common::PlainNumberText(*zone)};
 }

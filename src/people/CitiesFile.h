@@ -31,26 +31,28 @@ struct CitiesFileContent {
 CitiesFileContent ParseCitiesFile(std::string text);
 
 // A longitude or latitude field: degrees, a side letter (either case) and minutes,
-// the letter wherever it stands between the two ("5E30", "074W00", "33s52").
+// the letter wherever it stands between the two ("5E30", "074W00", "33s52"). Only E
+// (of a longitude) and S (of a latitude) give the negative side; any other character
+// there gives West or North.
 struct CoordinateText {
   std::string degrees;        // the plain number text of the degrees ("074" gives "74")
   std::string minutes;        // the same of the minutes ("05" gives "5")
   bool negativeSide = false;  // East of a longitude, South of a latitude
 };
 
-// Nothing when the field is not in that form or its letter is neither of the two
-// given (in capitals: 'W' and 'E', 'N' and 'S').
-std::optional<CoordinateText> ParseCoordinate(std::string_view field, char positiveLetter,
-                                              char negativeLetter);
+// negativeLetter is the capital letter of the negative side, 'E' or 'S'. Nothing when
+// the field is not in that form: one to three digits of degrees, one side character
+// and one or two digits of minutes.
+std::optional<CoordinateText> ParseCoordinate(std::string_view field, char negativeLetter);
 
 // The place of a city as the input windows take it.
 struct CityPlace {
   CoordinateText longitude;
   CoordinateText latitude;
-  std::string zone;  // plain number text of the zone
+  std::string zone;  // plain number text of the zone's leading number
 };
 
-// Nothing when a coordinate field is malformed or the zone is no number.
+// Nothing when a coordinate field is malformed or the zone does not start with a number.
 std::optional<CityPlace> ReadCityPlace(const CityRecord& records, int k);
 
 }  // namespace people

@@ -9,6 +9,7 @@
 #include "common/DateText.h"
 #include "common/FieldReader.h"
 #include "common/Mask.h"
+#include "common/NumberText.h"
 #include "common/TextFile.h"
 #include "shell/FileChooser.h"
 
@@ -34,12 +35,6 @@ std::string Upper(std::string text) {
   return text;
 }
 
-std::string JoinFields(const std::vector<std::string>& fields) {
-  std::string line;
-  for (size_t i = 0; i < fields.size(); ++i) line += (i == 0 ? "" : ",") + fields[i];
-  return line;
-}
-
 std::string ReplaceQuestion(const std::vector<std::string>& r) {
   return "There is already a name on file matching your current name with the following associated data: \r\n"
          "\r\nDate =  " +
@@ -51,6 +46,10 @@ std::string ReplaceQuestion(const std::vector<std::string>& r) {
 }
 
 }  // namespace
+
+std::string NotANumberMessage(const std::string& boxCaption) {
+  return "The " + boxCaption + " box is empty or not a number. Please correct it and try again.";
+}
 
 std::string ReplaceCommaWithPeriod(std::string text) {
   if (size_t comma = text.find(','); comma != std::string::npos) text[comma] = '.';
@@ -101,7 +100,7 @@ std::string NatalPersonLine(App& app) {
   if (w.optEast.Value()) longitude = -longitude;
   double latitude = chart::BoxNumber(w.txtLatDeg.Text()) + chart::BoxNumber(w.txtLatMin.Text()) / 100.0;
   if (w.optSouth.Value()) latitude = -latitude;
-  return JoinFields({w.txtName.Text(), date, ReplaceCommaWithPeriod(common::FormatNumber(time, "##.#0")),
+  return common::JoinFields({w.txtName.Text(), date, ReplaceCommaWithPeriod(common::FormatNumber(time, "##.#0")),
                      w.optAM.Value() ? "A" : "P", w.txtTZ.Text(),
                      ReplaceCommaWithPeriod(common::FormatNumber(longitude, "#00#.#0")),
                      ReplaceCommaWithPeriod(common::FormatNumber(latitude, "#0#.#0")), w.txtEmail.Text()});
@@ -109,15 +108,28 @@ std::string NatalPersonLine(App& app) {
 
 namespace {
 
-// A field the names file could not read back: a comma or a double quote would
-// shift every later record of the file.
-const char* RefusedFieldMessage(NatalInputWindow& w) {
+// Why the natal window's person cannot be saved as a record the program reads back,
+// or nothing: a comma or a double quote in the name or e-mail would shift every later
+// record of the file; the number fields and the date need a number and a real date.
+std::optional<std::string> RefusedFieldMessage(App& app) {
+  NatalInputWindow& w = app.inputD;
   const std::string& name = w.txtName.Text();
   const std::string& email = w.txtEmail.Text();
   if (name.find(',') != std::string::npos) return kCommaInNameMessage;
   if (name.find('"') != std::string::npos) return kQuoteInNameMessage;
   if (email.find_first_of(",\"") != std::string::npos) return kCommaInEmailMessage;
-  return nullptr;
+  std::string date =
+      chart::JoinDateText(w.txtMonth.Text(), w.txtDay.Text(), w.txtYear.Text(), app.shell.DateOrder);
+  if (!common::ReadDate(date, static_cast<common::DateOrder>(app.shell.DateOrder))) {
+    return std::string(kNotADateMessage);
+  }
+  const std::pair<const ui::TextBox*, const char*> numbers[] = {
+      {&w.txtBirthHour, "Birth Hour"},  {&w.txtBirthMinute, "Birth Minute"}, {&w.txtLongDeg, "Long Degrees"},
+      {&w.txtLongMin, "Long Minutes"}, {&w.txtLatDeg, "Lat Degrees"},       {&w.txtLatMin, "Lat Minutes"}};
+  for (const auto& [box, caption] : numbers) {
+    if (!common::WholeNumber(box->Text())) return NotANumberMessage(caption);
+  }
+  return std::nullopt;
 }
 
 void SaveWarning(App& app, const std::string& file, const std::string& why) {
@@ -132,7 +144,8 @@ std::optional<std::vector<std::string>> KeptRecords(App& app, const std::string&
   common::FieldReader reader(old);
   std::vector<std::string> lines;
   std::string name = Upper(app.inputD.txtName.Text());
-  while (!reader.AtEnd()) {
+  // Blank lines after the last whole record hold no record and are not copied.
+  while (!reader.RestIsBlank()) {
     std::optional<std::vector<std::string>> record = NextRecord(reader);
     if (!record) return std::nullopt;
     if (Upper((*record)[0]) == name) {
@@ -140,7 +153,7 @@ std::optional<std::vector<std::string>> KeptRecords(App& app, const std::string&
                                              (*record)[0] + " already exists", ui::MsgButtons::YesNo);
       if (answer == ui::MsgAnswer::Yes) continue;
     }
-    lines.push_back(JoinFields(*record));
+    lines.push_back(common::JoinFields(*record));
   }
   lines.push_back(NatalPersonLine(app));
   return lines;
@@ -169,9 +182,8 @@ bool ReplaceNamesFile(const std::filesystem::path& target, const std::string& te
 }  // namespace
 
 void SaveNatalPersonToNamesFile(App& app) {
-  NatalInputWindow& w = app.inputD;
-  if (const char* refused = RefusedFieldMessage(w)) {
-    ui::ShowMessage(app.platform, refused, ui::MsgIcon::Critical, "Warning!");
+  if (std::optional<std::string> refused = RefusedFieldMessage(app)) {
+    ui::ShowMessage(app.platform, *refused, ui::MsgIcon::Critical, "Warning!");
   } else {
     std::string chosen = shell::ChooseNamesFile(app, "*.FIL");
     if (chosen.empty()) return;

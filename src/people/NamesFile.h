@@ -18,6 +18,8 @@ inline constexpr const char* kQuoteInNameMessage =
     "You cannot have a double quote in the name. Please remove it and try again.";
 inline constexpr const char* kCommaInEmailMessage =
     "You cannot have a comma or a double quote in the e-mail address. Please remove it and try again.";
+inline constexpr const char* kNotADateMessage =
+    "The birth date is not a real calendar date, so it cannot be saved. Please correct it and try again.";
 // The scratch copy of a save, made in the names file's own folder.
 inline constexpr const char* kNamesTempFileName = "wfyert.hyq";
 
@@ -30,6 +32,8 @@ std::string NatalPersonLine(App& app);
 void SaveNatalPersonToNamesFile(App& app);
 // The backup of a names file: its path with the last three characters "OLD".
 std::filesystem::path NamesBackupPath(const std::filesystem::path& file);
+// The save's refusal of a number box that is empty or no number, naming the box.
+std::string NotANumberMessage(const std::string& boxCaption);
 // The first comma of a formatted number becomes a period.
 std::string ReplaceCommaWithPeriod(std::string text);
 

@@ -142,10 +142,10 @@ void NamesWindow::Form_Load() {
   Check1.SetValue(s.LockListState);
   s.LockListRestoring = 0;
   ReadCurrentNamesFile(app_);
-  RestoreLockedSelection();
+  RestoreLockedSelection(!LoadingToShow());
 }
 
-void NamesWindow::RestoreLockedSelection() {
+void NamesWindow::RestoreLockedSelection(bool quiet) {
   State& s = app_.people;
   if (Check1.Value() != 1 || s.NamesJustSaved == 1 || NamesOnFile.ListCount() == 0) return;
   int count = s.NameRecords.Count();
@@ -153,7 +153,11 @@ void NamesWindow::RestoreLockedSelection() {
   NamesOnFile.SetTopIndex(s.LockedListIndex < 12 ? 0 : s.LockedListIndex - 12);
   if (s.LockedListIndex < 0) s.LockedListIndex = 0;
   int row = s.LockedListIndex;
-  if (NamesOnFile.ListIndex() == row) {
+  if (quiet) {
+    quietRestore_ = true;
+    NamesOnFile.SetListIndex(row);
+    quietRestore_ = false;
+  } else if (NamesOnFile.ListIndex() == row) {
     NamesOnFile_Click();  // selecting the row it already has still counts as a click
   } else {
     NamesOnFile.SetListIndex(row);
@@ -193,7 +197,7 @@ bool NamesWindow::Pick() {
 }
 
 void NamesWindow::NamesOnFile_Click() {
-  if (NamesOnFile.ListIndex() >= 0) Pick();
+  if (!quietRestore_ && NamesOnFile.ListIndex() >= 0) Pick();
 }
 
 void NamesWindow::NamesOnFile_DblClick() {

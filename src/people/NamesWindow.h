@@ -45,8 +45,12 @@ class NamesWindow : public ui::Form {
   void cmdNewFileList_Click();
   // Loads the person of the selected row; false (after the message) when that fails.
   bool Pick();
-  void RestoreLockedSelection();
+  // Selects the locked row again; that selection loads the person as a pick does,
+  // unless quiet (a load made because code touched the window, not to show it, must
+  // never overwrite what stands in the input windows).
+  void RestoreLockedSelection(bool quiet = false);
   App& app_;
+  bool quietRestore_ = false;
 };
 
 // The part of the names file's path after its last folder separator, upper-cased.

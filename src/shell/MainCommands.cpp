@@ -1,5 +1,7 @@
 #include "shell/MainCommands.h"
 
+#include <vector>
+
 #include "app/App.h"
 #include "chart/ChartDriver.h"
 #include "shell/ReportBuffer.h"
@@ -31,6 +33,12 @@ void UncheckHouseSystemItems(App& app) {
 }
 
 void PickHouseSystem(App& app, int itemIndex) {
+  // A pick that the computation refuses leaves the check mark where it was, on the
+  // system of the charts that still stand.
+  const auto items = app.mainWindow.HouseSystemItems();
+  std::vector<bool> checked;
+  for (const ui::MenuItem* item : items) checked.push_back(item->Checked());
+
   UncheckHouseSystemItems(app);
   app.mainWindow.HouseSystemItems()[static_cast<size_t>(itemIndex)]->SetChecked(true);
   InputCommand(app);
@@ -44,6 +52,9 @@ void PickHouseSystem(App& app, int itemIndex) {
   EmptyDataBuffer(app.shell.Report);
   EmptyPageBuffer(app.shell.Report);
   chart::CalcNatalAndDiurnalCharts(app);
+  if (app.chart.InputErrorFlag == 1) {
+    for (size_t i = 0; i < items.size(); ++i) items[i]->SetChecked(checked[i]);
+  }
 }
 
 }  // namespace shell

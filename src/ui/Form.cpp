@@ -47,14 +47,18 @@ void Form::Notify(Prop prop) {
 }
 
 void Form::Show() {
+  loadingToShow_ = true;
   Touch();
+  loadingToShow_ = false;
   if (p_.visible) return;
   p_.visible = true;
   Notify(Prop::Visible);
 }
 
 void Form::ShowModal() {
+  loadingToShow_ = true;
   Touch();
+  loadingToShow_ = false;
   p_.modal = true;
   Show();
   desktop_->platform().WaitUntil([this] { return !IsShown(); });

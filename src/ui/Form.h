@@ -39,6 +39,9 @@ class Form {
   void Touch();
   bool IsLoaded() const { return state_ == LoadState::Loaded || state_ == LoadState::Loading; }
   bool InDesign() const { return state_ == LoadState::Design; }
+  // True while a Load runs because the form is being shown, false when the Load
+  // runs because code merely touched the form.
+  bool LoadingToShow() const { return state_ == LoadState::Loading && loadingToShow_; }
 
   void Show();
   // Shows the form modally: the caller then waits (Platform::WaitUntil) until it is
@@ -168,6 +171,7 @@ class Form {
   std::vector<MenuItem*> menuBar_;
   std::vector<MenuItem*> menuItems_;
   Control* lastFocused_ = nullptr;
+  bool loadingToShow_ = false;
   CommandButton* defaultButton_ = nullptr;
   CommandButton* cancelButton_ = nullptr;
   Canvas canvas_;

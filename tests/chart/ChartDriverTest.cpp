@@ -3,9 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+#include <tuple>
+#include <vector>
+
 #include "chart/BirthDataChecks.h"
 #include "chart/ChartDriver.h"
 #include "shell/MainCommands.h"
+#include "shell/ReportBuffer.h"
 #include "shell/ReportOutput.h"
 #include "support/InputFixture.h"
 
@@ -141,6 +147,43 @@ TEST_F(ChartDriverTest, AnEphemerisRefusalIsReportedOnceAndTheInputComesBack) {
   EXPECT_EQ(platform.CurrentPointer(), ui::Pointer::Default);
 }
 
+TEST_F(ChartDriverTest, ADayBeyondTheMonthsEndIsTheDateItCarriesInto) {
+  const struct {
+    Birth natal, second;  // as typed
+    Birth carriedNatal, carriedSecond;
+  } cases[] = {
+      {{"2", "31", "1960", "10", "30", true, "5", "74", "0", false, "40", "43", false},
+       {"2", "30", "2001", "3", "15", false, "-1", "13", "24", true, "52", "31", false},
+       {"3", "2", "1960", "10", "30", true, "5", "74", "0", false, "40", "43", false},
+       {"3", "2", "2001", "3", "15", false, "-1", "13", "24", true, "52", "31", false}},
+      {{"4", "31", "1985", "11", "0", false, "5", "74", "0", false, "40", "43", false},
+       {"11", "31", "1999", "12", "5", true, "-1", "13", "24", true, "52", "31", false},
+       {"5", "1", "1985", "11", "0", false, "5", "74", "0", false, "40", "43", false},
+       {"12", "1", "1999", "12", "5", true, "-1", "13", "24", true, "52", "31", false}},
+  };
+  for (const auto& c : cases) {
+    TypeNatal(c.carriedNatal);
+    TypeDiurnal(c.carriedSecond);
+    chart::CalcNatalAndDiurnalCharts(*app);
+    const chart::State carried = app->chart;
+
+    TypeNatal(c.natal);
+    TypeDiurnal(c.second);
+    chart::CalcNatalAndDiurnalCharts(*app);
+    const chart::State& s = app->chart;
+    EXPECT_TRUE(platform.messages.empty()) << platform.messages.front().text;
+    EXPECT_EQ(s.InputErrorFlag, 0);
+    EXPECT_EQ(s.NatalChartInput.DateText, std::string(c.natal.month) + "/" + c.natal.day + "/" + c.natal.year)
+        << "the heading shows the date as typed";
+    EXPECT_EQ(s.NatalJulianDay, carried.NatalJulianDay);
+    EXPECT_EQ(s.DiurnalJulianDay, carried.DiurnalJulianDay);
+    EXPECT_EQ(s.NatalChart.Longitudes, carried.NatalChart.Longitudes);
+    EXPECT_EQ(s.NatalChart.Cusps, carried.NatalChart.Cusps);
+    EXPECT_EQ(s.DiurnalChart.Longitudes, carried.DiurnalChart.Longitudes);
+    EXPECT_EQ(s.DiurnalChart.Cusps, carried.DiurnalChart.Cusps);
+  }
+}
+
 TEST_F(ChartDriverTest, AHousesItemChecksItsSystemAndComputes) {
   app->mainWindow.mnuHouseKoch.UserClick();
   int checked = 0;
@@ -149,6 +192,149 @@ TEST_F(ChartDriverTest, AHousesItemChecksItsSystemAndComputes) {
   EXPECT_TRUE(app->mainWindow.mnuHouseKoch.Checked());
   EXPECT_EQ(app->chart.HouseSystemCode, "K");
   EXPECT_TRUE(app->dataWindow.IsShown());
+}
+
+TEST_F(ChartDriverTest, AComputationHidesTheCitiesWindowWithTheOtherInputWindows) {
+  app->geograph.Show();
+  app->names.Show();
+  app->params.Show();
+  chart::CalcNatalAndDiurnalCharts(*app);
+  EXPECT_FALSE(app->geograph.IsShown());
+  EXPECT_FALSE(app->names.IsShown());
+  EXPECT_FALSE(app->params.IsShown());
+  EXPECT_TRUE(app->dataWindow.IsShown());
+
+  // A double click in the names list computes with the cities window still open.
+  std::ofstream(folder.path() / "NAMES.FIL", std::ios::binary)
+      << "P Picked,05 Mar 1961,9.05,P,5,74.00,40.43,\r\n";
+  app->names.Unload();
+  app->inputD.Show();
+  app->geograph.Show();
+  app->names.Show();
+  app->names.NamesOnFile.UserDblClick(0);
+  EXPECT_EQ(app->chart.NatalName, "P Picked");
+  EXPECT_TRUE(app->dataWindow.IsShown());
+  EXPECT_FALSE(app->geograph.IsShown()) << "the cities window would stand over the report";
+}
+
+// ---- A refused computation -----------------------------------------------------------
+
+auto Fields(const common::ChartInput& i) {
+  return std::make_tuple(i.Day, i.Month, i.Year, i.DateText, i.Time, i.TimeZone, i.AmPm, i.Longitude,
+                         i.Latitude, i.EastWestWord, i.NorthSouthWord);
+}
+auto Fields(const common::ChartSet& c) {
+  return std::make_tuple(c.Longitudes, c.Declinations, c.Speeds, c.Cusps, c.HouseOrderCusps,
+                         c.RetrogradeFlags, c.HousePlacementText, c.SiderealTimeText, c.Obliquity);
+}
+
+class RefusedChartTest : public ChartDriverTest {
+ protected:
+  // The Data menu's natal data (F2), transit data (F5) and cosmodynes (Ctrl+C), each
+  // on an empty page.
+  std::vector<std::string> Reports() {
+    std::vector<std::string> pages;
+    for (ui::MenuItem* item : {&app->mainWindow.mnuDataNatalData, &app->mainWindow.mnuDataTransitData,
+                               &app->mainWindow.mnuDataTransitCosmodynes}) {
+      shell::EmptyDataBuffer(app->shell.Report);
+      shell::EmptyPageBuffer(app->shell.Report);
+      item->UserClick();
+      pages.push_back(PageText());
+    }
+    return pages;
+  }
+  std::vector<bool> HouseChecks() {
+    std::vector<bool> checks;
+    for (ui::MenuItem* item : app->mainWindow.HouseSystemItems()) checks.push_back(item->Checked());
+    return checks;
+  }
+};
+
+TEST_F(RefusedChartTest, TheReportsAfterARefusalAreThoseOfThePreviousChart) {
+  const Birth early{"3", "14", "1700", "10", "30", true, "5", "74", "0", false, "40", "43", false};
+  const Birth otherNatal{"11", "2", "1971", "7", "45", false, "-2", "28", "3", true, "12", "0", false};
+  const Birth polar{"3", "14", "1960", "10", "30", true, "-1", "18", "57", true, "70", "0", false};
+  const struct {
+    const char* what;
+    std::function<void()> setUp;   // computes the chart that a refusal must leave standing
+    std::function<void()> refuse;  // types and starts the computation that is refused
+    const char* name;              // what the natal name box holds afterwards
+  } cases[] = {
+      {"a natal birth the ephemeris refuses", [] {},
+       [&] {
+         TypeNatal(early, "F Early Bird");
+         platform.ExpectMessage();
+         app->inputD.cmdOK.Press();
+       },
+       "F Early Bird"},
+      {"a second chart the ephemeris refuses after a good natal chart", [] {},
+       [&] {
+         TypeNatal(otherNatal, "F Ann Other");
+         TypeDiurnal(early);
+         platform.ExpectMessage();
+         app->inputD.cmdOK.Press();
+       },
+       "F Ann Other"},
+      {"data the checks refuse, with another angles choice", [] {},
+       [&] {
+         TypeNatal(otherNatal, "F Ann Other");
+         app->inputD.txtMonth.SetText("13");
+         app->inputD1.Option1.SetValue(true);
+         platform.ExpectMessage(chart::kNatalInputError);
+         app->inputD.cmdOK.Press();
+       },
+       "F Ann Other"},
+      {"Koch houses picked where only Meridian houses can be cast",
+       [&] {
+         TypeNatal(polar, "M Far North");
+         app->mainWindow.mnuHouseMeridian.UserClick();
+       },
+       [&] {
+         platform.ExpectMessage(chart::kPolarLatitudeError);
+         app->mainWindow.mnuHouseKoch.UserClick();
+       },
+       "M Far North"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TypeNatal(kNatal, "M John Smith");
+    TypeDiurnal(kSecond);
+    app->inputD1.Option2.SetValue(true);
+    shell::PickHouseSystem(*app, 0);  // Placidus, and the pair computed
+    c.setUp();
+    ASSERT_TRUE(platform.messages.empty());
+    const std::vector<std::string> reports = Reports();
+    const chart::State before = app->chart;
+    const std::vector<bool> checks = HouseChecks();
+    const std::string wheelHouses = app->wheels.WheelHousePlacementText;
+    const auto wheelLongitudes = app->wheels.DiurnalWheelLongitudes;
+
+    c.refuse();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    platform.messages.clear();
+    const chart::State& after = app->chart;
+    EXPECT_EQ(after.InputErrorFlag, 1);
+    EXPECT_EQ(app->inputD.txtName.Text(), c.name) << "the typed data stay to be corrected";
+    EXPECT_EQ(Fields(after.NatalChart), Fields(before.NatalChart));
+    EXPECT_EQ(Fields(after.DiurnalChart), Fields(before.DiurnalChart));
+    EXPECT_EQ(Fields(after.CurrentChart), Fields(before.CurrentChart));
+    EXPECT_EQ(Fields(after.NatalChartInput), Fields(before.NatalChartInput));
+    EXPECT_EQ(Fields(after.DiurnalChartInput), Fields(before.DiurnalChartInput));
+    EXPECT_EQ(after.NatalName, before.NatalName);
+    EXPECT_EQ(after.NatalJulianDay, before.NatalJulianDay);
+    EXPECT_EQ(after.DiurnalJulianDay, before.DiurnalJulianDay);
+    EXPECT_EQ(after.HouseSystemCode, before.HouseSystemCode);
+    EXPECT_EQ(after.AnglesOption, before.AnglesOption);
+    EXPECT_EQ(after.NatalEastWestWord, before.NatalEastWestWord);
+    EXPECT_EQ(after.NatalNorthSouthWord, before.NatalNorthSouthWord);
+    EXPECT_EQ(after.ChartKind, before.ChartKind);
+    EXPECT_EQ(HouseChecks(), checks);
+    EXPECT_EQ(app->wheels.WheelHousePlacementText, wheelHouses);
+    EXPECT_EQ(app->wheels.DiurnalWheelLongitudes, wheelLongitudes);
+    const std::vector<std::string> again = Reports();
+    ASSERT_EQ(again.size(), reports.size());
+    for (size_t i = 0; i < reports.size(); ++i) EXPECT_EQ(again[i], reports[i]) << "report " << i;
+  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "chart/Ephemeris.h"
+#include "chart/JulianDay.h"
 #include "common/ChartTypes.h"
 
 namespace {
@@ -227,6 +228,11 @@ const ChartCase kCharts[] = {
     {"Vardo 2088", 29, 2, 2088, -5, 0, 31.1, 70.37, "EA"},
     {"London 2100, no leap day", 28, 2, 2100, 36, 1, -0.12, 51.5, "K"},
     {"Santiago 2100, last minute", 31, 12, 2100, 23, 59, -70.67, -33.45, "Q"},
+    // Days beyond the month's end count on into the next month.
+    {"31 February 1960 is 2 March", 31, 2, 1960, 15, 30, -74.0, 40.72, "P"},
+    {"30 February 1900 is 2 March", 30, 2, 1900, 8, 0, 2.35, 48.85, "K"},
+    {"31 April 2001, back into 30 April", 31, 4, 2001, -3, 0, 151.21, -33.87, "R"},
+    {"31 June 2050 past midnight is 2 July", 31, 6, 2050, 24, 30, 24.94, 60.17, "EA"},
 };
 
 struct LetterOfCode {
@@ -497,9 +503,8 @@ TEST(EphemerisTest, FailuresReportATextAndLeaveTheChartUntouched) {
       {"Koch beyond the southern polar circle", Request(1, 1, 2000, 12, 0, 25.0, -75.0, "K")},
       {"Antique is Placidus beyond the polar circle", Request(1, 1, 2000, 12, 0, 25.0, 80.0, "Q")},
       {"no such house system", Request(1, 1, 2000, 12, 0, 25.0, 50.0, "Z")},
-      {"no 30 February", Request(30, 2, 2001, 12, 0, 25.0, 50.0, "P")},
-      {"no 29 February in 1900", Request(29, 2, 1900, 12, 0, 25.0, 50.0, "P")},
       {"no month 13", Request(1, 13, 2001, 12, 0, 25.0, 50.0, "P")},
+      {"no month 0", Request(1, 0, 2001, 12, 0, 25.0, 50.0, "P")},
   };
   const ProgramFolder folder;
   chart::Ephemeris ephemeris(folder.path());
@@ -529,6 +534,83 @@ TEST(EphemerisTest, FailuresReportATextAndLeaveTheChartUntouched) {
     ChartSet good;
     EXPECT_TRUE(ephemeris.CalcChartPositions(Request(1, 1, 2000, 12, 0, 25.0, 50.0, "P"), good).ok);
     EXPECT_NE(good.Longitudes[common::kChiron], 0.0);
+  }
+}
+
+// The swetest program's universal-time Julian day of a date and time; it counts a day
+// beyond the month's end on into the next month, as the calendar formula does.
+std::optional<double> SwetestJulianDay(int day, int month, int year, double hourUt) {
+  const int minutes = static_cast<int>(std::lround(hourUt * 60.0));
+  const std::string command = std::string(kSwetest) + " -b" + IntText(day) + "." + IntText(month) + "." +
+                              IntText(year) + " -ut" + IntText(minutes / 60) + ":" + IntText(minutes % 60) +
+                              " -p0 -eswe -edir" + chart::kSystemEphemerisFolder + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (pipe == nullptr) return std::nullopt;
+  std::string text;
+  std::array<char, 4096> chunk{};
+  while (std::size_t n = std::fread(chunk.data(), 1, chunk.size(), pipe)) text.append(chunk.data(), n);
+  if (pclose(pipe) != 0) return std::nullopt;
+  const std::size_t label = text.find("\nUT:");
+  if (label == std::string::npos) return std::nullopt;
+  std::size_t start = text.find_first_not_of(' ', label + 4);
+  std::size_t stop = text.find(' ', start);
+  if (start == std::string::npos || stop == std::string::npos) return std::nullopt;
+  return ParseNumber(std::string_view(text).substr(start, stop - start));
+}
+
+// A day past the end of its month is the same moment as the date it carries into: the
+// same chart, the same Julian day of the chart's own calendar formula, and swetest's
+// Julian day of the date as typed.
+TEST(EphemerisTest, ADayBeyondTheMonthsEndCarriesIntoTheNextMonth) {
+  ASSERT_TRUE(fs::exists(kSwetest)) << kSwetest << " is missing: install the Debian package swetest";
+  struct Case {
+    int day, month, year;
+    int carriedDay, carriedMonth, carriedYear;
+  };
+  const Case cases[] = {
+      {31, 2, 1960, 2, 3, 1960}, {30, 2, 1960, 1, 3, 1960},  {30, 2, 2001, 2, 3, 2001},
+      {29, 2, 1900, 1, 3, 1900}, {31, 2, 2000, 2, 3, 2000},  {31, 4, 1985, 1, 5, 1985},
+      {31, 6, 2024, 1, 7, 2024}, {31, 9, 1999, 1, 10, 1999}, {31, 11, 2099, 1, 12, 2099},
+      {31, 2, 1500, 2, 3, 1500},  // a Julian-calendar leap year
+  };
+  const ProgramFolder folder;
+  chart::Ephemeris ephemeris(folder.path());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(IntText(c.day) + "." + IntText(c.month) + "." + IntText(c.year));
+    common::ChartInput typed;
+    typed.Day = static_cast<std::int16_t>(c.day);
+    typed.Month = static_cast<std::int16_t>(c.month);
+    typed.Year = static_cast<std::int16_t>(c.year);
+    typed.Time = 10.30f;
+    typed.AmPm = "A.M.";
+    typed.TimeZone = 5.0f;  // 15:30 universal time
+    common::ChartInput carried = typed;
+    carried.Day = static_cast<std::int16_t>(c.carriedDay);
+    carried.Month = static_cast<std::int16_t>(c.carriedMonth);
+    carried.Year = static_cast<std::int16_t>(c.carriedYear);
+
+    EXPECT_EQ(chart::CalcJulianDayNumber(c.year, c.month, c.day),
+              chart::CalcJulianDayNumber(c.carriedYear, c.carriedMonth, c.carriedDay));
+    const double julianDay = chart::CalcChartJulianDay(typed);
+    EXPECT_EQ(julianDay, chart::CalcChartJulianDay(carried));
+    const std::optional<double> swetestDay = SwetestJulianDay(c.day, c.month, c.year, 15.5);
+    ASSERT_TRUE(swetestDay.has_value()) << "swetest gave no Julian day";
+    EXPECT_NEAR(julianDay, *swetestDay, 1e-6);
+
+    if (c.year < 1800) continue;  // Chiron's file starts in 1800
+    ChartSet asTyped, asCarried;
+    const chart::EphemerisOutcome outcome =
+        ephemeris.CalcChartPositions(Request(c.day, c.month, c.year, 27, 30, -74.0, 40.72, "P"), asTyped);
+    ASSERT_TRUE(outcome.ok) << outcome.errorText;
+    ASSERT_TRUE(
+        ephemeris
+            .CalcChartPositions(
+                Request(c.carriedDay, c.carriedMonth, c.carriedYear, 27, 30, -74.0, 40.72, "P"), asCarried)
+            .ok);
+    EXPECT_EQ(asTyped.Longitudes, asCarried.Longitudes);
+    EXPECT_EQ(asTyped.Declinations, asCarried.Declinations);
+    EXPECT_EQ(asTyped.Cusps, asCarried.Cusps);
+    EXPECT_EQ(asTyped.SiderealTimeText, asCarried.SiderealTimeText);
   }
 }
 

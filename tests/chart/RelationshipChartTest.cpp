@@ -93,6 +93,51 @@ TEST_F(RelationshipChartTest, TheMidpointOfTwoBirths) {
   EXPECT_EQ(app->inputD.txtName.Text(), "M & F relationship");
 }
 
+// The mean of 11:59 A.M. and 12:00 P.M. on days an odd number apart is 11:59:30 P.M.,
+// which the minute rounding carries to midnight, the start of the next day.
+TEST_F(RelationshipChartTest, AMinuteCarriedPastMidnightMovesToTheNextDay) {
+  const struct {
+    const char* what;
+    const char *month1, *day1, *year1;
+    bool am1;
+    const char *month2, *day2, *year2;
+    bool am2;
+    const char *month, *day, *year, *hour;
+    bool pm;
+  } cases[] = {
+      {"into the next day", "1", "1", "2000", true, "1", "2", "2000", false, "1", "2", "2000", "12", false},
+      {"second birth first", "1", "2", "2000", false, "1", "1", "2000", true, "1", "2", "2000", "12", false},
+      {"into the next month", "1", "30", "2000", true, "2", "2", "2000", false, "2", "1", "2000", "12",
+       false},
+      {"into the next year", "12", "31", "1999", true, "1", "1", "2000", false, "1", "1", "2000", "12",
+       false},
+      {"three days apart, into the next year", "12", "30", "1999", true, "1", "2", "2000", false, "1", "1",
+       "2000", "12", false},
+      {"no leap day in 2001", "2", "28", "2001", true, "3", "1", "2001", false, "3", "1", "2001", "12",
+       false},
+      {"into the leap day", "2", "28", "2000", true, "2", "29", "2000", false, "2", "29", "2000", "12",
+       false},
+      {"out of the leap day", "2", "29", "2000", true, "3", "1", "2000", false, "3", "1", "2000", "12",
+       false},
+      {"no leap day in 1900", "2", "28", "1900", true, "3", "1", "1900", false, "3", "1", "1900", "12",
+       false},
+      {"the same day: noon", "5", "5", "2000", true, "5", "5", "2000", false, "5", "5", "2000", "12", true},
+  };
+  for (const auto& c : cases) {
+    const bool firstAtNoon = !c.am1;
+    Build({c.month1, c.day1, c.year1, firstAtNoon ? "12" : "11", firstAtNoon ? "0" : "59", c.am1, "5", "70",
+           "0", false, "40", "0", false},
+          {c.month2, c.day2, c.year2, c.am2 ? "11" : "12", c.am2 ? "59" : "0", c.am2, "5", "70", "0", false,
+           "40", "0", false});
+    ExpectNatal({c.month, c.day, c.year, c.hour, "0", c.pm, "5", "70", "0", false, "40", false}, c.what);
+    const common::ChartInput& n = app->chart.NatalChartInput;
+    EXPECT_EQ(n.Day, std::stoi(c.day)) << c.what;
+    EXPECT_EQ(n.Month, std::stoi(c.month)) << c.what;
+    EXPECT_EQ(n.Year, std::stoi(c.year)) << c.what;
+    EXPECT_EQ(n.AmPm, c.pm ? "P.M." : "A.M.") << c.what;
+  }
+}
+
 TEST_F(RelationshipChartTest, TheNamesAndTheSecondChartAfterwards) {
   EXPECT_EQ(chart::FirstWord("John Smith"), "John");
   EXPECT_EQ(chart::FirstWord("Madonna"), "Madonna");

@@ -56,4 +56,22 @@ TEST(FieldReaderTest, RecordsAreCountedInFieldsNotLines) {
   EXPECT_TRUE(reader.AtEnd());
 }
 
+TEST(FieldReaderTest, WrittenFieldsReadBackAsTheyStood) {
+  const std::vector<std::string> fields = {"Smith, John", " leading blank", "\tleading tab", "", "O\"Neil",
+                                           "trailing blank ", "Ren\xE9" "e", ",", ""};
+  EXPECT_EQ(AllFields(common::JoinFields(fields) + "\r\n"), fields);
+  EXPECT_EQ(common::JoinFields({"a", "b"}), "a,b") << "plain fields are written without quotes";
+}
+
+TEST(FieldReaderTest, OnlyBlankLinesAreLeft) {
+  common::FieldReader reader("a,b\r\n \r\n\t\n\r");
+  reader.Next();
+  EXPECT_FALSE(reader.RestIsBlank());
+  reader.Next();
+  EXPECT_TRUE(reader.RestIsBlank());
+  common::FieldReader trailingComma("a,");
+  trailingComma.Next();
+  EXPECT_FALSE(trailingComma.RestIsBlank()) << "a final comma holds one more field";
+}
+
 }  // namespace

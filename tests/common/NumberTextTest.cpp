@@ -56,7 +56,10 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStart) {
       {"&H1G", 1},
       {"&H 1 F", 31},
   };
-  for (const ReadCase& c : cases) EXPECT_EQ(LeadingNumber(c.text), c.expected) << '"' << c.text << '"';
+  for (const ReadCase& c : cases) {
+    EXPECT_EQ(LeadingNumber(c.text), c.expected) << '"' << c.text << '"';
+    EXPECT_EQ(LeadingNumberIfAny(c.text), c.expected) << '"' << c.text << '"';
+  }
 }
 
 TEST(LeadingNumber, ReadsZeroWhenThereIsNoNumber) {
@@ -65,8 +68,16 @@ TEST(LeadingNumber, ReadsZeroWhenThereIsNoNumber) {
     double value = LeadingNumber(text);
     EXPECT_EQ(value, 0.0) << '"' << text << '"';
     EXPECT_FALSE(std::signbit(value)) << '"' << text << '"';
+    EXPECT_FALSE(LeadingNumberIfAny(text).has_value()) << '"' << text << '"';
   }
   EXPECT_FALSE(std::signbit(LeadingNumber("-0")));
+  // A written zero is a number, unlike a text without one.
+  for (const char* text : {"0", "-0", " 0 GMT", "0.0", "&H0"}) {
+    std::optional<double> value = LeadingNumberIfAny(text);
+    ASSERT_TRUE(value.has_value()) << '"' << text << '"';
+    EXPECT_EQ(*value, 0.0) << '"' << text << '"';
+    EXPECT_FALSE(std::signbit(*value)) << '"' << text << '"';
+  }
 }
 
 TEST(WholeNumber, ReadsANumberStandingAlone) {

@@ -41,27 +41,40 @@ class TextFileTest : public ::testing::Test {
   fs::path folder_;
 };
 
-TEST_F(TextFileTest, ReadsLinesEndedByCrLfOrLf) {
+TEST_F(TextFileTest, ReadsLinesEndedByCrLfLfOrCr) {
   const struct {
     std::string bytes;
     std::vector<std::string> lines;
   } cases[] = {
       {"", {}},
+      // CR LF
       {"a\r\nb\r\n", {"a", "b"}},
-      {"a\nb\n", {"a", "b"}},
       {"a\r\nb", {"a", "b"}},
-      {"a\nb\r\nc", {"a", "b", "c"}},
       {"\r\n", {""}},
       {"\r\n\r\n", {"", ""}},
       {"a\r\n\r\nb\r\n", {"a", "", "b"}},
-      {"a\r\r\nb", {"a\r", "b"}},
-      {"a\rb\r\n", {"a\rb"}},
-      {"a\r", {"a\r"}},
+      // LF
+      {"a\nb\n", {"a", "b"}},
+      {"\n\n", {"", ""}},
+      // CR alone
+      {"a\rb\r", {"a", "b"}},
+      {"a\rb\rc", {"a", "b", "c"}},
+      {"a\r", {"a"}},
+      {"\r", {""}},
+      {"\r\r", {"", ""}},
+      {"a\r\rb\r", {"a", "", "b"}},
+      // mixed: a CR just before an LF belongs to that line end, any other CR ends a line
+      {"a\nb\r\nc", {"a", "b", "c"}},
+      {"a\rb\r\nc\nd", {"a", "b", "c", "d"}},
+      {"a\r\r\nb", {"a", "", "b"}},
+      {"a\n\rb", {"a", "", "b"}},
+      {"a\r\n\rb\n", {"a", "", "b"}},
       {"M\xFCller,\"x, y\"\r\n", {"M\xFCller,\"x, y\""}},
       {std::string("a\0b\r\n", 5), {std::string("a\0b", 3)}},
   };
   const fs::path path = folder_ / "LINES.TXT";
   for (const auto& c : cases) {
+    EXPECT_EQ(SplitTextLines(c.bytes), c.lines) << testing::PrintToString(c.bytes);
     WriteRaw(path, c.bytes);
     std::optional<std::vector<std::string>> lines = ReadTextLines(path);
     ASSERT_TRUE(lines.has_value());

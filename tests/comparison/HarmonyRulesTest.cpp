@@ -47,7 +47,10 @@ TEST(ComparisonRulesTest, AspectRulesByCodePairAndBenefic) {
       {kSun, kJupiter, kConj, kOn, "+4 +4 "},  // conjunction half, Jupiter half
       {kMoon, kSun, kConj, kOff, "+8 "},       // pair rules match either order
       {kVenus, kMoon, kConj, kOff, "+4 "},
+      {kVenus, kSun, kConj, kOff, "+8 "},
       {kSaturn, kMars, kConj, kOff, "-4 "},
+      {kMars, kPluto, kConj, kOff, "-4 "},
+      {kPluto, kSaturn, kConj, kOff, "-4 "},
       {kAscendant, kPluto, kConj, kOff, "-4 "},
       {kSaturn, kAscendant, kConj, kOff, "-4 "},
       {kMars, kMars, kSquare, kOn, "-8 -2 "},  // a body with itself gets its row once
@@ -92,6 +95,11 @@ TEST(ComparisonRulesTest, OppositionsFollowTheOppositionOption) {
       {kSaturn, kSaturn, kOff, "-0 "},  // Saturn's row with no amount
       {kSaturn, kSaturn, kOn, "-0 -4 "},
       {kSaturn, kVenus, kOn, "-8 +2 -4 "},
+      {kSun, kVenus, kOff, "+4 "},
+      {kAscendant, kSun, kOff, "+4 "},
+      {kMoon, kAscendant, kOff, "+4 "},
+      {kMoon, kVenus, kOff, "+4 "},
+      {kVenus, kAscendant, kOff, "+4 "},
       {kMercury, kVenus, kOff, "+2 "},
       {kJupiter, kVenus, kOff, "+8 "},
       {kJupiter, kVenus, kOn, "+8 +4 +2 "},

@@ -33,14 +33,19 @@ TEST(ComparisonReportTextTest, RanksShareTiesAndSkipAfterThem) {
 
 TEST(ComparisonReportTextTest, TheNameLinePutsChartBsLabelAtColumn48) {
   const std::string name31(31, 'n');
+  const std::string name32 = std::string(16, 'a') + std::string(16, 'b');
   const std::string name40 = std::string(32, 'x') + "yyyyyyyy";
   const struct {
     std::string name;
     bool composite;
     std::string shown;
   } cases[] = {
-      {"M John Smith", false, "M John Smith"}, {name31, false, name31},
-      {name40, false, name40.substr(0, 32)},   {name31, true, name31},
+      {"M John Smith", false, "M John Smith"},
+      {name31, false, name31},
+      {name40, false, name40.substr(0, 32)},
+      {name32, false, name32},
+      {name31, true, name31},
+      {name32, true, name32.substr(0, 16)},
       {name40, true, name40.substr(0, 16)},
   };
   for (const auto& c : cases) {

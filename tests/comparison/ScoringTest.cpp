@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "comparison/Scoring.h"
 
@@ -306,12 +307,17 @@ TEST(ComparisonScoringTest, TheImportantFactorsAreNamedPairs) {
 TEST(ComparisonScoringTest, TheSideListsNameThePairsWorthNaming) {
   // Positions chosen so that only these pairs meet: chart A's Sun square chart B's
   // Moon (exact), chart A's Jupiter conjunct chart B's Neptune (0.4 apart), chart A's
-  // Moon parallel to chart B's Sun, and chart A's Sun parallel to chart B's Ascendant.
+  // Saturn square chart B's Uranus and Pluto (exactly 1 degree past and short of
+  // exact), chart A's Moon parallel to chart B's Sun, and chart A's Sun parallel to
+  // chart B's Ascendant.
   QuietCharts charts;
   charts.a.Longitudes[kSun] = 54.5;
   charts.b.Longitudes[kMoon] = 144.5;
   charts.a.Longitudes[kJupiter] = 37;
   charts.b.Longitudes[kNeptune] = 37.4;
+  charts.a.Longitudes[kSaturn] = 345;
+  charts.b.Longitudes[kUranus] = 76;
+  charts.b.Longitudes[kPluto] = 74;
   charts.a.Declinations[kMoon] = 15;
   charts.b.Declinations[kSun] = 15.2;
   charts.a.Declinations[kSun] = 5;
@@ -324,10 +330,17 @@ TEST(ComparisonScoringTest, TheSideListsNameThePairsWorthNaming) {
             "  SUN       MOON        12.00     -12.00\r\n"
             "  MOON      SUN         12.00       0.00\r\n");
   // The Sun-Ascendant pair follows the exact square in the loop, but a parallel alone
-  // is no aspect within a degree.
+  // is no aspect within a degree; a square exactly 1 degree from exact is not within.
   EXPECT_EQ(run.WithinOneDegreeText,
             "  SUN       MOON        12.00     -12.00\r\n"
             "  JUPITER   NEPTUNE     11.60       0.00 (conjunct)\r\n");
+  for (auto [b, deviation] : {std::pair{kUranus, 1.0}, std::pair{kPluto, -1.0}}) {
+    PairScore saturn = ScorePair(charts.a, charts.b, kSaturn, b, o);
+    EXPECT_EQ(saturn.aspect.code, 4) << b;
+    EXPECT_DOUBLE_EQ(saturn.aspect.deviation, deviation) << b;
+    EXPECT_DOUBLE_EQ(run.PowerGrid[kSaturn][static_cast<std::size_t>(b)], 9) << "a pair with power " << b;
+  }
+  EXPECT_DOUBLE_EQ(run.BodyAspectPower[kSaturn], 18) << "Saturn meets no other point";
   EXPECT_TRUE(run.IndividualAspectLines.empty());
   EXPECT_TRUE(run.CompositeTexts.CompositeParallelsText.empty());
 }

@@ -7,6 +7,8 @@
 namespace {
 
 TEST(CitiesFileTest, CoordinatesReadDegreesSideAndMinutes) {
+  // Only E makes a longitude East and only S a latitude South (in either case); any
+  // other side character gives West or North.
   const struct {
     const char* field;
     bool latitude;
@@ -20,10 +22,12 @@ TEST(CitiesFileTest, CoordinatesReadDegreesSideAndMinutes) {
       {"33s52", true, "33", "52", true},   {"5E30", false, "5", "30", true},
       {"074W05", false, "74", "5", false}, {" 84W23 ", false, "84", "23", false},
       {"00W08", false, "0", "8", false},   {"0N7", true, "0", "7", false},
+      {"84X23", false, "84", "23", false}, {"151N12", false, "151", "12", false},
+      {"84.23", false, "84", "23", false}, {"33E45", true, "33", "45", false},
+      {"33W45", true, "33", "45", false},  {"33/45", true, "33", "45", false},
   };
   for (const auto& c : cases) {
-    auto read =
-        c.latitude ? people::ParseCoordinate(c.field, 'N', 'S') : people::ParseCoordinate(c.field, 'W', 'E');
+    auto read = c.latitude ? people::ParseCoordinate(c.field, 'S') : people::ParseCoordinate(c.field, 'E');
     ASSERT_TRUE(read) << c.field;
     EXPECT_EQ(read->degrees, c.degrees) << c.field;
     EXPECT_EQ(read->minutes, c.minutes) << c.field;
@@ -32,11 +36,10 @@ TEST(CitiesFileTest, CoordinatesReadDegreesSideAndMinutes) {
 }
 
 TEST(CitiesFileTest, MalformedCoordinatesAreRefused) {
-  for (const char* field :
-       {"", "W23", "8423", "84X23", "84W", "84W234", "1234W00", "84W2x", "84 W23", "-84W23"}) {
-    EXPECT_FALSE(people::ParseCoordinate(field, 'W', 'E')) << field;
+  for (const char* field : {"", "W23", "8423", "84W", "84W234", "1234W00", "84W2x", "84 W23", "-84W23"}) {
+    EXPECT_FALSE(people::ParseCoordinate(field, 'E')) << field;
+    EXPECT_FALSE(people::ParseCoordinate(field, 'S')) << field;
   }
-  EXPECT_FALSE(people::ParseCoordinate("33E45", 'N', 'S')) << "a longitude letter in a latitude";
 }
 
 TEST(CitiesFileTest, RecordsAreReadUntilAnEmptyCity) {
@@ -65,7 +68,34 @@ TEST(CitiesFileTest, ARecordCutShortKeepsTheWholeOnes) {
   EXPECT_FALSE(people::ParseCitiesFile("Atlanta,GA,84W23,33N45,5").damaged) << "no last line end";
 }
 
-TEST(CitiesFileTest, ThePlaceOfARecord) {
+TEST(CitiesFileTest, ThePlaceOfARecordTakesTheLeadingNumberOfItsZone) {
+  const struct {
+    const char* zone;
+    const char* read;  // nullptr: the record is refused
+  } cases[] = {
+      {"5", "5"},          {" 05 ", "5"}, {"-5.5", "-5.5"}, {"5 EST", "5"}, {"5EST", "5"},
+      {"-10 AEST", "-10"}, {"+3", "3"},   {"0", "0"},       {"0 GMT", "0"}, {"1 0", "10"},
+      {"EST", nullptr},    {"", nullptr}, {"  ", nullptr},  {"-", nullptr}, {"GMT 0", nullptr},
+  };
+  for (const auto& c : cases) {
+    people::CityRecord r;
+    r.CityNames.push_back("X,Y");
+    r.CityLongitudes.push_back("88E22");
+    r.CityLatitudes.push_back("22N32");
+    r.CityTimeZones.push_back(c.zone);
+    auto place = people::ReadCityPlace(r, 0);
+    if (c.read == nullptr) {
+      EXPECT_FALSE(place) << '"' << c.zone << '"';
+      continue;
+    }
+    ASSERT_TRUE(place) << '"' << c.zone << '"';
+    EXPECT_EQ(place->zone, c.read) << '"' << c.zone << '"';
+    EXPECT_TRUE(place->longitude.negativeSide);
+    EXPECT_FALSE(place->latitude.negativeSide);
+  }
+}
+
+TEST(CitiesFileTest, ARecordIsRefusedWhenAFieldHasNoNumberOrIsMissing) {
   people::CityRecord r;
   auto add = [&r](const char* lon, const char* lat, const char* zone) {
     r.CityNames.push_back("X,Y");
@@ -73,18 +103,15 @@ TEST(CitiesFileTest, ThePlaceOfARecord) {
     r.CityLatitudes.push_back(lat);
     r.CityTimeZones.push_back(zone);
   };
-  add("88E22", "22N32", "-5.5");
-  add("84W23", "33N45", " 05 ");
-  add("84W23", "33N45", "EST");
-  add("84W23", "33E45", "5");
-  auto kolkata = people::ReadCityPlace(r, 0);
-  ASSERT_TRUE(kolkata);
-  EXPECT_EQ(kolkata->zone, "-5.5");
-  EXPECT_TRUE(kolkata->longitude.negativeSide);
-  EXPECT_EQ(people::ReadCityPlace(r, 1)->zone, "5");
-  EXPECT_FALSE(people::ReadCityPlace(r, 2)) << "a zone that is no number";
-  EXPECT_FALSE(people::ReadCityPlace(r, 3)) << "a bad latitude letter";
-  EXPECT_FALSE(people::ReadCityPlace(r, 4)) << "no such record";
+  add("84Q23", "33E45", "5");
+  add("W23", "33N45", "5");
+  add("84W23", "N45", "5");
+  ASSERT_TRUE(people::ReadCityPlace(r, 0)) << "odd side letters read as West and North";
+  EXPECT_FALSE(people::ReadCityPlace(r, 0)->longitude.negativeSide);
+  EXPECT_FALSE(people::ReadCityPlace(r, 0)->latitude.negativeSide);
+  EXPECT_FALSE(people::ReadCityPlace(r, 1)) << "a longitude without degrees";
+  EXPECT_FALSE(people::ReadCityPlace(r, 2)) << "a latitude without degrees";
+  EXPECT_FALSE(people::ReadCityPlace(r, 3)) << "no such record";
   EXPECT_FALSE(people::ReadCityPlace(r, -1));
 }
 

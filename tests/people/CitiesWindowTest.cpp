@@ -19,8 +19,9 @@ const char* const kCities =
     "Sydney,NSW,151E12,33S52,-10\r\n"
     "boston,MA,71W04,42N21,5\r\n"
     "Kolkata,IN,88e22,22N32,-5.5\r\n"
-    "Typo,XX,84Q23,33N45,5\r\n"
-    "Atlanta,GA,1W01,1N01,1\r\n";
+    "Typo,XX,84W23,33N45,EST\r\n"
+    "Atlanta,GA,1W01,1N01,1\r\n"
+    "Macon,GA,83Q38,32E50,5 EST\r\n";
 
 const char* const kMessageDamaged =
     "You have an error in the current cities file. You need to check and see if you have entered the data "
@@ -67,10 +68,10 @@ TEST_F(CitiesWindowTest, TheWindowListsTheCurrentFileSorted) {
   EXPECT_EQ(cities().lblCitiesOnFile.Caption(), "MY_CITIES.LL");
   std::vector<std::string> rows;
   for (const auto& row : cities().CitiesOnFile.Rows()) rows.push_back(row.text);
-  EXPECT_EQ(rows, (std::vector<std::string>{"Atlanta,GA", "Atlanta,GA", "boston,MA", "Kolkata,IN",
+  EXPECT_EQ(rows, (std::vector<std::string>{"Atlanta,GA", "Atlanta,GA", "boston,MA", "Kolkata,IN", "Macon,GA",
                                             "Sydney,NSW", "Typo,XX"}));
   EXPECT_TRUE(cities().CitiesOnFile.Redraw());
-  EXPECT_EQ(cities().Cities.Count(), 6);
+  EXPECT_EQ(cities().Cities.Count(), 7);
 }
 
 TEST_F(CitiesWindowTest, WithoutACitiesFileSetTheProgramFoldersListIsUsed) {
@@ -115,6 +116,9 @@ TEST_F(CitiesWindowTest, APlaceFillsTheNatalWindowThroughItsRules) {
   Pick("Kolkata,IN");
   EXPECT_EQ(NatalPlace(), (std::vector<std::string>{"88", "E", "22", "-5.5", "22", "N", "32"}))
       << "a lower-case side letter keeps its side";
+  Pick("Macon,GA");
+  EXPECT_EQ(NatalPlace(), (std::vector<std::string>{"83", "W", "38", "5", "32", "N", "50"}))
+      << "other side letters give West and North; the zone is its leading number";
 }
 
 TEST_F(CitiesWindowTest, WithoutNatalDataTheSecondChartIsSetToNow) {
@@ -177,7 +181,7 @@ TEST_F(CitiesWindowTest, TheEditorSavesTheFileAndQuitShowsItAfresh) {
   editor.btnSave.Press();
   EXPECT_EQ(ReadFileBytes(app->people.CitiesFilePath), "Macon,GA,83W38,32N50,5\r\nRome,GA,85W10,34N15,5\r\n");
   EXPECT_TRUE(editor.IsShown()) << "Save leaves the editor open";
-  EXPECT_EQ(cities().CitiesOnFile.ListCount(), 6) << "and the list as it was";
+  EXPECT_EQ(cities().CitiesOnFile.ListCount(), 7) << "and the list as it was";
 
   editor.txtContent.SetText("unsaved");
   editor.btnQuit.Press();

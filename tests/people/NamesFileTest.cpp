@@ -167,6 +167,88 @@ TEST_F(NamesFileTest, ASaveNeverDropsARecordAndAFailedOneLeavesTheFileAsItWas) {
       << "the scratch file is gone after a save";
 }
 
+TEST_F(NamesFileTest, ASaveCopiesEveryRecordSoThatItReadsBackTheSame) {
+  // Every kind of item the reader accepts: a quoted name with a comma, a quoted item
+  // with a leading blank, an empty e-mail (also as the file's very last item), a
+  // double quote inside an item, code page 1252 accents, LF and CR line ends.
+  const std::string tricky =
+      "\"M Smith, John\",05 Mar 1960,9.05,P,5,122.25,40.43,\r\n"
+      "F Ren\xE9" "e M\xFCller,01 Jan 1901,1.00,A,0,0,0,\" lead@b.c\"\n"
+      "M O\"Neil,02 Feb 1902,2.00,A,\"5,5\",-74.00,40.43,x@y.z\r"
+      "  F Blanks ahead,03 Mar 1903,3.00,P,5,74.00,-40.43,\"a,b@c\"\r\n"
+      "M Last,04 Apr 1904,4.00,P,5,74.00,40.43,";
+  Write("NAMES.FIL", tricky);
+  app->people.NamesFilePath = (folder.path() / "NAMES.FIL").string();
+  people::ReadNamesFile(*app, tricky);
+  const people::NameRecord before = app->people.NameRecords;
+  ASSERT_EQ(before.Count(), 5);
+
+  TypePerson("F New", false, false);
+  SaveInto("NAMES.FIL");
+  people::ReadNamesFile(*app, ReadFileBytes(folder.path() / "NAMES.FIL"));
+  const people::NameRecord& after = app->people.NameRecords;
+  ASSERT_EQ(after.Count(), 6) << ReadFileBytes(folder.path() / "NAMES.FIL");
+  const std::vector<std::string> people::NameRecord::*fields[] = {
+      &people::NameRecord::NamesFileNames,      &people::NameRecord::NamesFileDates,
+      &people::NameRecord::NamesFileTimes,      &people::NameRecord::NamesFileAmPm,
+      &people::NameRecord::NamesFileTimeZones,  &people::NameRecord::NamesFileLongitudes,
+      &people::NameRecord::NamesFileLatitudes,  &people::NameRecord::NamesFileEmails,
+      &people::NameRecord::NamesFileSexCodes};
+  for (int k = 0; k < 5; ++k) {
+    for (auto field : fields) EXPECT_EQ((after.*field)[k], (before.*field)[k]) << "record " << k;
+  }
+  EXPECT_EQ(after.NamesFileNames[5], "F New");
+}
+
+TEST_F(NamesFileTest, BlankLinesAtTheEndHoldNoRecordButAShortRecordIsKept) {
+  Write("NAMES.FIL", "M Bob,05 Mar 1960,9.05,P,5,122.25,40.43,e\r\n\r\n \r\n");
+  TypePerson("F Eve", false, false);
+  SaveInto("NAMES.FIL");
+  EXPECT_EQ(ReadFileBytes(folder.path() / "NAMES.FIL"),
+            "M Bob,05 Mar 1960,9.05,P,5,122.25,40.43,e\r\n"
+            "F Eve,05 Mar 1960,9.05,P,5,122.25,40.43,a@b.c\r\n");
+
+  const std::string shortLast = "M Bob,05 Mar 1960,9.05,P,5,122.25,40.43,e\r\nM Cut,05 Mar 1960\r\n\r\n";
+  Write("NAMES.FIL", shortLast);
+  platform.ExpectMessage();                         // the refusal
+  platform.ExpectMessage(people::kNamesFileError);  // the names window reads the file again
+  SaveInto("NAMES.FIL");
+  EXPECT_EQ(ReadFileBytes(folder.path() / "NAMES.FIL"), shortLast);
+}
+
+TEST_F(NamesFileTest, BoxesThatWouldWriteAnUnreadableRecordAreRefused) {
+  Write("NAMES.FIL", "");
+  struct Case {
+    ui::TextBox people::NatalInputWindow::*box;
+    const char* text;
+    std::string message;
+    const char* ruleMessage = nullptr;  // what the box's own rule says as it is emptied
+  };
+  const Case cases[] = {
+      {&people::NatalInputWindow::txtBirthHour, "", people::NotANumberMessage("Birth Hour"),
+       "Please fill in a value for birth hour."},
+      {&people::NatalInputWindow::txtBirthMinute, ".", people::NotANumberMessage("Birth Minute")},
+      {&people::NatalInputWindow::txtBirthMinute, "", people::NotANumberMessage("Birth Minute")},
+      {&people::NatalInputWindow::txtLongDeg, "-", people::NotANumberMessage("Long Degrees")},
+      {&people::NatalInputWindow::txtLongMin, "", people::NotANumberMessage("Long Minutes")},
+      {&people::NatalInputWindow::txtLatDeg, "", people::NotANumberMessage("Lat Degrees")},
+      {&people::NatalInputWindow::txtLatMin, "1.2.3", people::NotANumberMessage("Lat Minutes")},
+      {&people::NatalInputWindow::txtDay, "31", people::kNotADateMessage},  // in February, below
+      {&people::NatalInputWindow::txtYear, "", people::kNotADateMessage},
+  };
+  for (const Case& c : cases) {
+    TypePerson("M Bob", false, false);
+    if (c.ruleMessage) platform.ExpectMessage(c.ruleMessage);
+    (app->inputD.*c.box).SetText(c.text);
+    if (c.box == &people::NatalInputWindow::txtDay) app->inputD.txtMonth.SetText("2");
+    platform.ExpectMessage(c.message);
+    app->inputD.cmdSave.Press();
+    EXPECT_EQ(platform.messages.back().title, "Warning!");
+  }
+  EXPECT_EQ(ReadFileBytes(folder.path() / "NAMES.FIL"), "") << "nothing was written";
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "NAMES.OLD"));
+}
+
 TEST(NamesFilePathsTest, BackupAndCommaRules) {
   EXPECT_EQ(people::NamesBackupPath("/data/NAMES.FIL"), "/data/NAMES.OLD");
   EXPECT_EQ(people::ReplaceCommaWithPeriod("9,05"), "9.05");

@@ -90,6 +90,43 @@ TEST_F(NamesWindowTest, ADoubleClickComputesUnlessASecondPersonIsLoaded) {
   EXPECT_EQ(app->chart.NatalName, "P 01");
 }
 
+TEST_F(NamesWindowTest, ALoadMadeByCodeNeverOverwritesTheTypedPerson) {
+  WriteNames("NAMES.FIL", 3);
+  std::ofstream(folder.path() / "PLACES.LL", std::ios::binary) << "Town,ST,74W00,40N43,5\r\n";
+  Reload();
+  names().NamesOnFile.UserClick(1);
+  names().Check1.UserClick();  // "P 02" locked
+  auto pickIn = [this](const std::string& file) {
+    platform.QueueWhileWaiting([this, file] {
+      ui::ListBox& files = app->fileChooser.filList;
+      for (int i = 0; i < files.ListCount(); ++i) {
+        if (files.List(i) == file) files.SetListIndex(i);
+      }
+      app->fileChooser.cmdSelect.Press();
+    });
+  };
+
+  // "Click here for cities" unloads the names window; the cities window's
+  // "Change List" then makes the chooser touch it again.
+  names().Command1.Press();
+  ASSERT_FALSE(names().IsLoaded());
+  app->inputD.txtName.SetText("M Typed");
+  pickIn("PLACES.LL");
+  app->geograph.cmdNewFileList.Press();
+  EXPECT_EQ(app->inputD.txtName.Text(), "M Typed");
+
+  // "Save to disk" with the names window unloaded again.
+  app->geograph.Command1.Press();
+  names().Command1.Press();
+  ASSERT_FALSE(names().IsLoaded());
+  app->inputD.txtName.SetText("M Typed");
+  pickIn("NAMES.FIL");
+  app->inputD.cmdSave.Press();
+  std::string saved = ReadFileBytes(folder.path() / "NAMES.FIL");
+  EXPECT_NE(saved.find("\r\nM Typed,"), std::string::npos) << saved;
+  EXPECT_EQ(saved.find("P 02", saved.find("P 02") + 1), std::string::npos) << "the locked person not saved";
+}
+
 TEST_F(NamesWindowTest, ChangeListReadsAnotherFileAndTheEditorSavesIt) {
   WriteNames("NAMES.FIL", 40);
   WriteNames("FIVE.FIL", 5);

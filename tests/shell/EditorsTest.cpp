@@ -33,6 +33,12 @@ TEST_F(EditorsTest, TheOptionsMenuOpensTheEditorOnTheFile) {
   EXPECT_EQ(app->optionsEditor.cmdRestoreDefault.Caption(), "Restore Default Settings");
 }
 
+TEST_F(EditorsTest, AFileWithCrOnlyLineEndsOpensLineByLine) {
+  Write("OPTIONS.OPT", "8      conjunction\r5      sextile\r");
+  shell::OpenOptionsEditor(*app);
+  EXPECT_EQ(app->optionsEditor.txtContent.Text(), "8      conjunction\r\n5      sextile\r\n");
+}
+
 TEST_F(EditorsTest, WithoutAnOptionsFileTheEditorDoesNotOpen) {
   std::filesystem::remove(folder.path() / "OPTIONS.OPT");
   platform.ExpectMessage("File Not Found");

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/TextFile.h"
+#include "shell/OptionsFiles.h"
 #include "shell/ValueFiles.h"
 #include "support/TestSupport.h"
 
@@ -79,6 +80,19 @@ TEST(ValueLines, AreReadFromAFileEndedByCrLfOrLf) {
   unread.fill(kUntouched);
   EXPECT_FALSE(ReadValueLines(folder.path() / "MISSING.ORB", unread));
   for (float slot : unread) EXPECT_EQ(slot, kUntouched);
+}
+
+using OptionsFileTest = testing_support::AppTest;
+
+TEST_F(OptionsFileTest, AnOptionsFileWithCrOnlyLineEndsIsReadLineByLine) {
+  WriteBytes(folder.path() / "OPTIONS.OPT",
+             "8      conjunction\r6.5    sextile\r-2     trine\r\r5      ignored\r");
+  app->shell.OptionValues.slot[4] = kUntouched;
+  shell::ReadOptionsFile(*app);
+  EXPECT_EQ(app->shell.OptionValues[1], 8.0f);
+  EXPECT_EQ(app->shell.OptionValues[2], 6.5f);
+  EXPECT_EQ(app->shell.OptionValues[3], -2.0f);
+  EXPECT_EQ(app->shell.OptionValues[4], kUntouched) << "the empty line ends the values";
 }
 
 struct ItemsCase {

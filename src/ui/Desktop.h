@@ -41,6 +41,14 @@ class Desktop {
   void EndPaint();
   bool Painting() const { return paintDepth_ > 0; }
 
+  // A long run is in progress (a LongRun guard is alive): the front end then delivers
+  // no input, close request or timer to the model. Nested runs count.
+  void BeginLongRun() { ++runDepth_; }
+  void EndLongRun() {
+    if (runDepth_ > 0) --runDepth_;
+  }
+  bool LongRunActive() const { return runDepth_ > 0; }
+
  private:
   Platform& platform_;
   Observer* observer_ = nullptr;
@@ -48,6 +56,7 @@ class Desktop {
   Control* focused_ = nullptr;
   Form* activeForm_ = nullptr;
   int paintDepth_ = 0;
+  int runDepth_ = 0;
 };
 
 }  // namespace ui

@@ -53,13 +53,13 @@ TitleWindow::TitleWindow(App& app)
       "KoupLera window.  Please review the many other categories under HELP, such as Hints, Shortcut "
       "Keys, and Upgrades.",
       {480, 1500, 6000, 900}, SansSerif(8.25));
-  CentredLabel(lblNotice1, "This program and its documentation are the property of their authors.",
+  CentredLabel(lblNotice1, "This program is free software, without any warranty.",
                {240, 2520, 6480, 300}, SansSerif(8.25));
   CentredLabel(lblNotice2,
-               "It is licensed for personal use; see the License Agreement under HELP for the terms of use "
-               "and copying.",
+               "It is distributed under the GNU Affero General Public License version 3; see the License "
+               "Agreement under HELP for the terms of use and copying.",
                {240, 2880, 6480, 500}, SansSerif(8.25));
-  CentredLabel(lblNotice3, "Questions are welcome by e-mail at the address given in the License Agreement.",
+  CentredLabel(lblNotice3, "The full text of the licence comes with the program's source code.",
                {240, 3420, 6480, 300}, SansSerif(8.25));
   Image1.SetGeometry({240, 240, 480, 480});
   Image1.SetBackColor(kGrey);
@@ -100,9 +100,9 @@ AboutWindow::AboutWindow(App& app)
   SetGeometry({3000, 2400, 6000, 3600});
   SetFont({"Courier New", 9, true, false, false});
   CentredLabel(Label1, "Version  1.55qe", {240, 1200, 5280, 300}, SansSerif(8.25, true, true), kMagenta);
-  CentredLabel(lblNotice1, "This program and its documentation are the property of their authors.",
+  CentredLabel(lblNotice1, "Free software under the GNU Affero General Public License version 3.",
                {240, 1680, 5280, 300}, SansSerif(8.25));
-  CentredLabel(lblNotice2, "All rights reserved. See the License Agreement under HELP.",
+  CentredLabel(lblNotice2, "See the License Agreement under HELP.",
                {240, 2040, 5280, 300}, SansSerif(8.25));
 
   onLoad = [this] {

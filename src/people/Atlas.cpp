@@ -2,7 +2,6 @@
 
 #include "app/App.h"
 #include "common/NumberText.h"
-#include "common/Process.h"
 #include "common/TextFile.h"
 
 namespace people {
@@ -11,11 +10,9 @@ namespace {
 
 // Starts the program and waits for its end; false when it did not start.
 bool RunProgramAndWait(App& app, const std::string& program) {
-  std::optional<common::ChildProcess> child = common::ChildProcess::Start(program);
-  app.people.ProgramStartResult = child ? 1 : 0;
-  if (!child) return false;
-  app.platform.WaitWithoutInput([&child] { return child->Ended(); });
-  return true;
+  ui::ProgramOutcome outcome = app.platform.StartProgram({program, {}, true});
+  app.people.ProgramStartResult = outcome.started ? 1 : 0;
+  return outcome.started;
 }
 
 bool EndsWithSeparator(const std::string& folder) {

@@ -11,11 +11,11 @@
 
 namespace qtfront {
 
-FormRenderer::FormRenderer(ui::Desktop& desktop) : desktop_(desktop) {
+FormRenderer::FormRenderer(ui::Desktop& desktop) : desktop_(desktop), dispatcher_(desktop) {
   desktop_.SetObserver(this);
   // Forms the model loaded before the renderer existed still get their timers.
   for (ui::Form* form : desktop_.Forms()) {
-    if (form->IsLoaded()) StartTimers(*form);
+    if (form->IsLoaded()) SyncTimers(*form);
     if (form->IsShown()) FormChanged(*form, ui::Prop::Visible);
   }
 }
@@ -29,10 +29,15 @@ FormWindow* FormRenderer::WindowOf(const ui::Form& form) const {
   return it == windows_.end() ? nullptr : it->second.get();
 }
 
+QTimer* FormRenderer::TimerOf(const ui::Timer& timer) const {
+  auto it = timers_.find(&timer);
+  return it == timers_.end() ? nullptr : it->second.get();
+}
+
 FormWindow& FormRenderer::EnsureWindow(ui::Form& form) {
   auto& window = windows_[&form];
   if (!window) {
-    window = std::make_unique<FormWindow>(form);
+    window = std::make_unique<FormWindow>(form, dispatcher_);
     outOfDate_.insert(&form);
   }
   return *window;
@@ -44,9 +49,9 @@ long FormRenderer::WidgetUpdates() const {
   return total;
 }
 
-void FormRenderer::StartTimers(ui::Form& form) {
+void FormRenderer::SyncTimers(ui::Form& form) {
   for (ui::Control* control : form.Controls()) {
-    if (auto* timer = dynamic_cast<ui::Timer*>(control)) SyncTimer(*timer);
+    if (control->Kind() == ui::ControlKind::Timer) SyncTimer(static_cast<ui::Timer&>(*control));
   }
 }
 
@@ -54,7 +59,8 @@ void FormRenderer::SyncTimer(ui::Timer& timer) {
   auto& qtimer = timers_[&timer];
   if (!qtimer) {
     qtimer = std::make_unique<QTimer>();
-    QObject::connect(qtimer.get(), &QTimer::timeout, [&timer] { timer.Fire(); });
+    QObject::connect(qtimer.get(), &QTimer::timeout,
+                     [this, &timer] { dispatcher_.Deliver(Entry::Timer, [&timer] { timer.Fire(); }); });
   }
   bool run = timer.Owner().IsLoaded() && timer.Enabled() && timer.Interval() > 0;
   if (!run) {
@@ -66,13 +72,9 @@ void FormRenderer::SyncTimer(ui::Timer& timer) {
 
 void FormRenderer::FormChanged(ui::Form& form, ui::Prop prop) {
   if (prop == ui::Prop::Loaded) {
-    if (form.IsLoaded()) {
-      StartTimers(form);
-      return;
-    }
-    for (ui::Control* control : form.Controls()) {
-      if (auto* timer = dynamic_cast<ui::Timer*>(control)) SyncTimer(*timer);
-    }
+    // A loaded form's timers start, an unloaded form's stop.
+    SyncTimers(form);
+    if (form.IsLoaded()) return;
     if (FormWindow* window = WindowOf(form)) window->hide();
     outOfDate_.insert(&form);
     return;
@@ -105,8 +107,8 @@ void FormRenderer::FormChanged(ui::Form& form, ui::Prop prop) {
 }
 
 void FormRenderer::ControlChanged(ui::Control& control, ui::Prop prop) {
-  if (auto* timer = dynamic_cast<ui::Timer*>(&control)) {
-    SyncTimer(*timer);
+  if (control.Kind() == ui::ControlKind::Timer) {
+    SyncTimer(static_cast<ui::Timer&>(control));
     return;
   }
   ui::Form& form = control.Owner();

@@ -8,6 +8,7 @@
 #include <memory>
 #include <set>
 
+#include "qt/Dispatch.h"
 #include "ui/Desktop.h"
 #include "ui/Observer.h"
 
@@ -34,15 +35,20 @@ class FormRenderer : public ui::Observer {
 
   // The window of a form, or null when it was never shown.
   FormWindow* WindowOf(const ui::Form& form) const;
+  // The Qt timer that runs a model timer, or null when it never ran.
+  QTimer* TimerOf(const ui::Timer& timer) const;
+  // The way every window and timer calls into the model.
+  Dispatcher& dispatcher() { return dispatcher_; }
   void RepaintNow(ui::Form& form);
   long WidgetUpdates() const;
 
  private:
   FormWindow& EnsureWindow(ui::Form& form);
-  void StartTimers(ui::Form& form);
+  void SyncTimers(ui::Form& form);
   void SyncTimer(ui::Timer& timer);
 
   ui::Desktop& desktop_;
+  Dispatcher dispatcher_;
   std::map<const ui::Form*, std::unique_ptr<FormWindow>> windows_;
   std::set<const ui::Form*> outOfDate_;
   std::map<const ui::Timer*, std::unique_ptr<QTimer>> timers_;

@@ -7,24 +7,27 @@
 #include <QMainWindow>
 #include <map>
 
+#include "qt/ControlBinders.h"
+#include "qt/Dispatch.h"
 #include "ui/Form.h"
 
 class QAction;
 class QMenu;
+class QMouseEvent;
 
 namespace ui {
 class Control;
 class MenuItem;
-class TextBox;
 }  // namespace ui
 
 namespace qtfront {
 
 class CanvasWidget;
 
-class FormWindow : public QMainWindow {
+// Every call into the model goes through the dispatcher.
+class FormWindow : public QMainWindow, private BinderHost {
  public:
-  explicit FormWindow(ui::Form& form);
+  FormWindow(ui::Form& form, Dispatcher& dispatcher);
 
   ui::Form& form() const { return form_; }
 
@@ -51,23 +54,29 @@ class FormWindow : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // BinderHost
+  bool Syncing() const override { return syncing_ != 0; }
+  bool Deliver(Entry entry, const std::function<void()>& run) override {
+    return dispatcher_.Deliver(entry, run);
+  }
+  void FormKey(int keyAscii) override { form_.UserKey(keyAscii); }
+  void AddPart(QObject* part, ui::Control& control) override;
+
   QWidget* CreateWidget(ui::Control& control);
   void BuildMenus();
   void AddMenuItem(ui::MenuItem& item, QWidget* parentMenu);
   void ApplyGeometry();
   void ReportGeometry();
-  void SyncText(ui::TextBox& box, QWidget* widget);
-  void SyncList(ui::Control& control, QWidget* widget);
-  bool HandleTextKey(ui::TextBox& box, QWidget* widget, class QKeyEvent* event);
-  void TakeSelection(ui::TextBox& box, QWidget* widget);
   void RaisePaintLater();
+  bool ClientMouse(QMouseEvent* mouse);
+  bool ControlMouse(ui::Control& control, QWidget* watched, QMouseEvent* mouse);
 
   ui::Form& form_;
+  Dispatcher& dispatcher_;
   CanvasWidget* client_;
   std::map<const ui::Control*, QWidget*> widgets_;
   std::map<QObject*, ui::Control*> controlOf_;
   std::map<const ui::MenuItem*, QAction*> actions_;
-  std::map<const ui::Control*, bool> listPending_;
   int syncing_ = 0;
   int fromPlatform_ = 0;
   long updates_ = 0;

@@ -26,7 +26,10 @@
 namespace qtfront {
 
 QtPlatform::QtPlatform() = default;
-QtPlatform::~QtPlatform() = default;
+QtPlatform::~QtPlatform() {
+  // Programs started without waiting run on after the program ends.
+  for (common::ChildProcess& child : running_) child.Release();
+}
 
 namespace {
 
@@ -253,11 +256,22 @@ void QtPlatform::WaitUntil(const std::function<bool()>& condition) {
   loop.exec();
 }
 
-void QtPlatform::WaitWithoutInput(const std::function<bool()>& condition) {
-  while (!condition()) {
+ui::ProgramOutcome QtPlatform::StartProgram(const ui::ProgramRequest& request) {
+  // Programs started without waiting that have ended since are reaped.
+  running_.remove_if([](common::ChildProcess& child) { return child.Ended(); });
+  std::optional<common::ChildProcess> child =
+      common::ChildProcess::Start(request.program.string(), request.arguments);
+  if (!child) return {};
+  if (!request.wait) {
+    running_.push_back(std::move(*child));
+    return {true, std::nullopt};
+  }
+  // The windows repaint meanwhile but take no input.
+  while (!child->Ended()) {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
     QThread::msleep(20);
   }
+  return {true, child->ExitStatus()};
 }
 
 void QtPlatform::RepaintNow(ui::Form& form) {

@@ -4,10 +4,12 @@
 
 #include <QLockFile>
 #include <chrono>
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "common/Process.h"
 #include "ui/Platform.h"
 
 namespace qtfront {
@@ -39,6 +41,8 @@ class QtPlatform : public ui::Platform {
   void RemoveFontFile(const std::filesystem::path& file) override;
   bool FontAvailable(const std::string& faceName) override;
   ui::TextExtent MeasureText(const ui::Font& font, const std::string& text) override;
+  // Started with posix_spawn: no shell, the standard three descriptors only.
+  ui::ProgramOutcome StartProgram(const ui::ProgramRequest& request) override;
   bool AcquireSingleInstance(const std::filesystem::path& programFolder) override;
   ui::ScreenMetrics Screen() override;
   common::DateTime Now() override;
@@ -49,7 +53,6 @@ class QtPlatform : public ui::Platform {
   std::optional<ui::RegistryValue> InternationalSetting(const std::string& valueName) override;
   void EndProgram() override;
   void WaitUntil(const std::function<bool()>& condition) override;
-  void WaitWithoutInput(const std::function<bool()>& condition) override;
   void RepaintNow(ui::Form& form) override;
   void ProcessPendingEvents() override;
 
@@ -60,6 +63,8 @@ class QtPlatform : public ui::Platform {
   std::map<std::string, int> fontIds_;
   std::unique_ptr<QLockFile> instanceLock_;
   std::map<const ui::Form*, std::chrono::steady_clock::time_point> lastRepaint_;
+  // Programs started without waiting, still running.
+  std::list<common::ChildProcess> running_;
 };
 
 }  // namespace qtfront

@@ -16,6 +16,7 @@ struct CheckBoxProps {
 // Value 0 unchecked, 1 checked, 2 greyed. A change of value raises Click.
 class CheckBox : public ControlWith<CheckBoxProps> {
  public:
+  ControlKind Kind() const override { return ControlKind::CheckBox; }
   using ControlWith::ControlWith;
   const std::string& Caption() const { return Read().caption; }
   void SetCaption(std::string caption) { Assign(p_.caption, std::move(caption), Prop::Caption); }
@@ -38,6 +39,7 @@ struct OptionButtonProps {
 // raises Click; writing true to a selected button raises nothing.
 class OptionButton : public ControlWith<OptionButtonProps> {
  public:
+  ControlKind Kind() const override { return ControlKind::OptionButton; }
   using ControlWith::ControlWith;
   const std::string& Caption() const { return Read().caption; }
   void SetCaption(std::string caption) { Assign(p_.caption, std::move(caption), Prop::Caption); }
@@ -59,6 +61,7 @@ struct CommandButtonProps {
 
 class CommandButton : public ControlWith<CommandButtonProps> {
  public:
+  ControlKind Kind() const override { return ControlKind::CommandButton; }
   using ControlWith::ControlWith;
   const std::string& Caption() const { return Read().caption; }
   void SetCaption(std::string caption) { Assign(p_.caption, std::move(caption), Prop::Caption); }

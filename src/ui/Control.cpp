@@ -84,6 +84,16 @@ void Control::UserMouseUp(MouseButton button) {
   if (Enabled() && onMouseUp) onMouseUp(button);
 }
 
+void Control::UserMouseDown(MouseButton button, int shift, double xTwips, double yTwips) {
+  Touch();
+  if (Enabled() && onMouseDown) onMouseDown(ScaledMouse(button, shift, xTwips, yTwips));
+}
+
+void Control::UserMouseMove(MouseButton button, int shift, double xTwips, double yTwips) {
+  Touch();
+  if (Enabled() && onMouseMove) onMouseMove(ScaledMouse(button, shift, xTwips, yTwips));
+}
+
 void Control::SaveDesign() { design_ = common_; }
 void Control::RestoreDesign() { common_ = design_; }
 

@@ -19,6 +19,20 @@ namespace ui {
 
 class Form;
 
+// What a control is, so that the front end can pick the widget for it.
+enum class ControlKind {
+  TextBox,
+  CheckBox,
+  OptionButton,
+  CommandButton,
+  Label,
+  Frame,
+  ListBox,
+  Picture,
+  Timer,
+  Line
+};
+
 class Control {
  public:
   Control(Form& owner, std::string name, Control* container = nullptr);
@@ -27,6 +41,7 @@ class Control {
   Control& operator=(const Control&) = delete;
 
   const std::string& Name() const { return name_; }
+  virtual ControlKind Kind() const = 0;
   Form& Owner() const { return *owner_; }
   // The frame or picture box the control stands in, or null when it stands on the form.
   Control* Container() const { return container_; }
@@ -53,9 +68,16 @@ class Control {
   std::function<void()> onGotFocus;
   std::function<void()> onLostFocus;
   std::function<void(MouseButton)> onMouseUp;
+  std::function<void(const MouseEvent&)> onMouseDown;
+  std::function<void(const MouseEvent&)> onMouseMove;
 
   // The user releases a mouse button over the control.
   void UserMouseUp(MouseButton button);
+  // The user presses a button over the control, or moves the mouse over it (button:
+  // the one held, None when none is). The position is in twips from the control's
+  // top-left corner; the handler gets it in the control's scale units.
+  void UserMouseDown(MouseButton button, int shift, double xTwips, double yTwips);
+  void UserMouseMove(MouseButton button, int shift, double xTwips, double yTwips);
 
   // Design values: frozen at the form's first touch, restored when it unloads.
   virtual void SaveDesign();
@@ -72,6 +94,11 @@ class Control {
   void Notify(Prop prop);
   // Checks the rule that a Paint handler writes no control property.
   void GuardPaint() const;
+  // A point in twips from the control's corner in the control's scale units (twips
+  // but for controls with a drawing surface of their own).
+  virtual MouseEvent ScaledMouse(MouseButton button, int shift, double xTwips, double yTwips) const {
+    return {button, shift, xTwips, yTwips};
+  }
 
   // Writes one property: at design time silently; afterwards with the first-touch
   // rule, the paint rule and a notification. Returns true when the value changed.

@@ -59,4 +59,16 @@ class Desktop {
   int runDepth_ = 0;
 };
 
+// A Paint handler's run: ends the paint even when the handler throws.
+class PaintScope {
+ public:
+  explicit PaintScope(Desktop& desktop) : desktop_(desktop) { desktop_.BeginPaint(); }
+  ~PaintScope() { desktop_.EndPaint(); }
+  PaintScope(const PaintScope&) = delete;
+  PaintScope& operator=(const PaintScope&) = delete;
+
+ private:
+  Desktop& desktop_;
+};
+
 }  // namespace ui

@@ -6,6 +6,7 @@
 #include "ui/Control.h"
 #include "ui/Desktop.h"
 #include "ui/MenuItem.h"
+#include "ui/MousePosition.h"
 #include "ui/TextBox.h"
 
 namespace ui {
@@ -240,6 +241,24 @@ MenuItem* Form::FindMenuItem(const std::string& name) const {
 
 void Form::UserClose() { Unload(); }
 
+void Form::UserMouseDown(MouseButton button, int shift, double xTwips, double yTwips) {
+  Touch();
+  if (onMouseDown)
+    onMouseDown(MouseInScale(canvas_, InnerWidth(), InnerHeight(), button, shift, xTwips, yTwips));
+}
+
+void Form::UserMouseMove(MouseButton button, int shift, double xTwips, double yTwips) {
+  Touch();
+  if (onMouseMove)
+    onMouseMove(MouseInScale(canvas_, InnerWidth(), InnerHeight(), button, shift, xTwips, yTwips));
+}
+
+void Form::UserMouseUp(MouseButton button) {
+  Touch();
+  if (onMouseUp) onMouseUp(button);
+  if (button == MouseButton::Left && onClick) onClick();
+}
+
 void Form::UserKey(int keyAscii) {
   Touch();
   if (keyAscii == 13 && defaultButton_ != nullptr && defaultButton_->Visible() && defaultButton_->Enabled()) {
@@ -263,9 +282,8 @@ void Form::PlatformWindowState(WindowState state) { SetWindowState(state); }
 
 void Form::RaisePaint() {
   Touch();
-  desktop_->BeginPaint();
+  PaintScope painting(*desktop_);
   if (onPaint) onPaint();
-  desktop_->EndPaint();
 }
 
 }  // namespace ui

@@ -99,9 +99,17 @@ class Form {
   std::function<void()> onActivate;
   std::function<void()> onClick;
   std::function<void(MouseButton)> onMouseUp;
+  std::function<void(const MouseEvent&)> onMouseDown;
+  std::function<void(const MouseEvent&)> onMouseMove;
 
   // What the user (or the front end on the user's behalf) does.
   void UserClose();  // the close box: unloads
+  // The mouse over the form's client area, at a position in twips from its top-left
+  // corner; the handlers get it in the form's scale units. A move carries the button
+  // held (None when none is). Releasing the left button also clicks the form.
+  void UserMouseDown(MouseButton button, int shift, double xTwips, double yTwips);
+  void UserMouseMove(MouseButton button, int shift, double xTwips, double yTwips);
+  void UserMouseUp(MouseButton button);
   // A key pressed on the form: Enter clicks the default button, Esc the cancel
   // button, any other key goes to the focused control of this form.
   void UserKey(int keyAscii);

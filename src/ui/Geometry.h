@@ -30,7 +30,24 @@ using Color = std::uint32_t;
 inline constexpr Color kBlack = 0x000000;
 inline constexpr Color kWhite = 0xFFFFFF;
 
-enum class MouseButton { Left = 1, Right = 2, Middle = 4 };
+// None: a mouse move with no button held.
+enum class MouseButton { None = 0, Left = 1, Right = 2, Middle = 4 };
+
+// The shift keys held during a mouse event, as a bit set.
+inline constexpr int kShiftKey = 1;
+inline constexpr int kCtrlKey = 2;
+inline constexpr int kAltKey = 4;
+
+// A mouse press or move as a handler sees it: the button (pressed, or held during a
+// move), the shift keys, and the position in the scale units of the form or control
+// (its canvas's user scale when one is set, twips otherwise).
+struct MouseEvent {
+  MouseButton button = MouseButton::None;
+  int shift = 0;
+  double x = 0;
+  double y = 0;
+  bool operator==(const MouseEvent&) const = default;
+};
 
 enum class Pointer { Default, Hourglass };
 

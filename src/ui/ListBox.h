@@ -28,6 +28,7 @@ struct ListBoxProps {
 
 class ListBox : public ControlWith<ListBoxProps> {
  public:
+  ControlKind Kind() const override { return ControlKind::ListBox; }
   using ControlWith::ControlWith;
 
   bool Sorted() const { return Read().sorted; }

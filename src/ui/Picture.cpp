@@ -2,6 +2,7 @@
 
 #include "ui/Desktop.h"
 #include "ui/Form.h"
+#include "ui/MousePosition.h"
 
 namespace ui {
 
@@ -15,10 +16,13 @@ Picture::Picture(Form& owner, std::string name, Control* container)
 
 void Picture::RaisePaint() {
   Touch();
-  Desktop& desktop = Owner().desktop();
-  desktop.BeginPaint();
+  PaintScope painting(Owner().desktop());
   if (onPaint) onPaint();
-  desktop.EndPaint();
+}
+
+MouseEvent Picture::ScaledMouse(MouseButton button, int shift, double xTwips, double yTwips) const {
+  Rect size = Geometry();
+  return MouseInScale(canvas_, size.width, size.height, button, shift, xTwips, yTwips);
 }
 
 void Picture::RestoreDesign() {

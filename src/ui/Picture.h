@@ -15,6 +15,7 @@ struct PictureProps {
 
 class Picture : public ControlWith<PictureProps> {
  public:
+  ControlKind Kind() const override { return ControlKind::Picture; }
   Picture(Form& owner, std::string name, Control* container = nullptr);
 
   Canvas& canvas() { return canvas_; }
@@ -34,6 +35,10 @@ class Picture : public ControlWith<PictureProps> {
   }
 
   void RestoreDesign() override;
+
+ protected:
+  // In the user scale of the picture's canvas, over the picture's whole size.
+  MouseEvent ScaledMouse(MouseButton button, int shift, double xTwips, double yTwips) const override;
 
  private:
   Canvas canvas_;

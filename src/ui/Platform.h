@@ -56,6 +56,20 @@ inline constexpr int kRegistryText = 1;
 inline constexpr int kRegistryBinary = 3;
 inline constexpr int kRegistryNumber = 4;
 
+// An outside program to start by its path, with its arguments as they are (no
+// shell). While the program is waited for, the windows repaint but take no input.
+struct ProgramRequest {
+  std::filesystem::path program;
+  std::vector<std::string> arguments;
+  bool wait = true;
+  bool operator==(const ProgramRequest&) const = default;
+};
+
+struct ProgramOutcome {
+  bool started = false;
+  std::optional<int> exitStatus;  // when waited for: the exit code of a normal end
+};
+
 struct TextExtent {
   double width = 0;   // twips
   double height = 0;  // twips
@@ -91,6 +105,9 @@ class Platform {
   virtual bool FontAvailable(const std::string& faceName) = 0;
   virtual TextExtent MeasureText(const Font& font, const std::string& text) = 0;
 
+  // Starts an outside program; waits for its end when asked to.
+  virtual ProgramOutcome StartProgram(const ProgramRequest& request) = 0;
+
   // True when this is the only running copy for that program folder.
   virtual bool AcquireSingleInstance(const std::filesystem::path& programFolder) = 0;
 
@@ -113,8 +130,6 @@ class Platform {
   // condition holds; RepaintNow repaints one window and delivers nothing else;
   // ProcessPendingEvents delivers what is queued and returns.
   virtual void WaitUntil(const std::function<bool()>& condition) = 0;
-  // Waits while an outside program runs: the windows take no input but still repaint.
-  virtual void WaitWithoutInput(const std::function<bool()>& condition) = 0;
   virtual void RepaintNow(Form& form) = 0;
   virtual void ProcessPendingEvents() = 0;
 

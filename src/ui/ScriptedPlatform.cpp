@@ -1,9 +1,7 @@
 #include "ui/ScriptedPlatform.h"
 
 #include <algorithm>
-#include <chrono>
 #include <stdexcept>
-#include <thread>
 
 namespace ui {
 
@@ -25,12 +23,17 @@ void ScriptedPlatform::ExpectSaveDialog(std::optional<std::filesystem::path> ans
   expectedSaves_.push_back(std::move(answer));
 }
 
+void ScriptedPlatform::ExpectProgram(std::function<ProgramOutcome(const ProgramRequest&)> run) {
+  expectedPrograms_.push_back(std::move(run));
+}
+
 void ScriptedPlatform::QueueWhileWaiting(std::function<void()> step) {
   waitSteps_.push_back(std::move(step));
 }
 
 bool ScriptedPlatform::ScriptDone() const {
-  return expectedMessages_.empty() && expectedInputs_.empty() && expectedSaves_.empty() && waitSteps_.empty();
+  return expectedMessages_.empty() && expectedInputs_.empty() && expectedSaves_.empty() &&
+         waitSteps_.empty() && expectedPrograms_.empty();
 }
 
 MsgAnswer ScriptedPlatform::MessageBox(const MessageBoxRequest& request) {
@@ -69,6 +72,17 @@ std::optional<std::filesystem::path> ScriptedPlatform::SaveFileDialog(const Save
   auto answer = expectedSaves_.front();
   expectedSaves_.pop_front();
   return answer;
+}
+
+ProgramOutcome ScriptedPlatform::StartProgram(const ProgramRequest& request) {
+  programsStarted.push_back(request);
+  if (expectedPrograms_.empty()) {
+    Fail("unexpected program start: " + request.program.string());
+    return {};
+  }
+  auto run = std::move(expectedPrograms_.front());
+  expectedPrograms_.pop_front();
+  return run(request);
 }
 
 namespace {
@@ -154,17 +168,6 @@ void ScriptedPlatform::WaitUntil(const std::function<bool()>& condition) {
     auto step = std::move(waitSteps_.front());
     waitSteps_.pop_front();
     step();
-  }
-}
-
-void ScriptedPlatform::WaitWithoutInput(const std::function<bool()>& condition) {
-  auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > deadline) {
-      Fail("an outside program did not end within ten seconds");
-      return;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
 }
 

@@ -35,6 +35,9 @@ class ScriptedPlatform : public Platform {
   void ExpectInput(std::string answer);
   // The next save dialog gives this path (nothing: cancel).
   void ExpectSaveDialog(std::optional<std::filesystem::path> answer);
+  // The next outside program started runs this instead (it may write the files the
+  // real program would) and its outcome is the answer.
+  void ExpectProgram(std::function<ProgramOutcome(const ProgramRequest&)> run);
   // What WaitUntil does while it waits: each call runs one queued step.
   void QueueWhileWaiting(std::function<void()> step);
   bool ScriptDone() const;
@@ -42,6 +45,7 @@ class ScriptedPlatform : public Platform {
   std::vector<MessageBoxRequest> messages;  // every message box shown, in order
   std::vector<std::string> inputPrompts;
   std::vector<SaveFileRequest> saveDialogs;
+  std::vector<ProgramRequest> programsStarted;  // every program start asked for, in order
   std::map<const Form*, int> repaints;
   // Print jobs: each page holds printerLinesPerPage lines; without a printer a job
   // goes to "PRINTOUT.PDF" in the request's folder; printerFails refuses every job.
@@ -78,6 +82,7 @@ class ScriptedPlatform : public Platform {
   bool FontAvailable(const std::string& faceName) override;
   // Fake metrics: every character is 0.6 of the font size wide, a line 1.2 of it high.
   TextExtent MeasureText(const Font& font, const std::string& text) override;
+  ProgramOutcome StartProgram(const ProgramRequest& request) override;
   bool AcquireSingleInstance(const std::filesystem::path&) override { return singleInstanceFree; }
   ScreenMetrics Screen() override { return screen; }
   common::DateTime Now() override { return now; }
@@ -88,8 +93,6 @@ class ScriptedPlatform : public Platform {
   std::optional<RegistryValue> InternationalSetting(const std::string& valueName) override;
   void EndProgram() override { programEnded = true; }
   void WaitUntil(const std::function<bool()>& condition) override;
-  // Polls the condition (an outside program really runs) for at most ten seconds.
-  void WaitWithoutInput(const std::function<bool()>& condition) override;
   void RepaintNow(Form& form) override { ++repaints[&form]; }
   void ProcessPendingEvents() override;
   void PaintingChanged(bool painting) override { painting_ = painting; }
@@ -105,6 +108,7 @@ class ScriptedPlatform : public Platform {
   std::deque<std::string> expectedInputs_;
   std::deque<std::optional<std::filesystem::path>> expectedSaves_;
   std::deque<std::function<void()>> waitSteps_;
+  std::deque<std::function<ProgramOutcome(const ProgramRequest&)>> expectedPrograms_;
   Pointer pointer_ = Pointer::Default;
   bool painting_ = false;
 };

@@ -19,6 +19,7 @@ struct LabelProps {
 
 class Label : public ControlWith<LabelProps> {
  public:
+  ControlKind Kind() const override { return ControlKind::Label; }
   using ControlWith::ControlWith;
   const std::string& Caption() const { return Read().caption; }
   void SetCaption(std::string caption) { Assign(p_.caption, std::move(caption), Prop::Caption); }
@@ -48,6 +49,7 @@ struct FrameProps {
 // A frame groups controls; option buttons inside one frame exclude each other.
 class Frame : public ControlWith<FrameProps> {
  public:
+  ControlKind Kind() const override { return ControlKind::Frame; }
   using ControlWith::ControlWith;
   const std::string& Caption() const { return Read().caption; }
   void SetCaption(std::string caption) { Assign(p_.caption, std::move(caption), Prop::Caption); }

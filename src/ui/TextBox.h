@@ -29,6 +29,7 @@ struct TextBoxProps {
 
 class TextBox : public ControlWith<TextBoxProps> {
  public:
+  ControlKind Kind() const override { return ControlKind::TextBox; }
   using ControlWith::ControlWith;
 
   const std::string& Text() const;

@@ -14,6 +14,7 @@ struct TimerProps {
 
 class Timer : public ControlWith<TimerProps> {
  public:
+  ControlKind Kind() const override { return ControlKind::Timer; }
   using ControlWith::ControlWith;
   int Interval() const { return Read().interval; }
   void SetInterval(int ms) { Assign(p_.interval, ms, Prop::Timer); }

@@ -23,6 +23,7 @@ void Picture::RaisePaint() {
 
 void Picture::RestoreDesign() {
   ControlWith::RestoreDesign();
+  canvas_.backColor = p_.backColor;
   canvas_.Cls();
 }
 

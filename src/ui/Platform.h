@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/DateText.h"
+#include "ui/Canvas.h"
 #include "ui/Geometry.h"
 #include "ui/Print.h"
 
@@ -56,11 +57,6 @@ inline constexpr int kRegistryText = 1;
 inline constexpr int kRegistryBinary = 3;
 inline constexpr int kRegistryNumber = 4;
 
-struct TextExtent {
-  double width = 0;   // twips
-  double height = 0;  // twips
-};
-
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -84,6 +80,14 @@ class Platform {
   // A print job on the desktop's default printer, or a PDF file in the request's
   // folder when the desktop has no printer; nothing when printing cannot start.
   virtual std::unique_ptr<PrintJob> StartPrintJob(const PrintRequest& request) = 0;
+
+  // Renders a retained drawing (a form's or picture's commands) onto an image of
+  // widthPx x heightPx screen pixels filled with background, and writes it to file
+  // in the format its extension names (".BMP", ".png", ...). False when the file
+  // could not be written.
+  [[nodiscard]] virtual bool RenderDrawingToImage(const std::vector<DrawCommand>& commands, int widthPx,
+                                                  int heightPx, Color background,
+                                                  const std::filesystem::path& file) = 0;
 
   // Fonts added while the program runs, and whether a face can be used.
   virtual bool AddFontFile(const std::filesystem::path& file) = 0;

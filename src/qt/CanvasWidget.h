@@ -1,28 +1,23 @@
 #pragma once
-// A widget that replays a model canvas's retained drawing commands.
+// A widget that replays a form's or picture's retained drawing.
 
 #include <QWidget>
 
-#include "ui/Canvas.h"
+#include "qt/Drawing.h"
+#include "ui/RetainedCanvas.h"
 
 namespace qtfront {
 
 class CanvasWidget : public QWidget {
  public:
-  CanvasWidget(const ui::Canvas& canvas, QWidget* parent);
+  CanvasWidget(const ui::RetainedCanvas& canvas, QWidget* parent);
   void SetBackground(ui::Color color);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  const ui::Canvas& canvas_;
+  const ui::RetainedCanvas& canvas_;
 };
-
-// Replays commands onto a painter whose device is width x height pixels.
-void ReplayDrawing(const std::vector<ui::DrawCommand>& commands, QPainter& painter, double widthPx,
-                   double heightPx);
-
-QColor ToQColor(ui::Color color);
 
 }  // namespace qtfront

@@ -19,6 +19,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include "qt/Drawing.h"
 #include "qt/FormRenderer.h"
 #include "qt/QtPrinter.h"
 #include "qt/Text.h"
@@ -149,6 +150,13 @@ std::unique_ptr<ui::PrintJob> QtPlatform::StartPrintJob(const ui::PrintRequest& 
   auto job = std::make_unique<QtPrintJob>(request, toFile);
   if (!job->Started()) return nullptr;
   return job;
+}
+
+bool QtPlatform::RenderDrawingToImage(const std::vector<ui::DrawCommand>& commands, int widthPx, int heightPx,
+                                      ui::Color background, const std::filesystem::path& file) {
+  // The format follows the file's extension, whatever its case.
+  QByteArray format = PathToQt(file.extension()).mid(1).toLower().toLatin1();
+  return RenderDrawing(commands, widthPx, heightPx, background).save(PathToQt(file), format.constData());
 }
 
 bool QtPlatform::AddFontFile(const std::filesystem::path& file) {

@@ -37,6 +37,8 @@ class QtPlatform : public ui::Platform {
   // to a file was asked for).
   std::unique_ptr<ui::PrintJob> StartPrintJob(const ui::PrintRequest& request) override;
   void SetPrintToFile(bool toFile) { printToFile_ = toFile; }
+  bool RenderDrawingToImage(const std::vector<ui::DrawCommand>& commands, int widthPx, int heightPx,
+                            ui::Color background, const std::filesystem::path& file) override;
   bool AddFontFile(const std::filesystem::path& file) override;
   void RemoveFontFile(const std::filesystem::path& file) override;
   bool FontAvailable(const std::string& faceName) override;

@@ -32,6 +32,7 @@ QtPrintJob::QtPrintJob(const ui::PrintRequest& request, bool toFile)
     printer_->setPrinterName(QPrinterInfo::defaultPrinter().printerName());
   }
   started_ = printer_->isValid() && painter_.begin(printer_.get());
+  page_ = std::make_unique<PainterCanvas>(painter_, started_ ? QSizeF(painter_.viewport().size()) : QSizeF());
   if (started_) SetFont({"Courier New", 10, false, false, false});
 }
 
@@ -53,6 +54,9 @@ double QtPrintJob::PageHeight() const { return painter_.isActive() ? painter_.vi
 void QtPrintJob::PrintLine(const std::string& text) {
   if (!started_ || ended_) return;
   if (y_ > 0 && y_ + lineHeight_ > PageHeight()) NewPage();
+  // The page canvas may have left its own font and colour on the painter.
+  painter_.setFont(font_);
+  painter_.setPen(Qt::black);
   painter_.setBackgroundMode(Qt::TransparentMode);
   painter_.drawText(QPointF(0, y_ + ascent_), ToQt(text));
   y_ += lineHeight_;
@@ -62,6 +66,7 @@ void QtPrintJob::NewPage() {
   if (!started_ || ended_) return;
   printer_->newPage();
   y_ = 0;
+  page_->PageStarted();
 }
 
 ui::PrintOutcome QtPrintJob::EndDocument() {

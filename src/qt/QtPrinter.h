@@ -1,12 +1,13 @@
 #pragma once
 // Print jobs through Qt: the desktop's default printer, or a PDF file when the
-// desktop has no printer.
+// desktop has no printer. Lines and the page canvas draw with the same painter.
 
 #include <QFont>
 #include <QPainter>
 #include <QString>
 #include <memory>
 
+#include "qt/Drawing.h"
 #include "ui/Print.h"
 
 class QPrinter;
@@ -27,6 +28,7 @@ class QtPrintJob : public ui::PrintJob {
   void NewPage() override;
   ui::PrintOutcome EndDocument() override;
   int LinesPerPage() const override;
+  ui::Canvas& Page() override { return *page_; }
 
   double FontPointSize() const { return font_.pointSizeF(); }
   const QString& FilePath() const { return filePath_; }
@@ -36,6 +38,7 @@ class QtPrintJob : public ui::PrintJob {
 
   std::unique_ptr<QPrinter> printer_;
   QPainter painter_;
+  std::unique_ptr<PainterCanvas> page_;
   QFont font_;
   QString filePath_;
   bool started_ = false;

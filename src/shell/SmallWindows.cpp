@@ -223,7 +223,7 @@ ProgressWindow::ProgressWindow(App& app) : ui::Form(app.desktop, "StatusDlg"), P
 }
 
 void ProgressWindow::DrawBar(double width) {
-  ui::Canvas& bar = Picture2.canvas();
+  ui::RetainedCanvas& bar = Picture2.canvas();
   if (bar.Commands().empty()) drawnWidth_ = 0;  // the run cleared the box
   if (width <= drawnWidth_) return;
   // Only the widest bar is ever visible, so it replaces the narrower ones.

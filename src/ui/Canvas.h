@@ -1,22 +1,31 @@
 #pragma once
-// A retained drawing surface: what a form or picture draws is kept as a list of
-// commands that the front end replays when it paints and that tests read.
-// Coordinates are in the user scale set by Scale (twips until then).
+// The drawing surface every drawing procedure takes. A procedure draws through a
+// Canvas& and never knows whether it draws on a window, a picture, a printer page
+// or an image: the targets differ only in where the commands go and in how text is
+// measured. Coordinates are in the user scale set by Scale (twips until then);
+// the scale may run with y up (bottom below top) or down.
 
-#include <functional>
 #include <string>
 #include <variant>
 #include <vector>
 
 #include "ui/Geometry.h"
-#include "ui/Platform.h"
 
 namespace ui {
 
+// A text's extent on a target, in twips.
+struct TextExtent {
+  double width = 0;
+  double height = 0;
+};
+
+// The user scale: top-left corner and extent (a negative height runs y upward).
+// A zero extent means twips from the top-left corner.
 struct DrawScale {
-  double left, top, width, height;  // the user scale: top-left corner and extent
+  double left, top, width, height;
   bool operator==(const DrawScale&) const = default;
 };
+// Pen widths are pixels of the screen; a denser target widens them to match.
 struct DrawLine {
   double x1, y1, x2, y2;
   Color color;
@@ -31,8 +40,9 @@ struct DrawBox {
   Color fillColor;
   bool operator==(const DrawBox&) const = default;
 };
-// A circle, an arc (start and end angles in radians, counter-clockwise from east)
-// or a pie (an arc with its two radii drawn).
+// A circle, an arc (start and end angles in radians, counter-clockwise from east
+// as seen on the target, whatever the scale's direction) or a pie (an arc with its
+// two radii drawn). The radius is in units of the horizontal scale.
 struct DrawCircle {
   double x, y, radius;
   Color color;
@@ -50,23 +60,25 @@ struct DrawText {
   Font font;
   Color color;
   bool transparent;
+  Color background;  // behind the text when it is not transparent
   bool operator==(const DrawText&) const = default;
 };
 using DrawCommand = std::variant<DrawScale, DrawLine, DrawBox, DrawCircle, DrawText>;
 
 class Canvas {
  public:
-  // changed: told after every command; measure: the platform's font metrics (twips).
-  void Attach(std::function<void()> changed,
-              std::function<TextExtent(const Font&, const std::string&)> measure);
+  virtual ~Canvas() = default;
 
-  const std::vector<DrawCommand>& Commands() const { return commands_; }
-
-  // The surface's own size in twips, to convert text sizes into the user scale.
-  void SetSurfaceSize(double widthTwips, double heightTwips);
-
+  // Sets the user scale from its edges; CurrentX/CurrentY move to its top-left.
   void Scale(double left, double top, double right, double bottom);
-  void Cls();
+  // Keeps the top-left corner and sets the extent (the scale width and height).
+  void SetScaleSize(double width, double height);
+  double ScaleLeft() const { return scale_.left; }
+  double ScaleTop() const { return scale_.top; }
+  // The extent in user units (the target's size in twips while no scale is set).
+  double ScaleWidth() const;
+  double ScaleHeight() const;
+
   void Line(double x1, double y1, double x2, double y2);
   void Line(double x1, double y1, double x2, double y2, Color color);
   void Box(double x1, double y1, double x2, double y2, Color color, bool filled);
@@ -76,29 +88,39 @@ class Canvas {
   // Writes text at CurrentX/CurrentY and moves CurrentY down one line.
   void Print(const std::string& text);
 
+  // Text sizes on this target in user units. A height measured in a scale whose y
+  // runs upward is negative.
   double TextWidth(const std::string& text) const;
   double TextHeight(const std::string& text) const;
 
   double currentX = 0;
   double currentY = 0;
   Color foreColor = kBlack;
+  Color backColor = kWhite;
   Color fillColor = kBlack;
   bool fillSolid = false;
   int drawWidth = 1;
   bool fontTransparent = true;
   Font font;
 
+ protected:
+  // Where a command goes.
+  virtual void Emit(DrawCommand command) = 0;
+  // The font metrics of the target, in twips.
+  virtual TextExtent Measure(const Font& font, const std::string& text) const = 0;
+  // The target's drawing area in twips.
+  virtual double TargetWidthTwips() const = 0;
+  virtual double TargetHeightTwips() const = 0;
+
+  const DrawScale& CurrentScale() const { return scale_; }
+  // CurrentX/CurrentY back to the scale's top-left corner.
+  void HomePosition();
+
  private:
-  void Add(DrawCommand command);
   double UnitsPerTwipX() const;
   double UnitsPerTwipY() const;
 
-  std::vector<DrawCommand> commands_;
-  std::function<void()> changed_;
-  std::function<TextExtent(const Font&, const std::string&)> measure_;
-  DrawScale scale_{0, 0, 0, 0};  // zero extent: twips
-  double surfaceWidth_ = 0;
-  double surfaceHeight_ = 0;
+  DrawScale scale_{0, 0, 0, 0};
 };
 
 }  // namespace ui

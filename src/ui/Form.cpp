@@ -37,6 +37,7 @@ void Form::Touch() {
   if (state_ != LoadState::Unloaded) return;
   state_ = LoadState::Loading;
   canvas_.SetSurfaceSize(InnerWidth(), InnerHeight());
+  canvas_.backColor = backColor;
   Notify(Prop::Loaded);
   if (onLoad) onLoad();
   state_ = LoadState::Loaded;

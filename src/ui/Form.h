@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/Canvas.h"
 #include "ui/Geometry.h"
 #include "ui/Observer.h"
+#include "ui/RetainedCanvas.h"
 
 namespace ui {
 
@@ -89,7 +89,7 @@ class Form {
   Control* LastFocused() const { return lastFocused_; }
 
   // The form's own drawing surface (what it draws in Paint or from code).
-  Canvas& canvas() { return canvas_; }
+  RetainedCanvas& canvas() { return canvas_; }
 
   // Events.
   std::function<void()> onLoad;
@@ -182,7 +182,7 @@ class Form {
   bool loadingToShow_ = false;
   CommandButton* defaultButton_ = nullptr;
   CommandButton* cancelButton_ = nullptr;
-  Canvas canvas_;
+  RetainedCanvas canvas_;
 
   friend class Desktop;
 };

@@ -27,6 +27,7 @@ MouseEvent Picture::ScaledMouse(MouseButton button, int shift, double xTwips, do
 
 void Picture::RestoreDesign() {
   ControlWith::RestoreDesign();
+  canvas_.backColor = p_.backColor;
   canvas_.Cls();
 }
 

@@ -3,8 +3,8 @@
 
 #include <functional>
 
-#include "ui/Canvas.h"
 #include "ui/Control.h"
+#include "ui/RetainedCanvas.h"
 
 namespace ui {
 
@@ -18,9 +18,13 @@ class Picture : public ControlWith<PictureProps> {
   ControlKind Kind() const override { return ControlKind::Picture; }
   Picture(Form& owner, std::string name, Control* container = nullptr);
 
-  Canvas& canvas() { return canvas_; }
+  RetainedCanvas& canvas() { return canvas_; }
   Color BackColor() const { return Read().backColor; }
-  void SetBackColor(Color color) { Assign(p_.backColor, color, Prop::Style); }
+  // The canvas's background (behind opaque text) follows the picture's.
+  void SetBackColor(Color color) {
+    canvas_.backColor = color;
+    Assign(p_.backColor, color, Prop::Style);
+  }
   bool AutoRedraw() const { return Read().autoRedraw; }
   void SetAutoRedraw(bool on) { Assign(p_.autoRedraw, on, Prop::Style); }
   bool Focusable() const override { return false; }
@@ -41,7 +45,7 @@ class Picture : public ControlWith<PictureProps> {
   MouseEvent ScaledMouse(MouseButton button, int shift, double xTwips, double yTwips) const override;
 
  private:
-  Canvas canvas_;
+  RetainedCanvas canvas_;
 };
 
 }  // namespace ui

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/DateText.h"
+#include "ui/Canvas.h"
 #include "ui/Geometry.h"
 #include "ui/Print.h"
 
@@ -70,11 +71,6 @@ struct ProgramOutcome {
   std::optional<int> exitStatus;  // when waited for: the exit code of a normal end
 };
 
-struct TextExtent {
-  double width = 0;   // twips
-  double height = 0;  // twips
-};
-
 class Platform {
  public:
   virtual ~Platform() = default;
@@ -98,6 +94,14 @@ class Platform {
   // A print job on the desktop's default printer, or a PDF file in the request's
   // folder when the desktop has no printer; nothing when printing cannot start.
   virtual std::unique_ptr<PrintJob> StartPrintJob(const PrintRequest& request) = 0;
+
+  // Renders a retained drawing (a form's or picture's commands) onto an image of
+  // widthPx x heightPx screen pixels filled with background, and writes it to file
+  // in the format its extension names (".BMP", ".png", ...). False when the file
+  // could not be written.
+  [[nodiscard]] virtual bool RenderDrawingToImage(const std::vector<DrawCommand>& commands, int widthPx,
+                                                  int heightPx, Color background,
+                                                  const std::filesystem::path& file) = 0;
 
   // Fonts added while the program runs, and whether a face can be used.
   virtual bool AddFontFile(const std::filesystem::path& file) = 0;

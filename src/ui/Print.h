@@ -1,11 +1,12 @@
 #pragma once
-// A print job: text lines on printer pages. The job starts a new page itself when
-// the next line would not fit, so that no line is lost off the page; the program
-// starts one only where its own page length says so.
+// A print job: text lines and drawings on printer pages. The job starts a new page
+// itself when the next line would not fit, so that no line is lost off the page;
+// the program starts one only where its own page length says so.
 
 #include <filesystem>
 #include <string>
 
+#include "ui/Canvas.h"
 #include "ui/Geometry.h"
 
 namespace ui {
@@ -36,6 +37,11 @@ class PrintJob {
   virtual PrintOutcome EndDocument() = 0;
   // How many lines of the current font one page holds.
   virtual int LinesPerPage() const = 0;
+  // The current page as a drawing surface, measured with the printer's metrics.
+  // Its scale (twips from the printable area's top-left corner until a procedure
+  // sets its own) lasts for the whole job; a new page puts CurrentX/CurrentY back
+  // at the scale's corner. The lines printed by PrintLine go onto the same page.
+  virtual Canvas& Page() = 0;
 };
 
 }  // namespace ui

@@ -87,18 +87,46 @@ ProgramOutcome ScriptedPlatform::StartProgram(const ProgramRequest& request) {
 
 namespace {
 
+// A page that records its commands into the job's record of the current page.
+class ScriptedPageCanvas : public Canvas {
+ public:
+  ScriptedPageCanvas(ScriptedPlatform& platform, size_t index) : platform_(platform), index_(index) {}
+  void PageStarted() { HomePosition(); }
+
+ protected:
+  void Emit(DrawCommand command) override {
+    platform_.printJobs.at(index_).drawings.back().push_back(command);
+  }
+  TextExtent Measure(const Font& font, const std::string& text) const override {
+    return platform_.MeasureText(font, text);
+  }
+  double TargetWidthTwips() const override { return platform_.printerPageWidthTwips; }
+  double TargetHeightTwips() const override { return platform_.printerPageHeightTwips; }
+
+ private:
+  ScriptedPlatform& platform_;
+  size_t index_;
+};
+
 // Records into the platform's job list, so that the record outlives the job.
 class ScriptedPrintJob : public PrintJob {
  public:
-  ScriptedPrintJob(ScriptedPlatform& platform, size_t index) : platform_(platform), index_(index) {}
+  ScriptedPrintJob(ScriptedPlatform& platform, size_t index)
+      : platform_(platform), index_(index), page_(platform, index) {}
 
   void SetFont(const Font& font) override { Record().fonts.push_back(font); }
   void PrintLine(const std::string& text) override {
     RecordedPrintJob& job = Record();
-    if (static_cast<int>(job.pages.back().size()) >= LinesPerPage()) job.pages.emplace_back();
+    if (static_cast<int>(job.pages.back().size()) >= LinesPerPage()) NewPage();
     job.pages.back().push_back(text);
   }
-  void NewPage() override { Record().pages.emplace_back(); }
+  void NewPage() override {
+    RecordedPrintJob& job = Record();
+    job.pages.emplace_back();
+    job.drawings.emplace_back();
+    page_.PageStarted();
+  }
+  Canvas& Page() override { return page_; }
   PrintOutcome EndDocument() override {
     RecordedPrintJob& job = Record();
     job.ended = true;
@@ -117,14 +145,24 @@ class ScriptedPrintJob : public PrintJob {
   RecordedPrintJob& Record() { return platform_.printJobs.at(index_); }
   ScriptedPlatform& platform_;
   size_t index_;
+  ScriptedPageCanvas page_;
 };
 
 }  // namespace
 
 std::unique_ptr<PrintJob> ScriptedPlatform::StartPrintJob(const PrintRequest& request) {
   if (printerFails) return nullptr;
-  printJobs.push_back({request, {{}}, {}, false, {}});
+  RecordedPrintJob job;
+  job.request = request;
+  printJobs.push_back(std::move(job));
   return std::make_unique<ScriptedPrintJob>(*this, printJobs.size() - 1);
+}
+
+bool ScriptedPlatform::RenderDrawingToImage(const std::vector<DrawCommand>& commands, int widthPx,
+                                            int heightPx, Color background,
+                                            const std::filesystem::path& file) {
+  renderedImages.push_back({commands, widthPx, heightPx, background, file});
+  return !imageWritesFail;
 }
 
 bool ScriptedPlatform::AddFontFile(const std::filesystem::path& file) {

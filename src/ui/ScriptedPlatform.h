@@ -14,13 +14,24 @@
 
 namespace ui {
 
-// What a print job of the scripted platform received: its pages of lines.
+// What a print job of the scripted platform received: its pages of lines and,
+// page by page, what was drawn on them.
 struct RecordedPrintJob {
   PrintRequest request;
   std::vector<std::vector<std::string>> pages{{}};
-  std::vector<Font> fonts;  // every font set, in order
+  std::vector<std::vector<DrawCommand>> drawings{{}};  // one list per page
+  std::vector<Font> fonts;                             // every font set, in order
   bool ended = false;
   PrintOutcome outcome;
+};
+
+// A drawing the platform was asked to write as an image file.
+struct RenderedImage {
+  std::vector<DrawCommand> commands;
+  int widthPx = 0;
+  int heightPx = 0;
+  Color background = kWhite;
+  std::filesystem::path file;
 };
 
 class ScriptedPlatform : public Platform {
@@ -51,6 +62,12 @@ class ScriptedPlatform : public Platform {
   // goes to "PRINTOUT.PDF" in the request's folder; printerFails refuses every job.
   std::vector<RecordedPrintJob> printJobs;
   int printerLinesPerPage = 66;
+  // The printable area of a page in twips (8 by 10.5 inches); text on the page is
+  // measured with the same fake metrics as on the screen.
+  double printerPageWidthTwips = 11520;
+  double printerPageHeightTwips = 15120;
+  std::vector<RenderedImage> renderedImages;
+  bool imageWritesFail = false;
   bool printerAvailable = true;
   bool printerFails = false;
   std::vector<std::string> addedFonts;
@@ -77,6 +94,9 @@ class ScriptedPlatform : public Platform {
   void ClearClipboard() override { clipboard.clear(); }
   std::optional<std::filesystem::path> SaveFileDialog(const SaveFileRequest& request) override;
   std::unique_ptr<PrintJob> StartPrintJob(const PrintRequest& request) override;
+  // Records the drawing; writes no file.
+  bool RenderDrawingToImage(const std::vector<DrawCommand>& commands, int widthPx, int heightPx,
+                            Color background, const std::filesystem::path& file) override;
   bool AddFontFile(const std::filesystem::path& file) override;
   void RemoveFontFile(const std::filesystem::path& file) override;
   bool FontAvailable(const std::string& faceName) override;

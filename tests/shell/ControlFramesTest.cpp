@@ -7,7 +7,7 @@
 
 namespace {
 
-std::vector<ui::DrawLine> Lines(const ui::Canvas& canvas) {
+std::vector<ui::DrawLine> Lines(const ui::RetainedCanvas& canvas) {
   std::vector<ui::DrawLine> lines;
   for (const auto& command : canvas.Commands()) {
     if (const auto* line = std::get_if<ui::DrawLine>(&command)) lines.push_back(*line);
@@ -16,7 +16,7 @@ std::vector<ui::DrawLine> Lines(const ui::Canvas& canvas) {
 }
 
 TEST(ControlFramesTest, OneStepAPixelJustOutsideTheRectangle) {
-  ui::Canvas canvas;
+  ui::RetainedCanvas canvas;
   shell::DrawSunkenFrame(canvas, {100, 200, 400, 250, 15, 15, 0x808080, 0xFFFFFF}, 15, 15);
   std::vector<ui::DrawLine> expected = {
       {85, 185, 85, 265, 0x808080, 1},
@@ -26,7 +26,7 @@ TEST(ControlFramesTest, OneStepAPixelJustOutsideTheRectangle) {
   };
   EXPECT_EQ(Lines(canvas), expected);
 
-  ui::Canvas wide;  // 12 twips a pixel with a 30-twip frame: two steps, the second two pixels out
+  ui::RetainedCanvas wide;  // 12 twips a pixel with a 30-twip frame: two steps, the second two pixels out
   shell::DrawSunkenFrame(wide, {0, 0, 10, 10, 30, 5, 1, 2}, 12, 12);
   std::vector<ui::DrawLine> lines = Lines(wide);
   ASSERT_EQ(lines.size(), 6u) << "two steps across, and the narrow width down widened to one step";

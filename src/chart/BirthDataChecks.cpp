@@ -2,6 +2,8 @@
 
 #include "app/App.h"
 #include "common/NumberText.h"
+#include "people/InputWindows.h"
+#include "shell/MainWindow.h"
 
 namespace chart {
 

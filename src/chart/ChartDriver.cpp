@@ -10,6 +10,12 @@
 #include "chart/JulianDay.h"
 #include "chart/ReportHeadings.h"
 #include "comparison/CompareCosmodynes.h"
+#include "people/CitiesWindow.h"
+#include "people/InputWindows.h"
+#include "people/NamesWindow.h"
+#include "search/ParamsWindow.h"
+#include "shell/DataWindow.h"
+#include "shell/MainWindow.h"
 #include "shell/ReportBuffer.h"
 #include "shell/ReportOutput.h"
 

@@ -8,6 +8,7 @@
 #include "chart/CompositeChart.h"
 #include "chart/ReportHeadings.h"
 #include "common/Tables.h"
+#include "people/InputWindows.h"
 
 namespace chart {
 

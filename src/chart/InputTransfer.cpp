@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "common/NumberText.h"
+#include "people/InputWindows.h"
 
 namespace chart {
 

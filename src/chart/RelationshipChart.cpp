@@ -8,6 +8,7 @@
 #include "chart/JulianDay.h"
 #include "common/Mask.h"
 #include "common/NumberText.h"
+#include "people/InputWindows.h"
 
 namespace chart {
 

@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "chart/ChartListings.h"
+#include "people/InputWindows.h"
 #include "shell/ReportOutput.h"
 
 namespace chart {

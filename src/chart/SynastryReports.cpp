@@ -7,6 +7,7 @@
 #include "app/App.h"
 #include "chart/AspectText.h"
 #include "common/Tables.h"
+#include "people/InputWindows.h"
 
 namespace chart {
 

@@ -10,6 +10,9 @@
 #include "common/Tables.h"
 #include "comparison/ReportText.h"
 #include "comparison/ResultLine.h"
+#include "people/InputWindows.h"
+#include "people/NamesWindow.h"
+#include "search/ParamsWindow.h"
 #include "shell/ReportCopy.h"
 #include "shell/ReportOutput.h"
 

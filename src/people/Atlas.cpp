@@ -4,6 +4,7 @@
 #include "common/NumberText.h"
 #include "common/Process.h"
 #include "common/TextFile.h"
+#include "people/InputWindows.h"
 
 namespace people {
 

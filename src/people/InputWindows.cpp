@@ -8,10 +8,15 @@
 #include "chart/RelationshipChart.h"
 #include "common/NumberText.h"
 #include "people/Atlas.h"
+#include "people/CitiesWindow.h"
 #include "people/NamesFile.h"
+#include "people/NamesWindow.h"
 #include "people/TimeZoneList.h"
+#include "search/ParamsWindow.h"
 #include "shell/ControlFrames.h"
+#include "shell/MainWindow.h"
 #include "shell/ReportBuffer.h"
+#include "shell/SmallWindows.h"
 
 namespace people {
 

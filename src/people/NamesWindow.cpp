@@ -7,8 +7,10 @@
 #include "chart/ChartDriver.h"
 #include "common/TextFile.h"
 #include "people/CitiesWindow.h"
+#include "people/InputWindows.h"
 #include "people/NameRecordFill.h"
 #include "people/NamesFile.h"
+#include "search/ParamsWindow.h"
 #include "shell/FileChooser.h"
 #include "shell/ReportBuffer.h"
 

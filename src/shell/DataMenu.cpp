@@ -7,6 +7,7 @@
 #include "chart/ReportHeadings.h"
 #include "chart/SynastryReports.h"
 #include "comparison/CompareCosmodynes.h"
+#include "people/InputWindows.h"
 #include "shell/ReportOutput.h"
 
 namespace shell {

@@ -7,6 +7,8 @@
 #include "app/App.h"
 #include "common/TextFile.h"
 #include "shell/HelpPages.h"
+#include "shell/MainWindow.h"
+#include "shell/PrintWindow.h"
 #include "shell/ReportBuffer.h"
 #include "shell/ReportFile.h"
 #include "shell/ReportOutput.h"

@@ -4,7 +4,15 @@
 
 #include "app/App.h"
 #include "chart/ChartDriver.h"
+#include "people/CitiesWindow.h"
+#include "people/InputWindows.h"
+#include "people/NamesWindow.h"
+#include "people/TimeZoneList.h"
+#include "search/ParamsWindow.h"
+#include "shell/DataWindow.h"
+#include "shell/MainWindow.h"
 #include "shell/ReportBuffer.h"
+#include "shell/SmallWindows.h"
 
 namespace shell {
 

@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "common/TextFile.h"
+#include "shell/DataWindow.h"
 #include "shell/ReportBuffer.h"
 
 namespace shell {

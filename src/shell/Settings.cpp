@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "common/TextFile.h"
+#include "shell/MainWindow.h"
 #include "shell/SettingsFile.h"
 
 namespace shell {

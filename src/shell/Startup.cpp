@@ -7,10 +7,14 @@
 #include "chart/Ephemeris.h"
 #include "common/DateText.h"
 #include "common/ScreenClass.h"
+#include "people/InputWindows.h"
+#include "people/NamesWindow.h"
+#include "shell/MainWindow.h"
 #include "shell/OptionsFiles.h"
 #include "shell/RegionalFormat.h"
 #include "shell/ReportBuffer.h"
 #include "shell/Settings.h"
+#include "shell/SmallWindows.h"
 
 namespace shell {
 

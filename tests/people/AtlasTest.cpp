@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "people/Atlas.h"
+#include "people/InputWindows.h"
 #include "support/InputFixture.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "shell/DataWindow.h"
 #include "shell/ReportBuffer.h"
 #include "shell/ReportOutput.h"
 #include "support/TestSupport.h"

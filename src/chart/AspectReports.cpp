@@ -6,7 +6,9 @@
 #include "app/App.h"
 #include "chart/AspectText.h"
 #include "chart/ColumnAlign.h"
+#include "common/AspectCodes.h"
 #include "common/Mask.h"
+#include "common/OptionSlots.h"
 #include "common/Tables.h"
 
 namespace chart {
@@ -42,14 +44,20 @@ AspectRuleTable NatalGridRules(const common::OptionValues& o) {
   AspectRuleTable table;
   table.winner = WinningMatch::Last;
   table.boundsIncluded = true;
-  table.rules = {SingleWindow(3, o[2]),  SingleWindow(4, o[3]),
-                 SingleWindow(5, o[4]),  SingleWindow(6, o[5], WindowReach::OpenAbove),
-                 SingleWindow(8, o[7]),  SingleWindow(9, o[8]),
-                 SingleWindow(10, o[9]), SingleWindow(11, o[10])};
-  if (o[16] == 1.0f) {
-    for (int code = 12; code <= 16; ++code) table.rules.push_back(SingleWindow(code, o[code - 1]));
+  table.rules = {SingleWindow(AspectCode::Sextile, o[Slot::NatalOrbSextile]),
+                 SingleWindow(AspectCode::Square, o[Slot::NatalOrbSquare]),
+                 SingleWindow(AspectCode::Trine, o[Slot::NatalOrbTrine]),
+                 SingleWindow(AspectCode::Opposition, o[Slot::NatalOrbOpposition], WindowReach::OpenAbove),
+                 SingleWindow(AspectCode::SemiSextile, o[Slot::NatalOrbSemiSextile]),
+                 SingleWindow(AspectCode::SemiSquare, o[Slot::NatalOrbSemiSquare]),
+                 SingleWindow(AspectCode::Sesquisquare, o[Slot::NatalOrbSesquisquare]),
+                 SingleWindow(AspectCode::Quincunx, o[Slot::NatalOrbQuincunx])};
+  if (o[Slot::QuintileFamily] == 1.0f) {
+    for (int code = AspectCode::SemiQuintile; code <= AspectCode::BiQuintile; ++code)
+      table.rules.push_back(SingleWindow(code, o[Slot::NatalOrbOf(code)]));
   }
-  table.rules.push_back(SingleWindow(2, o[1], WindowReach::OpenBelow));
+  table.rules.push_back(
+      SingleWindow(AspectCode::Conjunction, o[Slot::NatalOrbConjunction], WindowReach::OpenBelow));
   return table;
 }
 
@@ -87,7 +95,7 @@ std::vector<std::string> NatalAspectGridLines(const common::ChartSet& chart,
 
   auto cell = [&](int row, int column) -> std::string {
     if (row == column) return std::string(kDiagonalCell);
-    if (PairWithEmptySlot(row, column)) return AspectCellText(1);
+    if (PairWithEmptySlot(row, column)) return AspectCellText(AspectCode::None);
     const std::size_t r = static_cast<std::size_t>(row);
     const std::size_t c = static_cast<std::size_t>(column);
     if (column < row) {

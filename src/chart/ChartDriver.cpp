@@ -9,6 +9,7 @@
 #include "chart/InputTransfer.h"
 #include "chart/JulianDay.h"
 #include "chart/ReportHeadings.h"
+#include "common/OptionSlots.h"
 #include "comparison/CompareCosmodynes.h"
 #include "people/CitiesWindow.h"
 #include "people/InputWindows.h"
@@ -195,7 +196,7 @@ void CalcNatalAndDiurnalCharts(App& app) {
   }
 
   // 14.
-  if (app.shell.OptionValues[211] != 0) shell::EmptyDataBuffer(app.shell.Report);
+  if (app.shell.OptionValues[Slot::EmptyReportAfterChart] != 0) shell::EmptyDataBuffer(app.shell.Report);
 }
 
 }  // namespace chart

@@ -7,6 +7,7 @@
 
 #include "app/App.h"
 #include "chart/ChartListings.h"
+#include "common/OptionSlots.h"
 #include "common/Tables.h"
 #include "comparison/ReportText.h"
 #include "comparison/ResultLine.h"
@@ -211,7 +212,7 @@ ComparisonOptions ReadComparisonOptions(App& app) {
   o.OuterPlanets = w.ChkOuterP.Value() == 1;
   o.HousesFromChartA = app.params.Check21.Value() == 1;
   o.IncludeMutualReceptions = app.names.Check3.Value() == 1;
-  o.Rules.oppositionRule = app.shell.OptionValues[238];
+  o.Rules.oppositionRule = app.shell.OptionValues[Slot::OppositionRule];
   o.Rules.dayListMode = flags.DayListMode == 1;
   o.Rules.beneficsMalefics = w.chkCheck2.Value() == 1;
   o.IndividualAspects = flags.IndividualAspectsMode == 1;

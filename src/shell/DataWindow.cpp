@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "app/App.h"
+#include "common/OptionSlots.h"
 #include "common/TextFile.h"
 #include "shell/HelpPages.h"
 #include "shell/MainWindow.h"
@@ -145,7 +146,8 @@ void DataWindow::RichText1_MouseUp(ui::MouseButton button) {
 
 void DataWindow::WriteReportFile(const std::string& path) {
   const common::ReportBuffer& report = app_.shell.Report;
-  std::string text = BuildReportFileText(report, ReportPagePeriod(app_.shell.OptionValues[45]));
+  std::string text =
+      BuildReportFileText(report, ReportPagePeriod(app_.shell.OptionValues[Slot::SavedPageLines]));
   if (!common::WriteFileAtomically(path, text)) {
     ui::ShowMessage(app_.platform, "The file " + path + " could not be saved.", ui::MsgIcon::Exclamation,
                     "Warning!");

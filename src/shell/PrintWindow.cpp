@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "common/OptionSlots.h"
 #include "common/TextFile.h"
 
 namespace shell {
@@ -63,7 +64,7 @@ bool PrintWindow::PutText(const std::string& text) {
 
 void PrintWindow::LoadPrintFile() {
   PrintHasLongLine = 0;
-  const double longestAt12 = app_.shell.OptionValues[117];
+  const double longestAt12 = app_.shell.OptionValues[Slot::LongestLineAt12Points];
   std::string text;
   bool failed = false;
   auto lines = common::ReadTextLines(app_.ProgramFile(kPrintFile));
@@ -104,7 +105,7 @@ void PrintWindow::btnPrint_Click() {
   common::WriteFileAtomically(app_.ProgramFile(kPrintFile), content);
   std::vector<std::string> lines = common::SplitTextLines(content);
 
-  const double pageLength = app_.shell.OptionValues[30];
+  const double pageLength = app_.shell.OptionValues[Slot::PrintedPageLines];
   auto job = platform.StartPrintJob({"Data To Be Printed", app_.ProgramFile("REPORTS")});
   ui::PrintOutcome outcome;
   if (job) {

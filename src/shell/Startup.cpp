@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "chart/Ephemeris.h"
 #include "common/DateText.h"
+#include "common/OptionSlots.h"
 #include "common/ScreenClass.h"
 #include "people/InputWindows.h"
 #include "people/NamesWindow.h"
@@ -30,7 +31,7 @@ void UpdateClockCaption(App& app) {
 
 void CheckHouseSystemFromOptions(App& app) {
   // Slot 27: 2 Regiomontanus ... 10 Antique in menu order; anything else Placidus.
-  float code = app.shell.OptionValues[27];
+  float code = app.shell.OptionValues[Slot::HouseSystem];
   auto items = app.mainWindow.HouseSystemItems();
   size_t index = 0;
   for (int k = 2; k <= 10; ++k) {

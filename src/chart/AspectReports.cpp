@@ -89,7 +89,7 @@ std::string NatalAspectDetailLine(int rowBody, int columnBody, double separation
 std::vector<std::string> NatalAspectGridLines(const common::ChartSet& chart,
                                               const common::OptionValues& options) {
   const AspectRuleTable rules = NatalGridRules(options);
-  const float parallelOrb = options[6];
+  const float parallelOrb = options[Slot::NatalOrbParallel];
   std::string details = "  Planet    Planet    Separation   Degrees from exact";
   details += common::CrLf;
 
@@ -122,7 +122,7 @@ std::vector<std::string> NatalAspectGridLines(const common::ChartSet& chart,
   lines.push_back("  180  = opposition      P = parallel         CP = contra-parallel");
   lines.push_back("");
   lines.push_back("   30  = semi-sextile   45 = semi-square     135 = sesquisquare   150 = quincunx");
-  if (options[16] != 0) {
+  if (options[Slot::QuintileFamily] != 0) {
     lines.push_back("   36  = semi-quintile  40 = nonagen          72 = quintile       108 = trecile");
     lines.push_back("  144  = bi-quintile");
   }

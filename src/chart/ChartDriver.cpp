@@ -56,6 +56,13 @@ struct ClockAndPlace {
   bool south;
 };
 
+// The clock time and place boxes of an input window; the zone and the two place
+// directions come from the chart input that the transfer made of the same window.
+ClockAndPlace ClockAndPlaceOf(const people::BirthDataControls& c, float zone, bool west, bool south) {
+  return {c.hour.Text(), c.minute.Text(), c.am.Value(),    zone, c.longDeg.Text(), c.longMin.Text(),
+          west,          c.latDeg.Text(), c.latMin.Text(), south};
+}
+
 void FillRequest(common::EphemerisRequest& request, const common::ChartInput& input, const ClockAndPlace& c) {
   request.EphemerisDay = input.Day;
   request.EphemerisMonth = input.Month;
@@ -148,10 +155,8 @@ void CalcNatalAndDiurnalCharts(App& app) {
   s.ChartKind = 0;
   s.NatalJulianDay = CalcChartJulianDay(s.NatalChartInput);
   FillRequest(s.EphemerisRequest, s.NatalChartInput,
-              {natal.txtBirthHour.Text(), natal.txtBirthMinute.Text(), natal.optAM.Value(),
-               s.NatalChartInput.TimeZone, natal.txtLongDeg.Text(), natal.txtLongMin.Text(),
-               s.NatalEastWestWord == "WEST", natal.txtLatDeg.Text(), natal.txtLatMin.Text(),
-               s.NatalNorthSouthWord == "SOUTH"});
+              ClockAndPlaceOf(natal.Birth(), s.NatalChartInput.TimeZone, s.NatalEastWestWord == "WEST",
+                              s.NatalNorthSouthWord == "SOUTH"));
   if (!ComputeChart(app, s.NatalChart)) return StopOnEphemerisError(app, std::move(previous));
 
   // 10. Chart 2.
@@ -159,10 +164,8 @@ void CalcNatalAndDiurnalCharts(App& app) {
   s.ChartKind = 3;
   s.DiurnalJulianDay = CalcChartJulianDay(second);
   FillRequest(s.EphemerisRequest, second,
-              {diurnal.txtDiurnalHour.Text(), diurnal.txtDiurnalMinute.Text(), diurnal.optDiurnalAM.Value(),
-               second.TimeZone, diurnal.txtDiurnalLongDeg.Text(), diurnal.txtDiurnalLongMin.Text(),
-               second.EastWestWord != "EAST", diurnal.txtDiurnalLatDeg.Text(),
-               diurnal.txtDiurnalLatMin.Text(), second.NorthSouthWord != "NORTH"});
+              ClockAndPlaceOf(diurnal.Birth(), second.TimeZone, second.EastWestWord != "EAST",
+                              second.NorthSouthWord != "NORTH"));
   if (!ComputeChart(app, s.DiurnalChart)) return StopOnEphemerisError(app, std::move(previous));
 
   // 4 and the wheel copies of both charts.

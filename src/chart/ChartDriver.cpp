@@ -14,11 +14,13 @@
 #include "people/CitiesWindow.h"
 #include "people/InputWindows.h"
 #include "people/NamesWindow.h"
+#include "people/TimeZoneList.h"
 #include "search/ParamsWindow.h"
 #include "shell/DataWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/ReportBuffer.h"
 #include "shell/ReportOutput.h"
+#include "shell/SmallWindows.h"
 
 namespace chart {
 
@@ -200,6 +202,27 @@ void CalcNatalAndDiurnalCharts(App& app) {
 
   // 14.
   if (app.shell.OptionValues[Slot::EmptyReportAfterChart] != 0) shell::EmptyDataBuffer(app.shell.Report);
+}
+
+void HideInputWindows(App& app) {
+  app.inputD.Hide();
+  app.inputD1.Hide();
+  app.names.Hide();
+  app.geograph.Hide();
+  app.params.Hide();
+  app.timeZone.Unload();
+  app.tipWindow.Unload();
+}
+
+void ComputeIntoEmptyReport(App& app) {
+  shell::EmptyDataBuffer(app.shell.Report);
+  shell::EmptyPageBuffer(app.shell.Report);
+  CalcNatalAndDiurnalCharts(app);
+}
+
+void HideInputAndCompute(App& app) {
+  HideInputWindows(app);
+  ComputeIntoEmptyReport(app);
 }
 
 }  // namespace chart

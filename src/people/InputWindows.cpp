@@ -9,15 +9,11 @@
 #include "common/NumberText.h"
 #include "common/OptionSlots.h"
 #include "people/Atlas.h"
-#include "people/CitiesWindow.h"
 #include "people/NamesFile.h"
 #include "people/NamesWindow.h"
 #include "people/TimeZoneList.h"
-#include "search/ParamsWindow.h"
 #include "shell/ControlFrames.h"
 #include "shell/MainWindow.h"
-#include "shell/ReportBuffer.h"
-#include "shell/SmallWindows.h"
 
 namespace people {
 
@@ -265,18 +261,7 @@ void NatalInputWindow::cmdNow_Click() {
   WriteHomePlace(app_, Birth());
 }
 
-void NatalInputWindow::cmdOK_Click() {
-  Hide();
-  app_.inputD1.Hide();
-  app_.names.Hide();
-  app_.geograph.Hide();
-  app_.params.Hide();
-  app_.timeZone.Unload();
-  app_.tipWindow.Unload();
-  shell::EmptyDataBuffer(app_.shell.Report);
-  shell::EmptyPageBuffer(app_.shell.Report);
-  chart::CalcNatalAndDiurnalCharts(app_);
-}
+void NatalInputWindow::cmdOK_Click() { chart::HideInputAndCompute(app_); }
 
 DiurnalInputWindow::DiurnalInputWindow(App& app)
     : ui::Form(app.desktop, "InputD1"),

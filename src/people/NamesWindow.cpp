@@ -12,7 +12,6 @@
 #include "people/NamesFile.h"
 #include "search/ParamsWindow.h"
 #include "shell/FileChooser.h"
-#include "shell/ReportBuffer.h"
 
 namespace people {
 
@@ -209,9 +208,7 @@ void NamesWindow::NamesOnFile_DblClick() {
   Unload();
   app_.inputD.Show();
   app_.inputD.txtName.SetFocus();
-  shell::EmptyDataBuffer(app_.shell.Report);
-  shell::EmptyPageBuffer(app_.shell.Report);
-  chart::CalcNatalAndDiurnalCharts(app_);
+  chart::ComputeIntoEmptyReport(app_);
 }
 
 void NamesWindow::cmdNewFileList_Click() {

@@ -10,6 +10,7 @@
 #include "common/Mask.h"
 #include "common/OptionSlots.h"
 #include "common/Tables.h"
+#include "shell/ReportOutput.h"
 
 namespace chart {
 
@@ -133,7 +134,7 @@ std::vector<std::string> NatalAspectGridLines(const common::ChartSet& chart,
 }
 
 void PrintNatalAspectGrid(App& app) {
-  AppendReportLines(app, NatalAspectGridLines(app.chart.CurrentChart, app.shell.OptionValues));
+  shell::AppendReportLines(app, NatalAspectGridLines(app.chart.CurrentChart, app.shell.OptionValues));
 }
 
 // ---- The transit aspect lists -----------------------------------------------------------
@@ -177,11 +178,11 @@ std::vector<std::string> TransitToTransitAspectLines(const common::ChartSet& tra
 }
 
 void PrintTransitToNatalAspects(App& app) {
-  AppendReportLines(app, TransitToNatalAspectLines(app.chart.DiurnalChart, app.chart.NatalChart));
+  shell::AppendReportLines(app, TransitToNatalAspectLines(app.chart.DiurnalChart, app.chart.NatalChart));
 }
 
 void PrintTransitToTransitAspects(App& app) {
-  AppendReportLines(app, TransitToTransitAspectLines(app.chart.DiurnalChart));
+  shell::AppendReportLines(app, TransitToTransitAspectLines(app.chart.DiurnalChart));
 }
 
 }  // namespace chart

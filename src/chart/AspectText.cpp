@@ -74,11 +74,4 @@ std::string AspectListLine(int firstBody, int code, int secondBody, double orb) 
   return line;
 }
 
-void AppendReportLines(App& app, const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) {
-    app.shell.Report.OutputLine = line;
-    shell::AppendOutputLine(app);
-  }
-}
-
 }  // namespace chart

@@ -8,6 +8,7 @@
 #include "common/AspectCodes.h"
 #include "common/Mask.h"
 #include "common/NumberText.h"
+#include "shell/ReportOutput.h"
 
 namespace chart {
 
@@ -119,6 +120,8 @@ std::vector<std::string> ChurchOfLightLines(const common::ChartSet& natal) {
   return lines;
 }
 
-void PrintChurchOfLightAspects(App& app) { AppendReportLines(app, ChurchOfLightLines(app.chart.NatalChart)); }
+void PrintChurchOfLightAspects(App& app) {
+  shell::AppendReportLines(app, ChurchOfLightLines(app.chart.NatalChart));
+}
 
 }  // namespace chart

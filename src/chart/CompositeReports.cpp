@@ -11,6 +11,7 @@
 #include "common/OptionSlots.h"
 #include "common/Tables.h"
 #include "people/InputWindows.h"
+#include "shell/ReportOutput.h"
 
 namespace chart {
 
@@ -64,7 +65,7 @@ std::vector<std::string> CompositeListingLines(const common::ChartSet& natal, co
 void PrintCompositePlanetListing(App& app) {
   PrintSecondPersonReportHeading(app);
   CalcCompositeChart(app);
-  AppendReportLines(
+  shell::AppendReportLines(
       app, CompositeListingLines(app.chart.NatalChart, app.chart.DiurnalChart, app.chart.CurrentChart,
                                  app.chart.NatalName, app.inputD1.chk2ndPerson.Caption()));
 }
@@ -109,7 +110,7 @@ std::vector<std::string> CompositeAspectGridLines(const common::ChartSet& compos
 
 void PrintCompositeAspectGrid(App& app) {
   CalcCompositeChart(app);
-  AppendReportLines(app, CompositeAspectGridLines(app.chart.CurrentChart, app.shell.OptionValues));
+  shell::AppendReportLines(app, CompositeAspectGridLines(app.chart.CurrentChart, app.shell.OptionValues));
 }
 
 }  // namespace chart

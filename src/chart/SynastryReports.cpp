@@ -10,6 +10,7 @@
 #include "common/OptionSlots.h"
 #include "common/Tables.h"
 #include "people/InputWindows.h"
+#include "shell/ReportOutput.h"
 
 namespace chart {
 
@@ -83,12 +84,12 @@ std::vector<std::string> SynastryParallelGridLines(const common::ChartSet& natal
 void PrintSynastryAspectGrid(App& app) {
   const SynastryNames names{app.inputD.txtName.Text(), app.chart.NatalName,
                             app.inputD1.chk2ndPerson.Caption()};
-  AppendReportLines(app, SynastryAspectGridLines(app.chart.NatalChart, app.chart.DiurnalChart,
-                                                 app.shell.OptionValues, names));
+  shell::AppendReportLines(app, SynastryAspectGridLines(app.chart.NatalChart, app.chart.DiurnalChart,
+                                                        app.shell.OptionValues, names));
 }
 
 void PrintSynastryParallelGrid(App& app) {
-  AppendReportLines(app, SynastryParallelGridLines(app.chart.NatalChart, app.chart.DiurnalChart));
+  shell::AppendReportLines(app, SynastryParallelGridLines(app.chart.NatalChart, app.chart.DiurnalChart));
 }
 
 }  // namespace chart

@@ -16,11 +16,6 @@ namespace {
 
 bool SecondPerson(App& app) { return app.inputD1.chk2ndPerson.Value() == 1; }
 
-void Line(App& app, const std::string& text) {
-  app.shell.Report.OutputLine = text;
-  AppendOutputLine(app);
-}
-
 // Body slots 1 to BodyCount of a stored chart's positions into the current chart.
 void PositionsIntoCurrent(App& app, const common::ChartSet& chart) {
   for (int body = 1; body <= common::BodyCount; ++body) {
@@ -76,7 +71,7 @@ void AspectsToTransitsCommand(App& app) {
   if (SecondPerson(app)) {
     StartNewPage(app);
     AppendBlankLine(app);
-    Line(app, "  " + app.inputD1.chk2ndPerson.Caption());
+    AppendReportLine(app, "  " + app.inputD1.chk2ndPerson.Caption());
     chart::AppendDiurnalDataLine(app);
     AppendBlankLine(app);
     chart::PrintNatalAspectGrid(app);
@@ -127,7 +122,7 @@ void CompositeDualCosmodynesCommand(App& app) {
     s.DiurnalChart.HousePlacementText = compositeHouses;
   };
   compositeAsChart2();
-  Line(app, "  " + s.NatalName + "'s COSMODYNES vs COMPOSITE CHART with " + second);
+  AppendReportLine(app, "  " + s.NatalName + "'s COSMODYNES vs COMPOSITE CHART with " + second);
   AppendBlankLine(app);
   auto compare = [&](int person) {
     flags.IndividualAspectsMode = 1;
@@ -138,14 +133,14 @@ void CompositeDualCosmodynesCommand(App& app) {
     flags.CompositeDualMode = 0;
   };
   compare(1);
-  Line(app, "  Aspects to Composite Venus (who loves who more?)");
-  Line(app, texts.CompositeVenusAspectsText);
-  Line(app, "  Conjunctions to Composite Planets");
+  AppendReportLine(app, "  Aspects to Composite Venus (who loves who more?)");
+  AppendReportLine(app, texts.CompositeVenusAspectsText);
+  AppendReportLine(app, "  Conjunctions to Composite Planets");
   AppendBlankLine(app);
-  Line(app, texts.CompositeConjunctionsText);
-  Line(app, "  Parallels to Composite Planets");
+  AppendReportLine(app, texts.CompositeConjunctionsText);
+  AppendReportLine(app, "  Parallels to Composite Planets");
   AppendBlankLine(app);
-  Line(app, texts.CompositeParallelsText);
+  AppendReportLine(app, texts.CompositeParallelsText);
   AppendBlankLine(app);
 
   // 6-8. The second person as chart 1 against the composite.
@@ -154,16 +149,16 @@ void CompositeDualCosmodynesCommand(App& app) {
   s.NatalChart.Declinations = s.SavedDiurnalChart.Declinations;
   s.NatalChart.HousePlacementText = s.SavedDiurnalChart.HousePlacementText;
   compositeAsChart2();
-  Line(app, "  " + second + "'s COSMODYNES vs COMPOSITE CHART with " + s.NatalName);
+  AppendReportLine(app, "  " + second + "'s COSMODYNES vs COMPOSITE CHART with " + s.NatalName);
   AppendBlankLine(app);
   compare(2);
-  Line(app, "  Aspects to Composite Venus (who loves who more?)");
-  Line(app, texts.CompositeVenusAspectsText);
+  AppendReportLine(app, "  Aspects to Composite Venus (who loves who more?)");
+  AppendReportLine(app, texts.CompositeVenusAspectsText);
   AppendBlankLine(app);
-  Line(app, "  Conjunctions to Composite Planets");
-  Line(app, texts.CompositeConjunctionsText);
-  Line(app, "  Parallels to Composite Planets");
-  Line(app, texts.CompositeParallelsText);
+  AppendReportLine(app, "  Conjunctions to Composite Planets");
+  AppendReportLine(app, texts.CompositeConjunctionsText);
+  AppendReportLine(app, "  Parallels to Composite Planets");
+  AppendReportLine(app, texts.CompositeParallelsText);
   AppendBlankLine(app);
 
   // 9-10. Both charts as they were.

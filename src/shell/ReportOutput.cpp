@@ -1,6 +1,7 @@
 #include "shell/ReportOutput.h"
 
 #include <new>
+#include <utility>
 
 #include "app/App.h"
 #include "common/TextFile.h"
@@ -19,6 +20,15 @@ void AppendOutputLine(App& app) {
   if (outcome != AppendOutcome::Stored) {
     ui::ShowMessage(app.platform, kBufferFullMessage, ui::MsgIcon::Critical, "Warning!");
   }
+}
+
+void AppendReportLine(App& app, std::string text) {
+  app.shell.Report.OutputLine = std::move(text);
+  AppendOutputLine(app);
+}
+
+void AppendReportLines(App& app, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) AppendReportLine(app, line);
 }
 
 void AppendBlankLine(App& app) {

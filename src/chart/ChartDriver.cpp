@@ -128,7 +128,8 @@ void CalcNatalAndDiurnalCharts(App& app) {
   people::DiurnalInputWindow& diurnal = app.inputD1;
   State previous = s;
 
-  // 1-2.
+  // The angles choice, then every check of both windows; a refused input keeps the
+  // previous charts.
   s.AnglesOption = diurnal.Option1.Value() ? 0 : (diurnal.Option2.Value() ? 1 : 2);
   s.InputErrorFlag = 0;
   s.LastEphemerisError.clear();
@@ -138,7 +139,8 @@ void CalcNatalAndDiurnalCharts(App& app) {
   CheckDiurnalRanges(app);
   if (s.InputErrorFlag == 1) return KeepPreviousCharts(app, std::move(previous));
 
-  // 3, 5-8. The wheels' share of the state waits until both charts stand.
+  // The input windows go away and both windows' data are read. The wheels' share of the state waits until
+  // both charts stand.
   app.platform.SetPointer(ui::Pointer::Hourglass);
   natal.Hide();
   diurnal.Hide();
@@ -153,7 +155,7 @@ void CalcNatalAndDiurnalCharts(App& app) {
   s.NatalEastWestWord = s.EastWestWord;
   s.NatalNorthSouthWord = s.NorthSouthWord;
 
-  // 9. The natal chart.
+  // The natal chart.
   s.ChartKind = 0;
   s.NatalJulianDay = CalcChartJulianDay(s.NatalChartInput);
   FillRequest(s.EphemerisRequest, s.NatalChartInput,
@@ -161,7 +163,7 @@ void CalcNatalAndDiurnalCharts(App& app) {
                               s.NatalNorthSouthWord == "SOUTH"));
   if (!ComputeChart(app, s.NatalChart)) return StopOnEphemerisError(app, std::move(previous));
 
-  // 10. Chart 2.
+  // Chart 2.
   const common::ChartInput& second = s.DiurnalChartInput;
   s.ChartKind = 3;
   s.DiurnalJulianDay = CalcChartJulianDay(second);
@@ -170,7 +172,7 @@ void CalcNatalAndDiurnalCharts(App& app) {
                               second.NorthSouthWord != "NORTH"));
   if (!ComputeChart(app, s.DiurnalChart)) return StopOnEphemerisError(app, std::move(previous));
 
-  // 4 and the wheel copies of both charts.
+  // The wheel legends and the wheel copies of both charts.
   app.wheels.WheelLegendLines.assign(8, std::string());
   app.wheels.SecondWheelLegendLines.assign(8, std::string());
   app.wheels.DualWheelSwitched = 0;
@@ -178,7 +180,8 @@ void CalcNatalAndDiurnalCharts(App& app) {
   app.wheels.DiurnalWheelLongitudes = s.DiurnalChart.Longitudes;
   app.wheels.DiurnalWheelRetrogradeFlags = s.DiurnalChart.RetrogradeFlags;
 
-  // 11-12.
+  // Both charts stand: the chart menus show, the relationship box is cleared and the
+  // Data window's More menu hides.
   bool batch = app.shell.RunMode.BatchMode == 1;
   if (!batch) app.platform.SetPointer(ui::Pointer::Default);
   app.mainWindow.mnuData.SetVisible(true);
@@ -187,7 +190,7 @@ void CalcNatalAndDiurnalCharts(App& app) {
   diurnal.chkRelationship.SetValue(0);
   app.dataWindow.mnuMore.SetVisible(false);
 
-  // 13. The standard report: the heading and the comparison of the two charts.
+  // The standard report: the heading and the comparison of the two charts.
   if (!batch) {
     if (diurnal.chk2ndPerson.Value() == 1) {
       PrintSecondPersonReportHeading(app);
@@ -200,7 +203,7 @@ void CalcNatalAndDiurnalCharts(App& app) {
     shell::ShowOutputPage(app);
   }
 
-  // 14.
+  // With its option set, the data buffer is emptied after every computation.
   if (app.shell.OptionValues[Slot::EmptyReportAfterChart] != 0) shell::EmptyDataBuffer(app.shell.Report);
 }
 

@@ -102,7 +102,7 @@ void CompositeDualCosmodynesCommand(App& app) {
   const comparison::CompositeAspectTexts& texts = app.comparison.CompositeTexts;
   std::string second = app.inputD1.chk2ndPerson.Caption();
 
-  // 1. The composite chart into the current chart, listed.
+  // The composite chart into the current chart, listed.
   StartNewPage(app);
   chart::PrintCompositePlanetListing(app);
   AppendBlankLine(app);
@@ -110,11 +110,11 @@ void CompositeDualCosmodynesCommand(App& app) {
   const common::ChartSet composite = s.CurrentChart;
   const std::string compositeHouses = s.CurrentChart.HousePlacementText;
 
-  // 2. Both charts into their save areas.
+  // Both charts into their save areas.
   s.SavedNatalChart = s.NatalChart;
   s.SavedDiurnalChart = s.DiurnalChart;
 
-  // 3-5. Person 1 against the composite as chart 2.
+  // Person 1 against the composite as chart 2.
   auto compositeAsChart2 = [&] {
     s.DiurnalChart.Cusps = composite.Cusps;
     s.DiurnalChart.Longitudes = composite.Longitudes;
@@ -143,7 +143,7 @@ void CompositeDualCosmodynesCommand(App& app) {
   AppendReportLine(app, texts.CompositeParallelsText);
   AppendBlankLine(app);
 
-  // 6-8. The second person as chart 1 against the composite.
+  // The second person as chart 1 against the composite.
   s.NatalChart.Cusps = s.SavedDiurnalChart.Cusps;
   s.NatalChart.Longitudes = s.SavedDiurnalChart.Longitudes;
   s.NatalChart.Declinations = s.SavedDiurnalChart.Declinations;
@@ -161,7 +161,7 @@ void CompositeDualCosmodynesCommand(App& app) {
   AppendReportLine(app, texts.CompositeParallelsText);
   AppendBlankLine(app);
 
-  // 9-10. Both charts as they were.
+  // Both charts as they were.
   s.NatalChart = s.SavedNatalChart;
   s.DiurnalChart = s.SavedDiurnalChart;
   ShowOutputPage(app);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <system_error>
 
 #include "app/App.h"
 #include "common/OptionSlots.h"
@@ -231,8 +233,14 @@ void DataWindow::ClearBuffer() {
 void DataWindow::SendToPrintWindow(const std::vector<std::string>& lines, int count) {
   app_.platform.SetPointer(ui::Pointer::Hourglass);
   size_t end = std::min(lines.size(), static_cast<size_t>(count) + 1);
-  common::WriteTextLines(app_.ProgramFile("PRNTFILE.XXX"),
-                         std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(end)));
+  // The print window reads its text from this file. When it cannot be written, an
+  // older print file would pass for this report, so none is left to be read.
+  const std::filesystem::path printFile = app_.ProgramFile("PRNTFILE.XXX");
+  if (!common::WriteTextLines(
+          printFile, std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(end)))) {
+    std::error_code ignored;
+    std::filesystem::remove(printFile, ignored);
+  }
   app_.printWindow.ShowPrintFile();
   app_.platform.SetPointer(ui::Pointer::Default);
 }

@@ -50,7 +50,7 @@ void ShowOutputPage(App& app) {
                                 report.PageLines.begin() + report.PageLineCount + 1);
   // The page file is what the Data window shows; when it cannot be written the
   // page is still shown from the buffer, which holds the same text.
-  common::WriteTextLines(app.ProgramFile("REPORTS\\LASTPAGE.TXT"), page);
+  static_cast<void>(common::WriteTextLines(app.ProgramFile("REPORTS\\LASTPAGE.TXT"), page));
   window.RichText1.SetText(common::JoinCrLf(page));
   window.Show();
   window.SetCaption(app.shell.CaptionPrefix + "Data");

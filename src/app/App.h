@@ -4,32 +4,48 @@
 // take it explicitly; there is no other program-wide state.
 
 #include <filesystem>
+#include <memory>
 #include <string_view>
 
 #include "chart/Ephemeris.h"
 #include "chart/State.h"
 #include "comparison/State.h"
-#include "people/CitiesEditor.h"
-#include "people/CitiesWindow.h"
-#include "people/InputWindows.h"
-#include "people/NamesWindow.h"
 #include "people/State.h"
-#include "people/TimeZoneList.h"
-#include "search/ParamsWindow.h"
-#include "shell/DataWindow.h"
-#include "shell/FileChooser.h"
-#include "shell/MainWindow.h"
-#include "shell/PrintWindow.h"
-#include "shell/SmallWindows.h"
 #include "shell/State.h"
-#include "shell/TextFileEditor.h"
 #include "ui/Desktop.h"
 #include "ui/Platform.h"
 #include "wheels/State.h"
 
+namespace shell {
+class MainWindow;
+class DataWindow;
+class TitleWindow;
+class AboutWindow;
+class TipWindow;
+class ProgressWindow;
+class WaitWindow;
+class OptionsEditor;
+class OrbEditor;
+class FileChooser;
+class PrintWindow;
+}  // namespace shell
+namespace people {
+class NatalInputWindow;
+class DiurnalInputWindow;
+class NamesWindow;
+class NamesEditor;
+class CitiesWindow;
+class CitiesEditor;
+class TimeZoneList;
+}  // namespace people
+namespace search {
+class ParamsWindow;
+}  // namespace search
+
 class App {
  public:
   App(ui::Platform& platform, std::filesystem::path programFolder);
+  ~App();
   App(const App&) = delete;
   App& operator=(const App&) = delete;
 
@@ -49,23 +65,50 @@ class App {
   // The one door to the ephemeris library, set to read the program folder's files first.
   chart::Ephemeris ephemeris;
 
-  shell::MainWindow mainWindow;
-  shell::DataWindow dataWindow;
-  shell::TitleWindow titleWindow;
-  shell::AboutWindow aboutWindow;
-  shell::TipWindow tipWindow;
-  shell::ProgressWindow progressWindow;
-  shell::WaitWindow waitWindow;
-  shell::OptionsEditor optionsEditor;
-  shell::OrbEditor orbEditor;
-  shell::FileChooser fileChooser;
-  people::NatalInputWindow inputD;
-  people::DiurnalInputWindow inputD1;
-  people::NamesWindow names;
-  people::NamesEditor namesEditor;
-  people::CitiesWindow geograph;
-  people::CitiesEditor longLat;
-  people::TimeZoneList timeZone;
-  search::ParamsWindow params;
-  shell::PrintWindow printWindow;
+ private:
+  // The windows are owned here and only forward-declared above, so that a change to
+  // one window's header rebuilds only the files that use that window. The owners come
+  // first and start empty; the constructor then creates the windows one by one, in
+  // the order of the references below, each window finding the ones before it.
+  std::unique_ptr<shell::MainWindow> mainWindow_;
+  std::unique_ptr<shell::DataWindow> dataWindow_;
+  std::unique_ptr<shell::TitleWindow> titleWindow_;
+  std::unique_ptr<shell::AboutWindow> aboutWindow_;
+  std::unique_ptr<shell::TipWindow> tipWindow_;
+  std::unique_ptr<shell::ProgressWindow> progressWindow_;
+  std::unique_ptr<shell::WaitWindow> waitWindow_;
+  std::unique_ptr<shell::OptionsEditor> optionsEditor_;
+  std::unique_ptr<shell::OrbEditor> orbEditor_;
+  std::unique_ptr<shell::FileChooser> fileChooser_;
+  std::unique_ptr<people::NatalInputWindow> inputD_;
+  std::unique_ptr<people::DiurnalInputWindow> inputD1_;
+  std::unique_ptr<people::NamesWindow> names_;
+  std::unique_ptr<people::NamesEditor> namesEditor_;
+  std::unique_ptr<people::CitiesWindow> geograph_;
+  std::unique_ptr<people::CitiesEditor> longLat_;
+  std::unique_ptr<people::TimeZoneList> timeZone_;
+  std::unique_ptr<search::ParamsWindow> params_;
+  std::unique_ptr<shell::PrintWindow> printWindow_;
+
+ public:
+  // Each window, as the procedures reach it (app.names, app.inputD, ...).
+  shell::MainWindow& mainWindow;
+  shell::DataWindow& dataWindow;
+  shell::TitleWindow& titleWindow;
+  shell::AboutWindow& aboutWindow;
+  shell::TipWindow& tipWindow;
+  shell::ProgressWindow& progressWindow;
+  shell::WaitWindow& waitWindow;
+  shell::OptionsEditor& optionsEditor;
+  shell::OrbEditor& orbEditor;
+  shell::FileChooser& fileChooser;
+  people::NatalInputWindow& inputD;
+  people::DiurnalInputWindow& inputD1;
+  people::NamesWindow& names;
+  people::NamesEditor& namesEditor;
+  people::CitiesWindow& geograph;
+  people::CitiesEditor& longLat;
+  people::TimeZoneList& timeZone;
+  search::ParamsWindow& params;
+  shell::PrintWindow& printWindow;
 };

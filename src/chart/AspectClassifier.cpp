@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "common/AspectCodes.h"
 #include "common/ChartTypes.h"
 #include "common/Tables.h"
 
@@ -70,14 +71,17 @@ AspectWork ClassifyAspect(double separation) {
   static const AspectRuleTable kFixedWindows = {
       WinningMatch::First,
       true,
-      {FixedWindow(3), FixedWindow(4), FixedWindow(5), FixedWindow(6, WindowReach::OpenAbove), FixedWindow(8),
-       FixedWindow(9), FixedWindow(10), FixedWindow(11), FixedWindow(2, WindowReach::OpenBelow)}};
+      {FixedWindow(AspectCode::Sextile), FixedWindow(AspectCode::Square), FixedWindow(AspectCode::Trine),
+       FixedWindow(AspectCode::Opposition, WindowReach::OpenAbove), FixedWindow(AspectCode::SemiSextile),
+       FixedWindow(AspectCode::SemiSquare), FixedWindow(AspectCode::Sesquisquare),
+       FixedWindow(AspectCode::Quincunx), FixedWindow(AspectCode::Conjunction, WindowReach::OpenBelow)}};
   AspectWork work;
   work.AspectSeparation = separation;
   work.AspectSeparationCopy = separation;
   const AspectMatch match = ClassifySeparation(separation, kFixedWindows);
   work.SignOrAspectCode = match.code;
-  if (match.code != 1) work.AspectSeparation = std::floor((match.deviation + 0.05) * 10) / 10 + 0.0;
+  if (match.code != AspectCode::None)
+    work.AspectSeparation = std::floor((match.deviation + 0.05) * 10) / 10 + 0.0;
   return work;
 }
 

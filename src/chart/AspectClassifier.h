@@ -8,6 +8,8 @@
 #include <limits>
 #include <vector>
 
+#include "common/AspectCodes.h"
+
 namespace chart {
 
 // The separation of two longitudes along the shorter arc, 0 to 180 degrees.
@@ -24,7 +26,7 @@ enum class Precision { Single, Double };
 
 // One window of a table.
 struct AspectRule {
-  int code = 1;  // the aspect code that a match gives (common::AspectAngles holds its angle)
+  int code = AspectCode::None;  // the aspect code that a match gives (common::AspectAngles holds its angle)
   float orb = 0;
   WindowReach reach = WindowReach::Both;
   // Single: the separation is taken as a float before it meets the bounds. The bounds
@@ -51,7 +53,7 @@ struct AspectRuleTable {
 // The aspect of a separation: code 1 is no aspect. The deviation is the separation
 // minus the exact angle of the code (0 for no aspect).
 struct AspectMatch {
-  int code = 1;
+  int code = AspectCode::None;
   double deviation = 0;
 };
 
@@ -67,7 +69,7 @@ float PairOrb(int body1, int body2, float general, float nodes, float lights);
 struct AspectWork {
   double AspectSeparation = 0;      // the orb when an aspect was found, else the separation
   double AspectSeparationCopy = 0;  // the separation as it came in
-  int SignOrAspectCode = 1;         // the aspect code, 1 for none
+  int SignOrAspectCode = AspectCode::None;  // the aspect code, 1 for none
 };
 
 // Windows of one degree on either side of the conjunction, semi-sextile, semi-square,

@@ -6,8 +6,11 @@
 #include "app/App.h"
 #include "chart/AspectText.h"
 #include "chart/ColumnAlign.h"
+#include "common/AspectCodes.h"
 #include "common/Mask.h"
+#include "common/OptionSlots.h"
 #include "common/Tables.h"
+#include "shell/ReportOutput.h"
 
 namespace chart {
 
@@ -42,14 +45,20 @@ AspectRuleTable NatalGridRules(const common::OptionValues& o) {
   AspectRuleTable table;
   table.winner = WinningMatch::Last;
   table.boundsIncluded = true;
-  table.rules = {SingleWindow(3, o[2]),  SingleWindow(4, o[3]),
-                 SingleWindow(5, o[4]),  SingleWindow(6, o[5], WindowReach::OpenAbove),
-                 SingleWindow(8, o[7]),  SingleWindow(9, o[8]),
-                 SingleWindow(10, o[9]), SingleWindow(11, o[10])};
-  if (o[16] == 1.0f) {
-    for (int code = 12; code <= 16; ++code) table.rules.push_back(SingleWindow(code, o[code - 1]));
+  table.rules = {SingleWindow(AspectCode::Sextile, o[Slot::NatalOrbSextile]),
+                 SingleWindow(AspectCode::Square, o[Slot::NatalOrbSquare]),
+                 SingleWindow(AspectCode::Trine, o[Slot::NatalOrbTrine]),
+                 SingleWindow(AspectCode::Opposition, o[Slot::NatalOrbOpposition], WindowReach::OpenAbove),
+                 SingleWindow(AspectCode::SemiSextile, o[Slot::NatalOrbSemiSextile]),
+                 SingleWindow(AspectCode::SemiSquare, o[Slot::NatalOrbSemiSquare]),
+                 SingleWindow(AspectCode::Sesquisquare, o[Slot::NatalOrbSesquisquare]),
+                 SingleWindow(AspectCode::Quincunx, o[Slot::NatalOrbQuincunx])};
+  if (o[Slot::QuintileFamily] == 1.0f) {
+    for (int code = AspectCode::SemiQuintile; code <= AspectCode::BiQuintile; ++code)
+      table.rules.push_back(SingleWindow(code, o[Slot::NatalOrbOf(code)]));
   }
-  table.rules.push_back(SingleWindow(2, o[1], WindowReach::OpenBelow));
+  table.rules.push_back(
+      SingleWindow(AspectCode::Conjunction, o[Slot::NatalOrbConjunction], WindowReach::OpenBelow));
   return table;
 }
 
@@ -81,13 +90,13 @@ std::string NatalAspectDetailLine(int rowBody, int columnBody, double separation
 std::vector<std::string> NatalAspectGridLines(const common::ChartSet& chart,
                                               const common::OptionValues& options) {
   const AspectRuleTable rules = NatalGridRules(options);
-  const float parallelOrb = options[6];
+  const float parallelOrb = options[Slot::NatalOrbParallel];
   std::string details = "  Planet    Planet    Separation   Degrees from exact";
   details += common::CrLf;
 
   auto cell = [&](int row, int column) -> std::string {
     if (row == column) return std::string(kDiagonalCell);
-    if (PairWithEmptySlot(row, column)) return AspectCellText(1);
+    if (PairWithEmptySlot(row, column)) return AspectCellText(AspectCode::None);
     const std::size_t r = static_cast<std::size_t>(row);
     const std::size_t c = static_cast<std::size_t>(column);
     if (column < row) {
@@ -114,7 +123,7 @@ std::vector<std::string> NatalAspectGridLines(const common::ChartSet& chart,
   lines.push_back("  180  = opposition      P = parallel         CP = contra-parallel");
   lines.push_back("");
   lines.push_back("   30  = semi-sextile   45 = semi-square     135 = sesquisquare   150 = quincunx");
-  if (options[16] != 0) {
+  if (options[Slot::QuintileFamily] != 0) {
     lines.push_back("   36  = semi-quintile  40 = nonagen          72 = quintile       108 = trecile");
     lines.push_back("  144  = bi-quintile");
   }
@@ -125,7 +134,7 @@ std::vector<std::string> NatalAspectGridLines(const common::ChartSet& chart,
 }
 
 void PrintNatalAspectGrid(App& app) {
-  AppendReportLines(app, NatalAspectGridLines(app.chart.CurrentChart, app.shell.OptionValues));
+  shell::AppendReportLines(app, NatalAspectGridLines(app.chart.CurrentChart, app.shell.OptionValues));
 }
 
 // ---- The transit aspect lists -----------------------------------------------------------
@@ -169,11 +178,11 @@ std::vector<std::string> TransitToTransitAspectLines(const common::ChartSet& tra
 }
 
 void PrintTransitToNatalAspects(App& app) {
-  AppendReportLines(app, TransitToNatalAspectLines(app.chart.DiurnalChart, app.chart.NatalChart));
+  shell::AppendReportLines(app, TransitToNatalAspectLines(app.chart.DiurnalChart, app.chart.NatalChart));
 }
 
 void PrintTransitToTransitAspects(App& app) {
-  AppendReportLines(app, TransitToTransitAspectLines(app.chart.DiurnalChart));
+  shell::AppendReportLines(app, TransitToTransitAspectLines(app.chart.DiurnalChart));
 }
 
 }  // namespace chart

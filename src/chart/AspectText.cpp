@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "chart/ColumnAlign.h"
+#include "common/AspectCodes.h"
 #include "common/Mask.h"
 #include "common/Tables.h"
 #include "shell/ReportOutput.h"
@@ -28,7 +29,7 @@ std::string GridRowLabel(int body) {
 }
 
 std::string AspectCellText(int code) {
-  if (code == 1) return "---  ";
+  if (code == AspectCode::None) return "---  ";
   const double angle = common::AspectAngles[static_cast<std::size_t>(code)];
   return PadTo3(common::FormatNumber(angle, "0")) + "  ";
 }
@@ -71,13 +72,6 @@ std::string AspectListLine(int firstBody, int code, int secondBody, double orb) 
   line += orbText;
   line += " degrees";
   return line;
-}
-
-void AppendReportLines(App& app, const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) {
-    app.shell.Report.OutputLine = line;
-    shell::AppendOutputLine(app);
-  }
 }
 
 }  // namespace chart

@@ -48,7 +48,4 @@ std::string_view ShortBodyName(int body);
 // when it is, and " degrees"; the orb's last digit stands in column 44.
 std::string AspectListLine(int firstBody, int code, int secondBody, double orb);
 
-// Every line into the report buffers, in order; an empty line is a blank line.
-void AppendReportLines(App& app, const std::vector<std::string>& lines);
-
 }  // namespace chart

@@ -2,6 +2,8 @@
 
 #include "app/App.h"
 #include "common/NumberText.h"
+#include "people/InputWindows.h"
+#include "shell/MainWindow.h"
 
 namespace chart {
 
@@ -22,20 +24,15 @@ struct Fields {
   bool west;
 };
 
-Fields NatalFields(App& app) {
-  people::NatalInputWindow& w = app.inputD;
-  return {w.txtMonth.Text(),       w.txtDay.Text(),    w.txtYear.Text(),    w.txtBirthHour.Text(),
-          w.txtBirthMinute.Text(), w.txtTZ.Text(),     w.txtLongDeg.Text(), w.txtLongMin.Text(),
-          w.txtLatDeg.Text(),      w.txtLatMin.Text(), w.optWest.Value()};
+// The texts of one input window's birth data boxes (InputD or InputD1).
+Fields FieldsOf(const people::BirthDataControls& c) {
+  return {c.month.Text(),  c.day.Text(),    c.year.Text(),    c.hour.Text(),
+          c.minute.Text(), c.zone.Text(),   c.longDeg.Text(), c.longMin.Text(),
+          c.latDeg.Text(), c.latMin.Text(), c.west.Value()};
 }
 
-Fields DiurnalFields(App& app) {
-  people::DiurnalInputWindow& w = app.inputD1;
-  return {w.txtDiurnalMonth.Text(),   w.txtDiurnalDay.Text(),     w.txtDiurnalYear.Text(),
-          w.txtDiurnalHour.Text(),    w.txtDiurnalMinute.Text(),  w.txtDiurnalTZ.Text(),
-          w.txtDiurnalLongDeg.Text(), w.txtDiurnalLongMin.Text(), w.txtDiurnalLatDeg.Text(),
-          w.txtDiurnalLatMin.Text(),  w.optDiurnalWest.Value()};
-}
+Fields NatalFields(App& app) { return FieldsOf(app.inputD.Birth()); }
+Fields DiurnalFields(App& app) { return FieldsOf(app.inputD1.Birth()); }
 
 // A field's value: the number at the start of its text, 0 when there is none.
 double Value(const std::string& text) { return common::LeadingNumber(text); }

@@ -9,9 +9,18 @@
 #include "chart/InputTransfer.h"
 #include "chart/JulianDay.h"
 #include "chart/ReportHeadings.h"
+#include "common/OptionSlots.h"
 #include "comparison/CompareCosmodynes.h"
+#include "people/CitiesWindow.h"
+#include "people/InputWindows.h"
+#include "people/NamesWindow.h"
+#include "people/TimeZoneList.h"
+#include "search/ParamsWindow.h"
+#include "shell/DataWindow.h"
+#include "shell/MainWindow.h"
 #include "shell/ReportBuffer.h"
 #include "shell/ReportOutput.h"
+#include "shell/SmallWindows.h"
 
 namespace chart {
 
@@ -48,6 +57,13 @@ struct ClockAndPlace {
   const std::string& latMin;
   bool south;
 };
+
+// The clock time and place boxes of an input window; the zone and the two place
+// directions come from the chart input that the transfer made of the same window.
+ClockAndPlace ClockAndPlaceOf(const people::BirthDataControls& c, float zone, bool west, bool south) {
+  return {c.hour.Text(), c.minute.Text(), c.am.Value(),    zone, c.longDeg.Text(), c.longMin.Text(),
+          west,          c.latDeg.Text(), c.latMin.Text(), south};
+}
 
 void FillRequest(common::EphemerisRequest& request, const common::ChartInput& input, const ClockAndPlace& c) {
   request.EphemerisDay = input.Day;
@@ -112,7 +128,8 @@ void CalcNatalAndDiurnalCharts(App& app) {
   people::DiurnalInputWindow& diurnal = app.inputD1;
   State previous = s;
 
-  // 1-2.
+  // The angles choice, then every check of both windows; a refused input keeps the
+  // previous charts.
   s.AnglesOption = diurnal.Option1.Value() ? 0 : (diurnal.Option2.Value() ? 1 : 2);
   s.InputErrorFlag = 0;
   s.LastEphemerisError.clear();
@@ -122,7 +139,8 @@ void CalcNatalAndDiurnalCharts(App& app) {
   CheckDiurnalRanges(app);
   if (s.InputErrorFlag == 1) return KeepPreviousCharts(app, std::move(previous));
 
-  // 3, 5-8. The wheels' share of the state waits until both charts stand.
+  // The input windows go away and both windows' data are read. The wheels' share of the state waits until
+  // both charts stand.
   app.platform.SetPointer(ui::Pointer::Hourglass);
   natal.Hide();
   diurnal.Hide();
@@ -137,28 +155,24 @@ void CalcNatalAndDiurnalCharts(App& app) {
   s.NatalEastWestWord = s.EastWestWord;
   s.NatalNorthSouthWord = s.NorthSouthWord;
 
-  // 9. The natal chart.
+  // The natal chart.
   s.ChartKind = 0;
   s.NatalJulianDay = CalcChartJulianDay(s.NatalChartInput);
   FillRequest(s.EphemerisRequest, s.NatalChartInput,
-              {natal.txtBirthHour.Text(), natal.txtBirthMinute.Text(), natal.optAM.Value(),
-               s.NatalChartInput.TimeZone, natal.txtLongDeg.Text(), natal.txtLongMin.Text(),
-               s.NatalEastWestWord == "WEST", natal.txtLatDeg.Text(), natal.txtLatMin.Text(),
-               s.NatalNorthSouthWord == "SOUTH"});
+              ClockAndPlaceOf(natal.Birth(), s.NatalChartInput.TimeZone, s.NatalEastWestWord == "WEST",
+                              s.NatalNorthSouthWord == "SOUTH"));
   if (!ComputeChart(app, s.NatalChart)) return StopOnEphemerisError(app, std::move(previous));
 
-  // 10. Chart 2.
+  // Chart 2.
   const common::ChartInput& second = s.DiurnalChartInput;
   s.ChartKind = 3;
   s.DiurnalJulianDay = CalcChartJulianDay(second);
   FillRequest(s.EphemerisRequest, second,
-              {diurnal.txtDiurnalHour.Text(), diurnal.txtDiurnalMinute.Text(), diurnal.optDiurnalAM.Value(),
-               second.TimeZone, diurnal.txtDiurnalLongDeg.Text(), diurnal.txtDiurnalLongMin.Text(),
-               second.EastWestWord != "EAST", diurnal.txtDiurnalLatDeg.Text(),
-               diurnal.txtDiurnalLatMin.Text(), second.NorthSouthWord != "NORTH"});
+              ClockAndPlaceOf(diurnal.Birth(), second.TimeZone, second.EastWestWord != "EAST",
+                              second.NorthSouthWord != "NORTH"));
   if (!ComputeChart(app, s.DiurnalChart)) return StopOnEphemerisError(app, std::move(previous));
 
-  // 4 and the wheel copies of both charts.
+  // The wheel legends and the wheel copies of both charts.
   app.wheels.WheelLegendLines.assign(8, std::string());
   app.wheels.SecondWheelLegendLines.assign(8, std::string());
   app.wheels.DualWheelSwitched = 0;
@@ -166,7 +180,8 @@ void CalcNatalAndDiurnalCharts(App& app) {
   app.wheels.DiurnalWheelLongitudes = s.DiurnalChart.Longitudes;
   app.wheels.DiurnalWheelRetrogradeFlags = s.DiurnalChart.RetrogradeFlags;
 
-  // 11-12.
+  // Both charts stand: the chart menus show, the relationship box is cleared and the
+  // Data window's More menu hides.
   bool batch = app.shell.RunMode.BatchMode == 1;
   if (!batch) app.platform.SetPointer(ui::Pointer::Default);
   app.mainWindow.mnuData.SetVisible(true);
@@ -175,7 +190,7 @@ void CalcNatalAndDiurnalCharts(App& app) {
   diurnal.chkRelationship.SetValue(0);
   app.dataWindow.mnuMore.SetVisible(false);
 
-  // 13. The standard report: the heading and the comparison of the two charts.
+  // The standard report: the heading and the comparison of the two charts.
   if (!batch) {
     if (diurnal.chk2ndPerson.Value() == 1) {
       PrintSecondPersonReportHeading(app);
@@ -188,8 +203,29 @@ void CalcNatalAndDiurnalCharts(App& app) {
     shell::ShowOutputPage(app);
   }
 
-  // 14.
-  if (app.shell.OptionValues[211] != 0) shell::EmptyDataBuffer(app.shell.Report);
+  // With its option set, the data buffer is emptied after every computation.
+  if (app.shell.OptionValues[Slot::EmptyReportAfterChart] != 0) shell::EmptyDataBuffer(app.shell.Report);
+}
+
+void HideInputWindows(App& app) {
+  app.inputD.Hide();
+  app.inputD1.Hide();
+  app.names.Hide();
+  app.geograph.Hide();
+  app.params.Hide();
+  app.timeZone.Unload();
+  app.tipWindow.Unload();
+}
+
+void ComputeIntoEmptyReport(App& app) {
+  shell::EmptyDataBuffer(app.shell.Report);
+  shell::EmptyPageBuffer(app.shell.Report);
+  CalcNatalAndDiurnalCharts(app);
+}
+
+void HideInputAndCompute(App& app) {
+  HideInputWindows(app);
+  ComputeIntoEmptyReport(app);
 }
 
 }  // namespace chart

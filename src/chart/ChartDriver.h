@@ -16,4 +16,13 @@ double TwentyFourHour(double hour, bool am);
 
 void CalcNatalAndDiurnalCharts(App& app);
 
+// Puts the input windows away before a computation: hides InputD, InputD1, Names,
+// Geograph and Params and unloads the time zone list and the tip window.
+void HideInputWindows(App& app);
+// Empties both report buffers and computes the two charts, so that the report holds
+// only what this computation prints.
+void ComputeIntoEmptyReport(App& app);
+// What OK does: HideInputWindows, then ComputeIntoEmptyReport.
+void HideInputAndCompute(App& app);
+
 }  // namespace chart

@@ -5,8 +5,10 @@
 
 #include "app/App.h"
 #include "chart/AspectText.h"
+#include "common/AspectCodes.h"
 #include "common/Mask.h"
 #include "common/NumberText.h"
+#include "shell/ReportOutput.h"
 
 namespace chart {
 
@@ -65,22 +67,22 @@ ChurchOfLightOrbs LargerOrbs(const ChurchOfLightOrbs& a, const ChurchOfLightOrbs
 
 AspectRuleTable ChurchOfLightRules(const ChurchOfLightOrbs& orbs) {
   const auto [o1, o2, o3, o4, o5] = orbs.byGroup;
-  AspectRule trine = Window(5, o4);
+  AspectRule trine = Window(AspectCode::Trine, o4);
   trine.atMost = 130;
-  AspectRule sesquisquare = Window(10, o2);
+  AspectRule sesquisquare = Window(AspectCode::Sesquisquare, o2);
   sesquisquare.above = 130;
   AspectRuleTable table;
   table.winner = WinningMatch::First;
   table.boundsIncluded = false;
-  table.rules = {Window(2, o5, WindowReach::OpenBelow),
-                 Window(8, o1),
-                 Window(9, o2),
-                 Window(3, o3),
-                 Window(4, o4),
+  table.rules = {Window(AspectCode::Conjunction, o5, WindowReach::OpenBelow),
+                 Window(AspectCode::SemiSextile, o1),
+                 Window(AspectCode::SemiSquare, o2),
+                 Window(AspectCode::Sextile, o3),
+                 Window(AspectCode::Square, o4),
                  trine,
                  sesquisquare,
-                 Window(11, o1),
-                 Window(6, o5, WindowReach::OpenAbove)};
+                 Window(AspectCode::Quincunx, o1),
+                 Window(AspectCode::Opposition, o5, WindowReach::OpenAbove)};
   return table;
 }
 
@@ -102,7 +104,7 @@ std::vector<std::string> ChurchOfLightLines(const common::ChartSet& natal) {
       const ChurchOfLightOrbs orbs = LargerOrbs(orbsOfB, ChurchOfLightBodyOrbs(a, HouseOfBody(natal, a)));
       const double difference = natal.Longitudes[bi] - natal.Longitudes[ai];
       const AspectMatch match = ClassifySeparation(SeparationOf(difference, 0), ChurchOfLightRules(orbs));
-      if (match.code != 1) {
+      if (match.code != AspectCode::None) {
         const double deviation = ReversesOrbSign(difference) ? -match.deviation : match.deviation;
         lines.push_back(AspectListLine(b, match.code, a, deviation));
       }
@@ -118,6 +120,8 @@ std::vector<std::string> ChurchOfLightLines(const common::ChartSet& natal) {
   return lines;
 }
 
-void PrintChurchOfLightAspects(App& app) { AppendReportLines(app, ChurchOfLightLines(app.chart.NatalChart)); }
+void PrintChurchOfLightAspects(App& app) {
+  shell::AppendReportLines(app, ChurchOfLightLines(app.chart.NatalChart));
+}
 
 }  // namespace chart

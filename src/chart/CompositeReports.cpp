@@ -7,7 +7,11 @@
 #include "chart/ChartListings.h"
 #include "chart/CompositeChart.h"
 #include "chart/ReportHeadings.h"
+#include "common/AspectCodes.h"
+#include "common/OptionSlots.h"
 #include "common/Tables.h"
+#include "people/InputWindows.h"
+#include "shell/ReportOutput.h"
 
 namespace chart {
 
@@ -61,7 +65,7 @@ std::vector<std::string> CompositeListingLines(const common::ChartSet& natal, co
 void PrintCompositePlanetListing(App& app) {
   PrintSecondPersonReportHeading(app);
   CalcCompositeChart(app);
-  AppendReportLines(
+  shell::AppendReportLines(
       app, CompositeListingLines(app.chart.NatalChart, app.chart.DiurnalChart, app.chart.CurrentChart,
                                  app.chart.NatalName, app.inputD1.chk2ndPerson.Caption()));
 }
@@ -69,16 +73,17 @@ void PrintCompositePlanetListing(App& app) {
 // ---- The composite aspect grid ------------------------------------------------------
 
 AspectRuleTable CompositeGridRules(int body1, int body2, const common::OptionValues& o) {
-  const float orb = PairOrb(body1, body2, o[51], o[52], o[53]);
+  const float orb =
+      PairOrb(body1, body2, o[Slot::CompositeOrb], o[Slot::CompositeOrbNodes], o[Slot::CompositeOrbLights]);
   AspectRuleTable table;
   table.winner = WinningMatch::Last;
   table.boundsIncluded = true;
-  table.rules = {Window(3, orb),
-                 Window(4, orb),
-                 Window(5, orb),
-                 Window(11, o[54], Precision::Single),
-                 Window(6, orb, Precision::Double, WindowReach::OpenAbove),
-                 Window(2, orb, Precision::Double, WindowReach::OpenBelow)};
+  table.rules = {Window(AspectCode::Sextile, orb),
+                 Window(AspectCode::Square, orb),
+                 Window(AspectCode::Trine, orb),
+                 Window(AspectCode::Quincunx, o[Slot::CompositeOrbQuincunx], Precision::Single),
+                 Window(AspectCode::Opposition, orb, Precision::Double, WindowReach::OpenAbove),
+                 Window(AspectCode::Conjunction, orb, Precision::Double, WindowReach::OpenBelow)};
   return table;
 }
 
@@ -87,7 +92,7 @@ std::vector<std::string> CompositeAspectGridLines(const common::ChartSet& compos
   auto cell = [&](int row, int column) -> std::string {
     if (column < row) return {};
     if (column == row) return row == common::kSun ? std::string() : std::string(kDiagonalCell);
-    if (PairWithEmptySlot(row, column)) return AspectCellText(1);
+    if (PairWithEmptySlot(row, column)) return AspectCellText(AspectCode::None);
     const double separation = SeparationOf(composite.Longitudes[static_cast<std::size_t>(row)],
                                            composite.Longitudes[static_cast<std::size_t>(column)]);
     return AspectCellText(ClassifySeparation(separation, CompositeGridRules(row, column, options)).code);
@@ -105,7 +110,7 @@ std::vector<std::string> CompositeAspectGridLines(const common::ChartSet& compos
 
 void PrintCompositeAspectGrid(App& app) {
   CalcCompositeChart(app);
-  AppendReportLines(app, CompositeAspectGridLines(app.chart.CurrentChart, app.shell.OptionValues));
+  shell::AppendReportLines(app, CompositeAspectGridLines(app.chart.CurrentChart, app.shell.OptionValues));
 }
 
 }  // namespace chart

@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "common/NumberText.h"
+#include "people/InputWindows.h"
 
 namespace chart {
 
@@ -32,43 +33,34 @@ float Place(const std::string& degrees, const std::string& minutes, bool negativ
   return negative ? -value : value;
 }
 
+// One input window's birth data boxes into the chart input's date, clock time, zone
+// and place (with their words); the input's other fields stay as they are.
+void ReadBirthControls(const people::BirthDataControls& c, int dateOrder, common::ChartInput& in) {
+  in.Day = BoxInt16(c.day.Text());
+  in.Year = BoxInt16(c.year.Text());
+  in.Month = BoxInt16(c.month.Text());
+  in.TimeZone = static_cast<float>(BoxNumber(c.zone.Text()));
+  in.DateText = JoinDateText(c.month.Text(), c.day.Text(), c.year.Text(), dateOrder);
+  in.Time = static_cast<float>(BoxNumber(c.hour.Text()) + BoxNumber(c.minute.Text()) / 100.0);
+  in.AmPm = c.am.Value() ? "A.M." : "P.M.";
+  in.Longitude = Place(c.longDeg.Text(), c.longMin.Text(), c.east.Value());
+  in.EastWestWord = in.Longitude < 0 ? "EAST" : "WEST";
+  in.Latitude = Place(c.latDeg.Text(), c.latMin.Text(), c.south.Value());
+  in.NorthSouthWord = in.Latitude < 0 ? "SOUTH" : "NORTH";
+}
+
 }  // namespace
 
 void ReadNatalInput(App& app) {
-  people::NatalInputWindow& w = app.inputD;
   common::ChartInput& in = app.chart.NatalChartInput;
-  in.Day = BoxInt16(w.txtDay.Text());
-  in.Year = BoxInt16(w.txtYear.Text());
-  in.Month = BoxInt16(w.txtMonth.Text());
-  in.TimeZone = static_cast<float>(BoxNumber(w.txtTZ.Text()));
-  in.DateText = JoinDateText(w.txtMonth.Text(), w.txtDay.Text(), w.txtYear.Text(), app.shell.DateOrder);
-  in.Time = static_cast<float>(BoxNumber(w.txtBirthHour.Text()) + BoxNumber(w.txtBirthMinute.Text()) / 100.0);
-  in.AmPm = w.optAM.Value() ? "A.M." : "P.M.";
+  ReadBirthControls(app.inputD.Birth(), app.shell.DateOrder, in);
   app.chart.NatalAmPmForWheel = in.AmPm;
-  in.Longitude = Place(w.txtLongDeg.Text(), w.txtLongMin.Text(), w.optEast.Value());
-  in.EastWestWord = in.Longitude < 0 ? "EAST" : "WEST";
-  in.Latitude = Place(w.txtLatDeg.Text(), w.txtLatMin.Text(), w.optSouth.Value());
-  in.NorthSouthWord = in.Latitude < 0 ? "SOUTH" : "NORTH";
   app.chart.EastWestWord = in.EastWestWord;
   app.chart.NorthSouthWord = in.NorthSouthWord;
 }
 
 void ReadDiurnalInput(App& app) {
-  people::DiurnalInputWindow& w = app.inputD1;
-  common::ChartInput& in = app.chart.DiurnalChartInput;
-  in.Day = BoxInt16(w.txtDiurnalDay.Text());
-  in.Year = BoxInt16(w.txtDiurnalYear.Text());
-  in.Month = BoxInt16(w.txtDiurnalMonth.Text());
-  in.DateText = JoinDateText(w.txtDiurnalMonth.Text(), w.txtDiurnalDay.Text(), w.txtDiurnalYear.Text(),
-                             app.shell.DateOrder);
-  in.Time =
-      static_cast<float>(BoxNumber(w.txtDiurnalHour.Text()) + BoxNumber(w.txtDiurnalMinute.Text()) / 100.0);
-  in.TimeZone = static_cast<float>(BoxNumber(w.txtDiurnalTZ.Text()));
-  in.AmPm = w.optDiurnalAM.Value() ? "A.M." : "P.M.";
-  in.Longitude = Place(w.txtDiurnalLongDeg.Text(), w.txtDiurnalLongMin.Text(), w.optDiurnalEast.Value());
-  in.EastWestWord = in.Longitude < 0 ? "EAST" : "WEST";
-  in.Latitude = Place(w.txtDiurnalLatDeg.Text(), w.txtDiurnalLatMin.Text(), w.optDiurnalSouth.Value());
-  in.NorthSouthWord = in.Latitude < 0 ? "SOUTH" : "NORTH";
+  ReadBirthControls(app.inputD1.Birth(), app.shell.DateOrder, app.chart.DiurnalChartInput);
 }
 
 }  // namespace chart

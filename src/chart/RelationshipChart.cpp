@@ -8,6 +8,7 @@
 #include "chart/JulianDay.h"
 #include "common/Mask.h"
 #include "common/NumberText.h"
+#include "people/InputWindows.h"
 
 namespace chart {
 
@@ -68,7 +69,7 @@ void BuildRelationshipChart(App& app) {
   common::ChartInput& n = s.NatalChartInput;
   const common::ChartInput& d = s.DiurnalChartInput;
 
-  // 2-3. Zone and place.
+  // Zone and place.
   n.TimeZone = (n.TimeZone + d.TimeZone) / 2;
   double longitude = (SignedDegrees(n.Longitude, s.EastWestWord, "EAST") +
                       SignedDegrees(d.Longitude, d.EastWestWord, "EAST")) /
@@ -81,7 +82,7 @@ void BuildRelationshipChart(App& app) {
   n.Longitude = static_cast<float>(DecimalToDegMin(std::fabs(longitude)));
   n.Latitude = static_cast<float>(DecimalToDegMin(std::fabs(latitude)));
 
-  // 4. Clock time.
+  // Clock time.
   double t = (HoursOfDay(n.Time, n.AmPm) + HoursOfDay(d.Time, d.AmPm)) / 2;
   n.Time = static_cast<float>(DecimalToDegMin(t));
   if (n.Time >= 12) {
@@ -92,7 +93,7 @@ void BuildRelationshipChart(App& app) {
     if (n.Time == 0) n.Time = 12;
   }
 
-  // 5-6. Day: the middle day number; an odd difference adds half a day.
+  // Day: the middle day number; an odd difference adds half a day.
   double j = (static_cast<double>(CalcJulianDayNumber(n.Year, n.Month, n.Day)) +
               static_cast<double>(CalcJulianDayNumber(d.Year, d.Month, d.Day))) /
              2;
@@ -122,7 +123,7 @@ void BuildRelationshipChart(App& app) {
   n.DateText = s.WorkDateText;
   SplitDateText(s.WorkDateText, app.shell.DateOrder, n);
 
-  // 7-8. The new birth in the natal window; East/West before the zone so that the
+  // The new birth in the natal window; East/West before the zone so that the
   // window's sign rule leaves the mean zone as computed.
   people::NatalInputWindow& w = app.inputD;
   w.txtName.SetText(FirstWord(w.txtName.Text()) + " & " + FirstWord(app.people.SecondPersonName) +
@@ -143,7 +144,7 @@ void BuildRelationshipChart(App& app) {
   (s.NorthSouthWord == "SOUTH" ? w.optSouth : w.optNorth).SetValue(true);
   w.txtLatMin.SetText(common::FormatNumber(latMin, "#0"));
 
-  // 9. Chart 2 back to transits for now.
+  // Chart 2 back to transits for now.
   second.chk2ndPerson.SetValue(0);
   second.chkNatOrNow.SetValue(0);
   people::SetDiurnalToNow(app);

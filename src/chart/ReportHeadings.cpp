@@ -5,18 +5,12 @@
 
 #include "app/App.h"
 #include "chart/ChartListings.h"
+#include "people/InputWindows.h"
 #include "shell/ReportOutput.h"
 
 namespace chart {
 
 namespace {
-
-void Append(App& app, const std::vector<std::string>& lines) {
-  for (const std::string& line : lines) {
-    app.shell.Report.OutputLine = line;
-    shell::AppendOutputLine(app);
-  }
-}
 
 // A stored chart's positions, declinations, cusps, house text and retrograde marks
 // into the current chart; what only the ephemeris step writes there (speeds,
@@ -36,42 +30,44 @@ bool SecondPersonTicked(App& app) { return app.inputD1.chk2ndPerson.Value() == 1
 
 void PrintNatalReportHeading(App& app) {
   shell::StartNewPage(app);
-  Append(app, NatalHeaderLines(app.chart.NatalName, app.chart.NatalChartInput, app.shell.DateOrder));
+  shell::AppendReportLines(
+      app, NatalHeaderLines(app.chart.NatalName, app.chart.NatalChartInput, app.shell.DateOrder));
 }
 
 void PrintTransitReportHeading(App& app) {
   shell::StartNewPage(app);
-  Append(app, TransitHeadingLines(app.chart.NatalName, app.chart.NatalChartInput, app.chart.DiurnalChartInput,
-                                  app.shell.DateOrder));
+  shell::AppendReportLines(app, TransitHeadingLines(app.chart.NatalName, app.chart.NatalChartInput,
+                                                    app.chart.DiurnalChartInput, app.shell.DateOrder));
 }
 
 void PrintSecondPersonReportHeading(App& app) {
   shell::StartNewPage(app);
-  Append(app, SecondPersonHeadingLines(app.chart.NatalName, app.chart.NatalChartInput,
-                                       app.inputD1.chk2ndPerson.Caption(), app.chart.DiurnalChartInput,
-                                       app.shell.DateOrder));
+  shell::AppendReportLines(app, SecondPersonHeadingLines(app.chart.NatalName, app.chart.NatalChartInput,
+                                                         app.inputD1.chk2ndPerson.Caption(),
+                                                         app.chart.DiurnalChartInput, app.shell.DateOrder));
 }
 
 void AppendDiurnalDataLine(App& app) {
-  Append(app, {ChartDataLine(app.chart.DiurnalChartInput, app.shell.DateOrder)});
+  shell::AppendReportLines(app, {ChartDataLine(app.chart.DiurnalChartInput, app.shell.DateOrder)});
 }
 
 void AppendHouseCusps(App& app) {
-  Append(app, HouseCuspLines(app.chart.CurrentChart, app.chart.HouseSystemCode));
+  shell::AppendReportLines(app, HouseCuspLines(app.chart.CurrentChart, app.chart.HouseSystemCode));
 }
 
 void PrintNatalData(App& app) {
   MakeCurrent(app, app.chart.NatalChart);
   app.chart.ChartKind = 0;
-  Append(app, NatalDataLines(app.chart.NatalChart, app.chart.HouseSystemCode));
+  shell::AppendReportLines(app, NatalDataLines(app.chart.NatalChart, app.chart.HouseSystemCode));
 }
 
 void PrintDiurnalPositions(App& app) {
   app.chart.ChartKind = 3;
   MakeCurrent(app, app.chart.DiurnalChart);
-  Append(app, DiurnalPositionsLines(app.chart.DiurnalChart, app.chart.DiurnalChartInput,
-                                    SecondPersonTicked(app), app.inputD1.chk2ndPerson.Caption(),
-                                    app.chart.HouseSystemCode, app.shell.DateOrder));
+  shell::AppendReportLines(
+      app, DiurnalPositionsLines(app.chart.DiurnalChart, app.chart.DiurnalChartInput, SecondPersonTicked(app),
+                                 app.inputD1.chk2ndPerson.Caption(), app.chart.HouseSystemCode,
+                                 app.shell.DateOrder));
 }
 
 }  // namespace chart

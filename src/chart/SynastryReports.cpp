@@ -6,7 +6,11 @@
 
 #include "app/App.h"
 #include "chart/AspectText.h"
+#include "common/AspectCodes.h"
+#include "common/OptionSlots.h"
 #include "common/Tables.h"
+#include "people/InputWindows.h"
+#include "shell/ReportOutput.h"
 
 namespace chart {
 
@@ -16,7 +20,7 @@ namespace {
 std::vector<std::string> SquareGrid(const std::function<std::string(int natalBody, int secondBody)>& cell) {
   std::vector<std::string> lines = {"", std::string(common::SynastryGridHeader)};
   const std::vector<std::string> rows = GridRowLines(1, common::BodyCount, [&](int row, int column) {
-    return PairWithEmptySlot(row, column) ? AspectCellText(1) : cell(row, column);
+    return PairWithEmptySlot(row, column) ? AspectCellText(AspectCode::None) : cell(row, column);
   });
   lines.insert(lines.end(), rows.begin(), rows.end());
   return lines;
@@ -25,20 +29,21 @@ std::vector<std::string> SquareGrid(const std::function<std::string(int natalBod
 }  // namespace
 
 AspectRuleTable SynastryGridRules(int natalBody, int secondBody, const common::OptionValues& o) {
-  const float orb = PairOrb(natalBody, secondBody, o[55], o[56], o[57]);
-  const float minor = o[58];
+  const float orb = PairOrb(natalBody, secondBody, o[Slot::SynastryOrb], o[Slot::SynastryOrbNodes],
+                            o[Slot::SynastryOrbLights]);
+  const float minor = o[Slot::SynastryOrbMinor];
   AspectRuleTable table;
   table.winner = WinningMatch::Last;
   table.boundsIncluded = true;
-  table.rules = {Window(3, orb),
-                 Window(4, orb),
-                 Window(5, orb),
-                 Window(11, minor, Precision::Single),
-                 Window(10, minor, Precision::Single),
-                 Window(9, minor, Precision::Single),
-                 Window(8, minor, Precision::Single),
-                 Window(6, orb, Precision::Double, WindowReach::OpenAbove),
-                 Window(2, orb, Precision::Double, WindowReach::OpenBelow)};
+  table.rules = {Window(AspectCode::Sextile, orb),
+                 Window(AspectCode::Square, orb),
+                 Window(AspectCode::Trine, orb),
+                 Window(AspectCode::Quincunx, minor, Precision::Single),
+                 Window(AspectCode::Sesquisquare, minor, Precision::Single),
+                 Window(AspectCode::SemiSquare, minor, Precision::Single),
+                 Window(AspectCode::SemiSextile, minor, Precision::Single),
+                 Window(AspectCode::Opposition, orb, Precision::Double, WindowReach::OpenAbove),
+                 Window(AspectCode::Conjunction, orb, Precision::Double, WindowReach::OpenBelow)};
   return table;
 }
 
@@ -79,12 +84,12 @@ std::vector<std::string> SynastryParallelGridLines(const common::ChartSet& natal
 void PrintSynastryAspectGrid(App& app) {
   const SynastryNames names{app.inputD.txtName.Text(), app.chart.NatalName,
                             app.inputD1.chk2ndPerson.Caption()};
-  AppendReportLines(app, SynastryAspectGridLines(app.chart.NatalChart, app.chart.DiurnalChart,
-                                                 app.shell.OptionValues, names));
+  shell::AppendReportLines(app, SynastryAspectGridLines(app.chart.NatalChart, app.chart.DiurnalChart,
+                                                        app.shell.OptionValues, names));
 }
 
 void PrintSynastryParallelGrid(App& app) {
-  AppendReportLines(app, SynastryParallelGridLines(app.chart.NatalChart, app.chart.DiurnalChart));
+  shell::AppendReportLines(app, SynastryParallelGridLines(app.chart.NatalChart, app.chart.DiurnalChart));
 }
 
 }  // namespace chart

@@ -15,12 +15,12 @@ namespace common {
 std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::path& path);
 
 // Creates or overwrites the file with every line followed by CR LF; false on failure.
-bool WriteTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
+[[nodiscard]] bool WriteTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
 
 // Writes content to a new temporary file in the target's folder, then renames it over
 // the target, so the target holds either the old or the new content, never a part. The
 // target keeps its permissions. The temporary file is removed on failure; false then.
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content);
+[[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content);
 
 // The lines of a text: a line ends at CR LF, at LF or at a CR alone, so that files
 // written with any of the three read alike; a last line without an ending counts; no
@@ -28,7 +28,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
 std::vector<std::string> SplitTextLines(std::string_view text);
 
 // Creates or overwrites a file with these bytes; false on failure.
-bool WriteTextFileBytes(const std::filesystem::path& path, std::string_view content);
+[[nodiscard]] bool WriteTextFileBytes(const std::filesystem::path& path, std::string_view content);
 
 // A whole file's bytes; nothing when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);

@@ -7,9 +7,13 @@
 
 #include "app/App.h"
 #include "chart/ChartListings.h"
+#include "common/OptionSlots.h"
 #include "common/Tables.h"
 #include "comparison/ReportText.h"
 #include "comparison/ResultLine.h"
+#include "people/InputWindows.h"
+#include "people/NamesWindow.h"
+#include "search/ParamsWindow.h"
 #include "shell/ReportCopy.h"
 #include "shell/ReportOutput.h"
 
@@ -20,14 +24,9 @@ namespace {
 // The comparison report's copy holds at most 88 lines.
 constexpr int kCopyLines = 91;
 
-void Print(App& app, std::string text) {
-  app.shell.Report.OutputLine = std::move(text);
-  shell::AppendOutputLine(app);
-}
-
 // A line for the report and, as its next line, for the copy.
 void Add(App& app, shell::ReportCopy& copy, const std::string& text) {
-  Print(app, text);
+  shell::AppendReportLine(app, text);
   copy.Store(text);
   copy.StepOn();
 }
@@ -56,7 +55,7 @@ void PrintHeading(App& app, shell::ReportCopy& copy) {
   shell::AppendBlankLine(app);
   copy.Store(heading);
   copy.StepOn(2);
-  Print(app, heading);
+  shell::AppendReportLine(app, heading);
   shell::AppendBlankLine(app);
 }
 
@@ -101,7 +100,7 @@ void StoreBatchResult(App& app, const ChartTotals& totals) {
   if (flags.PairSearchMode == 1) {
     app.shell.Report.OutputLine = shortLine + std::string(common::CrLf);
   } else {
-    Print(app, shortLine);
+    shell::AppendReportLine(app, shortLine);
   }
 }
 
@@ -159,17 +158,17 @@ void PrintClosingSections(App& app, shell::ReportCopy& copy, const ComparisonRun
 
   std::string factorsHeading = options.UseChiron ? "  Important Factors In Synastry (19 total):"
                                                  : "  Important Factors In Synastry (11 total):";
-  Print(app, factorsHeading);
-  if (withReceptions) Print(app, kReceptionNote);
-  Print(app, FactorColumnLine());
-  Print(app, run.ImportantFactorText);
+  shell::AppendReportLine(app, factorsHeading);
+  if (withReceptions) shell::AppendReportLine(app, kReceptionNote);
+  shell::AppendReportLine(app, FactorColumnLine());
+  shell::AppendReportLine(app, run.ImportantFactorText);
 
   const std::string withinHeading = "  Planets Aspecting Each Other Within 1 Degree:";
   shell::AppendBlankLine(app);
-  Print(app, withinHeading);
-  if (withReceptions) Print(app, kReceptionNote);
-  Print(app, FactorColumnLine());
-  Print(app, run.WithinOneDegreeText);
+  shell::AppendReportLine(app, withinHeading);
+  if (withReceptions) shell::AppendReportLine(app, kReceptionNote);
+  shell::AppendReportLine(app, FactorColumnLine());
+  shell::AppendReportLine(app, run.WithinOneDegreeText);
 
   // The clipboard has the important factors without their column line.
   const std::string crLf(common::CrLf);
@@ -208,7 +207,7 @@ ComparisonOptions ReadComparisonOptions(App& app) {
   o.OuterPlanets = w.ChkOuterP.Value() == 1;
   o.HousesFromChartA = app.params.Check21.Value() == 1;
   o.IncludeMutualReceptions = app.names.Check3.Value() == 1;
-  o.Rules.oppositionRule = app.shell.OptionValues[238];
+  o.Rules.oppositionRule = app.shell.OptionValues[Slot::OppositionRule];
   o.Rules.dayListMode = flags.DayListMode == 1;
   o.Rules.beneficsMalefics = w.chkCheck2.Value() == 1;
   o.IndividualAspects = flags.IndividualAspectsMode == 1;
@@ -224,7 +223,7 @@ void CompareCosmodynes(App& app) {
 
   ComparisonRun run = ScoreComparison(app.chart.NatalChart, app.chart.DiurnalChart, options);
   KeepResults(app, run, options);
-  for (const std::string& line : run.IndividualAspectLines) Print(app, line);
+  for (const std::string& line : run.IndividualAspectLines) shell::AppendReportLine(app, line);
 
   std::vector<int> reported = ReportedPoints(options.AnglesOption, options.UseChiron);
   ChartTotals totals = ChartATotals(run, reported);
@@ -252,7 +251,7 @@ void PrintPowerHarmonyGrids(App& app, shell::ReportCopy& copy) {
     across += "transits on " + DiurnalDate(app) + ".";
   }
   Add(app, copy, "  Planets down left edge are " + ChartAName(app) + "'s planets.");
-  Print(app, across);
+  shell::AppendReportLine(app, across);
   copy.Store(across);
   copy.StepOn(2);
   shell::AppendBlankLine(app);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "common/AspectCodes.h"
 #include "common/ChartTypes.h"
 
 namespace comparison {
@@ -16,10 +17,6 @@ double RuleAmounts::Net() const {
 }
 
 namespace {
-
-constexpr int kConjunction = 2;
-constexpr int kOpposition = 6;
-constexpr int kQuincunx = 11;
 
 bool IsPair(int a, int b, int p, int q) { return (a == p && b == q) || (a == q && b == p); }
 
@@ -118,12 +115,12 @@ bool BeneficMaleficRowApplies(const BodyRow& row, int a, int b, int aspectCode,
     case kJupiter:
     case kSaturn:
       // A planet conjunct its namesake counts only in the day lists.
-      return !(a == b && aspectCode == kConjunction) || settings.dayListMode;
+      return !(a == b && aspectCode == AspectCode::Conjunction) || settings.dayListMode;
     case kVenus:
       // Venus with an outer planet loses its share in the hard aspects, unless every
       // opposition is discord anyway.
       return settings.oppositionRule == 1.0f || !IsUranusNeptuneOrPluto(other) ||
-             !IsOneOf(aspectCode, {kConjunction, kOpposition, kQuincunx});
+             !IsOneOf(aspectCode, {AspectCode::Conjunction, AspectCode::Opposition, AspectCode::Quincunx});
     default:
       return true;
   }
@@ -134,7 +131,7 @@ bool ParallelRowApplies(const BodyRow& row, int a, int b, int aspectCode, const 
   switch (row.body) {
     case kJupiter:
     case kSaturn:
-      return !(a == b && aspectCode == kConjunction) || settings.dayListMode;
+      return !(a == b && aspectCode == AspectCode::Conjunction) || settings.dayListMode;
     case kVenus:
       return !IsUranusNeptuneOrPluto(a) && !IsUranusNeptuneOrPluto(b);
     default:
@@ -147,23 +144,23 @@ bool ParallelRowApplies(const BodyRow& row, int a, int b, int aspectCode, const 
 RuleAmounts AspectRules(int a, int b, int aspectCode, double s, const RuleSettings& settings) {
   RuleAmounts out;
   switch (aspectCode) {
-    case 3:  // sextile
-    case 5:  // trine
-    case 8:  // semi-sextile
+    case AspectCode::Sextile:
+    case AspectCode::Trine:
+    case AspectCode::SemiSextile:
       out.Add(Effect::Harmony, s);
       break;
-    case 4:   // square
-    case 9:   // semi-square
-    case 10:  // sesquiquadrate
+    case AspectCode::Square:
+    case AspectCode::SemiSquare:
+    case AspectCode::Sesquisquare:
       out.Add(Effect::Discord, s);
       break;
     default:  // conjunction, opposition and quincunx have their own tables or none
       break;
   }
-  if (aspectCode == kConjunction) {
+  if (aspectCode == AspectCode::Conjunction) {
     ApplyPairRows(out, std::begin(kConjunctionPairRows), std::end(kConjunctionPairRows), a, b, s);
   }
-  if (aspectCode == kOpposition) ApplyOppositionRules(out, a, b, s, settings);
+  if (aspectCode == AspectCode::Opposition) ApplyOppositionRules(out, a, b, s, settings);
   if (settings.beneficsMalefics) {
     for (const BodyRow& row : kBeneficMaleficRows) {
       if (BeneficMaleficRowApplies(row, a, b, aspectCode, settings)) out.Add(row.effect, s / row.divisor);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "common/AspectCodes.h"
 #include "common/NumberText.h"
 #include "common/ReceptionSignSets.h"
 #include "common/Tables.h"
@@ -99,17 +100,17 @@ Aspect FindAspect(double s, const ScoringValues& pair) {
   auto near = [s](double angle, int orbOfAspect) {
     return angle - orbOfAspect <= s && s <= angle + orbOfAspect;
   };
-  if (s <= orb[4]) return {2, static_cast<double>(power[4]), s};
-  if (near(30, orb[0])) return {8, static_cast<double>(power[0]), s - 30};
-  if (near(45, orb[1])) return {9, static_cast<double>(power[1]), s - 45};
-  if (near(60, orb[2])) return {3, static_cast<double>(power[2]), s - 60};
-  if (near(90, orb[3])) return {4, static_cast<double>(power[3]), s - 90};
+  if (s <= orb[4]) return {AspectCode::Conjunction, static_cast<double>(power[4]), s};
+  if (near(30, orb[0])) return {AspectCode::SemiSextile, static_cast<double>(power[0]), s - 30};
+  if (near(45, orb[1])) return {AspectCode::SemiSquare, static_cast<double>(power[1]), s - 45};
+  if (near(60, orb[2])) return {AspectCode::Sextile, static_cast<double>(power[2]), s - 60};
+  if (near(90, orb[3])) return {AspectCode::Square, static_cast<double>(power[3]), s - 90};
   // A separation that both the trine's and the sesquiquadrate's window hold is split
   // at 130 degrees.
-  if (near(120, orb[3]) && s <= 130) return {5, static_cast<double>(power[3]), s - 120};
-  if (near(135, orb[1]) && s > 130) return {10, static_cast<double>(power[1]), s - 135};
-  if (near(150, orb[0])) return {11, static_cast<double>(power[0]), s - 150};
-  if (s >= 180 - orb[4]) return {6, static_cast<double>(power[4]), s - 180};
+  if (near(120, orb[3]) && s <= 130) return {AspectCode::Trine, static_cast<double>(power[3]), s - 120};
+  if (near(135, orb[1]) && s > 130) return {AspectCode::Sesquisquare, static_cast<double>(power[1]), s - 135};
+  if (near(150, orb[0])) return {AspectCode::Quincunx, static_cast<double>(power[0]), s - 150};
+  if (s >= 180 - orb[4]) return {AspectCode::Opposition, static_cast<double>(power[4]), s - 180};
   return {};
 }
 
@@ -230,7 +231,8 @@ class RunBuilder {
     if (options_.IndividualAspects) run_.IndividualAspectLines.push_back(line);
     if (options_.CompositeDual && b == kVenus)
       AppendLine(run_.CompositeTexts.CompositeVenusAspectsText, line);
-    if (options_.CompositeDual && code == 2) AppendLine(run_.CompositeTexts.CompositeConjunctionsText, line);
+    if (options_.CompositeDual && code == AspectCode::Conjunction)
+      AppendLine(run_.CompositeTexts.CompositeConjunctionsText, line);
   }
 
   // The individual listing shows the parallel's own power and its whole net harmony;
@@ -255,7 +257,8 @@ class RunBuilder {
     std::string line = FactorLine(a, b, tally.power, tally.netHarmony);
     if (IsImportantFactorPair(a, b, options_.UseChiron)) AppendLine(run_.ImportantFactorText, line);
     if (score.aspect.Found() && std::fabs(score.aspect.deviation) < 1) {
-      AppendLine(run_.WithinOneDegreeText, score.aspect.code == 2 ? line + " (conjunct)" : line);
+      AppendLine(run_.WithinOneDegreeText,
+                 score.aspect.code == AspectCode::Conjunction ? line + " (conjunct)" : line);
     }
   }
 

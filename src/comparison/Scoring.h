@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/AspectCodes.h"
 #include "common/ChartTypes.h"
 #include "comparison/HarmonyRules.h"
 #include "comparison/State.h"
@@ -57,7 +58,7 @@ int ScoredPointCount(int anglesOption, float clockTime, std::string_view amPm);
 double FoldedSeparation(double longitudeA, double longitudeB);
 
 struct Aspect {
-  int code = 1;          // 1 none; else 2, 3, 4, 5, 6, 8, 9, 10 or 11
+  int code = AspectCode::None;  // 1 none; else 2, 3, 4, 5, 6, 8, 9, 10 or 11
   double maxPower = 0;   // the pair's power of the aspect's group
   double deviation = 0;  // separation minus the exact angle (the separation for a conjunction)
   bool Found() const { return code != 1; }

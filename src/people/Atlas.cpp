@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "common/NumberText.h"
 #include "common/TextFile.h"
+#include "people/InputWindows.h"
 
 namespace people {
 

@@ -4,6 +4,9 @@
 
 #include "app/App.h"
 #include "common/TextFile.h"
+#include "people/CitiesEditor.h"
+#include "people/InputWindows.h"
+#include "people/NamesWindow.h"
 #include "shell/FileChooser.h"
 
 namespace people {

@@ -7,11 +7,13 @@
 #include "chart/ChartDriver.h"
 #include "chart/RelationshipChart.h"
 #include "common/NumberText.h"
+#include "common/OptionSlots.h"
 #include "people/Atlas.h"
 #include "people/NamesFile.h"
+#include "people/NamesWindow.h"
 #include "people/TimeZoneList.h"
 #include "shell/ControlFrames.h"
-#include "shell/ReportBuffer.h"
+#include "shell/MainWindow.h"
 
 namespace people {
 
@@ -109,13 +111,13 @@ void SelectAmPmNow(App& app, const BirthDataControls& c, const common::DateTime&
 // it stands exactly as stored whatever side was selected before.
 void WriteHomePlace(App& app, const BirthDataControls& c) {
   const common::OptionValues& o = app.shell.OptionValues;
-  (o[21] != 0 ? c.east : c.west).SetValue(true);
-  (o[24] != 0 ? c.south : c.north).SetValue(true);
-  c.zone.SetText(common::PlainNumberText(o[18]));
-  c.longDeg.SetText(common::PlainNumberText(o[19]));
-  c.longMin.SetText(common::PlainNumberText(o[20]));
-  c.latDeg.SetText(common::PlainNumberText(o[22]));
-  c.latMin.SetText(common::PlainNumberText(o[23]));
+  (o[Slot::HomeLongitudeEast] != 0 ? c.east : c.west).SetValue(true);
+  (o[Slot::HomeLatitudeSouth] != 0 ? c.south : c.north).SetValue(true);
+  c.zone.SetText(common::PlainNumberText(o[Slot::HomeTimeZone]));
+  c.longDeg.SetText(common::PlainNumberText(o[Slot::HomeLongitudeDegrees]));
+  c.longMin.SetText(common::PlainNumberText(o[Slot::HomeLongitudeMinutes]));
+  c.latDeg.SetText(common::PlainNumberText(o[Slot::HomeLatitudeDegrees]));
+  c.latMin.SetText(common::PlainNumberText(o[Slot::HomeLatitudeMinutes]));
 }
 
 void WireBirthRules(App& app, const BirthDataControls& c, const char* emptyHourMessage) {
@@ -259,18 +261,7 @@ void NatalInputWindow::cmdNow_Click() {
   WriteHomePlace(app_, Birth());
 }
 
-void NatalInputWindow::cmdOK_Click() {
-  Hide();
-  app_.inputD1.Hide();
-  app_.names.Hide();
-  app_.geograph.Hide();
-  app_.params.Hide();
-  app_.timeZone.Unload();
-  app_.tipWindow.Unload();
-  shell::EmptyDataBuffer(app_.shell.Report);
-  shell::EmptyPageBuffer(app_.shell.Report);
-  chart::CalcNatalAndDiurnalCharts(app_);
-}
+void NatalInputWindow::cmdOK_Click() { chart::HideInputAndCompute(app_); }
 
 DiurnalInputWindow::DiurnalInputWindow(App& app)
     : ui::Form(app.desktop, "InputD1"),

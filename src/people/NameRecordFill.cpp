@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "common/DateText.h"
 #include "common/NumberText.h"
+#include "people/InputWindows.h"
 
 namespace people {
 

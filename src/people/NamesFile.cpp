@@ -11,6 +11,8 @@
 #include "common/Mask.h"
 #include "common/NumberText.h"
 #include "common/TextFile.h"
+#include "people/InputWindows.h"
+#include "people/NamesWindow.h"
 #include "shell/FileChooser.h"
 
 namespace people {

@@ -7,10 +7,11 @@
 #include "chart/ChartDriver.h"
 #include "common/TextFile.h"
 #include "people/CitiesWindow.h"
+#include "people/InputWindows.h"
 #include "people/NameRecordFill.h"
 #include "people/NamesFile.h"
+#include "search/ParamsWindow.h"
 #include "shell/FileChooser.h"
-#include "shell/ReportBuffer.h"
 
 namespace people {
 
@@ -207,9 +208,7 @@ void NamesWindow::NamesOnFile_DblClick() {
   Unload();
   app_.inputD.Show();
   app_.inputD.txtName.SetFocus();
-  shell::EmptyDataBuffer(app_.shell.Report);
-  shell::EmptyPageBuffer(app_.shell.Report);
-  chart::CalcNatalAndDiurnalCharts(app_);
+  chart::ComputeIntoEmptyReport(app_);
 }
 
 void NamesWindow::cmdNewFileList_Click() {

@@ -5,6 +5,7 @@
 #include "common/FieldReader.h"
 #include "common/NumberText.h"
 #include "common/TextFile.h"
+#include "people/InputWindows.h"
 
 namespace people {
 

@@ -7,6 +7,7 @@
 #include "chart/ReportHeadings.h"
 #include "chart/SynastryReports.h"
 #include "comparison/CompareCosmodynes.h"
+#include "people/InputWindows.h"
 #include "shell/ReportOutput.h"
 
 namespace shell {
@@ -14,11 +15,6 @@ namespace shell {
 namespace {
 
 bool SecondPerson(App& app) { return app.inputD1.chk2ndPerson.Value() == 1; }
-
-void Line(App& app, const std::string& text) {
-  app.shell.Report.OutputLine = text;
-  AppendOutputLine(app);
-}
 
 // Body slots 1 to BodyCount of a stored chart's positions into the current chart.
 void PositionsIntoCurrent(App& app, const common::ChartSet& chart) {
@@ -75,7 +71,7 @@ void AspectsToTransitsCommand(App& app) {
   if (SecondPerson(app)) {
     StartNewPage(app);
     AppendBlankLine(app);
-    Line(app, "  " + app.inputD1.chk2ndPerson.Caption());
+    AppendReportLine(app, "  " + app.inputD1.chk2ndPerson.Caption());
     chart::AppendDiurnalDataLine(app);
     AppendBlankLine(app);
     chart::PrintNatalAspectGrid(app);
@@ -106,7 +102,7 @@ void CompositeDualCosmodynesCommand(App& app) {
   const comparison::CompositeAspectTexts& texts = app.comparison.CompositeTexts;
   std::string second = app.inputD1.chk2ndPerson.Caption();
 
-  // 1. The composite chart into the current chart, listed.
+  // The composite chart into the current chart, listed.
   StartNewPage(app);
   chart::PrintCompositePlanetListing(app);
   AppendBlankLine(app);
@@ -114,11 +110,11 @@ void CompositeDualCosmodynesCommand(App& app) {
   const common::ChartSet composite = s.CurrentChart;
   const std::string compositeHouses = s.CurrentChart.HousePlacementText;
 
-  // 2. Both charts into their save areas.
+  // Both charts into their save areas.
   s.SavedNatalChart = s.NatalChart;
   s.SavedDiurnalChart = s.DiurnalChart;
 
-  // 3-5. Person 1 against the composite as chart 2.
+  // Person 1 against the composite as chart 2.
   auto compositeAsChart2 = [&] {
     s.DiurnalChart.Cusps = composite.Cusps;
     s.DiurnalChart.Longitudes = composite.Longitudes;
@@ -126,7 +122,7 @@ void CompositeDualCosmodynesCommand(App& app) {
     s.DiurnalChart.HousePlacementText = compositeHouses;
   };
   compositeAsChart2();
-  Line(app, "  " + s.NatalName + "'s COSMODYNES vs COMPOSITE CHART with " + second);
+  AppendReportLine(app, "  " + s.NatalName + "'s COSMODYNES vs COMPOSITE CHART with " + second);
   AppendBlankLine(app);
   auto compare = [&](int person) {
     flags.IndividualAspectsMode = 1;
@@ -137,35 +133,35 @@ void CompositeDualCosmodynesCommand(App& app) {
     flags.CompositeDualMode = 0;
   };
   compare(1);
-  Line(app, "  Aspects to Composite Venus (who loves who more?)");
-  Line(app, texts.CompositeVenusAspectsText);
-  Line(app, "  Conjunctions to Composite Planets");
+  AppendReportLine(app, "  Aspects to Composite Venus (who loves who more?)");
+  AppendReportLine(app, texts.CompositeVenusAspectsText);
+  AppendReportLine(app, "  Conjunctions to Composite Planets");
   AppendBlankLine(app);
-  Line(app, texts.CompositeConjunctionsText);
-  Line(app, "  Parallels to Composite Planets");
+  AppendReportLine(app, texts.CompositeConjunctionsText);
+  AppendReportLine(app, "  Parallels to Composite Planets");
   AppendBlankLine(app);
-  Line(app, texts.CompositeParallelsText);
+  AppendReportLine(app, texts.CompositeParallelsText);
   AppendBlankLine(app);
 
-  // 6-8. The second person as chart 1 against the composite.
+  // The second person as chart 1 against the composite.
   s.NatalChart.Cusps = s.SavedDiurnalChart.Cusps;
   s.NatalChart.Longitudes = s.SavedDiurnalChart.Longitudes;
   s.NatalChart.Declinations = s.SavedDiurnalChart.Declinations;
   s.NatalChart.HousePlacementText = s.SavedDiurnalChart.HousePlacementText;
   compositeAsChart2();
-  Line(app, "  " + second + "'s COSMODYNES vs COMPOSITE CHART with " + s.NatalName);
+  AppendReportLine(app, "  " + second + "'s COSMODYNES vs COMPOSITE CHART with " + s.NatalName);
   AppendBlankLine(app);
   compare(2);
-  Line(app, "  Aspects to Composite Venus (who loves who more?)");
-  Line(app, texts.CompositeVenusAspectsText);
+  AppendReportLine(app, "  Aspects to Composite Venus (who loves who more?)");
+  AppendReportLine(app, texts.CompositeVenusAspectsText);
   AppendBlankLine(app);
-  Line(app, "  Conjunctions to Composite Planets");
-  Line(app, texts.CompositeConjunctionsText);
-  Line(app, "  Parallels to Composite Planets");
-  Line(app, texts.CompositeParallelsText);
+  AppendReportLine(app, "  Conjunctions to Composite Planets");
+  AppendReportLine(app, texts.CompositeConjunctionsText);
+  AppendReportLine(app, "  Parallels to Composite Planets");
+  AppendReportLine(app, texts.CompositeParallelsText);
   AppendBlankLine(app);
 
-  // 9-10. Both charts as they were.
+  // Both charts as they were.
   s.NatalChart = s.SavedNatalChart;
   s.DiurnalChart = s.SavedDiurnalChart;
   ShowOutputPage(app);

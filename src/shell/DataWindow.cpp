@@ -3,10 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
+#include <system_error>
 
 #include "app/App.h"
+#include "common/OptionSlots.h"
 #include "common/TextFile.h"
 #include "shell/HelpPages.h"
+#include "shell/MainWindow.h"
+#include "shell/PrintWindow.h"
 #include "shell/ReportBuffer.h"
 #include "shell/ReportFile.h"
 #include "shell/ReportOutput.h"
@@ -143,7 +148,8 @@ void DataWindow::RichText1_MouseUp(ui::MouseButton button) {
 
 void DataWindow::WriteReportFile(const std::string& path) {
   const common::ReportBuffer& report = app_.shell.Report;
-  std::string text = BuildReportFileText(report, ReportPagePeriod(app_.shell.OptionValues[45]));
+  std::string text =
+      BuildReportFileText(report, ReportPagePeriod(app_.shell.OptionValues[Slot::SavedPageLines]));
   if (!common::WriteFileAtomically(path, text)) {
     ui::ShowMessage(app_.platform, "The file " + path + " could not be saved.", ui::MsgIcon::Exclamation,
                     "Warning!");
@@ -227,8 +233,14 @@ void DataWindow::ClearBuffer() {
 void DataWindow::SendToPrintWindow(const std::vector<std::string>& lines, int count) {
   app_.platform.SetPointer(ui::Pointer::Hourglass);
   size_t end = std::min(lines.size(), static_cast<size_t>(count) + 1);
-  common::WriteTextLines(app_.ProgramFile("PRNTFILE.XXX"),
-                         std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(end)));
+  // The print window reads its text from this file. When it cannot be written, an
+  // older print file would pass for this report, so none is left to be read.
+  const std::filesystem::path printFile = app_.ProgramFile("PRNTFILE.XXX");
+  if (!common::WriteTextLines(
+          printFile, std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(end)))) {
+    std::error_code ignored;
+    std::filesystem::remove(printFile, ignored);
+  }
   app_.printWindow.ShowPrintFile();
   app_.platform.SetPointer(ui::Pointer::Default);
 }

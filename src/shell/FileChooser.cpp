@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/App.h"
+#include "people/CitiesWindow.h"
+#include "people/NamesWindow.h"
 
 namespace shell {
 

@@ -12,14 +12,12 @@ void ShowHelpTextFile(App& app) {
   auto lines = common::ReadTextLines(app.ProgramFile(name));
   if (lines) {
     for (std::string& line : *lines) {
-      app.shell.Report.OutputLine = std::move(line);
-      AppendOutputLine(app);
+      AppendReportLine(app, std::move(line));
     }
   } else {
     // A missing page says so on the page itself rather than showing nothing.
     std::string file = name.starts_with('\\') ? name.substr(1) : name;
-    app.shell.Report.OutputLine = "The help page " + file + " is missing from the program folder.";
-    AppendOutputLine(app);
+    AppendReportLine(app, "The help page " + file + " is missing from the program folder.");
   }
   AppendBlankLine(app);
   ShowOutputPage(app);

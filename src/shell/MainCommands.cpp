@@ -4,7 +4,10 @@
 
 #include "app/App.h"
 #include "chart/ChartDriver.h"
-#include "shell/ReportBuffer.h"
+#include "people/InputWindows.h"
+#include "people/NamesWindow.h"
+#include "shell/DataWindow.h"
+#include "shell/MainWindow.h"
 
 namespace shell {
 
@@ -42,16 +45,7 @@ void PickHouseSystem(App& app, int itemIndex) {
   UncheckHouseSystemItems(app);
   app.mainWindow.HouseSystemItems()[static_cast<size_t>(itemIndex)]->SetChecked(true);
   InputCommand(app);
-  app.inputD.Hide();
-  app.inputD1.Hide();
-  app.names.Hide();
-  app.geograph.Hide();
-  app.params.Hide();
-  app.timeZone.Unload();
-  app.tipWindow.Unload();
-  EmptyDataBuffer(app.shell.Report);
-  EmptyPageBuffer(app.shell.Report);
-  chart::CalcNatalAndDiurnalCharts(app);
+  chart::HideInputAndCompute(app);
   if (app.chart.InputErrorFlag == 1) {
     for (size_t i = 0; i < items.size(); ++i) items[i]->SetChecked(checked[i]);
   }

@@ -7,7 +7,9 @@
 #include "shell/DataMenu.h"
 #include "shell/HelpPages.h"
 #include "shell/MainCommands.h"
+#include "shell/SmallWindows.h"
 #include "shell/Startup.h"
+#include "shell/TextFileEditor.h"
 
 namespace shell {
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "common/OptionSlots.h"
 #include "common/TextFile.h"
 
 namespace shell {
@@ -63,7 +64,7 @@ bool PrintWindow::PutText(const std::string& text) {
 
 void PrintWindow::LoadPrintFile() {
   PrintHasLongLine = 0;
-  const double longestAt12 = app_.shell.OptionValues[117];
+  const double longestAt12 = app_.shell.OptionValues[Slot::LongestLineAt12Points];
   std::string text;
   bool failed = false;
   auto lines = common::ReadTextLines(app_.ProgramFile(kPrintFile));
@@ -99,12 +100,13 @@ void PrintWindow::btnPrint_Click() {
   platform.SetPointer(ui::Pointer::Hourglass);
   ui::Font font{"Courier New", PrintHasLongLine == 0 ? 12.0 : 10.0, false, false, false};
 
-  // The print file takes the box's text as the user left it, and is printed from.
+  // The print file takes the box's text as the user left it; the printout is made from
+  // that same text in memory, so a print file that cannot be written stops nothing.
   std::string content = RichtxtContent.Text() + "\r\n";
-  common::WriteFileAtomically(app_.ProgramFile(kPrintFile), content);
+  static_cast<void>(common::WriteFileAtomically(app_.ProgramFile(kPrintFile), content));
   std::vector<std::string> lines = common::SplitTextLines(content);
 
-  const double pageLength = app_.shell.OptionValues[30];
+  const double pageLength = app_.shell.OptionValues[Slot::PrintedPageLines];
   auto job = platform.StartPrintJob({"Data To Be Printed", app_.ProgramFile("REPORTS")});
   ui::PrintOutcome outcome;
   if (job) {

@@ -1,9 +1,11 @@
 #include "shell/ReportOutput.h"
 
 #include <new>
+#include <utility>
 
 #include "app/App.h"
 #include "common/TextFile.h"
+#include "shell/DataWindow.h"
 #include "shell/ReportBuffer.h"
 
 namespace shell {
@@ -18,6 +20,15 @@ void AppendOutputLine(App& app) {
   if (outcome != AppendOutcome::Stored) {
     ui::ShowMessage(app.platform, kBufferFullMessage, ui::MsgIcon::Critical, "Warning!");
   }
+}
+
+void AppendReportLine(App& app, std::string text) {
+  app.shell.Report.OutputLine = std::move(text);
+  AppendOutputLine(app);
+}
+
+void AppendReportLines(App& app, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) AppendReportLine(app, line);
 }
 
 void AppendBlankLine(App& app) {
@@ -39,7 +50,7 @@ void ShowOutputPage(App& app) {
                                 report.PageLines.begin() + report.PageLineCount + 1);
   // The page file is what the Data window shows; when it cannot be written the
   // page is still shown from the buffer, which holds the same text.
-  common::WriteTextLines(app.ProgramFile("REPORTS\\LASTPAGE.TXT"), page);
+  static_cast<void>(common::WriteTextLines(app.ProgramFile("REPORTS\\LASTPAGE.TXT"), page));
   window.RichText1.SetText(common::JoinCrLf(page));
   window.Show();
   window.SetCaption(app.shell.CaptionPrefix + "Data");

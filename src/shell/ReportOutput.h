@@ -1,6 +1,9 @@
 #pragma once
-// The four operations every report writer uses: build a line in OutputLine and
-// append it, start a new page, and show the page in the Data window.
+// The operations every report writer uses: build a line in OutputLine and append
+// it, start a new page, and show the page in the Data window.
+
+#include <string>
+#include <vector>
 
 class App;
 
@@ -14,6 +17,10 @@ inline constexpr const char* kBufferFullMessage =
 
 // Appends OutputLine to the data buffer and the page buffer.
 void AppendOutputLine(App& app);
+// Sets OutputLine to text and appends it.
+void AppendReportLine(App& app, std::string text);
+// Each line in turn, as AppendReportLine.
+void AppendReportLines(App& app, const std::vector<std::string>& lines);
 // Empties OutputLine, then appends it.
 void AppendBlankLine(App& app);
 // Empties the page buffer (the data buffer stays) and creates the Data window.

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "common/TextFile.h"
+#include "shell/MainWindow.h"
 #include "shell/SettingsFile.h"
 
 namespace shell {
@@ -51,8 +52,9 @@ void SaveSettingsFile(App& app) {
   values.StartScale = app.wheels.WheelHalfExtent;
   values.TypeChart = app.wheels.WheelChartType;
   // Written through a temporary file: a failed exit never leaves half a settings file.
-  common::WriteFileAtomically(app.ProgramFile(kSettingsFileName),
-                              common::JoinCrLf(SettingsFileLines(values)));
+  // The program is ending and has no one to tell; the old settings file then stays.
+  static_cast<void>(common::WriteFileAtomically(app.ProgramFile(kSettingsFileName),
+                                                common::JoinCrLf(SettingsFileLines(values))));
 }
 
 }  // namespace shell

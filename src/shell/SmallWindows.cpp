@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "common/TextFile.h"
+#include "shell/MainWindow.h"
 
 namespace shell {
 

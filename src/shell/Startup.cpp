@@ -6,11 +6,16 @@
 #include "app/App.h"
 #include "chart/Ephemeris.h"
 #include "common/DateText.h"
+#include "common/OptionSlots.h"
 #include "common/ScreenClass.h"
+#include "people/InputWindows.h"
+#include "people/NamesWindow.h"
+#include "shell/MainWindow.h"
 #include "shell/OptionsFiles.h"
 #include "shell/RegionalFormat.h"
 #include "shell/ReportBuffer.h"
 #include "shell/Settings.h"
+#include "shell/SmallWindows.h"
 
 namespace shell {
 
@@ -26,7 +31,7 @@ void UpdateClockCaption(App& app) {
 
 void CheckHouseSystemFromOptions(App& app) {
   // Slot 27: 2 Regiomontanus ... 10 Antique in menu order; anything else Placidus.
-  float code = app.shell.OptionValues[27];
+  float code = app.shell.OptionValues[Slot::HouseSystem];
   auto items = app.mainWindow.HouseSystemItems();
   size_t index = 0;
   for (int k = 2; k <= 10; ++k) {
@@ -48,7 +53,7 @@ void StartUp(App& app) {
   State& s = app.shell;
   ui::Platform& platform = app.platform;
 
-  // 1. One copy at a time.
+  // One copy at a time.
   if (!platform.AcquireSingleInstance(app.ProgramFolder)) {
     ui::ShowMessage(platform, kAlreadyRunningMessage, ui::MsgIcon::Critical, "WARNING!");
     s.ProgramEnded = true;
@@ -56,23 +61,24 @@ void StartUp(App& app) {
     return;
   }
 
-  // 2-3. The ephemeris files and the glyph font live in the program folder.
+  // The ephemeris files and the glyph font live in the program folder.
   chart::SetEphemerisPath(app.ProgramFolder);
   std::filesystem::path glyphFont = app.ProgramFile(kGlyphFontFileName);
   if (std::filesystem::exists(glyphFont)) platform.AddFontFile(glyphFont);
 
-  // 4-5.
+  // The options, and the caption prefix of every window.
   ReadOptionsAtStartUp(app);
   SetCaptionPrefix(app);
 
-  // 6-7. The title window shows while the wheel tables load; its OK ends the wait.
+  // The title window shows while the wheel tables load; its OK ends the wait.
   s.TitleAcknowledged = 0;
   app.titleWindow.Touch();
   LoadWheelLayoutTables(app);
   app.titleWindow.cmdOK.SetVisible(true);
   platform.WaitUntil([&s] { return s.TitleAcknowledged == 1; });
 
-  // 8-17.
+  // The saved settings, the regional formats and the run-time state start fresh
+  // (two run flags survive); the wheel layout follows the screen.
   platform.SetPointer(ui::Pointer::Hourglass);
   s.DataWindowFontName = "COURIER NEW";
   LoadSettingsFile(app);
@@ -95,13 +101,13 @@ void StartUp(App& app) {
   s.OrbFilePath = app.ProgramFile("NATAL.ORB").string();
   s.LastSaveAsPath.clear();
 
-  // 18-21. The constant tables are built into the program; the menus follow the options.
+  // The constant tables are built into the program; the menus follow the options.
   CheckHouseSystemFromOptions(app);
   app.mainWindow.mnuWheelsSingleComposite.SetEnabled(false);
   app.mainWindow.mnuDataComposite.SetEnabled(false);
   app.mainWindow.mnuDataCompositeDC.SetEnabled(false);
 
-  // 22-24.
+  // The main window and the input windows, with the focus in the names window.
   app.mainWindow.Show();
   app.people.NamesJustSaved = 1;
   app.inputD.Show();

@@ -33,7 +33,7 @@ class TextFileEditor : public ui::Form {
   // Reads the file into the box (each line followed by CR LF); false when it cannot be read.
   bool LoadFileIntoBox();
   // Writes the box to the file; false (after a warning) when it could not be written.
-  bool SaveBoxToFile();
+  [[nodiscard]] bool SaveBoxToFile();
 
   App& app_;
 };

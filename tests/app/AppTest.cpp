@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "shell/DataWindow.h"
 #include "shell/ReportOutput.h"
 #include "support/TestSupport.h"
 

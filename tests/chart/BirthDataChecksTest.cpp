@@ -6,6 +6,8 @@
 #include <functional>
 
 #include "chart/BirthDataChecks.h"
+#include "people/InputWindows.h"
+#include "shell/MainWindow.h"
 #include "support/InputFixture.h"
 
 namespace {

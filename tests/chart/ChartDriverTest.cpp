@@ -10,7 +10,13 @@
 
 #include "chart/BirthDataChecks.h"
 #include "chart/ChartDriver.h"
+#include "people/CitiesWindow.h"
+#include "people/InputWindows.h"
+#include "people/NamesWindow.h"
+#include "search/ParamsWindow.h"
+#include "shell/DataWindow.h"
 #include "shell/MainCommands.h"
+#include "shell/MainWindow.h"
 #include "shell/ReportBuffer.h"
 #include "shell/ReportOutput.h"
 #include "support/InputFixture.h"

@@ -21,6 +21,7 @@
 #include "chart/ChurchOfLight.h"
 #include "chart/CompositeReports.h"
 #include "chart/SynastryReports.h"
+#include "people/InputWindows.h"
 #include "shell/ReportBuffer.h"
 #include "support/InputFixture.h"
 

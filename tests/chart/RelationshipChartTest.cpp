@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "chart/RelationshipChart.h"
+#include "people/InputWindows.h"
+#include "shell/MainWindow.h"
 #include "support/InputFixture.h"
 
 namespace {

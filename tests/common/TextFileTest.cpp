@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 
@@ -122,6 +123,32 @@ TEST_F(TextFileTest, FailedAtomicWriteLeavesNoTemporaryFile) {
   EXPECT_FALSE(WriteFileAtomically(taken, "x"));
   EXPECT_EQ(FolderEntries(), std::vector<fs::path>{taken});
   EXPECT_EQ(ReadRaw(taken / "INSIDE.TXT"), "keep");
+}
+
+// Every writer reports a target it cannot write, and leaves the folder as it was.
+TEST_F(TextFileTest, EveryWriterFailsOnAMissingFolderOrAFolderAsTarget) {
+  struct Writer {
+    const char* name;
+    std::function<bool(const fs::path&)> write;
+  };
+  const Writer writers[] = {
+      {"WriteTextLines", [](const fs::path& p) { return WriteTextLines(p, {"line"}); }},
+      {"WriteFileAtomically", [](const fs::path& p) { return WriteFileAtomically(p, "line\r\n"); }},
+      {"WriteTextFileBytes", [](const fs::path& p) { return WriteTextFileBytes(p, "line\r\n"); }},
+  };
+  const fs::path taken = folder_ / "TAKEN";
+  fs::create_directory(taken);
+  WriteRaw(taken / "INSIDE.TXT", "keep");
+  const fs::path targets[] = {folder_ / "NO-SUCH-FOLDER" / "OUT.TXT", taken};
+  for (const Writer& writer : writers) {
+    for (const fs::path& target : targets) {
+      SCOPED_TRACE(std::string(writer.name) + " to " + target.string());
+      EXPECT_FALSE(writer.write(target));
+      EXPECT_EQ(FolderEntries(), std::vector<fs::path>{taken});
+      EXPECT_TRUE(fs::is_directory(taken));
+      EXPECT_EQ(ReadRaw(taken / "INSIDE.TXT"), "keep");
+    }
+  }
 }
 
 TEST(JoinCrLf, EndsEveryLineWithCrLf) {

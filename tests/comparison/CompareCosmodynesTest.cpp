@@ -10,6 +10,10 @@
 #include "chart/ChartDriver.h"
 #include "comparison/CompareCosmodynes.h"
 #include "comparison/ResultLine.h"
+#include "people/InputWindows.h"
+#include "people/NamesWindow.h"
+#include "search/ParamsWindow.h"
+#include "shell/DataWindow.h"
 #include "shell/ReportBuffer.h"
 #include "support/InputFixture.h"
 

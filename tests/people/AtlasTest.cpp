@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "people/Atlas.h"
+#include "people/InputWindows.h"
 #include "support/InputFixture.h"
 
 namespace {

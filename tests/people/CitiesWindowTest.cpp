@@ -5,7 +5,10 @@
 
 #include <fstream>
 
+#include "people/CitiesEditor.h"
 #include "people/CitiesWindow.h"
+#include "people/InputWindows.h"
+#include "people/NamesWindow.h"
 #include "shell/FileChooser.h"
 #include "support/InputFixture.h"
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "people/InputWindows.h"
 #include "people/NameRecordFill.h"
 #include "support/InputFixture.h"
 

@@ -4,7 +4,10 @@
 
 #include <fstream>
 
+#include "people/InputWindows.h"
 #include "people/NamesFile.h"
+#include "people/NamesWindow.h"
+#include "shell/FileChooser.h"
 #include "support/InputFixture.h"
 
 namespace {

@@ -5,6 +5,11 @@
 
 #include <fstream>
 
+#include "people/CitiesWindow.h"
+#include "people/InputWindows.h"
+#include "people/NamesWindow.h"
+#include "shell/DataWindow.h"
+#include "shell/FileChooser.h"
 #include "support/InputFixture.h"
 
 namespace {

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "people/InputWindows.h"
 #include "people/TimeZoneList.h"
 #include "support/InputFixture.h"
 

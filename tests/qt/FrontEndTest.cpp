@@ -18,9 +18,13 @@
 #include <QTest>
 #include <QTimer>
 
+#include "people/InputWindows.h"
+#include "people/NamesWindow.h"
 #include "qt/FormRenderer.h"
 #include "qt/FormWindow.h"
 #include "qt/QtPlatform.h"
+#include "shell/DataWindow.h"
+#include "shell/MainWindow.h"
 #include "shell/ReportOutput.h"
 #include "support/TestSupport.h"
 #include "ui/Buttons.h"

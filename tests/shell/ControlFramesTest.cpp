@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "people/InputWindows.h"
 #include "shell/ControlFrames.h"
 #include "support/InputFixture.h"
 

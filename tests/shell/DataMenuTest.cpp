@@ -6,6 +6,9 @@
 
 #include "chart/ChartDriver.h"
 #include "common/Tables.h"
+#include "people/InputWindows.h"
+#include "shell/DataWindow.h"
+#include "shell/MainWindow.h"
 #include "support/InputFixture.h"
 
 namespace {

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "shell/DataWindow.h"
 #include "shell/MainCommands.h"
+#include "shell/PrintWindow.h"
 #include "shell/ReportBuffer.h"
 #include "shell/ReportFile.h"
 #include "shell/ReportOutput.h"

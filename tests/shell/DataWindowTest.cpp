@@ -5,6 +5,8 @@
 
 #include <tuple>
 
+#include "shell/DataWindow.h"
+#include "shell/MainWindow.h"
 #include "support/TestSupport.h"
 #include "ui/MenuItem.h"
 

@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "people/NamesWindow.h"
 #include "shell/FileChooser.h"
 #include "support/TestSupport.h"
 

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "common/TextFile.h"
+#include "shell/DataWindow.h"
 #include "shell/HelpPages.h"
+#include "shell/MainWindow.h"
 #include "shell/ReportBuffer.h"
 #include "shell/ReportOutput.h"
 #include "support/TestSupport.h"

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "common/TextFile.h"
+#include "shell/DataWindow.h"
+#include "shell/PrintWindow.h"
 #include "shell/ReportOutput.h"
 #include "support/TestSupport.h"
 

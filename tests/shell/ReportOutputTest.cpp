@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "shell/DataWindow.h"
 #include "shell/ReportBuffer.h"
 #include "shell/ReportOutput.h"
 #include "support/TestSupport.h"
@@ -65,6 +66,20 @@ TEST_F(ReportOutputTest, AFullDataBufferRefusesEveryLineWithTheMessage) {
   EXPECT_EQ(report().DataLines, before.DataLines);
   EXPECT_EQ(report().PageLines, before.PageLines);
   EXPECT_EQ(report().PageLineCount, 0);
+}
+
+TEST_F(ReportOutputTest, ReportLinesGoInOrderThroughOutputLineAndEachRefusalIsShown) {
+  shell::AppendReportLines(*app, {"first", "", "third"});
+  EXPECT_EQ(report().DataLines, (std::vector<std::string>{"first", "", "third", ""}));
+  EXPECT_EQ(report().OutputLine, "third") << "the last line stays in OutputLine, as after AppendOutputLine";
+
+  FillTo(report().DataLines, report().DataLineCount, common::kMaxReportLines - 1);
+  platform.ExpectMessage(shell::kBufferFullMessage);
+  platform.ExpectMessage(shell::kBufferFullMessage);
+  shell::AppendReportLines(*app, {"fits", "refused", "refused too"});
+  EXPECT_EQ(report().DataLineCount, common::kMaxReportLines);
+  EXPECT_EQ(report().DataLines[common::kMaxReportLines - 1], "fits");
+  EXPECT_EQ(platform.messages.size(), 2u);
 }
 
 TEST_F(ReportOutputTest, AFullPageBufferKeepsTheLineInTheDataBufferAndAsThePagesLastEntry) {

@@ -6,6 +6,7 @@
 
 #include "shell/SmallWindows.h"
 #include "support/TestSupport.h"
+#include "ui/TextBox.h"
 
 namespace {
 

@@ -6,8 +6,16 @@
 #include <filesystem>
 #include <fstream>
 
+#include "people/CitiesWindow.h"
+#include "people/InputWindows.h"
+#include "people/NamesWindow.h"
+#include "people/TimeZoneList.h"
+#include "shell/DataWindow.h"
+#include "shell/FileChooser.h"
+#include "shell/MainWindow.h"
 #include "shell/OptionsFiles.h"
 #include "shell/Settings.h"
+#include "shell/SmallWindows.h"
 #include "shell/Startup.h"
 #include "support/TestSupport.h"
 

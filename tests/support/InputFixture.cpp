@@ -1,5 +1,7 @@
 #include "support/InputFixture.h"
 
+#include "people/InputWindows.h"
+
 namespace testing_support {
 
 InputTest::InputTest() {

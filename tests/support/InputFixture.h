@@ -2,6 +2,7 @@
 // An App whose input windows hold a valid birth in each chart, for the tests of the
 // checks, the transfer and the chart driver.
 
+#include "people/InputWindows.h"
 #include "support/TestSupport.h"
 
 namespace testing_support {

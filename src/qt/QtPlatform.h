@@ -4,9 +4,11 @@
 
 #include <QLockFile>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "ui/Platform.h"
 
@@ -35,6 +37,9 @@ class QtPlatform : public ui::Platform {
   // to a file was asked for).
   std::unique_ptr<ui::PrintJob> StartPrintJob(const ui::PrintRequest& request) override;
   void SetPrintToFile(bool toFile) { printToFile_ = toFile; }
+  // The clock RepaintNow's rate limit reads (the steady clock unless a test sets one).
+  using RepaintClock = std::function<std::chrono::steady_clock::time_point()>;
+  void SetRepaintClock(RepaintClock clock) { repaintClock_ = std::move(clock); }
   bool AddFontFile(const std::filesystem::path& file) override;
   void RemoveFontFile(const std::filesystem::path& file) override;
   bool FontAvailable(const std::string& faceName) override;
@@ -60,6 +65,7 @@ class QtPlatform : public ui::Platform {
   std::map<std::string, int> fontIds_;
   std::unique_ptr<QLockFile> instanceLock_;
   std::map<const ui::Form*, std::chrono::steady_clock::time_point> lastRepaint_;
+  RepaintClock repaintClock_;
 };
 
 }  // namespace qtfront

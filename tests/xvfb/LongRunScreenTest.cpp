@@ -128,8 +128,11 @@ TEST_F(LongRunScreenTest, InputMadeDuringARunIsDroppedAndNotDeliveredAfterIt) {
     return QProcess::execute(
         "xdotool", {"mousemove", QString::number(centre.x()), QString::number(centre.y()), "click", "1"});
   };
+  bool running = false;
   form.cmdBatch.onClick = [&] {
     ++runs;
+    if (running) return;  // a click that got through during the run starts nothing more
+    running = true;
     shell::LongRun run(*app);
     for (int item = 1; item <= kItems; ++item) {
       run.Progress().Report(item, kItems);
@@ -144,6 +147,7 @@ TEST_F(LongRunScreenTest, InputMadeDuringARunIsDroppedAndNotDeliveredAfterIt) {
                                                           Qt::NoButton, Qt::NoModifier));
       QCoreApplication::postEvent(renderer->WindowOf(form), new QCloseEvent);
     }
+    running = false;
     ++finished;
   };
   form.Show();

@@ -1,9 +1,14 @@
 #include "qt/FormRenderer.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
 #include <QTimer>
+#include <QWindow>
 
 #include "qt/FormWindow.h"
+#include "qt/RunInputGate.h"
 #include "ui/Control.h"
 #include "ui/Form.h"
 #include "ui/MenuItem.h"
@@ -11,7 +16,8 @@
 
 namespace qtfront {
 
-FormRenderer::FormRenderer(ui::Desktop& desktop) : desktop_(desktop), dispatcher_(desktop) {
+FormRenderer::FormRenderer(ui::Desktop& desktop)
+    : desktop_(desktop), dispatcher_(desktop), inputGate_(std::make_unique<RunInputGate>(desktop)) {
   desktop_.SetObserver(this);
   // Forms the model loaded before the renderer existed still get their timers.
   for (ui::Form* form : desktop_.Forms()) {
@@ -87,6 +93,7 @@ void FormRenderer::FormChanged(ui::Form& form, ui::Prop prop) {
     FormWindow& window = EnsureWindow(form);
     if (outOfDate_.erase(&form) > 0) window.SyncAll();
     window.setWindowModality(form.ShownModal() ? Qt::ApplicationModal : Qt::NonModal);
+    if (!window.isVisible()) awaitingFirstPaint_.insert(&form);
     window.show();
     window.raise();
     return;
@@ -134,8 +141,37 @@ void FormRenderer::MenuChanged(ui::MenuItem& item, ui::Prop) {
   window->SyncMenu(item);
 }
 
+namespace {
+
+// Lets the window system's events other than input through until the window is on
+// the screen, or a generous bound has passed (a window manager may hold it back).
+void WaitUntilExposed(QWidget& window) {
+  QWindow* handle = window.windowHandle();
+  if (handle == nullptr || handle->isExposed()) return;
+  QDeadlineTimer deadline(2000);
+  QEventLoop loop;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+    if (handle->isExposed() || deadline.hasExpired()) loop.quit();
+  });
+  poll.start(5);
+  loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+}  // namespace
+
 void FormRenderer::RepaintNow(ui::Form& form) {
-  if (FormWindow* window = WindowOf(form); window != nullptr && form.IsShown()) window->repaint();
+  FormWindow* window = WindowOf(form);
+  if (window == nullptr || !form.IsShown()) return;
+  if (awaitingFirstPaint_.erase(&form) > 0) WaitUntilExposed(*window);
+  window->repaint();
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void FormRenderer::LongRunEnding() {
+  // The desktop still reports the run, so the input gate drops every click and key
+  // the window system has queued, up to a round trip with it.
+  if (QCoreApplication::instance() != nullptr) QGuiApplication::sync();
 }
 
 }  // namespace qtfront

@@ -21,6 +21,7 @@ class Timer;
 namespace qtfront {
 
 class FormWindow;
+class RunInputGate;
 
 class FormRenderer : public ui::Observer {
  public:
@@ -32,6 +33,9 @@ class FormRenderer : public ui::Observer {
   void FormChanged(ui::Form& form, ui::Prop prop) override;
   void ControlChanged(ui::Control& control, ui::Prop prop) override;
   void MenuChanged(ui::MenuItem& item, ui::Prop prop) override;
+  // Drops the input the user gave during the run that is ending, before the model
+  // could see it.
+  void LongRunEnding() override;
 
   // The window of a form, or null when it was never shown.
   FormWindow* WindowOf(const ui::Form& form) const;
@@ -39,7 +43,12 @@ class FormRenderer : public ui::Observer {
   QTimer* TimerOf(const ui::Timer& timer) const;
   // The way every window and timer calls into the model.
   Dispatcher& dispatcher() { return dispatcher_; }
+  // Repaints a form's window at once and lets the window system catch up (map,
+  // expose, paint; never input). A window shown since its last repaint is first
+  // waited for until it is on the screen.
   void RepaintNow(ui::Form& form);
+  // True when the form was shown and RepaintNow has not painted it since.
+  bool AwaitingFirstPaint(const ui::Form& form) const { return awaitingFirstPaint_.contains(&form); }
   long WidgetUpdates() const;
 
  private:
@@ -52,6 +61,8 @@ class FormRenderer : public ui::Observer {
   std::map<const ui::Form*, std::unique_ptr<FormWindow>> windows_;
   std::set<const ui::Form*> outOfDate_;
   std::map<const ui::Timer*, std::unique_ptr<QTimer>> timers_;
+  std::set<const ui::Form*> awaitingFirstPaint_;
+  std::unique_ptr<RunInputGate> inputGate_;
 };
 
 }  // namespace qtfront

@@ -283,12 +283,14 @@ ui::ProgramOutcome QtPlatform::StartProgram(const ui::ProgramRequest& request) {
 }
 
 void QtPlatform::RepaintNow(ui::Form& form) {
-  // At most about ten repaints a second: a long run calls this for every item.
-  auto now = std::chrono::steady_clock::now();
+  if (renderer_ == nullptr) return;
+  // At most about ten repaints a second: a long run calls this for every item. A
+  // window just shown is always painted, so that it appears at once.
+  auto now = repaintClock_ ? repaintClock_() : std::chrono::steady_clock::now();
   auto& last = lastRepaint_[&form];
-  if (now - last < std::chrono::milliseconds(100)) return;
+  if (!renderer_->AwaitingFirstPaint(form) && now - last < std::chrono::milliseconds(100)) return;
   last = now;
-  if (renderer_ != nullptr) renderer_->RepaintNow(form);
+  renderer_->RepaintNow(form);
 }
 
 void QtPlatform::ProcessPendingEvents() { QCoreApplication::processEvents(); }

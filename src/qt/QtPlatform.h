@@ -5,9 +5,11 @@
 #include <QLockFile>
 #include <chrono>
 #include <list>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "common/Process.h"
 #include "ui/Platform.h"
@@ -39,6 +41,9 @@ class QtPlatform : public ui::Platform {
   void SetPrintToFile(bool toFile) { printToFile_ = toFile; }
   bool RenderDrawingToImage(const std::vector<ui::DrawCommand>& commands, int widthPx, int heightPx,
                             ui::Color background, const std::filesystem::path& file) override;
+  // The clock RepaintNow's rate limit reads (the steady clock unless a test sets one).
+  using RepaintClock = std::function<std::chrono::steady_clock::time_point()>;
+  void SetRepaintClock(RepaintClock clock) { repaintClock_ = std::move(clock); }
   bool AddFontFile(const std::filesystem::path& file) override;
   void RemoveFontFile(const std::filesystem::path& file) override;
   bool FontAvailable(const std::string& faceName) override;
@@ -67,6 +72,7 @@ class QtPlatform : public ui::Platform {
   std::map<const ui::Form*, std::chrono::steady_clock::time_point> lastRepaint_;
   // Programs started without waiting, still running.
   std::list<common::ChildProcess> running_;
+  RepaintClock repaintClock_;
 };
 
 }  // namespace qtfront

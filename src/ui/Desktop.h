@@ -44,8 +44,12 @@ class Desktop {
   // A long run is in progress (a LongRun guard is alive): the front end then delivers
   // no input, close request or timer to the model. Nested runs count.
   void BeginLongRun() { ++runDepth_; }
+  // The observer hears of the end while the run still counts, so that it can drop
+  // the input the user gave during the run.
   void EndLongRun() {
-    if (runDepth_ > 0) --runDepth_;
+    if (runDepth_ == 0) return;
+    if (runDepth_ == 1 && observer_ != nullptr) observer_->LongRunEnding();
+    --runDepth_;
   }
   bool LongRunActive() const { return runDepth_ > 0; }
 

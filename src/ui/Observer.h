@@ -34,6 +34,8 @@ class Observer {
   virtual void FormChanged(Form& form, Prop prop) = 0;
   virtual void ControlChanged(Control& control, Prop prop) = 0;
   virtual void MenuChanged(MenuItem& item, Prop prop) = 0;
+  // The outermost long run is about to end (the desktop still reports it active).
+  virtual void LongRunEnding() {}
 };
 
 }  // namespace ui

@@ -31,6 +31,7 @@
 #include "ui/Form.h"
 #include "ui/MenuItem.h"
 #include "ui/TextBox.h"
+#include "ui/Timer.h"
 
 namespace {
 
@@ -176,6 +177,50 @@ TEST_F(FrontEndTest, ClosingTheWindowUnloadsTheForm) {
   Window()->close();
   EXPECT_FALSE(form.IsLoaded());
   EXPECT_FALSE(Window()->isVisible());
+}
+
+TEST_F(FrontEndTest, NoInputCloseRequestOrTimerTickReachesTheModelDuringALongRun) {
+  ui::Form ticking(desktop, "Ticking");
+  ui::Timer tmrTick(ticking, "tmrTick");
+  ticking.EndDesign();
+  int ticks = 0;
+  tmrTick.onTimer = [&ticks] { ++ticks; };
+  form.Show();
+  Window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
+  auto* box = Widget<QLineEdit>(form.txtDigits);
+  box->setFocus();
+
+  desktop.BeginLongRun();
+  tmrTick.SetInterval(1);
+  QTest::keyClicks(box, "12");
+  QTest::mouseClick(Widget<QPushButton>(form.cmdGo), Qt::LeftButton);
+  QTest::keyClick(Window(), Qt::Key_F9);
+  Window()->close();
+  // A timer started after the model's, with the same interval: once it has ticked a
+  // few times, the model's timer would have too.
+  int witnessTicks = 0;
+  QTimer witness;
+  QObject::connect(&witness, &QTimer::timeout, [&witnessTicks] { ++witnessTicks; });
+  witness.start(1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return witnessTicks >= 3; }, 5000));
+  EXPECT_EQ(form.keyPresses, 0);
+  EXPECT_EQ(form.txtDigits.Text(), "");
+  EXPECT_EQ(form.goClicks, 0);
+  EXPECT_EQ(form.menuClicks, 0);
+  EXPECT_TRUE(form.IsShown()) << "the close request was refused";
+  EXPECT_TRUE(Window()->isVisible());
+  EXPECT_EQ(ticks, 0);
+  desktop.EndLongRun();
+
+  QTest::keyClicks(box, "12");
+  EXPECT_EQ(form.txtDigits.Text(), "12");
+  QTest::mouseClick(Widget<QPushButton>(form.cmdGo), Qt::LeftButton);
+  EXPECT_EQ(form.goClicks, 1);
+  QTest::keyClick(Window(), Qt::Key_F9);
+  EXPECT_EQ(form.menuClicks, 1);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ticks > 0; }, 5000));
+  ticking.Unload();
 }
 
 TEST_F(FrontEndTest, EndingTheProgramStopsTheEventLoopThoughWindowsRefuseToClose) {

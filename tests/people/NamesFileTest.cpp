@@ -27,13 +27,7 @@ class NamesFileTest : public InputTest {
   }
   // Saves the natal window's person; the user picks the file in the chooser.
   void SaveInto(const std::string& name) {
-    platform.QueueWhileWaiting([this, name] {
-      ui::ListBox& files = app->fileChooser.filList;
-      for (int i = 0; i < files.ListCount(); ++i) {
-        if (files.List(i) == name) files.SetListIndex(i);
-      }
-      app->fileChooser.cmdSelect.Press();
-    });
+    PickInChooserWhenAsked(name);
     app->inputD.cmdSave.Press();
   }
   void TypePerson(const char* name, bool east, bool south) {

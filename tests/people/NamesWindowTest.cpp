@@ -101,22 +101,13 @@ TEST_F(NamesWindowTest, ALoadMadeByCodeNeverOverwritesTheTypedPerson) {
   Reload();
   names().NamesOnFile.UserClick(1);
   names().Check1.UserClick();  // "P 02" locked
-  auto pickIn = [this](const std::string& file) {
-    platform.QueueWhileWaiting([this, file] {
-      ui::ListBox& files = app->fileChooser.filList;
-      for (int i = 0; i < files.ListCount(); ++i) {
-        if (files.List(i) == file) files.SetListIndex(i);
-      }
-      app->fileChooser.cmdSelect.Press();
-    });
-  };
 
   // "Click here for cities" unloads the names window; the cities window's
   // "Change List" then makes the chooser touch it again.
   names().Command1.Press();
   ASSERT_FALSE(names().IsLoaded());
   app->inputD.txtName.SetText("M Typed");
-  pickIn("PLACES.LL");
+  PickInChooserWhenAsked("PLACES.LL");
   app->geograph.cmdNewFileList.Press();
   EXPECT_EQ(app->inputD.txtName.Text(), "M Typed");
 
@@ -125,7 +116,7 @@ TEST_F(NamesWindowTest, ALoadMadeByCodeNeverOverwritesTheTypedPerson) {
   names().Command1.Press();
   ASSERT_FALSE(names().IsLoaded());
   app->inputD.txtName.SetText("M Typed");
-  pickIn("NAMES.FIL");
+  PickInChooserWhenAsked("NAMES.FIL");
   app->inputD.cmdSave.Press();
   std::string saved = ReadFileBytes(folder.path() / "NAMES.FIL");
   EXPECT_NE(saved.find("\r\nM Typed,"), std::string::npos) << saved;
@@ -136,13 +127,7 @@ TEST_F(NamesWindowTest, ChangeListReadsAnotherFileAndTheEditorSavesIt) {
   WriteNames("NAMES.FIL", 40);
   WriteNames("FIVE.FIL", 5);
   Reload();
-  platform.QueueWhileWaiting([this] {
-    ui::ListBox& files = app->fileChooser.filList;
-    for (int i = 0; i < files.ListCount(); ++i) {
-      if (files.List(i) == "FIVE.FIL") files.SetListIndex(i);
-    }
-    app->fileChooser.cmdSelect.Press();
-  });
+  PickInChooserWhenAsked("FIVE.FIL");
   names().cmdNewFileList.Press();
   EXPECT_EQ(names().NamesOnFile.ListCount(), 5);
   EXPECT_EQ(names().lblNamesOnFile.Caption(), "FIVE.FIL");

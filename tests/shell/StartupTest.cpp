@@ -257,13 +257,7 @@ TEST_F(StartupTest, ANewUserWorksWithTheShippedNamesCitiesAndZones) {
   std::string before = ReadFileBytes(folder.path() / "NAMES.FIL");
   app->mainWindow.mnuInputData.UserClick();
   app->inputD.txtName.SetText("F Newcomer Example");
-  platform.QueueWhileWaiting([this] {
-    ui::ListBox& files = app->fileChooser.filList;
-    for (int i = 0; i < files.ListCount(); ++i) {
-      if (files.List(i) == "NAMES.FIL") files.SetListIndex(i);
-    }
-    app->fileChooser.cmdSelect.Press();
-  });
+  PickInChooserWhenAsked("NAMES.FIL");
   app->inputD.cmdSave.Press();
   EXPECT_EQ(app->names.NamesOnFile.ListCount(), 13);
   EXPECT_NE(ReadFileBytes(folder.path() / "NAMES.FIL").find("F Newcomer Example,"), std::string::npos);

@@ -1,5 +1,7 @@
 #include "support/TestSupport.h"
 
+#include "shell/FileChooser.h"
+
 #include <atomic>
 #include <fstream>
 #include <random>
@@ -41,6 +43,16 @@ std::string ReadFileBytes(const std::filesystem::path& file) {
   std::ostringstream bytes;
   bytes << in.rdbuf();
   return bytes.str();
+}
+
+void AppTest::PickInChooserWhenAsked(const std::string& fileName) {
+  platform.QueueWhileWaiting([this, fileName] {
+    ui::ListBox& files = app->fileChooser.filList;
+    for (int i = 0; i < files.ListCount(); ++i) {
+      if (files.List(i) == fileName) files.SetListIndex(i);
+    }
+    app->fileChooser.cmdSelect.Press();
+  });
 }
 
 }  // namespace testing_support

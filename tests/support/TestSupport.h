@@ -39,6 +39,10 @@ class AppTest : public ::testing::Test {
   AppTest();
   void TearDown() override;
 
+  // The next time the program waits for the file chooser, the user picks this file
+  // of its list and presses Select.
+  void PickInChooserWhenAsked(const std::string& fileName);
+
   TempFolder folder;
   TestPlatform platform;
   std::unique_ptr<App> app;

@@ -250,6 +250,22 @@ TEST_F(ProgramWindowsTest, FocusSettlesBetweenSeveralWindows) {
   EXPECT_LT(activations, 20);
 }
 
+TEST_F(ProgramWindowsTest, MenuItemsCaptionedWithADashAreBareSeparators) {
+  qtfront::FormRenderer renderer(app->desktop);
+  app->mainWindow.Show();
+  qtfront::FormWindow* main = renderer.WindowOf(app->mainWindow);
+  int separators = 0;
+  for (ui::MenuItem* item : app->mainWindow.AllMenuItems()) {
+    if (item->Caption() != "-") continue;
+    ++separators;
+    QAction* action = main->ActionOf(*item);
+    ASSERT_NE(action, nullptr) << item->Name();
+    EXPECT_TRUE(action->isSeparator()) << item->Name();
+    EXPECT_TRUE(action->text().isEmpty()) << item->Name() << ": a separator's text is drawn beside it";
+  }
+  EXPECT_GE(separators, 3);
+}
+
 TEST_F(ProgramWindowsTest, TheMainWindowAndADataPageShow) {
   qtfront::FormRenderer renderer(app->desktop);
   app->mainWindow.Show();

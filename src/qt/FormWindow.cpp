@@ -343,6 +343,8 @@ bool FormWindow::KeepsFocusSelection(ui::Control& control, QMouseEvent* mouse) {
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   bool mouse = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
                event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonDblClick;
+  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)
+    dispatcher_.InputFrom(this);
   if (watched == client_) {
     if (event->type() == QEvent::Resize) {
       ReportGeometry();

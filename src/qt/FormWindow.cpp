@@ -332,7 +332,8 @@ void FormWindow::ControlFocusIn(ui::Control& control, Qt::FocusReason reason) {
 
 bool FormWindow::KeepsFocusSelection(ui::Control& control, QMouseEvent* mouse) {
   if (mouse->type() == QEvent::MouseButtonPress) {
-    if (clickFocused_ == &control) pressHeld_ = &control;
+    // Only the press that gave the focus is held back; a release lost elsewhere does not carry over.
+    pressHeld_ = clickFocused_ == &control ? &control : nullptr;
     clickFocused_ = nullptr;
   }
   if (pressHeld_ != &control) return false;

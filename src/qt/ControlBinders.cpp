@@ -78,11 +78,18 @@ class TextBoxBinder : public ControlBinder {
     if (box.MultiLine()) {
       auto* edit = new QPlainTextEdit(parent);
       edit->setLineWrapMode(QPlainTextEdit::NoWrap);
+      // Tab moves on to the next control, as in every other box: the files these
+      // editors hold have no tab characters.
+      edit->setTabChangesFocus(true);
       LockDownTextInput(edit);
       LockDownTextInput(edit->viewport());
       QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [this, &box, &host, edit] {
         if (host.Syncing()) return;
-        if (!host.Deliver(Entry::Input, [&] { box.UserEdit(FromEditor(edit->toPlainText())); }))
+        QString text = edit->toPlainText();
+        QTextCursor cursor = edit->textCursor();
+        int start = ModelPosition(text, cursor.selectionStart());
+        int end = ModelPosition(text, cursor.selectionEnd());
+        if (!host.Deliver(Entry::Input, [&] { box.UserEdit(FromEditor(text), start, end - start); }))
           SyncText(box, edit);
       });
       host.AddPart(edit->viewport(), control);
@@ -93,7 +100,10 @@ class TextBoxBinder : public ControlBinder {
     LockDownTextInput(edit);
     QObject::connect(edit, &QLineEdit::textEdited, edit, [this, &box, &host, edit](const QString& text) {
       if (host.Syncing()) return;
-      if (!host.Deliver(Entry::Input, [&] { box.UserEdit(FromQt(text)); })) SyncText(box, edit);
+      int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+      int length = static_cast<int>(edit->selectedText().size());
+      if (!host.Deliver(Entry::Input, [&] { box.UserEdit(FromQt(text), start, length); }))
+        SyncText(box, edit);
     });
     return edit;
   }
@@ -123,12 +133,18 @@ class TextBoxBinder : public ControlBinder {
       code = ui::kKeyEnter;
     } else if (event->key() == Qt::Key_Escape) {
       code = ui::kKeyEscape;
-    } else if (!event->text().isEmpty() && event->text()[0].unicode() >= 32 &&
-               !(mods & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier))) {
+    } else if (IsPrintable(event) && !(mods & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier))) {
       code = KeyCodeOf(event->text()[0]);
       if (code < 0) return true;  // no such character in the code page: the key is eaten
+    } else if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && box.MultiLine() &&
+               (mods & (Qt::ControlModifier | Qt::AltModifier))) {
+      // Tab and Shift+Tab move the focus; with Ctrl or Alt held the editor would
+      // take them as a tab character.
+      return true;
     } else {
-      return false;  // not a character key (arrows, Delete, Home): the widget moves or deletes
+      // Not a character (arrows, Home, End, page keys, and Delete, whose key carries
+      // the character 127 on X): the widget moves or deletes.
+      return false;
     }
     host.Deliver(Entry::Input, [&] {
       if (!box.HasFocus()) box.SetFocus();
@@ -165,6 +181,13 @@ class TextBoxBinder : public ControlBinder {
                          QTextCursor::KeepAnchor);
       edit->setTextCursor(cursor);
     }
+  }
+
+  // A key whose character is a printable one (not a control character nor DEL).
+  static bool IsPrintable(const QKeyEvent* event) {
+    if (event->text().isEmpty()) return false;
+    char16_t c = event->text()[0].unicode();
+    return c >= 32 && c != 127;
   }
 
   // The widget's caret and selection into the model before a key reaches it.

@@ -4,6 +4,8 @@
 // keeps a failing handler from ending the program and holds input back while a long
 // run is in progress.
 
+#include <QPointer>
+#include <QWidget>
 #include <exception>
 #include <string>
 
@@ -43,9 +45,17 @@ class Dispatcher {
     return false;
   }
 
+  // The window the user pressed a key or a mouse button in last: the window he is
+  // working in, over which boxes open. Null when it is gone or hidden.
+  void InputFrom(QWidget* window) { inputWindow_ = window; }
+  QWidget* InputWindow() const {
+    return inputWindow_ != nullptr && inputWindow_->isVisible() ? inputWindow_.data() : nullptr;
+  }
+
  private:
   void ShowError(const std::string& text);
   ui::Desktop& desktop_;
+  QPointer<QWidget> inputWindow_;
 };
 
 }  // namespace qtfront

@@ -134,7 +134,8 @@ void FormWindow::SyncMenu(ui::MenuItem& item) {
   QString caption = ToQt(item.Caption());
   if (QMenu* menu = action->menu()) {
     menu->setTitle(caption);
-  } else {
+  } else if (!item.IsSeparator()) {
+    // A separator's "-" is no text: a separator with a text draws it at its left.
     action->setText(caption);
   }
   if (!item.IsSeparator() && action->menu() == nullptr) {
@@ -196,6 +197,7 @@ void FormWindow::SyncControl(ui::Control& control, ui::Prop prop) {
   const ControlBinder& binder = BinderFor(control.Kind());
   bool all = prop == ui::Prop::All;
   QSignalBlocker block(widget);
+  if (&control == focusing_ && (prop == ui::Prop::Selection || prop == ui::Prop::Text)) focusSelected_ = true;
   if (all || prop == ui::Prop::Geometry) widget->setGeometry(binder.Placement(control));
   if (all || prop == ui::Prop::Visible) widget->setVisible(control.Visible());
   if (all || prop == ui::Prop::Enabled) widget->setEnabled(control.Enabled());
@@ -313,9 +315,37 @@ bool FormWindow::ControlMouse(ui::Control& control, QWidget* watched, QMouseEven
   return false;
 }
 
+void FormWindow::ControlFocusIn(ui::Control& control, Qt::FocusReason reason) {
+  if (syncing_ != 0 || control.HasFocus()) return;
+  ++fromPlatform_;
+  focusing_ = &control;
+  focusSelected_ = false;
+  dispatcher_.Deliver(Entry::Input, [&control] { control.SetFocus(); });
+  focusing_ = nullptr;
+  --fromPlatform_;
+  // The window system gives the focus on a press just before it delivers the press.
+  if (reason == Qt::MouseFocusReason && focusSelected_) {
+    clickFocused_ = &control;
+    QTimer::singleShot(0, this, [this] { clickFocused_ = nullptr; });
+  }
+}
+
+bool FormWindow::KeepsFocusSelection(ui::Control& control, QMouseEvent* mouse) {
+  if (mouse->type() == QEvent::MouseButtonPress) {
+    // Only the press that gave the focus is held back; a release lost elsewhere does not carry over.
+    pressHeld_ = clickFocused_ == &control ? &control : nullptr;
+    clickFocused_ = nullptr;
+  }
+  if (pressHeld_ != &control) return false;
+  if (mouse->type() == QEvent::MouseButtonRelease && mouse->buttons() == Qt::NoButton) pressHeld_ = nullptr;
+  return mouse->type() != QEvent::MouseButtonDblClick;
+}
+
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   bool mouse = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
                event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonDblClick;
+  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)
+    dispatcher_.InputFrom(this);
   if (watched == client_) {
     if (event->type() == QEvent::Resize) {
       ReportGeometry();
@@ -327,8 +357,12 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   auto found = controlOf_.find(watched);
   if (found == controlOf_.end()) return QMainWindow::eventFilter(watched, event);
   ui::Control& control = *found->second;
-  if (mouse && ControlMouse(control, static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event)))
-    return true;
+  if (mouse) {
+    auto* press = static_cast<QMouseEvent*>(event);
+    if (ControlMouse(control, static_cast<QWidget*>(watched), press)) return true;
+    // The model has seen the press; the widget must not undo the selection its focus made.
+    if (KeepsFocusSelection(control, press)) return true;
+  }
   switch (event->type()) {
     case QEvent::KeyPress:
       if (BinderFor(control.Kind())
@@ -336,11 +370,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
         return true;
       break;
     case QEvent::FocusIn:
-      if (syncing_ == 0 && !control.HasFocus()) {
-        ++fromPlatform_;
-        dispatcher_.Deliver(Entry::Input, [&control] { control.SetFocus(); });
-        --fromPlatform_;
-      }
+      ControlFocusIn(control, static_cast<QFocusEvent*>(event)->reason());
       break;
     default:
       break;

@@ -70,6 +70,8 @@ class FormWindow : public QMainWindow, private BinderHost {
   void RaisePaintLater();
   bool ClientMouse(QMouseEvent* mouse);
   bool ControlMouse(ui::Control& control, QWidget* watched, QMouseEvent* mouse);
+  void ControlFocusIn(ui::Control& control, Qt::FocusReason reason);
+  bool KeepsFocusSelection(ui::Control& control, QMouseEvent* mouse);
 
   ui::Form& form_;
   Dispatcher& dispatcher_;
@@ -79,6 +81,12 @@ class FormWindow : public QMainWindow, private BinderHost {
   std::map<const ui::MenuItem*, QAction*> actions_;
   int syncing_ = 0;
   int fromPlatform_ = 0;
+  // A click that gives a control the focus: the model's GotFocus may select the
+  // control's text, and then the press must not put the caret where it landed.
+  ui::Control* focusing_ = nullptr;      // the control whose GotFocus runs now
+  bool focusSelected_ = false;           // that GotFocus wrote the text or selection
+  ui::Control* clickFocused_ = nullptr;  // focused by the press now being delivered
+  ui::Control* pressHeld_ = nullptr;     // the widget sees no press, drag or release until all buttons are up
   long updates_ = 0;
 };
 

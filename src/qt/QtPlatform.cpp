@@ -18,6 +18,7 @@
 #include <QScreen>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
 
 #include "qt/Drawing.h"
 #include "qt/FormRenderer.h"
@@ -102,20 +103,64 @@ QString FilterOf(const std::string& filter) {
   return filters.join(";;");
 }
 
+// Centres a box over its parent window when that window can hold it, else on the
+// screen, and keeps it on the screen. (Centred over the main window, a strip that
+// is little more than its menu bar, a box would cover the menus.)
+void PlaceOverParent(QWidget& dialog) {
+  QWidget* parent = dialog.parentWidget() != nullptr ? dialog.parentWidget()->window() : nullptr;
+  QScreen* screen = parent != nullptr ? parent->screen() : dialog.screen();
+  if (screen == nullptr) return;
+  QRect desk = screen->availableGeometry();
+  QSize size = dialog.frameGeometry().size();
+  QRect area = desk;
+  if (parent != nullptr && parent->isVisible()) {
+    QRect frame = parent->frameGeometry();
+    if (frame.width() >= size.width() && frame.height() >= size.height()) area = frame;
+  }
+  QPoint topLeft = area.center() - QPoint(size.width() / 2, size.height() / 2);
+  topLeft.setX(std::clamp(topLeft.x(), desk.left(), std::max(desk.left(), desk.right() + 1 - size.width())));
+  topLeft.setY(std::clamp(topLeft.y(), desk.top(), std::max(desk.top(), desk.bottom() + 1 - size.height())));
+  dialog.move(topLeft);
+}
+
+// A box placed by PlaceOverParent once it knows its size, before it is on the screen.
+template <class Dialog>
+class PlacedBox : public Dialog {
+ public:
+  using Dialog::Dialog;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    Dialog::showEvent(event);
+    PlaceOverParent(*this);
+  }
+};
+
 }  // namespace
 
+QWidget* QtPlatform::DialogParent() const {
+  if (renderer_ != nullptr) {
+    if (QWidget* window = renderer_->dispatcher().InputWindow()) return window;
+  }
+  return QApplication::activeWindow();
+}
+
 ui::MsgAnswer QtPlatform::MessageBox(const ui::MessageBoxRequest& request) {
-  QMessageBox box(IconOf(request.icon), ToQt(request.title), ToQt(request.text), ButtonsOf(request.buttons),
-                  QApplication::activeWindow());
+  PlacedBox<QMessageBox> box(IconOf(request.icon), ToQt(request.title), ToQt(request.text),
+                             ButtonsOf(request.buttons), DialogParent());
   return AnswerOf(box.exec());
 }
 
 std::string QtPlatform::InputBox(const std::string& prompt, const std::string& title,
                                  const std::string& defaultText) {
-  bool ok = false;
-  QString text = QInputDialog::getText(QApplication::activeWindow(), ToQt(title), ToQt(prompt),
-                                       QLineEdit::Normal, ToQt(defaultText), &ok);
-  return ok ? FromQt(text) : std::string();
+  PlacedBox<QInputDialog> box(DialogParent());
+  box.setWindowTitle(ToQt(title));
+  box.setLabelText(ToQt(prompt));
+  box.setInputMode(QInputDialog::TextInput);
+  box.setTextEchoMode(QLineEdit::Normal);
+  box.setTextValue(ToQt(defaultText));
+  if (box.exec() != QDialog::Accepted) return std::string();
+  return FromQt(box.textValue());
 }
 
 void QtPlatform::SetPointer(ui::Pointer pointer) {

@@ -4,8 +4,8 @@
 
 #include <QLockFile>
 #include <chrono>
-#include <list>
 #include <functional>
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,6 +13,8 @@
 
 #include "common/Process.h"
 #include "ui/Platform.h"
+
+class QWidget;
 
 namespace qtfront {
 
@@ -64,6 +66,9 @@ class QtPlatform : public ui::Platform {
   void ProcessPendingEvents() override;
 
  private:
+  // The window a box opens over: the one the user works in.
+  QWidget* DialogParent() const;
+
   FormRenderer* renderer_ = nullptr;
   ui::Pointer pointer_ = ui::Pointer::Default;
   bool printToFile_ = false;

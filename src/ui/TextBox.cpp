@@ -120,7 +120,7 @@ void TextBox::UserKey(int keyAscii) {
       if (p_.multiLine && !p_.locked) ReplaceSelection("\r\n");
       return;
     default:
-      if (keyAscii < 32 || keyAscii > 255 || p_.locked) return;
+      if (keyAscii < 32 || keyAscii == kKeyDelete || keyAscii > 255 || p_.locked) return;
       ReplaceSelection(std::string(1, static_cast<char>(static_cast<unsigned char>(keyAscii))));
   }
 }
@@ -129,10 +129,21 @@ void TextBox::UserTypes(const std::string& characters) {
   for (unsigned char c : characters) UserKey(c);
 }
 
-void TextBox::UserEdit(std::string text) {
+void TextBox::UserEdit(std::string text, int selStart, int selLength) {
   Touch();
   if (p_.locked) return;
-  SetText(std::move(text));
+  if (text == p_.text) {
+    UserSelect(selStart, selLength);
+    return;
+  }
+  // As with a typed character, the caret is in place before Change runs, so that a
+  // Change handler that moves it has the last word.
+  p_.text = std::move(text);
+  p_.selStart = selStart;
+  p_.selLength = selLength;
+  ClampSelection();
+  Notify(Prop::Text);
+  if (onChange) onChange();
 }
 
 void TextBox::UserSelect(int start, int length) {

@@ -17,6 +17,7 @@ inline constexpr int kKeyEscape = 27;
 inline constexpr int kKeyCopy = 3;    // Ctrl+C
 inline constexpr int kKeyPaste = 22;  // Ctrl+V
 inline constexpr int kKeyCut = 24;    // Ctrl+X
+inline constexpr int kKeyDelete = 127;
 
 struct TextBoxProps {
   std::string text;
@@ -57,10 +58,12 @@ class TextBox : public ControlWith<TextBoxProps> {
 
   // What the user does: one key that carries a character (its code page 1252 code,
   // or a control code such as Backspace or Ctrl+V), a run of typed characters, and
-  // an edit that is not a character key (the Delete key, for instance).
+  // an edit that is not a character key (the Delete key, for instance), which leaves
+  // the caret and selection where the edit put them. The code 127 (what the Delete
+  // key carries on some keyboards) is never typed as a character.
   void UserKey(int keyAscii);
   void UserTypes(const std::string& characters);
-  void UserEdit(std::string text);
+  void UserEdit(std::string text, int selStart = 0, int selLength = 0);
   void UserSelect(int start, int length);
   void UserDblClick();
 

@@ -15,8 +15,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "people/InputWindows.h"
 #include "people/NamesWindow.h"
@@ -248,6 +250,58 @@ TEST_F(ProgramWindowsTest, FocusSettlesBetweenSeveralWindows) {
   clock.start();
   while (clock.elapsed() < 300) QApplication::processEvents(QEventLoop::AllEvents, 20);
   EXPECT_LT(activations, 20);
+}
+
+TEST_F(ProgramWindowsTest, MenuItemsCaptionedWithADashAreBareSeparators) {
+  qtfront::FormRenderer renderer(app->desktop);
+  app->mainWindow.Show();
+  qtfront::FormWindow* main = renderer.WindowOf(app->mainWindow);
+  int separators = 0;
+  for (ui::MenuItem* item : app->mainWindow.AllMenuItems()) {
+    if (item->Caption() != "-") continue;
+    ++separators;
+    QAction* action = main->ActionOf(*item);
+    ASSERT_NE(action, nullptr) << item->Name();
+    EXPECT_TRUE(action->isSeparator()) << item->Name();
+    EXPECT_TRUE(action->text().isEmpty()) << item->Name() << ": a separator's text is drawn beside it";
+  }
+  EXPECT_GE(separators, 3);
+}
+
+TEST_F(ProgramWindowsTest, BoxesOpenCentredOverTheWindowTheUserWorksInNeverOverTheMenuBar) {
+  qtfront::FormRenderer renderer(app->desktop);
+  qtfront::QtPlatform desktopPlatform;
+  desktopPlatform.SetRenderer(&renderer);
+  app->mainWindow.Show();
+  app->inputD.Show();
+  QWidget* main = renderer.WindowOf(app->mainWindow);
+  QWidget* input = renderer.WindowOf(app->inputD);
+  main->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+  // A click on a label of the natal window, which takes no focus: the main window stays active.
+  QTest::mouseClick(renderer.WindowOf(app->inputD)->WidgetOf(app->inputD.lblName), Qt::LeftButton);
+  const std::function<void()> boxes[] = {
+      [&] {
+        desktopPlatform.MessageBox({"Please fill in a value for birth hour.", "Warning!", ui::MsgButtons::OK,
+                                    ui::MsgIcon::Information});
+      },
+      [&] { desktopPlatform.InputBox("Enter the complete path", "Where?", ""); },
+  };
+  for (const auto& show : boxes) {
+    QRect box;
+    QTimer::singleShot(0, [&box] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr) return;
+      box = modal->frameGeometry();
+      modal->close();
+    });
+    show();
+    ASSERT_FALSE(box.isNull());
+    EXPECT_FALSE(box.intersects(main->frameGeometry())) << "over the main window's menu bar";
+    QRect centredOn =
+        input->frameGeometry().contains(box) ? input->frameGeometry() : input->screen()->availableGeometry();
+    EXPECT_LE((box.center() - centredOn.center()).manhattanLength(), 2);
+  }
 }
 
 TEST_F(ProgramWindowsTest, TheMainWindowAndADataPageShow) {

@@ -107,17 +107,32 @@ void KeepPreviousCharts(App& app, State previous) {
   app.chart = std::move(previous);
 }
 
+// After a refusal the user gets both input windows and the names window back, the
+// boxes holding what was typed, so the data can be corrected and tried again (the
+// caller may have hidden them, and before the first chart the main window has no
+// Input menu to bring them back). A batch run carries on with its own windows.
+void ReturnToInput(App& app) {
+  if (app.shell.RunMode.BatchMode == 1) return;
+  app.inputD.Show();
+  app.inputD1.Show();
+  app.names.Show();
+}
+
+// The input checks refused the data; their messages have been shown.
+void StopOnRefusedInput(App& app, State previous) {
+  KeepPreviousCharts(app, std::move(previous));
+  ReturnToInput(app);
+}
+
 // The ephemeris refused a chart: the computation stops. Interactively the user is
-// told once and gets the input windows back, with the data as typed; a batch run
-// reports it in its own way.
+// told once and gets the input windows back; a batch run reports it in its own way.
 void StopOnEphemerisError(App& app, State previous) {
   app.chart.InputErrorFlag = 1;
   KeepPreviousCharts(app, std::move(previous));
   if (app.shell.RunMode.BatchMode == 1) return;
   app.platform.SetPointer(ui::Pointer::Default);
   ui::ShowMessage(app.platform, app.chart.LastEphemerisError, ui::MsgIcon::Exclamation, "Warning!");
-  app.inputD.Show();
-  app.inputD1.Show();
+  ReturnToInput(app);
 }
 
 }  // namespace
@@ -137,7 +152,7 @@ void CalcNatalAndDiurnalCharts(App& app) {
   CheckPolarLatitude(app);
   CheckNatalRanges(app);
   CheckDiurnalRanges(app);
-  if (s.InputErrorFlag == 1) return KeepPreviousCharts(app, std::move(previous));
+  if (s.InputErrorFlag == 1) return StopOnRefusedInput(app, std::move(previous));
 
   // The input windows go away and both windows' data are read. The wheels' share of the state waits until
   // both charts stand.

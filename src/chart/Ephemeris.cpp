@@ -97,6 +97,20 @@ std::string LibraryText(const char* text, std::string_view fallback) {
 
 EphemerisOutcome Failure(std::string text) { return EphemerisOutcome{false, std::move(text)}; }
 
+// A body the library could not compute. A date outside the files is said plainly
+// first, the library's own text (its line ends made CR LF) on the next line.
+EphemerisOutcome BodyFailure(const char* text, std::string_view fallback) {
+  std::string library = LibraryText(text, fallback);
+  if (!SaysDateOutsideFiles(library)) return Failure(std::move(library));
+  std::string joined = kOutsideFilesMessage;
+  joined += "\r\n";
+  for (char c : library) {
+    if (c == '\n' && !joined.ends_with('\r')) joined += '\r';
+    joined += c;
+  }
+  return EphemerisOutcome{false, std::move(joined), true};
+}
+
 void AppendTwoDigits(std::string& text, int value) {
   std::array<char, 16> digits{};
   auto [end, ec] = std::to_chars(digits.data(), digits.data() + digits.size(), value);
@@ -114,6 +128,16 @@ int WholePart(double whole) {
 }
 
 }  // namespace
+
+bool SaysDateOutsideFiles(std::string_view libraryText) {
+  // "SwissEph file '...' not found in PATH '...'", "jd ... outside ... range ...",
+  // "Chiron's ephemeris is restricted to JD ... - JD ...".
+  const std::string_view markers[] = {"not found in PATH", "outside", "is restricted to JD"};
+  for (std::string_view marker : markers) {
+    if (libraryText.find(marker) != std::string_view::npos) return true;
+  }
+  return false;
+}
 
 void SetEphemerisPath(const std::filesystem::path& programFolder) { HandPathList(PathList(programFolder)); }
 
@@ -145,6 +169,10 @@ EphemerisOutcome Ephemeris::CalcChartPositions(const common::EphemerisRequest& r
     closeFiles();
     return Failure(std::move(text));
   };
+  auto failBody = [&closeFiles](const char* text) {
+    closeFiles();
+    return BodyFailure(text, "The ephemeris could not compute a body of the chart.");
+  };
 
   const int year = request.EphemerisYear;
   const int month = request.EphemerisMonth;
@@ -167,7 +195,7 @@ EphemerisOutcome Ephemeris::CalcChartPositions(const common::EphemerisRequest& r
     errorText[0] = '\0';
     xx.fill(0.0);
     if (swe_calc(julianDayEt, body.libraryBody, kPositionFlags, xx.data(), errorText.data()) < 0) {
-      return fail(LibraryText(errorText.data(), "The ephemeris could not compute a body of the chart."));
+      return failBody(errorText.data());
     }
     chart.Longitudes[body.slot] = xx[0];
     chart.Speeds[body.slot] = xx[3];
@@ -175,7 +203,7 @@ EphemerisOutcome Ephemeris::CalcChartPositions(const common::EphemerisRequest& r
     errorText[0] = '\0';
     xx.fill(0.0);
     if (swe_calc(julianDayEt, body.libraryBody, kEquatorialFlags, xx.data(), errorText.data()) < 0) {
-      return fail(LibraryText(errorText.data(), "The ephemeris could not compute a body of the chart."));
+      return failBody(errorText.data());
     }
     chart.Declinations[body.slot] = xx[1];
   }

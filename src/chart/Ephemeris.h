@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "common/ChartTypes.h"
 
@@ -12,12 +13,24 @@ namespace chart {
 // The system's ephemeris data folder (Debian's swe-basic-data).
 inline constexpr const char* kSystemEphemerisFolder = "/usr/share/libswe/ephe";
 
+// What the user is told first when a date lies outside the installed ephemeris files.
+inline constexpr const char* kOutsideFilesMessage =
+    "The ephemeris files cover 1 January 1800 to 31 December 2399; this date lies outside them.";
+
 // The result of one computation; errorText is the library's own text where it gives
-// one, else a text of ours.
+// one, else a text of ours. When the library refused the date because no file covers
+// it, outsideFiles is set and errorText is kOutsideFilesMessage, CR LF, the library's
+// text.
 struct EphemerisOutcome {
   bool ok = true;
   std::string errorText;
+  bool outsideFiles = false;
 };
+
+// Whether a text of the library says that no ephemeris file covers the date asked for
+// (a file of the date's span is missing, or the date lies beyond a file's or a body's
+// range).
+bool SaysDateOutsideFiles(std::string_view libraryText);
 
 // Hands the library its file path: the program folder, then the system folder (a
 // colon-separated list, so that files in the program folder win). A list too long

@@ -7,6 +7,8 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <cmath>
+#include <utility>
+#include <variant>
 
 #include "qt/Text.h"
 
@@ -20,6 +22,21 @@ QString NewPrintoutFileName(const QString& folder) {
   return name;
 }
 
+// The page canvas: a drawing mark first starts the page it belongs on.
+class QtPrintJob::PageCanvas : public PainterCanvas {
+ public:
+  PageCanvas(QtPrintJob& job, QSizeF sizePx) : PainterCanvas(job.painter_, sizePx), job_(job) {}
+
+ protected:
+  void Emit(ui::DrawCommand command) override {
+    if (!std::holds_alternative<ui::DrawScale>(command)) job_.ReachCurrentPage();
+    PainterCanvas::Emit(std::move(command));
+  }
+
+ private:
+  QtPrintJob& job_;
+};
+
 QtPrintJob::QtPrintJob(const ui::PrintRequest& request, bool toFile)
     : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
   printer_->setDocName(ToQt(request.documentName));
@@ -31,8 +48,10 @@ QtPrintJob::QtPrintJob(const ui::PrintRequest& request, bool toFile)
   } else {
     printer_->setPrinterName(QPrinterInfo::defaultPrinter().printerName());
   }
+  printer_->setPageMargins(QMarginsF(kMarginPoints, kMarginPoints, kMarginPoints, kMarginPoints),
+                           QPageLayout::Point);
   started_ = printer_->isValid() && painter_.begin(printer_.get());
-  page_ = std::make_unique<PainterCanvas>(painter_, started_ ? QSizeF(painter_.viewport().size()) : QSizeF());
+  page_ = std::make_unique<PageCanvas>(*this, started_ ? QSizeF(painter_.viewport().size()) : QSizeF());
   if (started_) SetFont({"Courier New", 10, false, false, false});
 }
 
@@ -55,18 +74,27 @@ void QtPrintJob::PrintLine(const std::string& text) {
   if (!started_ || ended_) return;
   if (y_ > 0 && y_ + lineHeight_ > PageHeight()) NewPage();
   // The page canvas may have left its own font and colour on the painter.
-  painter_.setFont(font_);
-  painter_.setPen(Qt::black);
-  painter_.setBackgroundMode(Qt::TransparentMode);
-  painter_.drawText(QPointF(0, y_ + ascent_), ToQt(text));
+  // A blank line only takes its place on the page.
+  if (text.find_first_not_of(" \t") != std::string::npos) {
+    ReachCurrentPage();
+    painter_.setFont(font_);
+    painter_.setPen(Qt::black);
+    painter_.setBackgroundMode(Qt::TransparentMode);
+    painter_.drawText(QPointF(0, y_ + ascent_), ToQt(text));
+  }
   y_ += lineHeight_;
 }
 
 void QtPrintJob::NewPage() {
   if (!started_ || ended_) return;
-  printer_->newPage();
+  ++currentPage_;
   y_ = 0;
   page_->PageStarted();
+}
+
+void QtPrintJob::ReachCurrentPage() {
+  if (!started_ || ended_) return;
+  for (; startedPage_ < currentPage_; ++startedPage_) printer_->newPage();
 }
 
 ui::PrintOutcome QtPrintJob::EndDocument() {
@@ -78,6 +106,22 @@ ui::PrintOutcome QtPrintJob::EndDocument() {
   outcome.destination =
       outcome.toFile ? FromQt(QDir::toNativeSeparators(filePath_)) : FromQt(printer_->printerName());
   return outcome;
+}
+
+double QtPrintJob::TextWidth(const ui::Font& font, const std::string& text) const {
+  if (!started_) return 0;
+  QFontMetricsF metrics(ToQtFont(font), printer_.get());
+  return metrics.horizontalAdvance(ToQt(text)) * 1440.0 / printer_->logicalDpiX();
+}
+
+double QtPrintJob::PrintableWidth() const {
+  return painter_.isActive() ? painter_.viewport().width() * 1440.0 / printer_->logicalDpiX() : 0;
+}
+
+int QtPrintJob::LinesPerPageIn(const ui::Font& font) const {
+  if (!started_) return 1;
+  QFontMetricsF metrics(ToQtFont(font), printer_.get());
+  return std::max(1, static_cast<int>(std::floor(PageHeight() / std::max(1.0, metrics.lineSpacing()))));
 }
 
 int QtPrintJob::LinesPerPage() const {

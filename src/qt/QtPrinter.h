@@ -28,17 +28,30 @@ class QtPrintJob : public ui::PrintJob {
   void NewPage() override;
   ui::PrintOutcome EndDocument() override;
   int LinesPerPage() const override;
+  double TextWidth(const ui::Font& font, const std::string& text) const override;
+  double PrintableWidth() const override;
+  int LinesPerPageIn(const ui::Font& font) const override;
   ui::Canvas& Page() override { return *page_; }
 
   double FontPointSize() const { return font_.pointSizeF(); }
   const QString& FilePath() const { return filePath_; }
 
+  // The margin kept on every side of a page.
+  static constexpr double kMarginPoints = 36;  // half an inch
+
  private:
+  class PageCanvas;
   double PageHeight() const;
+  // Starts the printer pages up to the one the next mark goes on. A page is started
+  // only when something is drawn on it, so that breaks and blank lines at the end of
+  // a printout leave no empty page behind.
+  void ReachCurrentPage();
 
   std::unique_ptr<QPrinter> printer_;
   QPainter painter_;
   std::unique_ptr<PainterCanvas> page_;
+  int startedPage_ = 0;  // the printer's page, counted from 0
+  int currentPage_ = 0;  // the page the next line or drawing goes on
   QFont font_;
   QString filePath_;
   bool started_ = false;

@@ -1,5 +1,6 @@
 #include "shell/PrintWindow.h"
 
+#include <cmath>
 #include <new>
 #include <string_view>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "app/App.h"
 #include "common/OptionSlots.h"
 #include "common/TextFile.h"
+#include "ui/Print.h"
 
 namespace shell {
 
@@ -110,7 +112,11 @@ void PrintWindow::btnPrint_Click() {
   auto job = platform.StartPrintJob({"Data To Be Printed", app_.ProgramFile("REPORTS")});
   ui::PrintOutcome outcome;
   if (job) {
-    job->SetFont(font);
+    // Lines too wide for the page, or a page length the page cannot hold, at the chosen
+    // size print whole at a smaller one.
+    const int pageLines =
+        pageLength >= 1 && pageLength == std::floor(pageLength) ? static_cast<int>(pageLength) : 0;
+    job->SetFont(ui::FontFittingLines(*job, font, lines, pageLines));
     int counter = 1;
     for (const std::string& line : lines) {
       job->PrintLine(line);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "ui/Canvas.h"
 #include "ui/Geometry.h"
@@ -37,11 +38,23 @@ class PrintJob {
   virtual PrintOutcome EndDocument() = 0;
   // How many lines of the current font one page holds.
   virtual int LinesPerPage() const = 0;
+  // The width of text printed in font, and the width of a page's printable area,
+  // both in twips and measured with the printer's metrics.
+  virtual double TextWidth(const Font& font, const std::string& text) const = 0;
+  virtual double PrintableWidth() const = 0;
+  // How many lines of font one page holds.
+  virtual int LinesPerPageIn(const Font& font) const = 0;
   // The current page as a drawing surface, measured with the printer's metrics.
   // Its scale (twips from the printable area's top-left corner until a procedure
   // sets its own) lasts for the whole job; a new page puts CurrentX/CurrentY back
   // at the scale's corner. The lines printed by PrintLine go onto the same page.
   virtual Canvas& Page() = 0;
 };
+
+// The font in which lines print whole on job's pages: font itself when its widest
+// line fits the printable width and a page holds pageLines lines of it (0: any
+// number), else the same face at the largest size, in steps of a tenth of a point,
+// at which both hold.
+Font FontFittingLines(const PrintJob& job, Font font, const std::vector<std::string>& lines, int pageLines);
 
 }  // namespace ui

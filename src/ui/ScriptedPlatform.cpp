@@ -140,6 +140,11 @@ class ScriptedPrintJob : public PrintJob {
     return job.outcome;
   }
   int LinesPerPage() const override { return std::max(1, platform_.printerLinesPerPage); }
+  double TextWidth(const Font& font, const std::string& text) const override {
+    return platform_.MeasureText(font, text).width;
+  }
+  double PrintableWidth() const override { return platform_.printerPageWidthTwips; }
+  int LinesPerPageIn(const Font&) const override { return LinesPerPage(); }
 
  private:
   RecordedPrintJob& Record() { return platform_.printJobs.at(index_); }

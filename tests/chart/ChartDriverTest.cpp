@@ -10,6 +10,7 @@
 
 #include "chart/BirthDataChecks.h"
 #include "chart/ChartDriver.h"
+#include "chart/Ephemeris.h"
 #include "people/CitiesWindow.h"
 #include "people/InputWindows.h"
 #include "people/NamesWindow.h"
@@ -120,7 +121,11 @@ TEST_F(ChartDriverTest, RefusedInputChangesNothing) {
   EXPECT_EQ(app->chart.InputErrorFlag, 1);
   EXPECT_EQ(app->chart.NatalChart.Longitudes, before.Longitudes);
   EXPECT_EQ(platform.CurrentPointer(), ui::Pointer::Default);
-  EXPECT_FALSE(app->inputD.IsShown()) << "OK hid the windows before the driver refused";
+  EXPECT_TRUE(app->inputD.IsShown()) << "OK hid the windows; the refusal gives them back";
+  EXPECT_TRUE(app->inputD1.IsShown());
+  EXPECT_TRUE(app->names.IsShown());
+  EXPECT_EQ(app->inputD.txtMonth.Text(), "13") << "the refused value stays to be corrected";
+  EXPECT_EQ(app->inputD1.txtDiurnalTZ.Text(), "13");
   EXPECT_EQ(app->shell.Report.PageLineCount, 0);
 }
 
@@ -138,6 +143,14 @@ TEST_F(ChartDriverTest, ABatchRunGetsTheChartsWithoutAReport) {
   app->shell.OptionValues.slot[211] = 1;  // empty the data buffer after each computation
   chart::CalcNatalAndDiurnalCharts(*app);
   EXPECT_EQ(app->shell.Report.DataLineCount, 0);
+
+  // A refusal inside a run leaves the run's windows as they are.
+  app->inputD.Hide();
+  app->inputD.txtYear.SetText("1700");
+  chart::CalcNatalAndDiurnalCharts(*app);
+  EXPECT_EQ(app->chart.InputErrorFlag, 1);
+  EXPECT_FALSE(app->inputD.IsShown());
+  EXPECT_FALSE(app->names.IsShown());
 }
 
 TEST_F(ChartDriverTest, AnEphemerisRefusalIsReportedOnceAndTheInputComesBack) {
@@ -147,8 +160,13 @@ TEST_F(ChartDriverTest, AnEphemerisRefusalIsReportedOnceAndTheInputComesBack) {
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(platform.messages[0].title, "Warning!");
   EXPECT_FALSE(platform.messages[0].text.empty());
+  EXPECT_TRUE(platform.messages[0].text.starts_with(std::string(chart::kOutsideFilesMessage) + "\r\n"))
+      << platform.messages[0].text;
   EXPECT_EQ(app->chart.InputErrorFlag, 1);
   EXPECT_TRUE(app->inputD.IsShown());
+  EXPECT_TRUE(app->inputD1.IsShown());
+  EXPECT_TRUE(app->names.IsShown());
+  EXPECT_EQ(app->inputD.txtYear.Text(), "500");
   EXPECT_FALSE(app->dataWindow.IsShown());
   EXPECT_EQ(platform.CurrentPointer(), ui::Pointer::Default);
 }

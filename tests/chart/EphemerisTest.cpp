@@ -614,16 +614,63 @@ TEST(EphemerisTest, ADayBeyondTheMonthsEndCarriesIntoTheNextMonth) {
   }
 }
 
-// In the year 500 the planets come from the library's analytical theory with a warning
-// (a positive return, no error); Chiron's failure is what stops the chart.
-TEST(EphemerisTest, WarningsPassAndChironsFailureCarriesTheLibrarysText) {
+// Outside the installed files the planets come from the library's analytical theory
+// with a warning (a positive return, no error) until late in 2400; Chiron's failure is
+// what stops the chart. Such a date is said plainly first, with the library's text on
+// a second line; other failures keep their own text alone.
+TEST(EphemerisTest, ADateOutsideTheFilesIsSaidPlainlyBeforeTheLibrarysText) {
+  struct Case {
+    const char* label;
+    EphemerisRequest request;
+    const char* libraryText;  // a part of the library's line, or nullptr for no such refusal
+  };
+  const Case cases[] = {
+      {"1700: the file of its century is missing", Request(14, 3, 1700, 15, 30, -74.0, 40.7, "P"),
+       "SwissEph file 'seas_12.se1' not found"},
+      {"2500: the file of its century is missing", Request(14, 3, 2500, 15, 30, -74.0, 40.7, "P"),
+       "SwissEph file 'seas_24.se1' not found"},
+      {"500: before Chiron's own range", Request(1, 1, 500, 12, 0, 0.0, 51.5, "P"),
+       "Chiron's ephemeris is restricted to JD"},
+      {"1700, houses skipped", Request(1, 1, 1700, 12, 0, 0.0, 51.5, "P", 1), "seas_12.se1"},
+      {"Placidus beyond the polar circle", Request(1, 1, 2000, 12, 0, 25.0, 70.0, "P"), nullptr},
+  };
   const ProgramFolder folder;
   chart::Ephemeris ephemeris(folder.path());
-  ChartSet chart;
-  const chart::EphemerisOutcome outcome =
-      ephemeris.CalcChartPositions(Request(1, 1, 500, 12, 0, 0.0, 51.5, "P"), chart);
-  ASSERT_FALSE(outcome.ok);
-  EXPECT_TRUE(outcome.errorText.starts_with("Chiron's ephemeris")) << outcome.errorText;
+  const std::string plain = std::string(chart::kOutsideFilesMessage) + "\r\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    ChartSet chart;
+    const chart::EphemerisOutcome outcome = ephemeris.CalcChartPositions(c.request, chart);
+    ASSERT_FALSE(outcome.ok);
+    const std::string& text = outcome.errorText;
+    if (c.libraryText == nullptr) {
+      EXPECT_FALSE(outcome.outsideFiles);
+      EXPECT_EQ(text.find(chart::kOutsideFilesMessage), std::string::npos) << text;
+      continue;
+    }
+    EXPECT_TRUE(outcome.outsideFiles);
+    ASSERT_TRUE(text.starts_with(plain)) << text;
+    const std::string library = text.substr(plain.size());
+    EXPECT_NE(library.find(c.libraryText), std::string::npos) << text;
+    EXPECT_TRUE(chart::SaysDateOutsideFiles(library)) << library;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == '\n') {
+        EXPECT_TRUE(i > 0 && text[i - 1] == '\r') << "a bare line feed in " << text;
+      }
+    }
+  }
+}
+
+TEST(EphemerisTest, OnlyTheLibrarysRangeTextsCountAsADateOutsideTheFiles) {
+  const std::pair<const char*, bool> texts[] = {
+      {"SwissEph file 'sepl_24.se1' not found in PATH '/usr/share/libswe/ephe/'", true},
+      {"jd 2597641.500000 outside mean apogee range 625000.50 .. 2818000.50", true},
+      {"Chiron's ephemeris is restricted to JD 1967601.5 - JD 3419437.5", true},
+      {"SwissEph file '/usr/share/libswe/ephe/sepl_18.se1' damaged", false},
+      {"The ephemeris could not compute a body of the chart.", false},
+      {"", false},
+  };
+  for (const auto& [text, outside] : texts) EXPECT_EQ(chart::SaysDateOutsideFiles(text), outside) << text;
 }
 
 // The asteroid file of the system's data covers Chiron from 1 January 1800 (from about

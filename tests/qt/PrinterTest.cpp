@@ -7,14 +7,18 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QRegularExpression>
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/TextFile.h"
 #include "qt/QtPlatform.h"
 #include "qt/QtPrinter.h"
 #include "qt/Text.h"
 #include "support/TestSupport.h"
+#include "ui/Print.h"
 
 namespace {
 
@@ -61,6 +65,109 @@ TEST(QtPrinterTest, APdfPrintoutBreaksFullPagesAndWhereTheProgramAsks) {
   ASSERT_TRUE(std::filesystem::exists(pdf));
   EXPECT_TRUE(common::ReadWholeFile(pdf).value_or("").starts_with("%PDF"));
   EXPECT_EQ(PdfPageCount(pdf), 4);
+}
+
+// The words of a PDF file with their boxes (pdftotext -bbox), page by page.
+struct PdfWord {
+  int page;
+  double xMax;
+  double pageWidth;
+  std::string text;
+};
+
+std::vector<PdfWord> PdfWords(const std::filesystem::path& pdf, const std::filesystem::path& html) {
+  const std::string command = "pdftotext -bbox '" + pdf.string() + "' '" + html.string() + "'";
+  if (std::system(command.c_str()) != 0) return {};
+  const QString text = QString::fromStdString(common::ReadWholeFile(html).value_or(""));
+  std::vector<PdfWord> words;
+  int page = 0;
+  double pageWidth = 0;
+  QRegularExpression tag(
+      "<page width=\"([0-9.]+)\"|<word xMin=\"[0-9.]+\" yMin=\"[0-9.]+\" "
+      "xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>");
+  for (auto m = tag.globalMatch(text); m.hasNext();) {
+    QRegularExpressionMatch match = m.next();
+    if (!match.captured(1).isEmpty()) {
+      ++page;
+      pageWidth = match.captured(1).toDouble();
+    } else {
+      words.push_back({page, match.captured(2).toDouble(), pageWidth, match.captured(3).toStdString()});
+    }
+  }
+  return words;
+}
+
+// What the print window does with a printout whose widest line does not fit at the
+// chosen size: the whole printout at the largest size that fits, inside margins of
+// half an inch, the program's page breaks and trailing blank lines adding no page.
+TEST(QtPrinterTest, WideLinesPrintWholeInsideTheMarginsAndNoEmptyPageFollows) {
+  ASSERT_EQ(std::system("pdftotext -v >/dev/null 2>&1"), 0) << "install the Debian package poppler-utils";
+  const std::string wide = "W" + std::string(104, '-') + "END";  // 108 characters
+  const struct {
+    const char* what;
+    std::vector<std::string> lines;
+    int pages;
+  } cases[] = {
+      {"60 lines, a break after the 60th", {}, 1},
+      {"60 lines and three blank ones", {"", "", ""}, 1},
+      {"61 lines", {"line 61"}, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempFolder folder;
+    qtfront::QtPlatform platform;
+    platform.SetPrintToFile(true);
+    std::unique_ptr<ui::PrintJob> job = platform.StartPrintJob({"test", folder.path()});
+    ASSERT_NE(job, nullptr);
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 60; ++i) lines.push_back(i == 30 ? wide : "line " + std::to_string(i));
+    lines.insert(lines.end(), c.lines.begin(), c.lines.end());
+
+    const ui::Font chosen{"Courier New", 10, false, false, false};
+    EXPECT_GT(job->TextWidth(chosen, wide), job->PrintableWidth()) << "the case needs a line too wide";
+    const ui::Font font = ui::FontFittingLines(*job, chosen, lines, 60);
+    EXPECT_LT(font.size, 10);
+    EXPECT_GT(font.size, 7) << "the largest size that fits";
+    job->SetFont(font);
+    EXPECT_GE(job->LinesPerPage(), 60);
+    for (size_t i = 0; i < lines.size(); ++i) {
+      job->PrintLine(lines[i]);
+      if ((i + 1) % 60 == 0) job->NewPage();  // the print window's page length
+    }
+    ui::PrintOutcome outcome = job->EndDocument();
+    ASSERT_TRUE(outcome.printed);
+    EXPECT_EQ(PdfPageCount(outcome.destination), c.pages);
+
+    std::vector<PdfWord> words = PdfWords(outcome.destination, folder.path() / "words.html");
+    ASSERT_FALSE(words.empty());
+    auto widest =
+        std::find_if(words.begin(), words.end(), [](const PdfWord& w) { return w.text.starts_with("W-"); });
+    ASSERT_NE(widest, words.end());
+    EXPECT_TRUE(widest->text.ends_with("---END")) << widest->text;
+    EXPECT_EQ(widest->text.size(), wide.size());
+    const double halfInch = 36;
+    for (const PdfWord& w : words) EXPECT_LE(w.xMax, w.pageWidth - halfInch + 0.5) << w.text;
+  }
+}
+
+// Sixty lines at 12 pt do not fit between half-inch margins on a page: the size
+// shrinks until the print window's page length fits, so that no page breaks early.
+TEST(QtPrinterTest, ThePageLengthFitsAtTheChosenSizeOrASmallerOne) {
+  TempFolder folder;
+  qtfront::QtPlatform platform;
+  platform.SetPrintToFile(true);
+  std::unique_ptr<ui::PrintJob> job = platform.StartPrintJob({"test", folder.path()});
+  ASSERT_NE(job, nullptr);
+  const ui::Font twelve{"Courier New", 12, false, false, false};
+  ASSERT_LT(job->LinesPerPageIn(twelve), 60) << "the case needs a page too short";
+  const ui::Font font = ui::FontFittingLines(*job, twelve, {"short"}, 60);
+  EXPECT_LT(font.size, 12);
+  EXPECT_GE(job->LinesPerPageIn(font), 60);
+  ui::Font larger = font;
+  larger.size += 0.1;
+  EXPECT_LT(job->LinesPerPageIn(larger), 60) << "the largest size that holds the page";
+  EXPECT_EQ(ui::FontFittingLines(*job, twelve, {"short"}, 40).size, 12) << "a page that fits keeps the size";
+  job->EndDocument();
 }
 
 TEST(QtPrinterTest, CourierNewResolvesToAnInstalledMonospacedFace) {

@@ -74,6 +74,7 @@ TEST_F(PrintWindowTest, TheLongestLineAsLoadedChoosesTwelveOrTenPoint) {
 }
 
 TEST_F(PrintWindowTest, TypingALongLineKeepsTheSizeChosenAtLoadAndIsPrinted) {
+  platform.printerPageWidthTwips = 30000;  // wide enough for the typed line at 12 pt
   WritePrintFile({"short"});
   window().ShowPrintFile();
   window().RichtxtContent.SetText(std::string(120, 'y') + "\r\n");
@@ -84,6 +85,28 @@ TEST_F(PrintWindowTest, TypingALongLineKeepsTheSizeChosenAtLoadAndIsPrinted) {
   EXPECT_EQ(ReadFileBytes(PrintFile()), std::string(120, 'y') + "\r\n\r\n") << "the box's text and one CR LF";
   EXPECT_FALSE(window().IsLoaded()) << "Print closes the window";
   EXPECT_EQ(platform.CurrentPointer(), ui::Pointer::Default);
+}
+
+// The scripted printer's 8-inch line holds 96 characters at 10 pt (0.6 of the size a
+// character) and 80 at 12 pt; a page holds printerLinesPerPage lines at any size.
+TEST_F(PrintWindowTest, LinesTooWideOrTooManyForThePagePrintAtTheLargestSizeThatFits) {
+  const struct {
+    std::vector<std::string> lines;
+    int linesPerPage;
+    double points;
+  } cases[] = {
+      {{"short", std::string(108, 'x')}, 1000, 8.8},  // 108 x 8.8 x 12 twips fit in 11520; 8.9 would not
+      {{"short", std::string(96, 'x')}, 1000, 10},
+      {{"short", std::string(80, 'x')}, 1000, 12},
+  };
+  for (const auto& c : cases) {
+    platform.printerLinesPerPage = c.linesPerPage;
+    const ui::RecordedPrintJob& job = Print(c.lines);
+    ASSERT_EQ(job.fonts.size(), 1u);
+    EXPECT_DOUBLE_EQ(job.fonts[0].size, c.points) << c.lines.back().size() << " characters";
+    EXPECT_EQ(job.fonts[0].name, "Courier New");
+    EXPECT_EQ(job.pages.at(0).at(1), c.lines[1]) << "the line itself is printed whole";
+  }
 }
 
 TEST_F(PrintWindowTest, SlotThirtyStartsANewPageOnlyAtAWholePositiveCount) {

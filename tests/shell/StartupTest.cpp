@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "chart/BirthDataChecks.h"
+#include "chart/Ephemeris.h"
 #include "people/CitiesWindow.h"
 #include "people/InputWindows.h"
 #include "people/NamesWindow.h"
@@ -296,5 +298,62 @@ TEST_F(StartupTest, ANewUserComparesTwoTypedBirths) {
   EXPECT_EQ(app->mainWindow.mnuDataTransits.Caption(), "2nd &Person");
   EXPECT_EQ(app->mainWindow.mnuDataTransitsAspectstoNatal.Caption(), "&Interchart Aspects");
 }
+
+// The first OK after start-up is refused: the user gets both input windows and the
+// names window back with the refused value in its box, corrects it and computes.
+struct FirstMistake {
+  const char* what;
+  ui::TextBox people::NatalInputWindow::*box;
+  const char* refused;
+  const char* corrected;
+  const char* messageStart;
+};
+
+class FirstMistakeTest : public StartupTest, public testing::WithParamInterface<FirstMistake> {};
+
+TEST_P(FirstMistakeTest, GivesTheInputBackToBeCorrected) {
+  const FirstMistake& c = GetParam();
+  Start();
+  people::NatalInputWindow& natal = app->inputD;
+  auto type = [](ui::TextBox& box, const char* text) {
+    box.SetFocus();
+    box.SetText("");
+    box.UserTypes(text);
+  };
+  type(natal.txtName, "M Sam Example");
+  type(natal.txtMonth, "6");
+  type(natal.txtDay, "21");
+  type(natal.txtYear, "1975");
+  type(natal.*c.box, c.refused);
+  platform.ExpectMessage();
+  natal.UserKey(ui::kKeyEnter);
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_TRUE(platform.messages[0].text.starts_with(c.messageStart)) << platform.messages[0].text;
+  platform.messages.clear();
+  EXPECT_TRUE(natal.IsShown());
+  EXPECT_TRUE(app->inputD1.IsShown());
+  EXPECT_TRUE(app->names.IsShown());
+  EXPECT_EQ((natal.*c.box).Text(), c.refused);
+  EXPECT_EQ(natal.txtName.Text(), "M Sam Example");
+  EXPECT_EQ(natal.txtMonth.Text(), "6");
+  EXPECT_FALSE(app->mainWindow.mnuInputData.Visible()) << "no chart stands yet";
+  EXPECT_FALSE(app->dataWindow.IsShown());
+
+  type(natal.*c.box, c.corrected);
+  natal.UserKey(ui::kKeyEnter);
+  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_TRUE(app->dataWindow.IsShown());
+  EXPECT_FALSE(natal.IsShown());
+  EXPECT_EQ(app->chart.NatalChartInput.Year, 1975);
+  EXPECT_EQ(app->chart.NatalChartInput.Day, 21);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, FirstMistakeTest,
+    testing::Values(FirstMistake{"DayOutOfRange", &people::NatalInputWindow::txtDay, "32", "21",
+                                 chart::kNatalInputError},
+                    FirstMistake{"BirthBeforeTheEphemerisFiles", &people::NatalInputWindow::txtYear, "1700",
+                                 "1975", chart::kOutsideFilesMessage}),
+    [](const testing::TestParamInfo<FirstMistake>& info) { return std::string(info.param.what); });
 
 }  // namespace

@@ -332,6 +332,9 @@ DiurnalInputWindow::DiurnalInputWindow(App& app)
   PlacePair(fraDiurnalNorthSouth, "No/So", optDiurnalNorth, "N", optDiurnalSouth, "S", 1920, 4140);
   optDiurnalNorth.SetValue(true);
   Place(lblDiurnalEmail, "E-mail", txtDiurnalEmail, 4680);
+  // A short label, so that the box beside it holds a whole address.
+  lblDiurnalEmail.SetGeometry({120, 4680, 735, 285});
+  txtDiurnalEmail.SetGeometry({915, 4680, 2220, 285});
   Link(Label1, "TZ Help", 120, 1650);
   Link(Label2, "ACS Atlas", 120, 3090);
 

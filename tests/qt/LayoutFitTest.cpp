@@ -33,6 +33,7 @@
 #include "support/TestSupport.h"
 #include "ui/Buttons.h"
 #include "ui/Form.h"
+#include "ui/ListBox.h"
 #include "ui/Static.h"
 
 namespace {
@@ -199,10 +200,19 @@ class LayoutFitTest : public AppTest {
 
 TEST_F(LayoutFitTest, EveryCaptionAndBoxOfEveryWindowShowsWhole) {
   qtfront::FormRenderer renderer(app->desktop);
-  // The second person's name is the caption of "2nd Person": a long one from the
-  // names window must show whole too.
+  // The second person's name is the caption of "2nd Person", and the e-mail box
+  // shows the person's address: the shipped file's longest name, with its address,
+  // must show whole.
   app->inputD1.Show();
-  app->inputD1.chk2ndPerson.SetCaption("M Bartholomew Fitzgerald");
+  app->inputD1.chk2ndPerson.SetValue(1);
+  const std::vector<ui::ListRow>& rows = app->names.NamesOnFile.Rows();
+  auto longest = std::max_element(rows.begin(), rows.end(), [](const ui::ListRow& a, const ui::ListRow& b) {
+    return a.text.size() < b.text.size();
+  });
+  ASSERT_NE(longest, rows.end());
+  app->names.NamesOnFile.SetListIndex(static_cast<int>(longest - rows.begin()));
+  ASSERT_EQ(app->inputD1.chk2ndPerson.Caption(), "F Leonie Marchetti");
+  ASSERT_EQ(app->inputD1.txtDiurnalEmail.Text(), "leonie.m@example.org");
   std::vector<std::string> offenders;
   for (ui::Form* form : app->desktop.Forms()) {
     form->Show();

@@ -65,18 +65,20 @@ CitiesWindow::CitiesWindow(App& app)
   MakeFixedDialog();
   backColor = kGray;
   SetCaption("Cities");
-  SetGeometry({3645, 345, 2865, 5175});
+  // The names window's place and width: the cities window takes its turn there,
+  // clear of the second-chart window on its right.
+  SetGeometry({3645, 345, 2385, 5175});
   Command1.SetCaption("Click here for names");
-  Command1.SetGeometry({60, 60, 2655, 330});
-  lblCitiesOnFile.SetGeometry({60, 420, 2655, 255});
+  Command1.SetGeometry({60, 60, 2175, 330});
+  lblCitiesOnFile.SetGeometry({60, 420, 2175, 255});
   lblCitiesOnFile.SetAlignment(ui::Alignment::Center);
   lblCitiesOnFile.SetForeColor(kDarkBlue);
   CitiesOnFile.SetSorted(true);
-  CitiesOnFile.SetGeometry({60, 690, 2655, 3510});
+  CitiesOnFile.SetGeometry({60, 690, 2175, 3510});
   cmdNewFileList.SetCaption("Change List");
-  cmdNewFileList.SetGeometry({60, 4260, 1305, 330});
+  cmdNewFileList.SetGeometry({60, 4260, 1065, 330});
   cmdEditList.SetCaption("Edit this List");
-  cmdEditList.SetGeometry({1410, 4260, 1305, 330});
+  cmdEditList.SetGeometry({1170, 4260, 1065, 330});
   SetDefaultButton(&cmdNewFileList);
 
   onLoad = [this] { Form_Load(); };

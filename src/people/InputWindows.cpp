@@ -52,17 +52,20 @@ void Place(ui::Label& label, const char* caption, ui::TextBox& box, double top) 
 void PlacePair(ui::Frame& frame, const char* caption, ui::OptionButton& first, const char* firstCaption,
                ui::OptionButton& second, const char* secondCaption, double left, double top) {
   frame.SetCaption(caption);
-  frame.SetGeometry({left, top, 1095, 495});
+  // As wide as the boxes above it, so that each button has room for "AM" or "PM"
+  // beside its circle.
+  frame.SetGeometry({left, top, 1215, 495});
   first.SetCaption(firstCaption);
-  first.SetGeometry({90, 210, 480, 240});
+  first.SetGeometry({60, 210, 555, 240});
   second.SetCaption(secondCaption);
-  second.SetGeometry({570, 210, 480, 240});
+  second.SetGeometry({615, 210, 555, 240});
 }
 
 void Link(ui::Label& label, const char* caption, double left, double top) {
   label.SetCaption(caption);
   label.SetGeometry({left, top, 1215, 285});
   label.SetForeColor(kRed);
+  label.SetBackColor(kGray);
   label.SetAlignment(ui::Alignment::Center);
   label.SetBordered(true);
 }
@@ -329,32 +332,40 @@ DiurnalInputWindow::DiurnalInputWindow(App& app)
   PlacePair(fraDiurnalNorthSouth, "No/So", optDiurnalNorth, "N", optDiurnalSouth, "S", 1920, 4140);
   optDiurnalNorth.SetValue(true);
   Place(lblDiurnalEmail, "E-mail", txtDiurnalEmail, 4680);
+  // A short label, so that the box beside it holds a whole address.
+  lblDiurnalEmail.SetGeometry({120, 4680, 735, 285});
+  txtDiurnalEmail.SetGeometry({915, 4680, 2220, 285});
   Link(Label1, "TZ Help", 120, 1650);
   Link(Label2, "ACS Atlas", 120, 3090);
 
+  // Two columns of options; "2nd Person" has a row of its own, for it shows the
+  // second person's name, and so has "Incl. Angles?" for its three buttons.
   const struct {
     ui::CheckBox& box;
     const char* caption;
     int value;
-    double left, top;
+    double left, top, width;
   } options[] = {
-      {chkNatOrNow, "Use natal data", 1, 120, 5040},         {chk2ndPerson, "2nd Person", 0, 120, 5310},
-      {chkRelationship, "Relationship chart", 0, 120, 5580}, {ChkOuterP, "Outer planets", 0, 120, 5850},
-      {chkCheck2, "Benefics/Malefics?", 1, 1740, 5040},      {chkChiron, "Use Chiron?", 0, 1740, 5310},
+      {chkNatOrNow, "Use natal data", 1, 60, 5010, 1560},
+      {chkCheck2, "Benefics/Malefics?", 1, 1680, 5010, 1560},
+      {chk2ndPerson, "2nd Person", 0, 60, 5250, 3180},
+      {chkRelationship, "Relationship chart", 0, 60, 5490, 1560},
+      {chkChiron, "Use Chiron?", 0, 1680, 5490, 1560},
+      {ChkOuterP, "Outer planets", 0, 60, 5730, 1560},
   };
   for (const auto& o : options) {
     o.box.SetCaption(o.caption);
     o.box.SetValue(o.value);
-    o.box.SetGeometry({o.left, o.top, 1560, 255});
+    o.box.SetGeometry({o.left, o.top, o.width, 240});
   }
   Frame4.SetCaption("Incl. Angles?");
-  Frame4.SetGeometry({1740, 5580, 1530, 495});
+  Frame4.SetGeometry({60, 5970, 3180, 420});
   Option1.SetCaption("None");
-  Option1.SetGeometry({60, 210, 480, 240});
+  Option1.SetGeometry({60, 165, 780, 240});
   Option2.SetCaption("Asc only");
-  Option2.SetGeometry({540, 210, 480, 240});
+  Option2.SetGeometry({900, 165, 1020, 240});
   Option3.SetCaption("Asc + MC");
-  Option3.SetGeometry({1020, 210, 480, 240});
+  Option3.SetGeometry({2040, 165, 1080, 240});
   Option2.SetValue(true);
   SetUpBox(txtDiurnalEmail, Accepts::Anything);
   WireBirthRules(app, Birth(), "Please fill in a value for diurnal hour.");

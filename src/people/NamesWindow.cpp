@@ -66,12 +66,14 @@ NamesWindow::NamesWindow(App& app)
   Check3.SetGeometry({1170, 4470, 1065, 255});
   Command2.SetCaption("Best Days");
   Command2.SetGeometry({60, 4770, 1065, 330});
-  Command3.SetCaption("Best Days for You");
-  Command3.SetGeometry({1170, 4770, 1065, 330});
+  // The one-letter graphs share a row beside "Best Days", which leaves the row
+  // below whole for "Best Days for You".
   Command5.SetCaption("T");
-  Command5.SetGeometry({60, 5130, 1065, 330});
+  Command5.SetGeometry({1170, 4770, 510, 330});
   Command4.SetCaption("G");
-  Command4.SetGeometry({1170, 5130, 1065, 330});
+  Command4.SetGeometry({1725, 4770, 510, 330});
+  Command3.SetCaption("Best Days for You");
+  Command3.SetGeometry({60, 5130, 2175, 330});
   Label2.SetCaption("Yrs difference  <= +/-");
   Label2.SetGeometry({60, 5520, 1560, 255});
   Text2.SetText("99");

@@ -82,12 +82,14 @@ TimeZoneList::TimeZoneList(App& app)
       app_(app) {
   MakeFixedDialog();
   SetCaption("Time Zones");
-  SetGeometry({600, 600, 5310, 4395});
+  // Wide enough for a whole line of the list (48 characters of the 9 point face,
+  // the offset last) beside the list's scroll bar.
+  SetGeometry({600, 600, 5910, 4395});
   lstTimeZones.SetSorted(true);
   lstTimeZones.SetFont({"Courier New", 9, false, false, false});
-  lstTimeZones.SetGeometry({120, 120, 4965, 3210});
+  lstTimeZones.SetGeometry({120, 120, 5580, 3210});
   Command1.SetCaption("Quit");
-  Command1.SetGeometry({1920, 3450, 1215, 375});
+  Command1.SetGeometry({2295, 3450, 1215, 375});
   SetDefaultButton(&Command1);
 
   onLoad = [this] { Form_Load(); };

@@ -1,6 +1,7 @@
 #include "qt/ControlBinders.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,10 +12,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QVariant>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "qt/CanvasWidget.h"
 #include "qt/Text.h"
@@ -208,6 +212,30 @@ class TextBoxBinder : public ControlBinder {
   }
 };
 
+// A check box's caption broken at blanks into the lines that fit beside its box,
+// when the box is tall enough for more than one line (as a two-line box wraps its
+// caption); otherwise the caption as it stands.
+QString WrappedCaption(const QString& caption, QCheckBox* box) {
+  QStyleOptionButton option;
+  option.initFrom(box);
+  int room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).width();
+  QFontMetrics metrics(box->font());
+  if (box->height() < 2 * metrics.lineSpacing() || metrics.horizontalAdvance(caption) <= room) return caption;
+  QStringList lines;
+  QString line;
+  for (const QString& word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+    if (!line.isEmpty() && metrics.horizontalAdvance(longer) > room) {
+      lines << line;
+      line = word;
+    } else {
+      line = longer;
+    }
+  }
+  lines << line;
+  return lines.join(QLatin1Char('\n'));
+}
+
 class CheckBoxBinder : public ControlBinder {
  public:
   QWidget* Create(ui::Control& control, QWidget* parent, BinderHost& host) const override {
@@ -224,7 +252,8 @@ class CheckBoxBinder : public ControlBinder {
     auto& check = static_cast<ui::CheckBox&>(control);
     auto* w = static_cast<QCheckBox*>(widget);
     bool all = prop == ui::Prop::All;
-    if (all || prop == ui::Prop::Caption) w->setText(ToQt(check.Caption()));
+    if (all || prop == ui::Prop::Caption || prop == ui::Prop::Geometry || prop == ui::Prop::Font)
+      w->setText(WrappedCaption(ToQt(check.Caption()), w));
     if (all || prop == ui::Prop::Value) {
       w->setTristate(check.Value() == 2);
       w->setCheckState(CheckStateOf(check.Value()));
@@ -290,6 +319,10 @@ class LabelBinder : public ControlBinder {
       w->setFrameShape(label.Bordered() ? QFrame::Box : QFrame::NoFrame);
       QPalette pal = w->palette();
       pal.setColor(QPalette::WindowText, ToQColor(label.ForeColor()));
+      // A label with a ground of its own paints it; one without lets its container show.
+      std::optional<ui::Color> ground = label.BackColor();
+      if (ground) pal.setColor(QPalette::Window, ToQColor(*ground));
+      w->setAutoFillBackground(ground.has_value());
       w->setPalette(pal);
     }
   }

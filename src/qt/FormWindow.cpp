@@ -41,7 +41,14 @@ int ShiftOf(Qt::KeyboardModifiers modifiers) {
   return shift;
 }
 
-constexpr double kDecorationWidth = ui::Form::kFrameWidthTwips;
+// The room a window's frame takes out of its outer width. The fixed dialogs are laid
+// out for a thin frame of 3 pixels a side: their controls leave the same margin on
+// the right as on the left of that client area, and a wider frame would cut them.
+double DecorationWidth(const ui::Form& form) {
+  constexpr double kFixedFrameTwips = 3 * ui::kTwipsPerPixelAt96Dpi * 2;
+  return form.resizable ? ui::Form::kFrameWidthTwips : kFixedFrameTwips;
+}
+
 constexpr double kDecorationHeight = ui::Form::kFrameHeightTwips;
 
 }  // namespace
@@ -172,7 +179,7 @@ void FormWindow::ApplyGeometry() {
   ui::Rect g = form_.Geometry();
   ui::WindowState state = form_.GetWindowState();
   move(ToPixels(g.left), ToPixels(g.top));
-  resize(std::max(1, ToPixels(g.width - kDecorationWidth)),
+  resize(std::max(1, ToPixels(g.width - DecorationWidth(form_))),
          std::max(1, ToPixels(g.height - kDecorationHeight)));
   if (state == ui::WindowState::Minimized && !isMinimized()) showMinimized();
   if (state == ui::WindowState::Maximized && !isMaximized()) showMaximized();
@@ -180,7 +187,7 @@ void FormWindow::ApplyGeometry() {
 
 void FormWindow::ReportGeometry() {
   if (!isVisible() || syncing_ != 0) return;
-  ui::Rect outer{ToTwips(pos().x()), ToTwips(pos().y()), ToTwips(width()) + kDecorationWidth,
+  ui::Rect outer{ToTwips(pos().x()), ToTwips(pos().y()), ToTwips(width()) + DecorationWidth(form_),
                  ToTwips(height()) + kDecorationHeight};
   ++fromPlatform_;
   dispatcher_.Deliver(Entry::Window, [&] {

@@ -76,9 +76,18 @@ QString FaceFor(const std::string& faceName) {
 QFont ToQtFont(const ui::Font& font) {
   QFont q(FaceFor(font.name));
   if (QString::fromStdString(font.name).toUpper() == "MS SANS SERIF") {
-    q.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * 96.0 / 72.0)) - 1));
+    // The windows are laid out in twips for a narrow bitmap face whose 8 point size
+    // is 8 pixels to the top of a capital at 96 dpi. The stand-in keeps that height,
+    // one pixel under the point size, and is condensed to that face's widths (the
+    // condensed cut when installed, else a stretched one), so that captions fit the
+    // controls drawn for them. It scales with the screen as the twips do.
+    double pixelsPerPoint = 20.0 / TwipsPerPixel();  // a point is 20 twips
+    q.setPixelSize(std::max(1, static_cast<int>(std::lround(font.size * pixelsPerPoint)) - 1));
+    q.setStretch(QFont::SemiCondensed);
   } else {
     q.setPointSizeF(font.size > 0 ? font.size : 8.25);
+    // Set, not left open: a widget's font would take the window's condensed width.
+    q.setStretch(QFont::Unstretched);
   }
   q.setBold(font.bold);
   q.setItalic(font.italic);

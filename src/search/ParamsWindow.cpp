@@ -99,9 +99,11 @@ ParamsWindow::ParamsWindow(App& app)
       optSame(*this, "optSame", &fraSexes),
       optOpposite(*this, "optOpposite", &fraSexes),
       optAll(*this, "optAll", &fraSexes) {
-  showInTaskbar = false;
+  MakeFixedDialog();
   SetCaption("Parameters");
-  SetGeometry({3645, 345, 7800, 6345});
+  // Tall enough for the lowest boxes (Pluto-Venus at 6030) and the "Sexes" frame
+  // below its title bar.
+  SetGeometry({3645, 345, 7800, 6705});
   fraSexes.SetCaption("Sexes");
   fraSexes.SetGeometry({6330, 5250, 1305, 1000});
   optSame.SetCaption("Same");

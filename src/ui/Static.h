@@ -2,6 +2,7 @@
 // Controls that show rather than take input: labels and frames.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "ui/Control.h"
@@ -14,6 +15,7 @@ struct LabelProps {
   std::string caption;
   Alignment alignment = Alignment::Left;
   Color foreColor = kBlack;
+  std::optional<Color> backColor;  // none: transparent, the container shows through
   bool bordered = false;
 };
 
@@ -27,6 +29,9 @@ class Label : public ControlWith<LabelProps> {
   void SetAlignment(Alignment alignment) { Assign(p_.alignment, alignment, Prop::Style); }
   Color ForeColor() const { return Read().foreColor; }
   void SetForeColor(Color color) { Assign(p_.foreColor, color, Prop::Style); }
+  // The label's own ground, or none when it is transparent.
+  std::optional<Color> BackColor() const { return Read().backColor; }
+  void SetBackColor(Color color) { Assign(p_.backColor, std::optional<Color>(color), Prop::Style); }
   bool Bordered() const { return Read().bordered; }
   void SetBordered(bool bordered) { Assign(p_.bordered, bordered, Prop::Style); }
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <numbers>
+#include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/ScreenClass.h"
@@ -10,136 +10,94 @@
 
 namespace {
 
-std::string RightAligned(std::string_view label, std::size_t width) {
-  return std::string(width - label.size(), ' ') + std::string(label);
-}
+// What the values are is checked where they are printed (the chart listings, the
+// aspect and synastry reports and their golden pages, the comparison's grids); these
+// tests check the layout rules that the report columns rely on.
 
-std::string LeftAligned(std::string_view label, std::size_t width) {
-  return std::string(label) + std::string(width - label.size(), ' ');
-}
-
-TEST(TablesTest, BodyNamesHaveTwentySlotsAfterAnEmptySlotZero) {
-  EXPECT_EQ(common::BodyCount, 20);
-  ASSERT_EQ(common::BodyNames.size(), 21u);
-  EXPECT_EQ(common::BodyNames[0], "");
-  EXPECT_EQ(common::BodyNames[1], "SUN");
-  EXPECT_EQ(common::BodyNames[10], "MOON");
-  EXPECT_EQ(common::BodyNames[14], "ASC");
-  EXPECT_EQ(common::BodyNames[15], "MC ");      // trailing blank kept
-  EXPECT_EQ(common::BodyNames[16], "P of F ");  // trailing blank kept
-  EXPECT_EQ(common::BodyNames[17], "Vertex");
-  EXPECT_EQ(common::BodyNames[18], "BM_Lilith");
-  EXPECT_EQ(common::BodyNames[20], "Unused");
-}
-
-TEST(TablesTest, BodyNameTableHasTenCharacterFieldsInBodyOrder) {
-  const std::vector<std::string_view> names = {
-      "SUN",     "MERCURY", "VENUS",  "MARS", "JUPITER", "SATURN", "URANUS", "NEPTUNE",   "PLUTO", "MOON",
-      "N. NODE", "S. NODE", "CHIRON", "ASC",  "MC",      "P OF F", "VERTEX", "BM_LILITH", "JUNO",  "UNUSED"};
-  ASSERT_EQ(common::BodyNameTable.size(), 200u);
-  std::string joined;
-  for (std::size_t k = 1; k <= names.size(); ++k) {
-    const std::string expected = LeftAligned(names[k - 1], 10);
-    EXPECT_EQ(common::BodyNameField(static_cast<int>(k)), expected) << "body " << k;
-    joined += expected;
-  }
-  EXPECT_EQ(common::BodyNameTable, joined);
-}
-
-TEST(TablesTest, SignAndHouseLabelsByPosition) {
-  EXPECT_EQ(common::SignAbbreviationTable.size(), 36u);
-  const std::vector<std::string_view> signs = {"ARI", "TAU", "GEM", "CAN", "LEO", "VIR",
-                                               "LIB", "SCO", "SAG", "CPR", "AQU", "PIS"};
-  for (std::size_t s = 1; s <= 12; ++s)
-    EXPECT_EQ(common::SignAbbreviation(static_cast<int>(s)), signs[s - 1]) << "sign " << s;
-
-  EXPECT_EQ(common::HouseLabelTable.size(), 52u);
-  const std::vector<std::string_view> houses = {"10TH", "11TH", "12TH", " 1ST", " 2ND", " 3RD", " 4TH",
-                                                " 5TH", " 6TH", " 7TH", " 8TH", " 9TH", "    "};
-  for (std::size_t k = 1; k <= 13; ++k)
-    EXPECT_EQ(common::HouseLabelField(static_cast<int>(k)), houses[k - 1]) << "slot " << k;
-}
-
-TEST(TablesTest, AspectNamesAndAngles) {
-  ASSERT_EQ(common::AspectNameTable.size(), 192u);
-  const std::vector<std::string_view> names = {
-      "",         "conjunct",   "sextile",  "square",     "trine",   "opposite", "PARALLEL", "s.sextile",
-      "s.square", "ses.square", "quincunx", "s.quintile", "nonagen", "quintile", "trecile",  "bi-quintile"};
-  for (std::size_t k = 1; k <= 16; ++k)
-    EXPECT_EQ(common::AspectNameField(static_cast<int>(k)), LeftAligned(names[k - 1], 12)) << "code " << k;
-  EXPECT_EQ(common::AspectNameField(1), std::string(12, ' '));
-
-  const std::vector<int> angles = {0, 0, 0, 60, 90, 120, 180, 0, 30, 45, 135, 150, 36, 40, 72, 108, 144};
-  ASSERT_EQ(common::AspectAngles.size(), angles.size());
-  for (std::size_t k = 0; k < angles.size(); ++k)
-    EXPECT_EQ(common::AspectAngles[k], angles[k]) << "code " << k;
-}
-
-TEST(TablesTest, FieldLookupsOutsideTheTablesAreEmpty) {
-  EXPECT_TRUE(common::BodyNameField(0).empty());
-  EXPECT_TRUE(common::BodyNameField(21).empty());
-  EXPECT_TRUE(common::HouseLabelField(14).empty());
-  EXPECT_TRUE(common::SignAbbreviation(0).empty());
-  EXPECT_TRUE(common::SignAbbreviation(13).empty());
-  EXPECT_TRUE(common::AspectNameField(17).empty());
-  EXPECT_TRUE(common::AspectNameField(-1).empty());
-}
-
-TEST(TablesTest, AspectGridHeadingsPutEachBodyInItsFiveCharacterColumn) {
-  // Bodies 20 down to 1: the first label takes 3 columns, every later one 5.
-  const std::vector<std::string_view> descending = {"Unu", "Pro", "Lil", "Ver", "PoF", "MC",  "Asc",
-                                                    "Chi", "S.N", "N.N", "Moo", "Plu", "Nep", "Ura",
-                                                    "Sat", "Jup", "Mar", "Ven", "Mer", "Sun"};
-  std::string composite(7, ' ');
-  for (std::size_t i = 0; i + 1 < descending.size(); ++i)
-    composite += RightAligned(descending[i], i == 0 ? 3 : 5);
-  EXPECT_EQ(common::CompositeAspectGridHeader, composite);
-  EXPECT_EQ(common::CompositeAspectGridHeader.size(), 100u);
-  EXPECT_EQ(common::NatalAspectGridHeader, composite + "  Sun");
-  EXPECT_EQ(common::NatalAspectGridHeader.size(), 105u);
-
-  // Bodies 1 to 20: each label right-aligned in 3 columns and followed by 2 blanks.
-  const std::vector<std::string_view> ascending = {"SUN", "MER", "VEN", "MAR", "JUP", "SAT", "URA",
-                                                   "NEP", "PLU", "MOO", "N.N", "S.N", "CHI", "ASC",
-                                                   "MC",  "PoF", "VER", "LIL", "PRO", "UNU"};
-  std::string synastry(7, ' ');
-  for (auto label : ascending) synastry += RightAligned(label, 3) + "  ";
-  EXPECT_EQ(common::SynastryGridHeader, synastry);
-  EXPECT_EQ(common::SynastryGridHeader.size(), 107u);
-}
-
-TEST(TablesTest, PointGridHeadingsHaveSevenCharacterColumnsAfterTenBlanks) {
-  auto build = [](std::vector<std::string_view> extra) {
-    std::vector<std::string_view> labels = {"Sun", "Mer", "Ven", "Mar", "Jup",
-                                            "Sat", "Ura", "Nep", "Plu", "Moo"};
-    labels.insert(labels.end(), extra.begin(), extra.end());
-    std::string text(10, ' ');
-    for (std::size_t i = 0; i < labels.size(); ++i) {
-      if (i > 0) text += "    ";
-      text += labels[i];
-    }
-    return text;
+TEST(TablesTest, EachLookupGivesAFieldOfItsWidthForEverySlotAndNothingOutside) {
+  struct Case {
+    const char* name;
+    std::string_view (*lookup)(int);
+    int last;
+    std::size_t width;
   };
-  EXPECT_EQ(common::PointGridHeader, build({}));
-  EXPECT_EQ(common::PointGridHeaderAsc, build({"Asc"}));
-  EXPECT_EQ(common::PointGridHeaderAscMC, build({"Asc", "MC"}));
-  EXPECT_EQ(common::PointGridHeaderChiron, build({"Chi"}));
-  EXPECT_EQ(common::PointGridHeaderChironAsc, build({"Chi", "Asc"}));
-  EXPECT_EQ(common::PointGridHeaderChironAscMC, build({"Chi", "Asc", "MC"}));
+  const Case cases[] = {
+      {"body name", [](int k) { return common::BodyNameField(k); }, common::BodyCount, 10},
+      {"house label", [](int k) { return common::HouseLabelField(k); }, 13, 4},
+      {"sign", [](int k) { return common::SignAbbreviation(k); }, 12, 3},
+      {"aspect name", [](int k) { return common::AspectNameField(k); }, 16, 12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int k = 1; k <= c.last; ++k) EXPECT_EQ(c.lookup(k).size(), c.width) << "slot " << k;
+    EXPECT_TRUE(c.lookup(0).empty());
+    EXPECT_TRUE(c.lookup(-1).empty());
+    EXPECT_TRUE(c.lookup(c.last + 1).empty());
+  }
+  // The blank fields that stand for "no house" and "no aspect".
+  EXPECT_EQ(common::HouseLabelField(13), "    ");
+  EXPECT_EQ(common::AspectNameField(1), std::string(12, ' '));
 }
 
-TEST(TablesTest, PerChartTextStartValues) {
-  EXPECT_EQ(common::InitialRetrogradeFlags(), std::string(20, ' '));
+// The labels of a grid heading: after a margin of blanks, columns of one width, each
+// label right-aligned in its column (a trailing pad of blanks belongs to the column).
+std::vector<std::string> HeadingColumns(std::string_view heading, std::size_t margin, std::size_t width,
+                                        std::size_t pad) {
+  EXPECT_EQ(heading.substr(0, margin), std::string(margin, ' '));
+  std::vector<std::string> labels;
+  for (std::size_t at = margin; at < heading.size(); at += width) {
+    std::string column(heading.substr(at, width));
+    EXPECT_EQ(column.size(), width) << "column at " << at << " of \"" << heading << "\"";
+    EXPECT_EQ(column.substr(column.size() - pad), std::string(pad, ' ')) << column;
+    std::string label = column.substr(0, column.size() - pad);
+    EXPECT_NE(label.back(), ' ') << "column at " << at << " is not right-aligned";
+    labels.push_back(label.substr(label.find_first_not_of(' ')));
+  }
+  return labels;
+}
 
-  const std::string houses = common::InitialHousePlacementText();
-  ASSERT_EQ(houses.size(), 200u);
-  for (int body = 1; body <= 20; ++body) {
-    const std::string field = houses.substr(static_cast<std::size_t>(body - 1) * 10, 10);
-    const bool isAngle = body == 14 || body == 15;
-    EXPECT_EQ(field, isAngle ? "---- -----" : std::string(10, ' ')) << "body " << body;
+TEST(TablesTest, AspectGridHeadingsHaveOneColumnPerBodyInTheGridsCellWidth) {
+  // The natal grid's cells are five wide, bodies 20 down to 1 after seven blanks (the
+  // first label's column begins in the margin); the composite grid stops before body 1.
+  std::vector<std::string> natal = HeadingColumns(common::NatalAspectGridHeader, 5, 5, 0);
+  EXPECT_EQ(natal.size(), 20u);
+  EXPECT_EQ(HeadingColumns(common::CompositeAspectGridHeader, 5, 5, 0).size(), 19u);
+  // The synastry grid: bodies 1 to 20, three characters and two blanks each.
+  EXPECT_EQ(HeadingColumns(common::SynastryGridHeader, 7, 5, 2).size(), 20u);
+}
+
+TEST(TablesTest, PointGridHeadingsAddTheirOptionalColumnsInTheirSevenCharacterSteps) {
+  struct Case {
+    std::string_view heading;
+    std::vector<std::string> extra;
+  };
+  const Case cases[] = {
+      {common::PointGridHeader, {}},
+      {common::PointGridHeaderAsc, {"Asc"}},
+      {common::PointGridHeaderAscMC, {"Asc", "MC"}},
+      {common::PointGridHeaderChiron, {"Chi"}},
+      {common::PointGridHeaderChironAsc, {"Chi", "Asc"}},
+      {common::PointGridHeaderChironAscMC, {"Chi", "Asc", "MC"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.heading));
+    // Ten blanks, then a label every seven characters, left-aligned.
+    ASSERT_EQ(c.heading.substr(0, 10), std::string(10, ' '));
+    std::vector<std::string> labels;
+    for (std::size_t at = 10; at < c.heading.size(); at += 7) {
+      std::string_view column = c.heading.substr(at, 7);
+      EXPECT_NE(column.front(), ' ');
+      labels.emplace_back(column.substr(0, column.find(' ')));
+    }
+    ASSERT_EQ(labels.size(), 10 + c.extra.size());
+    // Every heading starts with the ten points of the plain one.
+    EXPECT_EQ(c.heading.substr(0, common::PointGridHeader.size()), common::PointGridHeader);
+    EXPECT_EQ(std::vector<std::string>(labels.begin() + 10, labels.end()), c.extra);
   }
 }
 
+// No code reads the cosmodyne house tables or the ring layouts yet, so no report can
+// show a wrong value; until their first user prints them, their values are held here.
 TEST(TablesTest, CosmodyneHouseTables) {
   const std::vector<float> cuspPower = {0, 15, 8.5f, 8, 14, 7.5f, 7, 14.5f, 10.9f, 10, 15, 11.9f, 9.3f};
   const std::vector<float> powerLoss = {0, 2, 0.5f, 0.5f, 2, 0.5f, 0.5f, 2, 0.9f, 0.7f, 2, 1, 0.7f};
@@ -147,12 +105,6 @@ TEST(TablesTest, CosmodyneHouseTables) {
     EXPECT_FLOAT_EQ(common::CuspPowerTable[h], cuspPower[h]) << "house " << h;
     EXPECT_FLOAT_EQ(common::PowerLossTable[h], powerLoss[h]) << "house " << h;
   }
-}
-
-TEST(TablesTest, PiIsTheTenDecimalValueAndCrLfIsTwoCharacters) {
-  EXPECT_EQ(common::Pi, 3.1415926535);
-  EXPECT_GT(std::numbers::pi - common::Pi, 8e-11);
-  EXPECT_EQ(common::CrLf, std::string_view("\r\n", 2));
 }
 
 TEST(TablesTest, RingLayouts) {

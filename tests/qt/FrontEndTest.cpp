@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -246,10 +245,18 @@ TEST_F(ProgramWindowsTest, FocusSettlesBetweenSeveralWindows) {
   }
   app->inputD.Show();
   app->names.SetFocus();
-  QElapsedTimer clock;
-  clock.start();
-  while (clock.elapsed() < 300) QApplication::processEvents(QEventLoop::AllEvents, 20);
-  EXPECT_LT(activations, 20);
+  qtfront::FormWindow* names = renderer.WindowOf(app->names);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == names; }, 5000));
+  // Once the window system has delivered what is pending, the activations stop: more
+  // passes of the event loop add none, and the window the model chose stays active.
+  auto deliverPending = [] {
+    for (int pass = 0; pass < 50; ++pass) QApplication::processEvents(QEventLoop::AllEvents);
+  };
+  deliverPending();
+  const int settled = activations;
+  deliverPending();
+  EXPECT_EQ(activations, settled) << "the windows still hand the activation to and fro";
+  EXPECT_EQ(QApplication::activeWindow(), names);
 }
 
 TEST_F(ProgramWindowsTest, MenuItemsCaptionedWithADashAreBareSeparators) {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chart/HousePlacement.h"
@@ -170,6 +171,67 @@ TEST(AspectCosmodynes, ConjunctionAndOppositionRulesByMode) {
     EXPECT_FLOAT_EQ(r.AspectStrengthGrid[c.a][c.b], static_cast<float>(c.power + parallel));
     EXPECT_FLOAT_EQ(r.AspectStrengthGrid[c.b][c.a], static_cast<float>(c.net));
   }
+}
+
+// The two grid cells of one pair, both points angular, declinations 10 degrees apart
+// (no parallel); the other points stand where they meet neither.
+std::pair<float, float> PairCells(int a, int b, double separation, const CosmodynesOptions& options) {
+  ChartSet chart = EqualHouseChart(0);
+  for (int k = 1; k <= 13; ++k) Place(chart, k, 300 - 7.0 * k, 10, 30 + 2.0 * k);
+  Place(chart, a, 100, 10, 0);
+  Place(chart, b, 100 + separation, 10, 10);
+  CosmodynesResults r{};
+  CalcAspectCosmodynes(chart, options, r);
+  return {r.AspectStrengthGrid[static_cast<std::size_t>(a)][static_cast<std::size_t>(b)],
+          r.AspectStrengthGrid[static_cast<std::size_t>(b)][static_cast<std::size_t>(a)]};
+}
+
+TEST(AspectCosmodynes, PairWeightsBeneficsAndMalefics) {
+  struct Case {
+    const char* name;
+    bool relationship;
+    bool benefics;
+    int a;
+    int b;
+    double separation;
+    double power;
+    double net;
+  };
+  // Angular points: orbs and weights 3, 5, 7, 10, 12; the Sun and the Moon 4, 6, 8, 12, 15.
+  const Case cases[] = {
+      {"Sun-Jupiter trine", false, false, kSun, kJupiter, 120, 12, 12},
+      {"Sun-Jupiter trine, Jupiter's half", false, true, kSun, kJupiter, 120, 12, 18},
+      {"Venus-Jupiter trine, both shares", false, true, kVenus, kJupiter, 123, 7, 7 + 3.5 + 1.75},
+      {"Mars-Saturn square, both shares", false, true, kMars, kSaturn, 90, 10, -17.5},
+      {"Jupiter-Saturn sextile, shares cancel", false, true, kJupiter, kSaturn, 60, 7, 7},
+      {"Saturn quincunx: power and Saturn's half", false, true, kSaturn, kUranus, 150, 3, -1.5},
+      {"relationship ignores the box", true, true, kSun, kJupiter, 120, 12, 12},
+      // Mercury: the plain orbs with the lights' weights.
+      {"Mercury-Venus conjunction at 7", false, false, kMercury, kVenus, 7, 8, 0},
+      {"Mercury-Venus square at 100", false, false, kMercury, kVenus, 100, 2, -2},
+      {"conjunction at its orb's edge", false, false, kVenus, kMars, 12, 0, 0},
+      {"opposition at its orb's edge", false, false, kVenus, kMars, 168, 0, 0},
+      {"Venus-Mars beyond the opposition orb", false, false, kVenus, kMars, 167.9, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CosmodynesOptions options;
+    options.AnglesOption = 1;
+    options.RelationshipMode = c.relationship;
+    options.BeneficsMalefics = c.benefics;
+    const auto [power, net] = PairCells(c.a, c.b, c.separation, options);
+    EXPECT_FLOAT_EQ(power, static_cast<float>(c.power));
+    EXPECT_FLOAT_EQ(net, static_cast<float>(c.net));
+  }
+}
+
+TEST(AspectCosmodynes, RelationshipRunsLeaveOutTheMC) {
+  CosmodynesOptions options;
+  options.AnglesOption = 2;
+  EXPECT_FLOAT_EQ(PairCells(kSun, kMidheaven, 0, options).first, 15.0f);
+  options.RelationshipMode = true;
+  EXPECT_FLOAT_EQ(PairCells(kSun, kMidheaven, 0, options).first, 0.0f);
+  EXPECT_FLOAT_EQ(PairCells(kSun, kAscendant, 0, options).first, 15.0f);
 }
 
 TEST(AspectCosmodynes, AnglesAndChironThatTakeNoPart) {

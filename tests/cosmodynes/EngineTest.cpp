@@ -367,6 +367,19 @@ TEST(HousePositionPower, CuspEndAndTheCuspLead) {
   }
 }
 
+TEST(HousePositionPower, DoubleArithmeticOnTheSinglePrecisionTables) {
+  ChartSet chart = EqualHouseChart(0);
+  Place(chart, kSun, 210, 8, 0);   // on the cusp of house 8
+  Place(chart, kMoon, 225, 8, 0);  // half-way through it
+  CosmodynesResults r{};
+  CalcHouseSizes(chart, r);
+  CalcDistancesPastCusp(chart, r);
+  CalcHousePositionPower(chart, Natal(), r);
+  EXPECT_EQ(r.HousePositionPower[kSun], static_cast<double>(10.9f));
+  EXPECT_NE(r.HousePositionPower[kSun], 10.9);
+  EXPECT_EQ(r.HousePositionPower[kMoon], static_cast<double>(10.9f) - static_cast<double>(0.9f) * 15 / 30);
+}
+
 bool AllFinite(const CosmodynesResults& r) {
   auto finite = [](const auto& values) {
     for (double v : values)

@@ -523,3 +523,30 @@ TEST(CosmodynesEngine, AnglesWithoutAspectsKeepTheirPowerOf15) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CosmodynesEngine, ChironCountsOnlyWhenUsed) {
+  ChartSet chart = SampleChart();
+  chart.Longitudes[kChiron] = chart.Longitudes[kSun];  // conjunct the Sun
+  chart.Declinations[kChiron] = chart.Declinations[kSun];
+  chart::AssignPlanetHouses(chart);
+  CosmodynesOptions options;
+  options.AnglesOption = 1;
+  const CosmodynesResults without = RunCosmodynesEngine(chart, options);
+  EXPECT_EQ(without.HousePositionPower[kChiron], 0);
+  EXPECT_EQ(without.BodyAspectPower[kChiron], 0);
+  EXPECT_EQ(without.BodyHarmony[kChiron], 0);
+  EXPECT_EQ(without.BodyDiscord[kChiron], 0);
+  EXPECT_EQ(without.AspectStrengthGrid[kSun][kChiron], 0.0f);
+
+  options.UseChiron = true;
+  const CosmodynesResults with = RunCosmodynesEngine(chart, options);
+  EXPECT_GT(with.HousePositionPower[kChiron], 0);
+  EXPECT_GT(with.AspectStrengthGrid[kSun][kChiron], 0.0f);
+  const auto sign = static_cast<std::size_t>(SignOf(chart.Longitudes[kChiron]));
+  // Chiron's own power goes to its sign, and the Sun gains the conjunction too.
+  EXPECT_GT(with.SignPower[sign] - without.SignPower[sign], with.TotalPower[kChiron]);
+}
+
+}  // namespace

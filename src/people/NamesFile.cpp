@@ -89,12 +89,24 @@ void ReadNamesFile(App& app, const std::string& text) {
   list.SetRedraw(true);
 }
 
+namespace {
+
+// The natal window's month, day and year as typed, read as one date in the desktop's
+// order; nothing when they make no calendar date.
+std::optional<common::CivilDate> TypedBirthDate(App& app) {
+  NatalInputWindow& w = app.inputD;
+  std::string text =
+      chart::JoinDateText(w.txtMonth.Text(), w.txtDay.Text(), w.txtYear.Text(), app.shell.DateOrder);
+  return common::ReadDate(text, static_cast<common::DateOrder>(app.shell.DateOrder));
+}
+
+}  // namespace
+
 std::string NatalPersonLine(App& app) {
   NatalInputWindow& w = app.inputD;
-  std::string dateText =
-      chart::JoinDateText(w.txtMonth.Text(), w.txtDay.Text(), w.txtYear.Text(), app.shell.DateOrder);
-  std::string date = dateText;
-  if (auto d = common::ReadDate(dateText, static_cast<common::DateOrder>(app.shell.DateOrder))) {
+  // The save refuses a date that is none, so there is always one here.
+  std::string date;
+  if (std::optional<common::CivilDate> d = TypedBirthDate(app)) {
     date = common::FormatDateTime({d->year, d->month, d->day, 0, 0, 0}, "dd mmm yyyy");
   }
   double time = chart::BoxNumber(w.txtBirthHour.Text()) + chart::BoxNumber(w.txtBirthMinute.Text()) / 100.0;
@@ -120,11 +132,7 @@ std::optional<std::string> RefusedFieldMessage(App& app) {
   if (name.find(',') != std::string::npos) return kCommaInNameMessage;
   if (name.find('"') != std::string::npos) return kQuoteInNameMessage;
   if (email.find_first_of(",\"") != std::string::npos) return kCommaInEmailMessage;
-  std::string date =
-      chart::JoinDateText(w.txtMonth.Text(), w.txtDay.Text(), w.txtYear.Text(), app.shell.DateOrder);
-  if (!common::ReadDate(date, static_cast<common::DateOrder>(app.shell.DateOrder))) {
-    return std::string(kNotADateMessage);
-  }
+  if (!TypedBirthDate(app)) return std::string(kNotADateMessage);
   const std::pair<const ui::TextBox*, const char*> numbers[] = {
       {&w.txtBirthHour, "Birth Hour"},  {&w.txtBirthMinute, "Birth Minute"}, {&w.txtLongDeg, "Long Degrees"},
       {&w.txtLongMin, "Long Minutes"}, {&w.txtLatDeg, "Lat Degrees"},       {&w.txtLatMin, "Lat Minutes"}};

@@ -10,6 +10,7 @@
 #include "chart/Ephemeris.h"
 #include "chart/State.h"
 #include "comparison/State.h"
+#include "cosmodynes/State.h"
 #include "people/State.h"
 #include "shell/State.h"
 #include "ui/Desktop.h"
@@ -60,6 +61,7 @@ class App {
   people::State people;
   chart::State chart;
   comparison::State comparison;
+  cosmodynes::State cosmodynes;
   wheels::State wheels;
 
   // The one door to the ephemeris library, set to read the program folder's files first.

@@ -7,6 +7,7 @@
 
 #include "common/Tables.h"
 #include "comparison/ReportText.h"
+#include "comparison/Scoring.h"
 #include "cosmodynes/ReportLines.h"
 
 namespace cosmodynes {
@@ -52,21 +53,32 @@ struct BlockEntries {
 // One block: heading, power-ranked rows, TOTALS, separator and the Har/Disc-ranked
 // rows; in the copy the Har/Disc-ranked rows stand beside the power-ranked rows of the
 // same rank, and one empty line follows the TOTALS line.
-void WriteBlock(Writer& w, const BlockEntries& entries, bool relationship) {
-  std::array<double, kPointSlots> powerKeys{};
-  std::array<double, kPointSlots> harDiscKeys{};
-  for (int k = 1; k <= entries.count; ++k) {
-    powerKeys[At(k)] = entries.values[At(k)].power;
-    harDiscKeys[At(k)] = entries.values[At(k)].HarDisc();
-  }
-  RankedList byPower = RankByKey(powerKeys, entries.count);
-  std::vector<int> powerRows;
+// The listed entries in the order of the power ranking, and the block's totals summed
+// over them in that order.
+struct PowerRanking {
+  std::vector<int> rows;
+  BlockTotals totals;
+};
+
+PowerRanking RankByPower(const BlockEntries& entries) {
+  std::array<double, kPointSlots> keys{};
+  for (int k = 1; k <= entries.count; ++k) keys[At(k)] = entries.values[At(k)].power;
+  RankedList byPower = RankByKey(keys, entries.count);
+  PowerRanking ranking;
   for (int rank = 1; rank <= entries.count; ++rank) {
     int entry = byPower.RankedBodies[At(rank)];
-    if (entries.listed[At(entry)]) powerRows.push_back(entry);
+    if (entries.listed[At(entry)]) ranking.rows.push_back(entry);
   }
-  BlockTotals totals;
-  for (int entry : powerRows) totals.Add(entries.values[At(entry)]);
+  for (int entry : ranking.rows) ranking.totals.Add(entries.values[At(entry)]);
+  return ranking;
+}
+
+void WriteBlock(Writer& w, const BlockEntries& entries, bool relationship) {
+  std::array<double, kPointSlots> harDiscKeys{};
+  for (int k = 1; k <= entries.count; ++k) harDiscKeys[At(k)] = entries.values[At(k)].HarDisc();
+  const PowerRanking ranking = RankByPower(entries);
+  const std::vector<int>& powerRows = ranking.rows;
+  const BlockTotals& totals = ranking.totals;
 
   w.Line(HeadingLine(entries.block));
   w.Store(CopyHeadingLine(entries.block));
@@ -274,20 +286,31 @@ void WriteStrengthGrid(Writer& w, const CosmodynesResults& r, int anglesOption, 
 }  // namespace
 
 std::vector<int> ShownPoints(int anglesOption, bool useChiron, bool relationship) {
-  int c = PointCount(anglesOption);
-  std::vector<int> points = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-  if (useChiron) points.push_back(kChironPoint);
-  if (c >= 14) points.push_back(kAscendantPoint);
-  if (c == 15 && !relationship) points.push_back(kMcPoint);
+  std::vector<int> points = comparison::ReportedPoints(anglesOption, useChiron);
+  if (relationship && points.back() == kMcPoint) points.pop_back();
   return points;
+}
+
+namespace {
+
+std::array<bool, kPointSlots> NatalPlanetsListed(const ReportOptions& options) {
+  std::array<bool, kPointSlots> listed{};
+  for (int p : ShownPoints(options.AnglesOption, options.UseChiron, false)) listed[At(p)] = true;
+  return listed;
+}
+
+}  // namespace
+
+std::string NatalBatchSummary(const CosmodynesResults& results, const ReportOptions& options) {
+  BlockEntries planets = PlanetEntries(results, PointCount(options.AnglesOption), NatalPlanetsListed(options));
+  return BatchSummaryText(RankByPower(planets).totals);
 }
 
 ReportText NatalReportText(const CosmodynesResults& results, const ReportOptions& options) {
   ReportText out;
   Writer w{!options.BatchMode, out};
-  std::array<bool, kPointSlots> listed{};
-  for (int p : ShownPoints(options.AnglesOption, options.UseChiron, false)) listed[At(p)] = true;
-  WriteThreeBlocks(w, options.CopyHeading, results, PointCount(options.AnglesOption), listed, false);
+  WriteThreeBlocks(w, options.CopyHeading, results, PointCount(options.AnglesOption), NatalPlanetsListed(options),
+                   false);
   w.Blank(2);
   WriteGroups(w, results);
   if (!options.BatchMode) WriteStrengthGrid(w, results, options.AnglesOption, options.UseChiron, false);

@@ -32,6 +32,10 @@ struct ReportText {
 // outside batch mode, the aspect-strength grid.
 ReportText NatalReportText(const CosmodynesResults& results, const ReportOptions& options);
 
+// The natal report's batch summary line alone, as NatalReportText makes it in batch
+// mode: for the scans that want one line a day and only the last day's copy.
+std::string NatalBatchSummary(const CosmodynesResults& results, const ReportOptions& options);
+
 // Planet, Sign and House blocks with Har/Disc shares, then the aspect-strength grid
 // without the MC. The Planet tables list the ten planets, the Ascendant and Chiron
 // when it is used.

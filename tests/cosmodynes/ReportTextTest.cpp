@@ -160,6 +160,7 @@ TEST(CosmodynesNatalReport, BatchModeMakesTheSummaryAndTheCopyOnly) {
   EXPECT_EQ(IndexOf(copy, "  East/West"), static_cast<int>(copy.size()) - 2);
   // Points 1..10: power 21..30, Har/Disc -1..8.
   EXPECT_EQ(text.BatchSummaryLine, "   255.00       35.00");
+  EXPECT_EQ(NatalBatchSummary(SomeResults(), {0, false, true, ""}), text.BatchSummaryLine);
 }
 
 TEST(CosmodynesNatalReport, EmptyColumnsShowZeroSharesAndEveryLine) {

@@ -42,6 +42,9 @@ class TimeZoneList;
 namespace search {
 class ParamsWindow;
 }  // namespace search
+namespace wheels {
+class GraphWindow;
+}  // namespace wheels
 
 class App {
  public:
@@ -91,6 +94,7 @@ class App {
   std::unique_ptr<people::TimeZoneList> timeZone_;
   std::unique_ptr<search::ParamsWindow> params_;
   std::unique_ptr<shell::PrintWindow> printWindow_;
+  std::unique_ptr<wheels::GraphWindow> graphWindow_;
 
  public:
   // Each window, as the procedures reach it (app.names, app.inputD, ...).
@@ -113,4 +117,5 @@ class App {
   people::TimeZoneList& timeZone;
   search::ParamsWindow& params;
   shell::PrintWindow& printWindow;
+  wheels::GraphWindow& graphWindow;
 };

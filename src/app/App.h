@@ -41,6 +41,9 @@ class TimeZoneList;
 namespace search {
 class ParamsWindow;
 }  // namespace search
+namespace wheels {
+class WheelsWindow;
+}  // namespace wheels
 
 class App {
  public:
@@ -89,6 +92,7 @@ class App {
   std::unique_ptr<people::TimeZoneList> timeZone_;
   std::unique_ptr<search::ParamsWindow> params_;
   std::unique_ptr<shell::PrintWindow> printWindow_;
+  std::unique_ptr<wheels::WheelsWindow> wheelsWindow_;
 
  public:
   // Each window, as the procedures reach it (app.names, app.inputD, ...).
@@ -111,4 +115,5 @@ class App {
   people::TimeZoneList& timeZone;
   search::ParamsWindow& params;
   shell::PrintWindow& printWindow;
+  wheels::WheelsWindow& wheelsWindow;
 };

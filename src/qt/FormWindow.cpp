@@ -239,6 +239,16 @@ void FormWindow::closeEvent(QCloseEvent* event) {
   if (form_.controlBox) dispatcher_.Deliver(Entry::Close, [this] { form_.UserClose(); });
 }
 
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+  int code = event->text().isEmpty() ? -1 : KeyCodeOf(event->text().at(0));
+  if (!form_.onKeyPress || code < 0) {
+    QMainWindow::keyPressEvent(event);
+    return;
+  }
+  dispatcher_.Deliver(Entry::Input, [&] { form_.UserKey(code); });
+  event->accept();
+}
+
 void FormWindow::moveEvent(QMoveEvent* event) {
   QMainWindow::moveEvent(event);
   ReportGeometry();

@@ -226,7 +226,7 @@ bool QtPlatform::FontAvailable(const std::string& faceName) {
 ui::TextExtent QtPlatform::MeasureText(const ui::Font& font, const std::string& text) {
   QFontMetricsF metrics(ToQtFont(font));
   double twips = TwipsPerPixel();
-  return {metrics.horizontalAdvance(ToQt(text)) * twips, metrics.height() * twips};
+  return {metrics.horizontalAdvance(TextFor(font, text)) * twips, metrics.height() * twips};
 }
 
 bool QtPlatform::AcquireSingleInstance(const std::filesystem::path& programFolder) {

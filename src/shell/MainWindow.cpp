@@ -10,6 +10,7 @@
 #include "shell/SmallWindows.h"
 #include "shell/Startup.h"
 #include "shell/TextFileEditor.h"
+#include "wheels/Legends.h"
 
 namespace shell {
 
@@ -218,6 +219,10 @@ MainWindow::MainWindow(App& app)
   mnuDataTransitCosmodynes.onClick = [this] { TransitCosmodynesCommand(app_, false); };
   mnuDataTransitCosmodynesAspects.onClick = [this] { TransitCosmodynesCommand(app_, true); };
   mnuDataCompositeDC.onClick = [this] { CompositeDualCosmodynesCommand(app_); };
+  mnuWheelsSingleNatal.onClick = [this] { wheels::SingleNatalWheelCommand(app_); };
+  mnuWheelsSingleTransits.onClick = [this] { wheels::SingleChart2WheelCommand(app_); };
+  mnuWheelsSingleComposite.onClick = [this] { wheels::SingleCompositeWheelCommand(app_); };
+  mnuWheelsDualNatTran.onClick = [this] { wheels::DualWheelCommand(app_); };
   // The single-chart cosmodynes engine these three need is not part of the program yet.
   mnuDataCosmodynes.SetEnabled(false);
   mnuDataCosmodynesEveryMinute.SetEnabled(false);

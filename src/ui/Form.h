@@ -101,6 +101,9 @@ class Form {
   std::function<void(MouseButton)> onMouseUp;
   std::function<void(const MouseEvent&)> onMouseDown;
   std::function<void(const MouseEvent&)> onMouseMove;
+  // A key that carries a character, pressed on the form and not taken by its default
+  // or cancel button; a key code set to 0 eats the key.
+  std::function<void(int& keyAscii)> onKeyPress;
 
   // What the user (or the front end on the user's behalf) does.
   void UserClose();  // the close box: unloads

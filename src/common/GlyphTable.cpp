@@ -61,6 +61,14 @@ std::string_view GlyphUtf8(unsigned char code) {
   return it == entries.end() ? std::string_view() : std::string_view(it->utf8);
 }
 
+double GlyphSizeFactor(unsigned char code) {
+  std::string_view text = GlyphUtf8(code);
+  const auto& entries = GlyphEntries();
+  auto it = std::find_if(entries.begin(), entries.end(), [code](const GlyphEntry& e) { return e.code == code; });
+  if (it == entries.end() || !it->isText || text.size() < 2) return 1.0;
+  return 0.7;
+}
+
 std::string GlyphTextToUtf8(std::string_view codes) {
   std::string out;
   for (char c : codes) {

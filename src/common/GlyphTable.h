@@ -31,6 +31,10 @@ struct GlyphEntry {
   bool isText;       // a short text standing in for a symbol Unicode lacks
 };
 
+// The type size, as a share of the glyph size, at which a code is drawn: two-letter
+// stand-ins are drawn smaller so that they take no more room than a symbol.
+double GlyphSizeFactor(unsigned char code);
+
 // Every code the table maps, in code order.
 const std::vector<GlyphEntry>& GlyphEntries();
 

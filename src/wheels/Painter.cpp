@@ -25,6 +25,8 @@ constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
 // The vertical factor of straight house lines on each target.
 constexpr double kWindowLineFactor = 0.9675;
 constexpr double kPrinterLineFactor = 0.9475;
+// Units added at each side of the printer's box before it is fitted to the page.
+constexpr double kPrinterSideRoom = 12;
 
 // Where the dual wheel's house numbers stand (top-left corner of each character).
 struct HouseDigit {
@@ -92,7 +94,22 @@ void WheelPainter::PutChar(int code) {
   MoveTo(x, y);
 }
 
-void WheelPainter::PrintGlyph(int code) { PutChar(code); }
+void WheelPainter::PrintGlyph(int code) {
+  double factor = common::GlyphSizeFactor(static_cast<unsigned char>(code));
+  if (factor == 1.0) {
+    PutChar(code);
+    return;
+  }
+  // A two-letter stand-in, drawn smaller and lowered so that it sits on the symbols' line.
+  double size = glyphSize_;
+  double full = std::abs(canvas_.TextHeight("0"));
+  UseGlyphFont(size * factor, bold_);
+  double y = canvas_.currentY;
+  canvas_.currentY = y - (full - std::abs(canvas_.TextHeight("0"))) * (canvas_.ScaleHeight() < 0 ? 0.6 : -0.6);
+  PutChar(code);
+  canvas_.currentY = y;
+  UseGlyphFont(size, bold_);
+}
 
 void WheelPainter::PrintTensDigit(double value, bool bold) {
   if (bold) UseGlyphFont(glyphSize_, true);
@@ -184,9 +201,13 @@ void WheelPainter::DrawOnPrinter() {
   State& w = app_.wheels;
   w.WheelHalfExtent = static_cast<std::int16_t>(PrinterHalfExtent(EuropeanSingle()));
   box_ = PrinterBox(w.WheelHalfExtent);
-  // One scale for x and y: the box is grown to the page's shape and centred on it.
+  // One scale for x and y: the box, with room at the sides for the cusp labels of the
+  // Descendant's side, is grown to the page's shape and centred on it.
   canvas_.Scale(0, 0, 0, 0);
-  ScaleBox page = FitBox(box_, canvas_.ScaleWidth(), canvas_.ScaleHeight());
+  ScaleBox room = box_;
+  room.left -= kPrinterSideRoom;
+  room.right += kPrinterSideRoom;
+  ScaleBox page = FitBox(room, canvas_.ScaleWidth(), canvas_.ScaleHeight());
   canvas_.Scale(page.left, page.top, page.right, page.bottom);
   canvas_.foreColor = ui::kBlack;
   canvas_.fillSolid = false;

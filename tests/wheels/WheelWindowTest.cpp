@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <numbers>
 
@@ -394,6 +395,52 @@ TEST_F(WheelTest, WindowMenusFollowTheWheelKind) {
   EXPECT_EQ(app->desktop.ActiveForm(), &app->mainWindow);
   app->wheelsWindow.mnuHelp.UserClick();
   EXPECT_EQ(app->shell.HelpFileName, "\\WHEELS.HLP");
+}
+
+TEST_F(WheelTest, PrintedLegendsTheSiderealMarkAndTheAddressBlock) {
+  auto printOnce = [&] {
+    platform.ExpectMessage("", ui::MsgAnswer::Yes);
+    app->wheelsWindow.mnuPrintChartwheel.UserClick();
+    return Texts(platform.printJobs.back().drawings[0], wheels::kLegendFace);
+  };
+  auto has = [](const std::vector<ui::DrawText>& texts, const std::string& text) {
+    return std::any_of(texts.begin(), texts.end(), [&](auto& t) { return t.text == text; });
+  };
+  std::ofstream(folder.path() / "PERSONAL.NAM") << "Jane Roe\r\n12 High Street\r\n";
+  wheels::SingleNatalWheelCommand(*app);
+  auto texts = printOnce();
+  EXPECT_FALSE(has(texts, "Sidereal"));
+  EXPECT_FALSE(has(texts, "Jane Roe")) << "slot 174 is 0: no address block";
+  EXPECT_EQ(texts[0].text, "Ann - natal");
+  EXPECT_DOUBLE_EQ(texts[0].x, -0.9475 * 265 + 30);
+  EXPECT_DOUBLE_EQ(texts[0].y, 0.9475 * (1.25 * 265 - 56) - app->shell.OptionValues[243]);
+
+  SetOption(198, 1);
+  SetOption(174, 1);
+  SetOption(177, 10);
+  texts = printOnce();
+  ASSERT_TRUE(has(texts, "Sidereal"));
+  EXPECT_EQ(texts[7].text, "Sidereal") << "on the line below the first legend";
+  auto address = std::find_if(texts.begin(), texts.end(), [](auto& t) { return t.text == "Jane Roe"; });
+  ASSERT_NE(address, texts.end());
+  EXPECT_LT(address->x, 0.9475 * 265 - 10) << "ending 10 units left of the right edge";
+  EXPECT_FALSE(has(Texts(Drawn(), wheels::kLegendFace), "Sidereal")) << "the window never shows it";
+
+  std::filesystem::remove(folder.path() / "PERSONAL.NAM");
+  texts = printOnce();  // no file: no block and no message
+  EXPECT_FALSE(has(texts, "Jane Roe"));
+}
+
+TEST_F(WheelTest, ANinetyDegreeWheelStaysAmerican) {
+  app->wheels.WheelChartType = 1;
+  wheels::SingleNatalWheelCommand(*app);
+  app->wheels.WheelLegendLines[1] = "Ann 90 degree wheel";
+  app->wheelsWindow.Unload();
+  app->wheelsWindow.Show();
+  EXPECT_EQ(app->wheels.WheelChartType, 0);
+  app->wheelsWindow.mnuCTEuropean.UserClick();
+  EXPECT_EQ(app->wheels.WheelChartType, 0) << "European is refused";
+  EXPECT_FALSE(app->wheelsWindow.mnuSwitch.Visible());
 }
 
 }  // namespace

@@ -148,6 +148,15 @@ QWidget* QtPlatform::DialogParent() const {
 ui::MsgAnswer QtPlatform::MessageBox(const ui::MessageBoxRequest& request) {
   PlacedBox<QMessageBox> box(IconOf(request.icon), ToQt(request.title), ToQt(request.text),
                              ButtonsOf(request.buttons), DialogParent());
+  if (request.defaultAnswer) {
+    static constexpr std::pair<ui::MsgAnswer, QMessageBox::StandardButton> kButtons[] = {
+        {ui::MsgAnswer::OK, QMessageBox::Ok},         {ui::MsgAnswer::Cancel, QMessageBox::Cancel},
+        {ui::MsgAnswer::Abort, QMessageBox::Abort},   {ui::MsgAnswer::Retry, QMessageBox::Retry},
+        {ui::MsgAnswer::Ignore, QMessageBox::Ignore}, {ui::MsgAnswer::Yes, QMessageBox::Yes},
+        {ui::MsgAnswer::No, QMessageBox::No}};
+    for (const auto& [answer, button] : kButtons)
+      if (answer == *request.defaultAnswer) box.setDefaultButton(button);
+  }
   return AnswerOf(box.exec());
 }
 

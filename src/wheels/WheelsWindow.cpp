@@ -148,7 +148,8 @@ void WheelsWindow::mnuOrbsChange_Click() {
 void WheelsWindow::mnuPrintChartwheel_Click() {
   ui::MsgAnswer answer = app_.platform.MessageBox(
       {"Click 'YES' for full page chartwheel. Click 'NO' for half page chartwheel.",
-       "Full page or half page chartwheel", ui::MsgButtons::YesNoCancel, ui::MsgIcon::Question});
+       "Full page or half page chartwheel", ui::MsgButtons::YesNoCancel, ui::MsgIcon::Question,
+       ui::MsgAnswer::Cancel});
   app_.platform.SetPointer(ui::Pointer::Hourglass);
   if (answer == ui::MsgAnswer::Yes) {
     PrintFullPage();

@@ -17,6 +17,7 @@
 #include "shell/SmallWindows.h"
 #include "shell/TextFileEditor.h"
 #include "wheels/GraphWindow.h"
+#include "wheels/WheelsWindow.h"
 
 namespace {
 
@@ -53,7 +54,8 @@ App::App(ui::Platform& platform_, std::filesystem::path programFolder)
       timeZone(Create(timeZone_, *this)),
       params(Create(params_, *this)),
       printWindow(Create(printWindow_, *this)),
-      graphWindow(Create(graphWindow_, *this)) {
+      graphWindow(Create(graphWindow_, *this)),
+      wheelsWindow(Create(wheelsWindow_, *this)) {
   desktop.EndDesign();
 }
 

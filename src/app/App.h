@@ -44,6 +44,7 @@ class ParamsWindow;
 }  // namespace search
 namespace wheels {
 class GraphWindow;
+class WheelsWindow;
 }  // namespace wheels
 
 class App {
@@ -95,6 +96,7 @@ class App {
   std::unique_ptr<search::ParamsWindow> params_;
   std::unique_ptr<shell::PrintWindow> printWindow_;
   std::unique_ptr<wheels::GraphWindow> graphWindow_;
+  std::unique_ptr<wheels::WheelsWindow> wheelsWindow_;
 
  public:
   // Each window, as the procedures reach it (app.names, app.inputD, ...).
@@ -118,4 +120,5 @@ class App {
   search::ParamsWindow& params;
   shell::PrintWindow& printWindow;
   wheels::GraphWindow& graphWindow;
+  wheels::WheelsWindow& wheelsWindow;
 };

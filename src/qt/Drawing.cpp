@@ -97,7 +97,7 @@ void DrawingReplay::Apply(const ui::DrawCommand& command) {
     painter_.setBackground(QBrush(ToQColor(t->background)));
     QPointF at = Map(t->x, t->y);
     QFontMetricsF metrics(font, painter_.device());
-    painter_.drawText(QPointF(at.x(), at.y() + metrics.ascent()), ToQt(t->text));
+    painter_.drawText(QPointF(at.x(), at.y() + metrics.ascent()), TextFor(t->font, t->text));
   }
 }
 
@@ -130,7 +130,7 @@ ui::TextExtent PainterCanvas::Measure(const ui::Font& font, const std::string& t
   QPaintDevice* device = painter_.device();
   if (device == nullptr) return {};
   QFontMetricsF metrics(FontOn(font, *device), device);
-  return {metrics.horizontalAdvance(ToQt(text)) * 1440.0 / DpiX(device),
+  return {metrics.horizontalAdvance(TextFor(font, text)) * 1440.0 / DpiX(device),
           metrics.height() * 1440.0 / DpiY(device)};
 }
 

@@ -49,6 +49,8 @@ class FormWindow : public QMainWindow, private BinderHost {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // A key no widget took goes to the form's own key handler, when it has one.
+  void keyPressEvent(QKeyEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -148,6 +148,15 @@ QWidget* QtPlatform::DialogParent() const {
 ui::MsgAnswer QtPlatform::MessageBox(const ui::MessageBoxRequest& request) {
   PlacedBox<QMessageBox> box(IconOf(request.icon), ToQt(request.title), ToQt(request.text),
                              ButtonsOf(request.buttons), DialogParent());
+  if (request.defaultAnswer) {
+    static constexpr std::pair<ui::MsgAnswer, QMessageBox::StandardButton> kButtons[] = {
+        {ui::MsgAnswer::OK, QMessageBox::Ok},         {ui::MsgAnswer::Cancel, QMessageBox::Cancel},
+        {ui::MsgAnswer::Abort, QMessageBox::Abort},   {ui::MsgAnswer::Retry, QMessageBox::Retry},
+        {ui::MsgAnswer::Ignore, QMessageBox::Ignore}, {ui::MsgAnswer::Yes, QMessageBox::Yes},
+        {ui::MsgAnswer::No, QMessageBox::No}};
+    for (const auto& [answer, button] : kButtons)
+      if (answer == *request.defaultAnswer) box.setDefaultButton(button);
+  }
   return AnswerOf(box.exec());
 }
 
@@ -226,7 +235,7 @@ bool QtPlatform::FontAvailable(const std::string& faceName) {
 ui::TextExtent QtPlatform::MeasureText(const ui::Font& font, const std::string& text) {
   QFontMetricsF metrics(ToQtFont(font));
   double twips = TwipsPerPixel();
-  return {metrics.horizontalAdvance(ToQt(text)) * twips, metrics.height() * twips};
+  return {metrics.horizontalAdvance(TextFor(font, text)) * twips, metrics.height() * twips};
 }
 
 bool QtPlatform::AcquireSingleInstance(const std::filesystem::path& programFolder) {

@@ -7,10 +7,16 @@
 #include <cmath>
 
 #include "common/Cp1252.h"
+#include "common/GlyphTable.h"
 
 namespace qtfront {
 
 QString ToQt(const std::string& cp1252) { return QString::fromStdString(common::Cp1252ToUtf8(cp1252)); }
+
+QString TextFor(const ui::Font& font, const std::string& text) {
+  if (font.name == common::kGlyphFace) return QString::fromStdString(common::GlyphTextToUtf8(text));
+  return ToQt(text);
+}
 
 std::string FromQt(const QString& text) { return common::Utf8ToCp1252(text.toStdString()); }
 
@@ -70,6 +76,8 @@ QString FaceFor(const std::string& faceName) {
   if (upper == "ARIAL") return "Liberation Sans";
   if (upper == "TIMES NEW ROMAN") return "Liberation Serif";
   if (upper == "MS SANS SERIF") return "DejaVu Sans";
+  // The legends' face, when no font file of that name was added at start-up.
+  if (upper == "KOUPLERA" && !QFontDatabase::hasFamily(face)) return "DejaVu Sans";
   return face;
 }
 

@@ -13,6 +13,9 @@
 namespace qtfront {
 
 QString ToQt(const std::string& cp1252);
+// The text a font draws: code-page text, or for the glyph face the characters of the
+// glyph table (the wheels' glyph codes).
+QString TextFor(const ui::Font& font, const std::string& text);
 std::string FromQt(const QString& text);
 
 // A path's native bytes, never decoded as code page 1252.

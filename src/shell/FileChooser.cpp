@@ -111,8 +111,10 @@ void FileChooser::ShowFolder(const std::filesystem::path& folder) {
 }
 
 void FileChooser::Accept() {
-  app_.names.NamesOnFile.Clear();
-  app_.geograph.CitiesOnFile.Clear();
+  if (lists == ChooserLists::Empty) {
+    app_.names.NamesOnFile.Clear();
+    app_.geograph.CitiesOnFile.Clear();
+  }
   if (filList.ListIndex() >= 0) {
     std::filesystem::path chosen = folder_ / filList.SelectedText();
     std::error_code error;
@@ -123,9 +125,10 @@ void FileChooser::Accept() {
   Unload();
 }
 
-std::string ChooseFile(App& app, const std::string& current, const std::string& pattern) {
+std::string ChooseFile(App& app, const std::string& current, const std::string& pattern, ChooserLists lists) {
   FileChooser& chooser = app.fileChooser;
   chooser.Touch();
+  chooser.lists = lists;
   // The folder of the current file when there is one, so that the file the user sees
   // selected is the current file itself.
   std::filesystem::path currentPath(current);

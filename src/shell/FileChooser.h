@@ -16,6 +16,10 @@ class App;
 
 namespace shell {
 
+// Whether Select empties the names window's and the cities window's lists (the names
+// and cities choosers) or leaves them as they are (the wheel window's orb files).
+enum class ChooserLists { Empty, Keep };
+
 class FileChooser : public ui::Form {
  public:
   explicit FileChooser(App& app);
@@ -37,6 +41,10 @@ class FileChooser : public ui::Form {
   App& app_;
   std::filesystem::path folder_;
   std::string pattern_ = "*.*";
+
+ public:
+  // What Select does with the two lists; ChooseFile sets it for every choice.
+  ChooserLists lists = ChooserLists::Empty;
 };
 
 // Whether a file name matches a pattern such as "*.FIL", without regard to case.
@@ -47,6 +55,7 @@ bool MatchesPattern(const std::string& name, const std::string& pattern);
 std::string ChooseNamesFile(App& app, const std::string& pattern);
 std::string ChooseCitiesFile(App& app, const std::string& pattern);
 // The same protocol for any current file (the wheel window's orb files use it).
-std::string ChooseFile(App& app, const std::string& current, const std::string& pattern);
+std::string ChooseFile(App& app, const std::string& current, const std::string& pattern,
+                       ChooserLists lists = ChooserLists::Empty);
 
 }  // namespace shell

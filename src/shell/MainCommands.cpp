@@ -9,6 +9,7 @@
 #include "shell/DataWindow.h"
 #include "shell/MainWindow.h"
 #include "wheels/GraphWindow.h"
+#include "wheels/WheelsWindow.h"
 
 namespace shell {
 
@@ -17,6 +18,7 @@ void InputCommand(App& app) {
   if (app.chart.NatalName != "Now") app.people.NamesJustSaved = 0;
   app.shell.LastSaveAsPath.clear();
   if (app.inputD1.chk2ndPerson.Value() != 1) app.wheels.DualWheelSwitched = 0;
+  app.wheelsWindow.Unload();
   app.chart.CompositeLatitudeText.clear();
   app.dataWindow.Unload();
   app.graphWindow.Unload();

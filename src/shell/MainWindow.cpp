@@ -10,6 +10,7 @@
 #include "shell/SmallWindows.h"
 #include "shell/Startup.h"
 #include "shell/TextFileEditor.h"
+#include "wheels/Legends.h"
 
 namespace shell {
 
@@ -220,6 +221,10 @@ MainWindow::MainWindow(App& app)
   mnuDataCompositeDC.onClick = [this] { CompositeDualCosmodynesCommand(app_); };
   mnuDataCosmodynes.onClick = [this] { NatalCosmodynesCommand(app_); };
   mnuDataComposite.onClick = [this] { CompositeCosmodynesCommand(app_); };
+  mnuWheelsSingleNatal.onClick = [this] { wheels::SingleNatalWheelCommand(app_); };
+  mnuWheelsSingleTransits.onClick = [this] { wheels::SingleChart2WheelCommand(app_); };
+  mnuWheelsSingleComposite.onClick = [this] { wheels::SingleCompositeWheelCommand(app_); };
+  mnuWheelsDualNatTran.onClick = [this] { wheels::DualWheelCommand(app_); };
   // The scan of every minute of a day is not part of the program yet.
   mnuDataCosmodynesEveryMinute.SetEnabled(false);
   auto houses = HouseSystemItems();

@@ -270,11 +270,12 @@ void Form::UserKey(int keyAscii) {
     cancelButton_->Press();
     return;
   }
-  Control* focused = desktop_->FocusedControl();
-  if (focused == nullptr || &focused->Owner() != this) {
-    if (onKeyPress) onKeyPress(keyAscii);
-    return;
+  if (onKeyPress) {
+    onKeyPress(keyAscii);
+    if (keyAscii == 0) return;
   }
+  Control* focused = desktop_->FocusedControl();
+  if (focused == nullptr || &focused->Owner() != this) return;
   if (auto* box = dynamic_cast<TextBox*>(focused)) box->UserKey(keyAscii);
 }
 

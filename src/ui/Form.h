@@ -101,8 +101,8 @@ class Form {
   std::function<void(MouseButton)> onMouseUp;
   std::function<void(const MouseEvent&)> onMouseDown;
   std::function<void(const MouseEvent&)> onMouseMove;
-  // A key that no control of the form takes (the form has none with the focus); the
-  // handler may change the key code.
+  // A key that carries a character, pressed on the form and not taken by its default
+  // or cancel button; a key code set to 0 eats the key.
   std::function<void(int& keyAscii)> onKeyPress;
 
   // What the user (or the front end on the user's behalf) does.

@@ -28,6 +28,8 @@ struct MessageBoxRequest {
   std::string title;
   MsgButtons buttons = MsgButtons::OK;
   MsgIcon icon = MsgIcon::None;
+  // The button Enter presses; the first button when none is named.
+  std::optional<MsgAnswer> defaultAnswer;
 };
 
 struct SaveFileRequest {
@@ -146,7 +148,7 @@ class Platform {
 // Shorthand for the common case of a box with one OK button.
 inline MsgAnswer ShowMessage(Platform& platform, const std::string& text, MsgIcon icon,
                              const std::string& title, MsgButtons buttons = MsgButtons::OK) {
-  return platform.MessageBox({text, title, buttons, icon});
+  return platform.MessageBox({text, title, buttons, icon, std::nullopt});
 }
 
 }  // namespace ui

@@ -290,7 +290,7 @@ TEST_F(ProgramWindowsTest, BoxesOpenCentredOverTheWindowTheUserWorksInNeverOverT
   const std::function<void()> boxes[] = {
       [&] {
         desktopPlatform.MessageBox({"Please fill in a value for birth hour.", "Warning!", ui::MsgButtons::OK,
-                                    ui::MsgIcon::Information});
+                                    ui::MsgIcon::Information, std::nullopt});
       },
       [&] { desktopPlatform.InputBox("Enter the complete path", "Where?", ""); },
   };

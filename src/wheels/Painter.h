@@ -1,0 +1,83 @@
+#pragma once
+// The one painter of the chart wheel: every drawing step, in the wheel's user units,
+// through a ui::Canvas. The same code draws the wheel window's persistent image, the
+// printed page and the recording canvas the tests read; the window form and the
+// printer form differ only in the coordinate system, the option slots they read and
+// a few offsets.
+
+#include <array>
+#include <string>
+
+#include "ui/Canvas.h"
+#include "wheels/Layout.h"
+
+class App;
+
+namespace wheels {
+
+// The face of the legends and the address block: ordinary text, never glyph codes.
+inline constexpr const char* kLegendFace = "KoupLera";
+
+class WheelPainter {
+ public:
+  // printer: the printer form (slots, offsets and vertical factors of the page).
+  WheelPainter(App& app, ui::Canvas& canvas, bool printer);
+
+  // The whole wheel on the window (the window's client size in twips; an empty
+  // client area draws nothing) or on a printer page.
+  void DrawOnWindow(double clientWidthTwips, double clientHeightTwips);
+  void DrawOnPrinter();
+
+  // The single drawing steps, in the order the two dispatchers call them.
+  void DrawFrame();
+  void DrawHouseNumbers();
+  void ComputeHouseSizes();
+  void DrawCuspLabels();
+  void DrawInterceptedSigns();
+  void MeasureCells();
+  void LayoutBodyRing();
+  void DrawChartLegends();
+  void PrintChartLegends();
+
+  // The glyph and digit operations: one character at the current position.
+  void PrintGlyph(int code);
+  void PrintTensDigit(double value, bool bold);
+  void PrintUnitsDigit(double value, bool bold);
+  void StepInwardByGlyphCell();
+  void StepInwardByDigitCell();
+  void ShrinkDigitStep();
+
+  // The coordinate system the wheel was drawn in (before fitting it to the page).
+  const ScaleBox& Box() const { return box_; }
+  bool Printer() const { return printer_; }
+  ui::Canvas& canvas() { return canvas_; }
+
+ private:
+  float Slot(int n) const;
+  // The option slot of the window form or its printer twin.
+  float SizeSlot(int window, int printer) const { return Slot(printer_ ? printer : window); }
+  void UseGlyphFont(double size, bool bold = false);
+  void UseColour(int windowSlot, int printerSlot);
+  void MoveTo(double x, double y);
+  void PutChar(int code);
+  // Measures a digit or glyph cell on one character with the given pads.
+  void MeasureDigitCell(int code, int padWidthSlot, int padHeightSlot);
+  void DrawLabelStack(const RingPlacement& body, int ringHouse, bool outer);
+  bool EuropeanSingle() const;
+
+  App& app_;
+  ui::Canvas& canvas_;
+  bool printer_;
+  ScaleBox box_;
+  double labelX_ = 0, labelY_ = 0;
+  double displayAngle_ = 0;
+  double glyphSize_ = 10;
+  bool bold_ = false;
+};
+
+// Seams of the aspect drawing, called by the dispatchers: the aspect lines of a
+// single wheel and the printed aspect grid.
+void DrawWheelAspectLines(WheelPainter& painter);
+void PrintAspectGrid(WheelPainter& painter);
+
+}  // namespace wheels

@@ -1,0 +1,283 @@
+#include "wheels/WheelsWindow.h"
+
+#include <cmath>
+#include <string>
+
+#include "app/App.h"
+#include "people/InputWindows.h"
+#include "shell/FileChooser.h"
+#include "shell/HelpPages.h"
+#include "shell/MainWindow.h"
+#include "shell/TextFileEditor.h"
+#include "wheels/Layout.h"
+#include "wheels/Legends.h"
+#include "wheels/Painter.h"
+
+namespace wheels {
+
+namespace {
+
+bool EndsWith(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+constexpr const char* kNinetyDegreeWheel = "90 degree wheel";
+constexpr const char* kPrintFailed = "The printout could not be finished.";
+
+// A retained drawing of its own size, measured with the screen's metrics.
+class OffscreenDrawing : public ui::RetainedCanvas {
+ public:
+  OffscreenDrawing(ui::Platform& platform, double widthTwips, double heightTwips) {
+    Attach([] {}, [&platform](const ui::Font& font, const std::string& text) { return platform.MeasureText(font, text); });
+    SetSurfaceSize(widthTwips, heightTwips);
+  }
+};
+
+}  // namespace
+
+WheelsWindow::WheelsWindow(App& app)
+    : ui::Form(app.desktop, "Wheels"),
+      mnuAspects(*this, "mnuAspects"),
+      mnuOrbs(*this, "mnuOrbs"),
+      mnuOrbsChange(*this, "mnuOrbsChange", &mnuOrbs),
+      mnuOrbsEdit(*this, "mnuOrbsEdit", &mnuOrbs),
+      mnuPrintChartwheel(*this, "mnuPrintChartwheel"),
+      mnuSwitch(*this, "mnuSwitch"),
+      mnuChartType(*this, "mnuChartType"),
+      mnuCTAmerican(*this, "mnuCTAmerican", &mnuChartType),
+      mnuCTEuropean(*this, "mnuCTEuropean", &mnuChartType),
+      mnuHelp(*this, "mnuHelp"),
+      app_(app) {
+  SetCaption("Chartwheels");
+  minButton = false;
+  showInTaskbar = false;
+  backColor = ui::kWhite;
+  mnuAspects.SetCaption("&Aspects");
+  mnuOrbs.SetCaption("&Orbs");
+  mnuOrbsChange.SetCaption("&Select new orb file");
+  mnuOrbsChange.SetShortcut("F11");
+  mnuOrbsEdit.SetCaption("&Edit orb file");
+  mnuOrbsEdit.SetShortcut("F12");
+  mnuPrintChartwheel.SetCaption("&Print");
+  mnuSwitch.SetCaption("S&witch");
+  mnuChartType.SetCaption("&Type");
+  mnuCTAmerican.SetCaption("&American");
+  mnuCTAmerican.SetShortcut("F7");
+  mnuCTAmerican.SetChecked(true);
+  mnuCTEuropean.SetCaption("&European");
+  mnuCTEuropean.SetShortcut("F8");
+  mnuHelp.SetCaption("&Help");
+
+  onLoad = [this] { Form_Load(); };
+  onResize = [this] { Form_Resize(); };
+  onKeyPress = [this](int& key) {
+    if (key != 27) return;
+    key = 0;
+    app_.mainWindow.SetFocus();
+  };
+  onMouseUp = [this](ui::MouseButton button) {
+    if (button == ui::MouseButton::Right) app_.mainWindow.SetFocus();
+  };
+  mnuAspects.onClick = [this] { ReopenAspectList(app_); };
+  mnuOrbsChange.onClick = [this] { mnuOrbsChange_Click(); };
+  mnuOrbsEdit.onClick = [this] { app_.orbEditor.Show(); };
+  mnuPrintChartwheel.onClick = [this] { mnuPrintChartwheel_Click(); };
+  mnuSwitch.onClick = [this] { mnuSwitch_Click(); };
+  mnuCTAmerican.onClick = [this] { SetChartType(0); };
+  mnuCTEuropean.onClick = [this] {
+    if (EndsWith(app_.wheels.WheelLegendLines[1], kNinetyDegreeWheel)) return;
+    SetChartType(1);
+  };
+  mnuHelp.onClick = [this] {
+    app_.shell.HelpFileName = "\\WHEELS.HLP";
+    shell::ShowHelpTextFile(app_);
+  };
+}
+
+void WheelsWindow::Form_Load() {
+  State& w = app_.wheels;
+  const common::ChartSet& current = app_.chart.CurrentChart;
+  for (size_t i = 1; i <= 15; ++i) w.WheelLongitudes[i] = current.Longitudes[i];
+  for (size_t i = 1; i <= 12; ++i) w.WheelCusps[i] = current.Cusps[i];
+  w.WheelRetrogradeFlags = current.RetrogradeFlags;
+  w.DualChartsSwapped = 0;
+  SetTop(0);
+  w.WheelHalfPagePrint = 0;
+  w.WheelRedrawSuppressed = 1;
+  const common::WheelWindowLayout& layout = app_.shell.WheelWindowLayout;
+  SetWidth(layout.WheelWindowWidth);
+  SetHeight(layout.WheelWindowHeight);
+  w.WheelRedrawSuppressed = 0;
+
+  bool switchable = w.WheelCount == 2 && SecondPersonTicked(app_);
+  if (!switchable) w.DualWheelSwitched = 0;
+  mnuSwitch.SetVisible(switchable);
+  if (EndsWith(w.WheelLegendLines[1], kNinetyDegreeWheel)) {
+    mnuSwitch.SetVisible(false);
+    w.WheelChartType = 0;
+  }
+  mnuChartType.SetVisible(w.WheelCount == 1);
+  mnuCTEuropean.SetChecked(w.WheelChartType != 0);
+  mnuCTAmerican.SetChecked(w.WheelChartType == 0);
+}
+
+void WheelsWindow::Form_Resize() {
+  State& w = app_.wheels;
+  w.WheelHalfExtent = static_cast<std::int16_t>(WindowHalfExtent(ScaleWidth(), ScaleHeight()));
+  if (w.WheelRedrawSuppressed != 1) Redraw();
+}
+
+void WheelsWindow::Redraw() {
+  if (!IsLoaded()) return;
+  State& w = app_.wheels;
+  w.WheelHalfExtent = static_cast<std::int16_t>(WindowHalfExtent(ScaleWidth(), ScaleHeight()));
+  canvas().Cls();
+  WheelPainter painter(app_, canvas(), false);
+  painter.DrawOnWindow(ScaleWidth(), ScaleHeight());
+  SetCaption(app_.shell.CaptionPrefix + "Chartwheels");
+}
+
+void WheelsWindow::mnuOrbsChange_Click() {
+  // The orb chooser leaves the names and cities lists as they are.
+  std::string chosen = shell::ChooseFile(app_, app_.shell.OrbFilePath, "*.ORB", shell::ChooserLists::Keep);
+  if (chosen.empty()) return;
+  app_.shell.OrbFilePath = chosen;
+  ReopenAspectList(app_);
+}
+
+void WheelsWindow::mnuPrintChartwheel_Click() {
+  ui::MsgAnswer answer = app_.platform.MessageBox(
+      {"Click 'YES' for full page chartwheel. Click 'NO' for half page chartwheel.",
+       "Full page or half page chartwheel", ui::MsgButtons::YesNoCancel, ui::MsgIcon::Question,
+       ui::MsgAnswer::Cancel});
+  app_.platform.SetPointer(ui::Pointer::Hourglass);
+  if (answer == ui::MsgAnswer::Yes) {
+    PrintFullPage();
+  } else if (answer == ui::MsgAnswer::No) {
+    PrintHalfPage();
+  }
+  Redraw();
+  app_.platform.SetPointer(ui::Pointer::Default);
+}
+
+void WheelsWindow::PrintFullPage() {
+  State& w = app_.wheels;
+  std::unique_ptr<ui::PrintJob> job = app_.platform.StartPrintJob({"Chartwheel", app_.ProgramFile("REPORTS")});
+  if (!job) {
+    ui::ShowMessage(app_.platform, kPrintFailed, ui::MsgIcon::Exclamation, "Warning!");
+    return;
+  }
+  ui::Canvas& page = job->Page();
+  page.Scale(0, 0, 0, 0);
+  if (page.ScaleWidth() <= 0 || page.ScaleHeight() <= 0) {
+    ui::ShowMessage(app_.platform, kPrintFailed, ui::MsgIcon::Exclamation, "Warning!");
+    return;
+  }
+  w.WheelPrinterMode = 1;
+  WheelPainter painter(app_, page, true);
+  painter.DrawOnPrinter();
+  w.WheelPrinterMode = 0;
+  ui::PrintOutcome outcome = job->EndDocument();
+  if (!outcome.printed) ui::ShowMessage(app_.platform, kPrintFailed, ui::MsgIcon::Exclamation, "Warning!");
+}
+
+void WheelsWindow::PrintHalfPage() {
+  State& w = app_.wheels;
+  // The window's image as it stands maximised: the screen less the frame, the title
+  // bar and the menu bar, drawn with the white background.
+  ui::ScreenMetrics screen = app_.platform.Screen();
+  double width = screen.widthTwips - kFrameWidthTwips;
+  double height = screen.heightTwips - kFrameHeightTwips - kMenuHeightTwips;
+  if (width <= 0 || height <= 0) {
+    ui::ShowMessage(app_.platform, kPrintFailed, ui::MsgIcon::Exclamation, "Warning!");
+    return;
+  }
+  OffscreenDrawing image(app_.platform, width, height);
+  std::int16_t keptExtent = w.WheelHalfExtent;
+  w.WheelHalfExtent = static_cast<std::int16_t>(WindowHalfExtent(width, height));
+  w.WheelHalfPagePrint = 1;
+  w.WheelPrinterMode = 0;
+  WheelPainter painter(app_, image, false);
+  painter.DrawOnWindow(width, height);
+  w.WheelHalfPagePrint = 0;
+  w.WheelHalfExtent = keptExtent;
+
+  std::unique_ptr<ui::PrintJob> job = app_.platform.StartPrintJob({"Chartwheel", app_.ProgramFile("REPORTS")});
+  if (!job) {
+    ui::ShowMessage(app_.platform, kPrintFailed, ui::MsgIcon::Exclamation, "Warning!");
+    return;
+  }
+  ui::Canvas& page = job->Page();
+  page.Scale(0, 0, 0, 0);
+  if (page.ScaleWidth() <= 0 || page.ScaleHeight() <= 0 || image.Commands().empty()) {
+    ui::ShowMessage(app_.platform, kPrintFailed, ui::MsgIcon::Exclamation, "Warning!");
+    return;
+  }
+  ReplayAtTopOfPage(image.Commands(), width, page);
+  ui::PrintOutcome outcome = job->EndDocument();
+  if (!outcome.printed) ui::ShowMessage(app_.platform, kPrintFailed, ui::MsgIcon::Exclamation, "Warning!");
+}
+
+void WheelsWindow::mnuSwitch_Click() {
+  State& w = app_.wheels;
+  w.DualWheelSwitched = w.DualWheelSwitched == 0 ? 1 : 0;
+  ShowDualWheel(app_);
+}
+
+void WheelsWindow::SetChartType(int type) {
+  app_.platform.SetPointer(ui::Pointer::Hourglass);
+  mnuCTAmerican.SetChecked(type == 0);
+  mnuCTEuropean.SetChecked(type != 0);
+  app_.wheels.WheelChartType = static_cast<std::int16_t>(type);
+  Redraw();
+  app_.platform.SetPointer(ui::Pointer::Default);
+}
+
+void ReplayAtTopOfPage(const std::vector<ui::DrawCommand>& commands, double sourceWidthTwips, ui::Canvas& page) {
+  page.Scale(0, 0, 0, 0);
+  const double pageWidth = page.ScaleWidth();
+  const double pageHeight = page.ScaleHeight();
+  const double typeScale = sourceWidthTwips > 0 ? pageWidth / sourceWidthTwips : 1.0;
+  for (const ui::DrawCommand& command : commands) {
+    if (const auto* s = std::get_if<ui::DrawScale>(&command)) {
+      if (s->width == 0 || s->height == 0) continue;
+      // The picture's width across the page; its units square, running on down the page.
+      double unitsPerTwip = std::abs(s->width) / pageWidth;
+      double down = s->height < 0 ? -1.0 : 1.0;
+      page.Scale(s->left, s->top, s->left + s->width, s->top + down * pageHeight * unitsPerTwip);
+    } else if (const auto* l = std::get_if<ui::DrawLine>(&command)) {
+      page.drawWidth = l->penWidth;
+      page.Line(l->x1, l->y1, l->x2, l->y2, l->color);
+    } else if (const auto* b = std::get_if<ui::DrawBox>(&command)) {
+      page.drawWidth = b->penWidth;
+      page.fillColor = b->fillColor;
+      page.Box(b->x1, b->y1, b->x2, b->y2, b->color, b->filled);
+    } else if (const auto* c = std::get_if<ui::DrawCircle>(&command)) {
+      page.drawWidth = c->penWidth;
+      page.fillSolid = c->filled;
+      page.fillColor = c->fillColor;
+      if (!c->arc) {
+        page.Circle(c->x, c->y, c->radius, c->color);
+      } else if (c->pie) {
+        page.Pie(c->x, c->y, c->radius, c->start, c->end, c->color);
+      } else {
+        page.Arc(c->x, c->y, c->radius, c->start, c->end, c->color);
+      }
+      page.fillSolid = false;
+    } else if (const auto* t = std::get_if<ui::DrawText>(&command)) {
+      ui::Font font = t->font;
+      font.size *= typeScale;
+      page.font = font;
+      page.foreColor = t->color;
+      page.fontTransparent = t->transparent;
+      page.backColor = t->background;
+      page.currentX = t->x;
+      page.currentY = t->y;
+      page.Print(t->text);
+    }
+  }
+}
+
+void ReopenAspectList(App&) {}
+
+}  // namespace wheels

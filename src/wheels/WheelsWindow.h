@@ -1,0 +1,57 @@
+#pragma once
+// Wheels, the chart-wheel window: shows the wheel a Wheels-menu command prepared,
+// keeps it as a persistent image, and prints it (full page or half page).
+
+#include <vector>
+
+#include "ui/Canvas.h"
+#include "ui/Form.h"
+#include "ui/MenuItem.h"
+
+class App;
+
+namespace wheels {
+
+class WheelsWindow : public ui::Form {
+ public:
+  explicit WheelsWindow(App& app);
+
+  ui::MenuItem mnuAspects;
+  ui::MenuItem mnuOrbs;
+  ui::MenuItem mnuOrbsChange;
+  ui::MenuItem mnuOrbsEdit;
+  ui::MenuItem mnuPrintChartwheel;
+  ui::MenuItem mnuSwitch;
+  ui::MenuItem mnuChartType;
+  ui::MenuItem mnuCTAmerican;
+  ui::MenuItem mnuCTEuropean;
+  ui::MenuItem mnuHelp;
+
+  // The drawing dispatcher on the window: clears it and draws the whole wheel.
+  void Redraw();
+  // Prints the wheel: full page in the printer form, or the window's image at the
+  // top of a page.
+  void PrintFullPage();
+  void PrintHalfPage();
+
+ private:
+  void Form_Load();
+  void Form_Resize();
+  void mnuOrbsChange_Click();
+  void mnuPrintChartwheel_Click();
+  void mnuSwitch_Click();
+  void SetChartType(int type);
+
+  App& app_;
+};
+
+// The window's drawing replayed at the top of a page: the same picture scaled to the
+// page's width (type sizes with it), from a drawing made on a client area of
+// sourceWidth x sourceHeight twips.
+void ReplayAtTopOfPage(const std::vector<ui::DrawCommand>& commands, double sourceWidthTwips, ui::Canvas& page);
+
+// The seam of the aspect list window, which the Aspects command and a new orb file
+// open again.
+void ReopenAspectList(App& app);
+
+}  // namespace wheels

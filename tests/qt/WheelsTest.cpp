@@ -1,0 +1,209 @@
+// The chart wheel in the Qt front end: every glyph the table maps is in the glyph
+// font itself, a single and a dual wheel drawn with the real font metrics keep
+// their body glyphs apart and their outer stacks inside the ring, and the wheel
+// window's own function keys act there.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QRawFont>
+#include <QTest>
+#include <cmath>
+#include <filesystem>
+
+#include "chart/HousePlacement.h"
+#include "common/GlyphTable.h"
+#include "qt/Drawing.h"
+#include "qt/FormRenderer.h"
+#include "qt/FormWindow.h"
+#include "qt/Text.h"
+#include "shell/MainWindow.h"
+#include "shell/OptionsFiles.h"
+#include "shell/TextFileEditor.h"
+#include "support/TestSupport.h"
+#include "wheels/Legends.h"
+#include "wheels/Painter.h"
+#include "wheels/WheelsWindow.h"
+
+namespace {
+
+using testing_support::AppTest;
+
+constexpr const char* kSymbolaFile = "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf";
+
+TEST(GlyphFontTest, EveryMappedCharacterIsInTheGlyphFontFile) {
+  ASSERT_TRUE(std::filesystem::exists(kSymbolaFile)) << "fonts-symbola is installed by scripts/install-deps";
+  QRawFont font(QString::fromLatin1(kSymbolaFile), 12);
+  ASSERT_TRUE(font.isValid());
+  EXPECT_EQ(font.familyName(), QString::fromLatin1(common::kGlyphFace));
+  for (const common::GlyphEntry& entry : common::GlyphEntries()) {
+    QString text = QString::fromUtf8(entry.utf8);
+    for (QChar c : text) EXPECT_TRUE(font.supportsCharacter(c)) << "code " << entry.code << ": " << entry.utf8;
+  }
+  for (char digit = '0'; digit <= '9'; ++digit) EXPECT_TRUE(font.supportsCharacter(QChar(digit)));
+  // The table applies to the glyph face only: legend text keeps its letters.
+  ui::Font legend{wheels::kLegendFace, 9};
+  EXPECT_EQ(qtfront::TextFor(legend, "Jos\xE9"), QString::fromUtf8("Jos\u00E9"));
+  ui::Font glyphs{common::kGlyphFace, 9};
+  EXPECT_EQ(qtfront::TextFor(glyphs, "\xE0" "05"), QString::fromUtf8("\u260905"));
+}
+
+// A retained drawing measured with the screen's real font metrics.
+class MeasuredDrawing : public ui::RetainedCanvas {
+ public:
+  MeasuredDrawing(double widthTwips, double heightTwips) {
+    Attach([] {}, [](const ui::Font& font, const std::string& text) {
+      QFontMetricsF metrics(qtfront::ToQtFont(font));
+      double twips = qtfront::TwipsPerPixel();
+      return ui::TextExtent{metrics.horizontalAdvance(qtfront::TextFor(font, text)) * twips, metrics.height() * twips};
+    });
+    SetSurfaceSize(widthTwips, heightTwips);
+  }
+  double UnitsPerTwip() const { return ScaleWidth() / TargetWidthTwips(); }
+};
+
+common::ChartSet FixedChart(double ascendant, double start) {
+  common::ChartSet c;
+  const double sizes[12] = {36, 31, 24, 24, 31, 34, 36, 31, 24, 24, 31, 34};
+  double cusp = ascendant;
+  for (int h = 1; h <= 12; ++h) {
+    c.Cusps[static_cast<size_t>(h <= 9 ? h + 3 : h - 9)] = std::fmod(cusp, 360.0);
+    cusp += sizes[h - 1];
+  }
+  const double offsets[21] = {0,   0,   1.1, 2.3, 2.9, 61,  95,  133, 170, 208, 230,
+                              250, 70,  282, 0,   0,   0,   0,   0,   0,   0};
+  for (int b = 1; b <= 20; ++b) c.Longitudes[static_cast<size_t>(b)] = std::fmod(start + offsets[b], 360.0);
+  c.Longitudes[12] = std::fmod(c.Longitudes[11] + 180, 360.0);
+  c.Longitudes[14] = c.Cusps[4];
+  c.Longitudes[15] = c.Cusps[1];
+  c.RetrogradeFlags = std::string(20, ' ');
+  c.RetrogradeFlags[5] = c.RetrogradeFlags[12] = 'R';
+  chart::AssignPlanetHouses(c);
+  return c;
+}
+
+class WheelPictureTest : public AppTest {
+ protected:
+  WheelPictureTest() {
+    shell::ReadOptionsFile(*app);
+    shell::LoadWheelLayoutTables(*app);
+    app->chart.NatalName = "Ann";
+    app->chart.NatalChart = FixedChart(17, 40);
+    app->chart.DiurnalChart = FixedChart(17, 200);
+    app->wheels.DiurnalWheelLongitudes = app->chart.DiurnalChart.Longitudes;
+    app->wheels.DiurnalWheelRetrogradeFlags = app->chart.DiurnalChart.RetrogradeFlags;
+  }
+
+  struct Box {
+    double left, top, right, bottom;
+  };
+  // The boxes of the glyph-face characters drawn, in user units.
+  static std::vector<std::pair<ui::DrawText, Box>> Characters(const MeasuredDrawing& drawing) {
+    std::vector<std::pair<ui::DrawText, Box>> out;
+    double u = drawing.UnitsPerTwip();
+    for (const auto& command : drawing.Commands()) {
+      const auto* t = std::get_if<ui::DrawText>(&command);
+      if (t == nullptr || t->font.name != common::kGlyphFace) continue;
+      QFontMetricsF metrics(qtfront::ToQtFont(t->font));
+      double twips = qtfront::TwipsPerPixel();
+      double w = metrics.horizontalAdvance(qtfront::TextFor(t->font, t->text)) * twips * u;
+      double h = metrics.height() * twips * u;
+      out.push_back({*t, {t->x, t->y, t->x + w, t->y - h}});
+    }
+    return out;
+  }
+
+  // One ring of the wheel drawn on its own, as the dispatcher draws it.
+  MeasuredDrawing Ring(bool printer, int ringSelector, double width, double height) {
+    MeasuredDrawing full(width, height);
+    wheels::WheelPainter whole(*app, full, printer);
+    if (printer) {
+      whole.DrawOnPrinter();
+    } else {
+      whole.DrawOnWindow(width, height);
+    }
+    MeasuredDrawing ring(width, height);
+    const wheels::ScaleBox& scale = printer ? wheels::FitBox(wheels::PrinterBox(app->wheels.WheelHalfExtent),
+                                                               width, height)
+                                            : whole.Box();
+    ring.Scale(scale.left, scale.top, scale.right, scale.bottom);
+    wheels::WheelPainter painter(*app, ring, printer);
+    painter.ComputeHouseSizes();
+    ring.font = ui::Font{common::kGlyphFace, app->shell.OptionValues[printer ? 82 : 72]};
+    painter.MeasureCells();
+    app->wheels.RingSelector = ringSelector;
+    painter.LayoutBodyRing();
+    return ring;
+  }
+
+  void CheckRing(const MeasuredDrawing& ring, double innerRadius, bool outer, const std::string& what) {
+    auto characters = Characters(ring);
+    ASSERT_GE(characters.size(), 13u * 6) << what;
+    const int gw = app->wheels.GlyphCellWidth, gh = app->wheels.GlyphCellHeight;
+    std::vector<ui::DrawText> glyphs;
+    for (const auto& [text, box] : characters) {
+      auto code = static_cast<unsigned char>(text.text[0]);
+      if (code >= common::BodyGlyphCode(1) && code <= common::BodyGlyphCode(15)) glyphs.push_back(text);
+      if (!outer) continue;
+      for (auto [x, y] : {std::pair{box.left, box.top}, {box.right, box.top}, {box.left, box.bottom},
+                          {box.right, box.bottom}}) {
+        double r = std::hypot(x, y);
+        EXPECT_LE(r, 217.0) << what << ": code " << int(code) << " at " << text.x << "," << text.y;
+        EXPECT_GE(r, innerRadius) << what << ": code " << int(code) << " at " << text.x << "," << text.y;
+      }
+    }
+    ASSERT_GE(glyphs.size(), 13u) << what;
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+      for (size_t j = i + 1; j < glyphs.size(); ++j) {
+        bool apart = glyphs[i].x + gw <= glyphs[j].x || glyphs[j].x + gw <= glyphs[i].x ||
+                     glyphs[i].y - gh >= glyphs[j].y || glyphs[j].y - gh >= glyphs[i].y;
+        EXPECT_TRUE(apart) << what << ": body glyph cells overlap at " << glyphs[i].x << "," << glyphs[i].y << " and "
+                           << glyphs[j].x << "," << glyphs[j].y;
+      }
+    }
+  }
+
+  // The wheel window's client area at its first size, and an A4 page's printable area.
+  static constexpr double kWindowWidth = 14050 - 240, kWindowHeight = 11505 - 690;
+  static constexpr double kPageWidth = 7.77 * 1440, kPageHeight = 11.19 * 1440;
+};
+
+TEST_F(WheelPictureTest, SingleAndDualWheelsKeepTheirGlyphsApartAndInsideTheRing) {
+  for (bool printer : {false, true}) {
+    const double w = printer ? kPageWidth : kWindowWidth, h = printer ? kPageHeight : kWindowHeight;
+    std::string target = printer ? "printer" : "window";
+    wheels::SingleNatalWheelCommand(*app);
+    CheckRing(Ring(printer, 1, w, h), 120, true, target + " single");
+    wheels::DualWheelCommand(*app);
+    CheckRing(Ring(printer, 1, w, h), 138, true, target + " dual outer");
+    CheckRing(Ring(printer, 0, w, h), 0, false, target + " dual inner");
+  }
+  // And the whole window renders offscreen.
+  wheels::DualWheelCommand(*app);
+  QImage image = qtfront::RenderDrawing(app->wheelsWindow.canvas().Commands(), 920, 721, ui::kWhite);
+  EXPECT_FALSE(image.isNull());
+  EXPECT_NE(image.pixel(460, 360 - 348), QColor(Qt::white).rgb()) << "the rim at the top of the wheel";
+}
+
+class WheelWindowKeysTest : public AppTest {};
+
+TEST_F(WheelWindowKeysTest, F12InTheWheelWindowEditsTheOrbFileAndDoesNotExit) {
+  shell::ReadOptionsFile(*app);
+  qtfront::FormRenderer renderer(app->desktop);
+  app->mainWindow.Show();
+  wheels::SingleNatalWheelCommand(*app);
+  qtfront::FormWindow* wheel = renderer.WindowOf(app->wheelsWindow);
+  ASSERT_NE(wheel, nullptr);
+  wheel->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(wheel));
+  QTest::keyClick(wheel, Qt::Key_F12);
+  EXPECT_TRUE(app->orbEditor.Visible()) << "the wheel window's Edit orb file";
+  EXPECT_FALSE(app->shell.ShuttingDown) << "the main window's Exit key does not fire";
+  app->orbEditor.Unload();
+  QTest::keyClick(wheel, Qt::Key_Escape);
+  EXPECT_EQ(app->desktop.ActiveForm(), &app->mainWindow) << "Esc gives the main window the focus";
+}
+
+}  // namespace

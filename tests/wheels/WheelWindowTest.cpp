@@ -1,0 +1,446 @@
+// The wheel commands, the legends and the wheel window on the recording canvas: the
+// window's and the printer's scales, the frame, the cusp labels, the rings, the
+// legends, printing and the orb chooser.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+
+#include "chart/HousePlacement.h"
+#include "common/GlyphTable.h"
+#include "common/Palette.h"
+#include "people/InputWindows.h"
+#include "people/NamesWindow.h"
+#include "shell/FileChooser.h"
+#include "shell/MainWindow.h"
+#include "shell/OptionsFiles.h"
+#include "support/TestSupport.h"
+#include "wheels/Legends.h"
+#include "wheels/Painter.h"
+#include "wheels/WheelsWindow.h"
+
+namespace {
+
+using testing_support::AppTest;
+
+common::ChartInput Input(const char* date, float time, const char* amPm, float zone, float lon, float lat) {
+  common::ChartInput in;
+  in.DateText = date;
+  in.Time = time;
+  in.AmPm = amPm;
+  in.TimeZone = zone;
+  in.Longitude = lon;
+  in.EastWestWord = lon < 0 ? "EAST" : "WEST";
+  in.Latitude = lat;
+  in.NorthSouthWord = lat < 0 ? "SOUTH" : "NORTH";
+  return in;
+}
+
+// A chart with unequal houses from an Ascendant, and its bodies spread round the wheel.
+common::ChartSet Chart(double ascendant, double bodyStart) {
+  common::ChartSet c;
+  const double houseSize[12] = {34, 30, 26, 26, 30, 34, 34, 30, 26, 26, 30, 34};
+  double cusp = ascendant;
+  for (int h = 1; h <= 12; ++h) {
+    c.Cusps[static_cast<size_t>(h <= 9 ? h + 3 : h - 9)] = std::fmod(cusp, 360.0);
+    cusp += houseSize[h - 1];
+  }
+  for (int b = 1; b <= 20; ++b) c.Longitudes[static_cast<size_t>(b)] = std::fmod(bodyStart + 23.7 * b, 360.0);
+  c.RetrogradeFlags = std::string(20, ' ');
+  c.RetrogradeFlags[12] = 'R';  // Chiron
+  c.RetrogradeFlags[10] = 'R';  // the North Node: never marked
+  chart::AssignPlanetHouses(c);
+  c.SiderealTimeText = "05h 07m 09s";
+  return c;
+}
+
+class WheelTest : public AppTest {
+ protected:
+  WheelTest() {
+    shell::ReadOptionsFile(*app);
+    shell::LoadWheelLayoutTables(*app);
+    chart::State& c = app->chart;
+    c.NatalName = "Ann";
+    c.NatalChart = Chart(17, 3);
+    c.DiurnalChart = Chart(200, 140);
+    c.NatalChartInput = Input("3/14/1990", 9.05f, "P.M.", 5, 71.04f, 42.21f);
+    c.NatalAmPmForWheel = "P.M.";
+    c.DiurnalChartInput = Input("12/16/2026", 10.3f, "A.M.", -5.5f, -0.5f, -33.5f);
+    c.HouseSystemCode = "P";
+    app->wheels.DiurnalWheelLongitudes = c.DiurnalChart.Longitudes;
+    app->wheels.DiurnalWheelRetrogradeFlags = c.DiurnalChart.RetrogradeFlags;
+  }
+
+  const std::vector<ui::DrawCommand>& Drawn() { return app->wheelsWindow.canvas().Commands(); }
+  template <class T>
+  static std::vector<T> All(const std::vector<ui::DrawCommand>& commands) {
+    std::vector<T> out;
+    for (const auto& c : commands)
+      if (const auto* t = std::get_if<T>(&c)) out.push_back(*t);
+    return out;
+  }
+  static std::vector<ui::DrawText> Texts(const std::vector<ui::DrawCommand>& commands, const std::string& face) {
+    std::vector<ui::DrawText> out;
+    for (const auto& t : All<ui::DrawText>(commands))
+      if (t.font.name == face) out.push_back(t);
+    return out;
+  }
+  static bool HasLine(const std::vector<ui::DrawCommand>& commands, double x1, double y1, double x2, double y2) {
+    for (const auto& l : All<ui::DrawLine>(commands))
+      if (std::abs(l.x1 - x1) < 1e-6 && std::abs(l.y1 - y1) < 1e-6 && std::abs(l.x2 - x2) < 1e-6 &&
+          std::abs(l.y2 - y2) < 1e-6)
+        return true;
+    return false;
+  }
+  void SetOption(int slot, float value) { app->shell.OptionValues.slot[static_cast<size_t>(slot)] = value; }
+  void TickSecondPerson(const char* name) {
+    app->inputD1.chk2ndPerson.SetCaption(name);
+    app->inputD1.chk2ndPerson.SetValue(1);
+  }
+};
+
+TEST_F(WheelTest, TheWindowsScaleFollowsItsClientArea) {
+  wheels::SingleNatalWheelCommand(*app);
+  ASSERT_TRUE(app->wheelsWindow.Visible());
+  EXPECT_EQ(app->wheelsWindow.Caption(), "KoupLera (Tropical zodiac) - Chartwheels");
+  const struct {
+    double width, height;
+    int k;
+  } cases[] = {{9600, 7200, 300}, {7200, 9600, 244}, {10000, 9000, 250}};
+  for (const auto& c : cases) {
+    app->wheelsWindow.PlatformGeometry({0, 0, c.width + 240, c.height + 690}, c.width, c.height);
+    EXPECT_EQ(app->wheels.WheelHalfExtent, c.k);
+    auto scales = All<ui::DrawScale>(Drawn());
+    ASSERT_FALSE(scales.empty());
+    const ui::DrawScale& s = scales.back();
+    double r = c.height / c.width;
+    EXPECT_DOUBLE_EQ(s.left, -c.k);
+    EXPECT_NEAR(s.top, c.k * r, 1e-9);
+    EXPECT_DOUBLE_EQ(s.width, 2.0 * c.k);
+    EXPECT_NEAR(s.height, -2.0 * c.k * r, 1e-9);
+    EXPECT_NEAR(s.width / c.width, -s.height / c.height, 1e-12) << "square units";
+  }
+  // An empty client area draws nothing.
+  app->wheelsWindow.PlatformGeometry({0, 0, 240, 690}, 0, 0);
+  EXPECT_TRUE(All<ui::DrawLine>(Drawn()).empty());
+  EXPECT_TRUE(All<ui::DrawText>(Drawn()).empty());
+}
+
+TEST_F(WheelTest, HouseLinesStopShortOfTheRimOnBothTargets) {
+  wheels::SingleNatalWheelCommand(*app);
+  EXPECT_TRUE(HasLine(Drawn(), 120 * std::cos(std::numbers::pi / 2), 116.1, 217 * std::cos(std::numbers::pi / 2),
+                      209.9475))
+      << "window: the 90-degree line";
+  auto circles = All<ui::DrawCircle>(Drawn());
+  EXPECT_TRUE(std::any_of(circles.begin(), circles.end(), [](auto& c) { return c.radius == 217 && !c.arc; }));
+  EXPECT_TRUE(std::any_of(circles.begin(), circles.end(), [](auto& c) { return c.radius == 120 && !c.arc; }));
+
+  platform.ExpectMessage("Click 'YES' for full page chartwheel. Click 'NO' for half page chartwheel.",
+                         ui::MsgAnswer::Yes);
+  app->wheelsWindow.mnuPrintChartwheel.UserClick();
+  ASSERT_EQ(platform.printJobs.size(), 1u);
+  const auto& page = platform.printJobs[0].drawings[0];
+  const double c90 = std::cos(3.1415926535 / 2);
+  bool found = false;
+  for (const auto& l : All<ui::DrawLine>(page))
+    found |= std::abs(l.y1 - 113.7) < 1e-6 && std::abs(l.y2 - 205.6075) < 1e-6 && std::abs(l.x2 - 217 * c90) < 1e-3;
+  EXPECT_TRUE(found) << "printer: the 90-degree line with the printer's factor";
+  EXPECT_TRUE(platform.printJobs[0].ended);
+  EXPECT_EQ(app->wheels.WheelPrinterMode, 0);
+  EXPECT_EQ(app->wheels.WheelHalfExtent, 287) << "the window's own k again after the print";
+}
+
+TEST_F(WheelTest, ThePrinterScaleIsRoundAndUsesTheRightHalfExtent) {
+  const struct {
+    bool dual;
+    int chartType;
+    double k;
+  } cases[] = {{false, 0, 265}, {false, 1, 272}, {true, 1, 265}};
+  for (const auto& c : cases) {
+    app->wheels.WheelChartType = static_cast<std::int16_t>(c.chartType);
+    if (c.dual) {
+      wheels::DualWheelCommand(*app);
+    } else {
+      wheels::SingleNatalWheelCommand(*app);
+    }
+    platform.ExpectMessage("", ui::MsgAnswer::Yes);
+    app->wheelsWindow.mnuPrintChartwheel.UserClick();
+    const auto& page = platform.printJobs.back().drawings[0];
+    auto scales = All<ui::DrawScale>(page);
+    ASSERT_FALSE(scales.empty());
+    const ui::DrawScale& s = scales.back();
+    EXPECT_NEAR(s.width / platform.printerPageWidthTwips, -s.height / platform.printerPageHeightTwips, 1e-12);
+    EXPECT_NEAR(s.left + s.width / 2, 0, 1e-9) << "centred across";
+    EXPECT_NEAR(s.top + s.height / 2, 0.9475 * -56, 1e-9) << "centred down, the wheel above the middle";
+    double needed = 2 * 0.9475 * c.k + 24;  // the box and the cusp labels' room
+    EXPECT_NEAR(s.width, std::max(needed, 2.36875 * c.k * platform.printerPageWidthTwips /
+                                              platform.printerPageHeightTwips),
+                1e-9);
+  }
+}
+
+TEST_F(WheelTest, CuspLabelsStandAtTheTablesPointsOrAtTheRim) {
+  wheels::SingleNatalWheelCommand(*app);
+  const auto& table = app->shell.CuspLabelPositions;
+  auto glyphTexts = Texts(Drawn(), common::kGlyphFace);
+  auto at = [&](double x, double y) {
+    return std::any_of(glyphTexts.begin(), glyphTexts.end(),
+                       [&](const ui::DrawText& t) { return std::abs(t.x - x) < 1e-9 && std::abs(t.y - y) < 1e-9; });
+  };
+  for (int i : {1, 4, 10}) {
+    for (int n = 0; n < 5; ++n) EXPECT_TRUE(at(table[10 * i - 10 + 2 * n], table[10 * i - 9 + 2 * n])) << i << "/" << n;
+  }
+  // A cusp at 5 degrees 7 minutes: bold 0 and 5, the sign, then 0 and 7.
+  app->chart.NatalChart.Cusps[4] = 95 + 7.0 / 60;
+  wheels::SingleNatalWheelCommand(*app);
+  std::vector<ui::DrawText> label;
+  for (const auto& t : Texts(Drawn(), common::kGlyphFace))
+    for (int n = 0; n < 5; ++n)
+      if (t.x == table[30 + 2 * n] && t.y == table[31 + 2 * n]) label.push_back(t);
+  ASSERT_EQ(label.size(), 5u);
+  EXPECT_EQ(label[0].text, "0");
+  EXPECT_TRUE(label[0].font.bold);
+  EXPECT_EQ(label[1].text, "5");
+  EXPECT_EQ(label[2].text, std::string(1, static_cast<char>(common::SignGlyphCode(4))));
+  EXPECT_EQ(label[3].text, "0");
+  EXPECT_FALSE(label[3].font.bold);
+  EXPECT_EQ(label[4].text, "7");
+
+  // European: the MC's label at the rim by its angle from the Descendant.
+  app->wheels.WheelChartType = 1;
+  wheels::SingleNatalWheelCommand(*app);
+  double a = wheels::CuspAngle(app->wheels.WheelCusps, 1);
+  auto rim = wheels::RimLabelPositions(a, false);
+  glyphTexts = Texts(Drawn(), common::kGlyphFace);
+  for (const auto& p : rim) EXPECT_TRUE(at(p.x, p.y)) << p.x << "," << p.y;
+}
+
+TEST_F(WheelTest, BodyRingsDrawEveryGlyphAndTheRetrogradeMark) {
+  wheels::DualWheelCommand(*app);
+  auto glyphTexts = Texts(Drawn(), common::kGlyphFace);
+  auto count = [&](int code) {
+    return std::count_if(glyphTexts.begin(), glyphTexts.end(),
+                         [&](auto& t) { return t.text == std::string(1, static_cast<char>(code)); });
+  };
+  for (int b = 1; b <= 15; ++b) {
+    if (b == 12 || b == 13) continue;  // may be dropped in a crowded house
+    EXPECT_EQ(count(common::BodyGlyphCode(b)), 2) << "body " << b << " on both rings";
+  }
+  EXPECT_EQ(count(common::kRetrogradeGlyphCode), 2) << "Chiron on both rings; the node never";
+  // The inner ring's bodies are placed among the outer chart's cusps.
+  EXPECT_EQ(app->wheels.WheelRingMode, 1);
+}
+
+TEST_F(WheelTest, LegendLines) {
+  wheels::SingleNatalWheelCommand(*app);
+  const auto& l = app->wheels.WheelLegendLines;
+  EXPECT_EQ(l[1], "Ann - natal");
+  EXPECT_EQ(l[2], "14 Mar 1990");
+  EXPECT_EQ(l[3], "9.05 P.M. (5)");
+  EXPECT_EQ(l[4], "71.04 WEST");
+  EXPECT_EQ(l[5], "42.21 NORTH");
+  EXPECT_EQ(l[6], "05h 07m 09s");
+  EXPECT_EQ(l[7], "Placidus");
+  auto zone = [](float z) { return wheels::ChartDataBlock(Input("1/2/2000", 12.0f, "A.M.", z, 0.5f, 1), "A.M.", 0); };
+  EXPECT_EQ(zone(0)[1], "12.00 A.M. (0)");
+  EXPECT_EQ(zone(-5.5f)[1], "12.00 A.M. (-5.5)");
+  EXPECT_EQ(zone(0)[2], "0.50 WEST");
+
+  // The window draws the lines in the legend face at the left edge.
+  auto texts = Texts(Drawn(), wheels::kLegendFace);
+  ASSERT_EQ(texts.size(), 14u) << "seven lines of each legend, empty ones too";
+  EXPECT_EQ(texts[2].text, "9.05 P.M. (5)");
+  EXPECT_DOUBLE_EQ(texts[0].x, -app->wheels.WheelHalfExtent + 10);
+
+  wheels::SingleChart2WheelCommand(*app);
+  EXPECT_EQ(l[1], "Transit chart");
+  EXPECT_EQ(l[3], "10.30 A.M. (-5.5)");
+  EXPECT_EQ(l[4], "0.50 EAST");
+  EXPECT_EQ(l[5], "33.50 SOUTH");
+  EXPECT_EQ(app->shell.OrbFilePath, app->ProgramFile("TRANSIT.ORB").string());
+
+  wheels::DualWheelCommand(*app);
+  const auto& inner = app->wheels.SecondWheelLegendLines;
+  EXPECT_EQ(inner[1], "Diurnal data");
+  EXPECT_EQ(inner[6], "Inner = transits");
+  EXPECT_EQ(inner[7], "");
+  SetOption(216, 1);
+  wheels::DualWheelCommand(*app);
+  EXPECT_EQ(inner[6], "Outer = transits");
+  SetOption(216, 0);
+
+  TickSecondPerson("Bob");
+  wheels::SingleChart2WheelCommand(*app);
+  EXPECT_EQ(l[1], "Bob");
+  EXPECT_EQ(app->shell.OrbFilePath, app->ProgramFile("NATAL.ORB").string());
+  wheels::DualWheelCommand(*app);
+  EXPECT_EQ(l[1], "Ann - natal");
+  EXPECT_EQ(inner[1], "Bob");
+  EXPECT_EQ(inner[7], "Inner - natal");
+  EXPECT_EQ(app->shell.OrbFilePath, app->ProgramFile("SYNASTRY.ORB").string());
+  EXPECT_TRUE(app->wheelsWindow.mnuSwitch.Visible());
+  app->wheelsWindow.mnuSwitch.UserClick();
+  EXPECT_EQ(l[1], "Bob - natal");
+  EXPECT_EQ(inner[1], "Ann");
+  EXPECT_EQ(l[3], "10.30 A.M. (-5.5)");
+}
+
+TEST_F(WheelTest, TheCompositePromptAsksAgainOutOfRangeAndAnEmptyAnswerEnds) {
+  TickSecondPerson("Bob");
+  platform.ExpectInput("");
+  wheels::SingleCompositeWheelCommand(*app);
+  EXPECT_FALSE(app->wheelsWindow.Visible());
+  EXPECT_EQ(app->chart.CompositeLatitudeText, "");
+
+  platform.ExpectInput("95");
+  platform.ExpectInput("42.5");
+  wheels::SingleCompositeWheelCommand(*app);
+  ASSERT_EQ(platform.inputPrompts.size(), 3u);
+  EXPECT_TRUE(app->wheelsWindow.Visible());
+  const auto& l = app->wheels.WheelLegendLines;
+  EXPECT_EQ(l[1], "Ann");
+  EXPECT_EQ(l[2], "Bob");
+  EXPECT_EQ(l[3], "Composite chart");
+  EXPECT_EQ(l[4], "Midpoint composite houses") << "the composite houses are always the midpoint houses";
+  EXPECT_EQ(l[5], "Placidus");
+  EXPECT_EQ(app->chart.ChartKind, 6);
+  EXPECT_EQ(app->shell.OrbFilePath, app->ProgramFile("COMPOSIT.ORB").string());
+}
+
+TEST_F(WheelTest, PrintingFaultsWarnAndTheSwitchStateIsKept) {
+  TickSecondPerson("Bob");
+  wheels::DualWheelCommand(*app);
+  app->wheelsWindow.mnuSwitch.UserClick();
+  ASSERT_EQ(app->wheels.DualWheelSwitched, 1);
+
+  platform.printerFails = true;
+  platform.ExpectMessage("", ui::MsgAnswer::Yes);
+  platform.ExpectMessage("The printout could not be finished.");
+  app->wheelsWindow.mnuPrintChartwheel.UserClick();
+  EXPECT_EQ(platform.messages.back().title, "Warning!");
+  platform.printerFails = false;
+
+  platform.printerPageWidthTwips = 0;
+  platform.ExpectMessage("", ui::MsgAnswer::Yes);
+  platform.ExpectMessage("The printout could not be finished.");
+  app->wheelsWindow.mnuPrintChartwheel.UserClick();
+  platform.printerPageWidthTwips = 11520;
+
+  platform.ExpectMessage("", ui::MsgAnswer::Cancel);
+  size_t jobs = platform.printJobs.size();
+  app->wheelsWindow.mnuPrintChartwheel.UserClick();
+  EXPECT_EQ(platform.printJobs.size(), jobs) << "Cancel prints nothing";
+
+  platform.ExpectMessage("", ui::MsgAnswer::Yes);
+  app->wheelsWindow.mnuPrintChartwheel.UserClick();
+  EXPECT_EQ(app->wheels.DualWheelSwitched, 1) << "the print keeps the Switch state";
+  auto legends = Texts(platform.printJobs.back().drawings[0], wheels::kLegendFace);
+  ASSERT_FALSE(legends.empty());
+  EXPECT_EQ(legends[0].text, "Bob - natal");
+  EXPECT_EQ(platform.CurrentPointer(), ui::Pointer::Default);
+}
+
+TEST_F(WheelTest, HalfPageIsTheWhiteWindowImageAcrossTheTopOfThePage) {
+  SetOption(100, 1);  // a navy window background
+  wheels::DualWheelCommand(*app);
+  platform.ExpectMessage("", ui::MsgAnswer::No);
+  app->wheelsWindow.mnuPrintChartwheel.UserClick();
+  ASSERT_EQ(platform.printJobs.size(), 1u);
+  const auto& page = platform.printJobs[0].drawings[0];
+  auto boxes = All<ui::DrawBox>(page);
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes[0].fillColor, ui::kWhite) << "white whatever slot 100 holds";
+  auto scales = All<ui::DrawScale>(page);
+  ASSERT_FALSE(scales.empty());
+  const ui::DrawScale& s = scales.back();
+  EXPECT_NEAR(s.width / platform.printerPageWidthTwips, -s.height / platform.printerPageHeightTwips, 1e-12);
+  double width = platform.screen.widthTwips - ui::Form::kFrameWidthTwips;
+  double height = platform.screen.heightTwips - ui::Form::kFrameHeightTwips - ui::Form::kMenuHeightTwips;
+  int k = wheels::WindowHalfExtent(width, height);
+  EXPECT_DOUBLE_EQ(s.left, -k);
+  EXPECT_NEAR(s.top, k * height / width, 1e-9) << "the image's top at the page's top";
+  auto lines = All<ui::DrawCircle>(page);
+  EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](auto& c) { return c.pie && c.color == ui::kBlack; }))
+      << "black house lines";
+  // Afterwards the window is drawn in its own colours again.
+  EXPECT_EQ(All<ui::DrawBox>(Drawn())[0].fillColor, common::PaletteColor(1));
+}
+
+TEST_F(WheelTest, TheOrbChooserLeavesTheNamesAndCitiesListsAlone) {
+  std::ofstream(folder.path() / "MINE.ORB") << "8\r\n";
+  wheels::SingleNatalWheelCommand(*app);
+  app->names.NamesOnFile.AddItem("F Someone");
+  const int names = app->names.NamesOnFile.ListCount();
+  PickInChooserWhenAsked("MINE.ORB");
+  app->wheelsWindow.mnuOrbsChange.UserClick();
+  EXPECT_EQ(app->shell.OrbFilePath, (folder.path() / "MINE.ORB").string());
+  EXPECT_EQ(app->names.NamesOnFile.ListCount(), names) << "the pair runs still see every name";
+}
+
+TEST_F(WheelTest, WindowMenusFollowTheWheelKind) {
+  wheels::SingleNatalWheelCommand(*app);
+  EXPECT_FALSE(app->wheelsWindow.mnuSwitch.Visible());
+  EXPECT_TRUE(app->wheelsWindow.mnuChartType.Visible());
+  app->wheelsWindow.mnuCTEuropean.UserClick();
+  EXPECT_EQ(app->wheels.WheelChartType, 1);
+  EXPECT_TRUE(app->wheelsWindow.mnuCTEuropean.Checked());
+  wheels::DualWheelCommand(*app);
+  EXPECT_FALSE(app->wheelsWindow.mnuChartType.Visible());
+  EXPECT_FALSE(app->wheelsWindow.mnuSwitch.Visible()) << "transits: no Switch";
+  app->wheelsWindow.UserKey(27);
+  EXPECT_EQ(app->desktop.ActiveForm(), &app->mainWindow);
+  app->wheelsWindow.mnuHelp.UserClick();
+  EXPECT_EQ(app->shell.HelpFileName, "\\WHEELS.HLP");
+}
+
+TEST_F(WheelTest, PrintedLegendsTheSiderealMarkAndTheAddressBlock) {
+  auto printOnce = [&] {
+    platform.ExpectMessage("", ui::MsgAnswer::Yes);
+    app->wheelsWindow.mnuPrintChartwheel.UserClick();
+    return Texts(platform.printJobs.back().drawings[0], wheels::kLegendFace);
+  };
+  auto has = [](const std::vector<ui::DrawText>& texts, const std::string& text) {
+    return std::any_of(texts.begin(), texts.end(), [&](auto& t) { return t.text == text; });
+  };
+  std::ofstream(folder.path() / "PERSONAL.NAM") << "Jane Roe\r\n12 High Street\r\n";
+  wheels::SingleNatalWheelCommand(*app);
+  auto texts = printOnce();
+  EXPECT_FALSE(has(texts, "Sidereal"));
+  EXPECT_FALSE(has(texts, "Jane Roe")) << "slot 174 is 0: no address block";
+  EXPECT_EQ(texts[0].text, "Ann - natal");
+  EXPECT_DOUBLE_EQ(texts[0].x, -0.9475 * 265 + 30);
+  EXPECT_DOUBLE_EQ(texts[0].y, 0.9475 * (1.25 * 265 - 56) - app->shell.OptionValues[243]);
+
+  SetOption(198, 1);
+  SetOption(174, 1);
+  SetOption(177, 10);
+  texts = printOnce();
+  ASSERT_TRUE(has(texts, "Sidereal"));
+  EXPECT_EQ(texts[7].text, "Sidereal") << "on the line below the first legend";
+  auto address = std::find_if(texts.begin(), texts.end(), [](auto& t) { return t.text == "Jane Roe"; });
+  ASSERT_NE(address, texts.end());
+  EXPECT_LT(address->x, 0.9475 * 265 - 10) << "ending 10 units left of the right edge";
+  EXPECT_FALSE(has(Texts(Drawn(), wheels::kLegendFace), "Sidereal")) << "the window never shows it";
+
+  std::filesystem::remove(folder.path() / "PERSONAL.NAM");
+  texts = printOnce();  // no file: no block and no message
+  EXPECT_FALSE(has(texts, "Jane Roe"));
+}
+
+TEST_F(WheelTest, ANinetyDegreeWheelStaysAmerican) {
+  app->wheels.WheelChartType = 1;
+  wheels::SingleNatalWheelCommand(*app);
+  app->wheels.WheelLegendLines[1] = "Ann 90 degree wheel";
+  app->wheelsWindow.Unload();
+  app->wheelsWindow.Show();
+  EXPECT_EQ(app->wheels.WheelChartType, 0);
+  app->wheelsWindow.mnuCTEuropean.UserClick();
+  EXPECT_EQ(app->wheels.WheelChartType, 0) << "European is refused";
+  EXPECT_FALSE(app->wheelsWindow.mnuSwitch.Visible());
+}
+
+}  // namespace

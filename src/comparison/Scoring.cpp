@@ -253,7 +253,7 @@ class RunBuilder {
   // the list of aspects within one degree when its aspect is that close to exact. A
   // pair with a parallel alone has no aspect and so no distance from one.
   void PairEndLines(int a, int b, const PairScore& score, const PairTally& tally) {
-    if (!(tally.power > 0)) return;
+    if (!options_.FactorTexts || !(tally.power > 0)) return;
     std::string line = FactorLine(a, b, tally.power, tally.netHarmony);
     if (IsImportantFactorPair(a, b, options_.UseChiron)) AppendLine(run_.ImportantFactorText, line);
     if (score.aspect.Found() && std::fabs(score.aspect.deviation) < 1) {

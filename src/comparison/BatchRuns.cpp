@@ -149,6 +149,9 @@ class DirectPath : public PairPath {
         filesOpen_(app.ephemeris) {}
 
   bool Load(int i, int j) override {
+    // The loaders rewrite a date when they read it; the texts before are kept so that
+    // the end can load the last pairs into the windows as they were loaded.
+    Loading loading{i, j, Date(i), Date(j)};
     people::PrepareRecordDate(records_, i, dateOrder_);
     bool loaded = Read(i);
     if (loaded) {
@@ -156,10 +159,10 @@ class DirectPath : public PairPath {
       loaded = Read(j);
     }
     if (!loaded) {
-      failedLoad_ = {i, j};
+      failedLoad_ = std::move(loading);
       return false;
     }
-    lastLoaded_ = {i, j};
+    lastLoaded_ = std::move(loading);
     return true;
   }
 
@@ -179,7 +182,7 @@ class DirectPath : public PairPath {
       return false;
     }
     lastFlag_ = 0;
-    lastComputed_ = {i, j};
+    lastComputed_ = Computed{i, a.chart, b.chart};
     if (app_.shell.OptionValues[Slot::EmptyReportAfterChart] != 0) shell::EmptyDataBuffer(app_.shell.Report);
     return true;
   }
@@ -202,13 +205,15 @@ class DirectPath : public PairPath {
   }
 
   void Finish() override {
-    if (lastLoaded_) LoadIntoWindows(app_, lastLoaded_->first, lastLoaded_->second);
-    if (failedLoad_) LoadIntoWindows(app_, failedLoad_->first, failedLoad_->second);
+    // The windows get the last pair loaded (and the one whose loading failed) through
+    // the loaders themselves, from the dates as they stood before those loads.
+    if (failedLoad_) Restore(*failedLoad_);
+    if (lastLoaded_) Restore(*lastLoaded_);
+    if (lastLoaded_) LoadIntoWindows(app_, lastLoaded_->i, lastLoaded_->j);
+    if (failedLoad_) LoadIntoWindows(app_, failedLoad_->i, failedLoad_->j);
     if (lastComputed_) {
-      const Person& a = people_[static_cast<size_t>(lastComputed_->first)];
-      const Person& b = people_[static_cast<size_t>(lastComputed_->second)];
       app_.chart.AnglesOption = anglesOption_;
-      chart::KeepComputedCharts(app_, Name(lastComputed_->first), *a.chart, *b.chart);
+      chart::KeepComputedCharts(app_, Name(lastComputed_->i), *lastComputed_->natal, *lastComputed_->second);
     }
     if (computed_) {
       app_.chart.InputErrorFlag = static_cast<std::int16_t>(lastFlag_);
@@ -218,17 +223,31 @@ class DirectPath : public PairPath {
 
  private:
   struct Person {
+    std::string date;  // the date text the data were read from
     std::optional<common::BirthData> data;
     std::optional<bool> polar;
-    std::optional<chart::PersonChart> chart;
+    std::shared_ptr<const chart::PersonChart> chart;
+  };
+  // One loading step: the pair and the two dates before it.
+  struct Loading {
+    int i, j;
+    std::string dateI, dateJ;
   };
 
   const std::string& Name(int k) const { return records_.NamesFileNames[static_cast<size_t>(k)]; }
+  std::string& Date(int k) { return records_.NamesFileDates[static_cast<size_t>(k)]; }
+
+  void Restore(const Loading& loading) {
+    Date(loading.j) = loading.dateJ;
+    Date(loading.i) = loading.dateI;
+  }
 
   bool Read(int k) {
     Person& p = people_[static_cast<size_t>(k)];
-    // A record once read stays as it was read: loading it again changes nothing.
-    if (!p.data) p.data = people::BirthDataOfRecord(records_, k, dateOrder_);
+    // A record is read again only when its date text changed since (a date that the
+    // year-first rewrite does not leave with a blank in fifth place changes at every load).
+    if (p.data && p.date == Date(k)) return true;
+    p = Person{Date(k), people::BirthDataOfRecord(records_, k, dateOrder_), std::nullopt, nullptr};
     return p.data.has_value();
   }
 
@@ -238,7 +257,10 @@ class DirectPath : public PairPath {
   }
 
   const chart::PersonChart& Chart(Person& p) {
-    if (!p.chart) p.chart = chart::ComputePersonChart(app_.ephemeris, *p.data, dateOrder_, houseSystem_, base_);
+    if (!p.chart) {
+      p.chart = std::make_shared<const chart::PersonChart>(
+          chart::ComputePersonChart(app_.ephemeris, *p.data, dateOrder_, houseSystem_, base_));
+    }
     return *p.chart;
   }
 
@@ -250,9 +272,14 @@ class DirectPath : public PairPath {
   common::ChartSet base_;  // the current chart at the start: the slots no chart fills
   std::vector<Person> people_;
   chart::EphemerisFilesOpen filesOpen_;
-  std::optional<std::pair<int, int>> lastLoaded_;
-  std::optional<std::pair<int, int>> failedLoad_;
-  std::optional<std::pair<int, int>> lastComputed_;
+  std::optional<Loading> lastLoaded_;
+  std::optional<Loading> failedLoad_;
+  // The charts of the last pair computed (a later reading may replace a person's).
+  struct Computed {
+    int i;
+    std::shared_ptr<const chart::PersonChart> natal, second;
+  };
+  std::optional<Computed> lastComputed_;
   bool computed_ = false;
   int lastFlag_ = 0;
   std::string lastError_;

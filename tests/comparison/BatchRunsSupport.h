@@ -9,7 +9,9 @@
 
 #include "common/OptionSlots.h"
 #include "comparison/BatchRuns.h"
+#include "people/InputWindows.h"
 #include "people/NamesWindow.h"
+#include "search/ParamsWindow.h"
 #include "shell/LongRun.h"
 #include "support/TestSupport.h"
 

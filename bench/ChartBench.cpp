@@ -70,5 +70,3 @@ void BM_CosmodynesEngineRun(benchmark::State& state) {
 BENCHMARK(BM_CosmodynesEngineRun);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -172,7 +172,7 @@ class DirectPath : public PairPath {
     lastFlag_ = 1;
     Person& a = people_[static_cast<size_t>(i)];
     Person& b = people_[static_cast<size_t>(j)];
-    if (chart::NatalChecksFail(*a.data) || chart::DiurnalChecksFail(*b.data) || Polar(a) || Polar(b)) return false;
+    if (NatalFails(a) || DiurnalFails(b) || Polar(a) || Polar(b)) return false;
     if (!Chart(a).ok) {
       lastError_ = a.chart->errorText;
       return false;
@@ -189,7 +189,7 @@ class DirectPath : public PairPath {
 
   bool PersonOneRefused(int i) override {
     Person& a = people_[static_cast<size_t>(i)];
-    return chart::NatalChecksFail(*a.data) || Polar(a) || !Chart(a).ok;
+    return NatalFails(a) || Polar(a) || !Chart(a).ok;
   }
 
   std::string Header(int i) override {
@@ -201,7 +201,7 @@ class DirectPath : public PairPath {
     const Person& a = people_[static_cast<size_t>(i)];
     const Person& b = people_[static_cast<size_t>(j)];
     CompareBatchPair(app_, {a.chart->current, b.chart->current, a.chart->input, b.chart->input, anglesOption_,
-                            Name(i), a.data->Email, true, Name(j), b.data->Email});
+                            ShownDate(a), ShownDate(b), Name(i), a.data->Email, true, Name(j), b.data->Email});
   }
 
   void Finish() override {
@@ -225,8 +225,9 @@ class DirectPath : public PairPath {
   struct Person {
     std::string date;  // the date text the data were read from
     std::optional<common::BirthData> data;
-    std::optional<bool> polar;
+    std::optional<bool> natalFails, diurnalFails, polar;
     std::shared_ptr<const chart::PersonChart> chart;
+    mutable std::optional<std::string> shownDate;  // the chart's date as the result line shows it
   };
   // One loading step: the pair and the two dates before it.
   struct Loading {
@@ -247,8 +248,23 @@ class DirectPath : public PairPath {
     // A record is read again only when its date text changed since (a date that the
     // year-first rewrite does not leave with a blank in fifth place changes at every load).
     if (p.data && p.date == Date(k)) return true;
-    p = Person{Date(k), people::BirthDataOfRecord(records_, k, dateOrder_), std::nullopt, nullptr};
+    p = Person{};
+    p.date = Date(k);
+    p.data = people::BirthDataOfRecord(records_, k, dateOrder_);
     return p.data.has_value();
+  }
+
+  bool NatalFails(Person& p) {
+    if (!p.natalFails) p.natalFails = chart::NatalChecksFail(*p.data);
+    return *p.natalFails;
+  }
+  bool DiurnalFails(Person& p) {
+    if (!p.diurnalFails) p.diurnalFails = chart::DiurnalChecksFail(*p.data);
+    return *p.diurnalFails;
+  }
+  const std::string& ShownDate(const Person& p) const {
+    if (!p.shownDate) p.shownDate = chart::FormatChartDate(p.chart->input.DateText, dateOrder_);
+    return *p.shownDate;
   }
 
   bool Polar(Person& p) {

@@ -74,10 +74,8 @@ void StoreBatchResult(App& app, const BatchPair& pair, const ChartTotals& totals
   const common::RunModeFlags& flags = app.shell.RunMode;
   State& s = app.comparison;
   bool fullDetails = flags.BatchFullDetails == 1;
-  std::string natalDate = chart::FormatChartDate(pair.inputA.DateText, app.shell.DateOrder);
-  std::string diurnalDate = chart::FormatChartDate(pair.inputB.DateText, app.shell.DateOrder);
-  PrefixFields fields{pair.natalName,       natalDate,   pair.natalEmail,   pair.secondPerson,
-                      pair.secondPersonName, diurnalDate, pair.diurnalEmail, fullDetails};
+  PrefixFields fields{pair.natalName,       pair.natalDate,   pair.natalEmail,   pair.secondPerson,
+                      pair.secondPersonName, pair.diurnalDate, pair.diurnalEmail, fullDetails};
   int width = ResultLineWidth(fullDetails);
   std::string prefix = FitPrefix(ResultPrefix(fields), width);
   std::string scores = ScorePart(totals.power, totals.netHarmony, prefix.size(), width);
@@ -235,9 +233,11 @@ void CompareCosmodynes(App& app) {
   if (app.shell.RunMode.BatchMode == 1) {
     const chart::State& c = app.chart;
     people::DiurnalInputWindow& w = app.inputD1;
-    CompareBatchPair(app, {c.NatalChart, c.DiurnalChart, c.NatalChartInput, c.DiurnalChartInput,
-                           c.AnglesOption, c.NatalName, app.inputD.txtEmail.Text(), w.chk2ndPerson.Value() == 1,
-                           w.chk2ndPerson.Caption(), w.txtDiurnalEmail.Text()});
+    const std::string natalDate = chart::FormatChartDate(c.NatalChartInput.DateText, app.shell.DateOrder);
+    const std::string diurnalDate = DiurnalDate(app);
+    CompareBatchPair(app, {c.NatalChart, c.DiurnalChart, c.NatalChartInput, c.DiurnalChartInput, c.AnglesOption,
+                           natalDate, diurnalDate, c.NatalName, app.inputD.txtEmail.Text(),
+                           w.chk2ndPerson.Value() == 1, w.chk2ndPerson.Caption(), w.txtDiurnalEmail.Text()});
     return;
   }
   ComparisonOptions options = ReadComparisonOptions(app);

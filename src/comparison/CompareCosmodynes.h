@@ -32,6 +32,10 @@ struct BatchPair {
   const common::ChartInput& inputA;
   const common::ChartInput& inputB;
   int anglesOption;
+  // The two dates as the line shows them ("dd mmm yyyy", chart::FormatChartDate of the
+  // inputs' date texts).
+  const std::string& natalDate;
+  const std::string& diurnalDate;
   const std::string& natalName;
   const std::string& natalEmail;
   bool secondPerson;  // "2nd Person" ticked

@@ -217,6 +217,20 @@ TEST_F(BatchRunsTest, OneVsAllWhosePersonOneIsRefusedEndsAtOnce) {
   }
 }
 
+TEST_F(BatchRunsTest, InOneVsAllASkippedPairWritesNoHeader) {
+  for (BatchPath path : kBothPaths) {
+    UseNames({kThree[0], kPolar, kThree[1]});
+    SelectName(*app, "m Al");
+    OneVsAll(path);
+    std::vector<std::string> page = Page();
+    ASSERT_EQ(page.size(), 8u) << PathName(path);
+    EXPECT_EQ(page[1].substr(0, 12), "  m,Al,05 Ma");
+    EXPECT_EQ(page[2].substr(0, 15), "  m Al and f Be");
+    EXPECT_EQ(page[3], "  1 pairs skipped; the first: m Al and f Ingrid Solvang.");
+    EXPECT_EQ(page[6], app->comparison.Results.ResultLines[0]);
+  }
+}
+
 TEST_F(BatchRunsTest, AllVsAllWithNoPairThroughTheFiltersSaysSoWithoutABox) {
   const struct {
     std::vector<Person> people;

@@ -1,5 +1,6 @@
 #include "comparison/BatchRuns.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <exception>
@@ -407,7 +408,8 @@ void BatchRun::Start() {
 }
 
 void BatchRun::Loop(PairPath& path, Progress& progress) {
-  n_ = app_.names.NamesOnFile.ListCount();
+  // One list entry per record; the runs address the records.
+  n_ = std::min(app_.names.NamesOnFile.ListCount(), app_.people.NameRecords.Count());
   ordered_ = app_.shell.OptionValues[Slot::AllVsAllOrderedPairs] != 0;
   sexes_ = app_.params.optSame.Value() ? 1 : (app_.params.optOpposite.Value() ? 2 : 0);
   yearLimit_ = common::LeadingNumber(app_.names.Text2.Text());

@@ -102,5 +102,3 @@ void BM_NatalCosmodynesBatchSummary(benchmark::State& state) {
 BENCHMARK(BM_NatalCosmodynesBatchSummary);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -9,88 +9,85 @@ namespace chart {
 
 namespace {
 
-// The texts of one window's birth data boxes.
-struct Fields {
-  const std::string& month;
-  const std::string& day;
-  const std::string& year;
-  const std::string& hour;
-  const std::string& minute;
-  const std::string& zone;
-  const std::string& longDeg;
-  const std::string& longMin;
-  const std::string& latDeg;
-  const std::string& latMin;
-  bool west;
-};
-
-// The texts of one input window's birth data boxes (InputD or InputD1).
-Fields FieldsOf(const people::BirthDataControls& c) {
-  return {c.month.Text(),  c.day.Text(),    c.year.Text(),    c.hour.Text(),
-          c.minute.Text(), c.zone.Text(),   c.longDeg.Text(), c.longMin.Text(),
-          c.latDeg.Text(), c.latMin.Text(), c.west.Value()};
-}
-
-Fields NatalFields(App& app) { return FieldsOf(app.inputD.Birth()); }
-Fields DiurnalFields(App& app) { return FieldsOf(app.inputD1.Birth()); }
+common::BirthData NatalData(App& app) { return people::BirthDataOf(app.inputD.Birth()); }
+common::BirthData DiurnalData(App& app) { return people::BirthDataOf(app.inputD1.Birth()); }
 
 // A field's value: the number at the start of its text, 0 when there is none.
 double Value(const std::string& text) { return common::LeadingNumber(text); }
 
-void Refuse(App& app, const char* message) {
-  app.chart.InputErrorFlag = 1;
-  ui::ShowMessage(app.platform, message, ui::MsgIcon::Information, "Warning!");
-}
-
-void CheckFilled(App& app, const Fields& f, const char* message) {
-  const bool failed[] = {
-      Value(f.month) == 0 || Value(f.day) == 0 || Value(f.year) == 0,
-      f.month.empty() || f.day.empty() || f.year.empty(),
-      f.hour.empty() || f.minute.empty() || f.zone.empty(),
-      f.longDeg.empty() || f.longMin.empty(),
-      f.latDeg.empty() || f.latMin.empty(),
-      Value(f.zone) < -2 && f.west,
-  };
-  for (bool group : failed) {
-    if (group) Refuse(app, message);
+// A failing group sets the flag; the box is shown only outside a batch run.
+void Refuse(App& app, const char* message, int groups = 1) {
+  for (int g = 0; g < groups; ++g) {
+    app.chart.InputErrorFlag = 1;
+    if (app.shell.RunMode.BatchMode == 1) continue;
+    ui::ShowMessage(app.platform, message, ui::MsgIcon::Information, "Warning!");
   }
 }
 
-// Groups 1 to 4 for both windows; the natal window also has group 5.
-void CheckRanges(App& app, const Fields& f, bool withLatitudeMinutes, const char* message) {
-  const bool failed[] = {
-      Value(f.month) > 12 || Value(f.day) > 31 || Value(f.year) > 2099,
-      Value(f.hour) > 12 || Value(f.minute) > 59,
-      Value(f.zone) > 12 || Value(f.zone) < -13,
-      Value(f.longDeg) > 180 || Value(f.longMin) > 59,
-      withLatitudeMinutes && Value(f.latMin) > 59,
-  };
-  for (bool group : failed) {
-    if (group) Refuse(app, message);
-  }
-}
-
-bool TooFarFromTheEquator(const Fields& f) {
-  double degrees = Value(f.latDeg);
-  return degrees > 66 || (degrees == 66 && Value(f.latMin) > 0);
+bool HousesWithoutPolarLimit(App& app) {
+  return app.mainWindow.mnuHouseMeridian.Checked() || app.mainWindow.mnuHouseMorinus.Checked();
 }
 
 }  // namespace
 
+int FailingFilledGroups(const common::BirthData& f) {
+  const bool failed[] = {
+      Value(f.Month) == 0 || Value(f.Day) == 0 || Value(f.Year) == 0,
+      f.Month.empty() || f.Day.empty() || f.Year.empty(),
+      f.Hour.empty() || f.Minute.empty() || f.TimeZone.empty(),
+      f.LongitudeDegrees.empty() || f.LongitudeMinutes.empty(),
+      f.LatitudeDegrees.empty() || f.LatitudeMinutes.empty(),
+      Value(f.TimeZone) < -2 && !f.East,
+  };
+  int count = 0;
+  for (bool group : failed) count += group ? 1 : 0;
+  return count;
+}
+
+int FailingRangeGroups(const common::BirthData& f, bool natal) {
+  const bool failed[] = {
+      Value(f.Month) > 12 || Value(f.Day) > 31 || Value(f.Year) > 2099,
+      Value(f.Hour) > 12 || Value(f.Minute) > 59,
+      Value(f.TimeZone) > 12 || Value(f.TimeZone) < -13,
+      Value(f.LongitudeDegrees) > 180 || Value(f.LongitudeMinutes) > 59,
+      natal && Value(f.LatitudeMinutes) > 59,
+  };
+  int count = 0;
+  for (bool group : failed) count += group ? 1 : 0;
+  return count;
+}
+
+bool AbovePolarLimit(const common::BirthData& f) {
+  double degrees = Value(f.LatitudeDegrees);
+  return degrees > 66 || (degrees == 66 && Value(f.LatitudeMinutes) > 0);
+}
+
+bool NatalChecksFail(const common::BirthData& data) {
+  return FailingFilledGroups(data) > 0 || FailingRangeGroups(data, true) > 0;
+}
+
+bool DiurnalChecksFail(const common::BirthData& data) {
+  return FailingFilledGroups(data) > 0 || FailingRangeGroups(data, false) > 0;
+}
+
+bool PolarCheckFails(App& app, const common::BirthData& data) {
+  return !HousesWithoutPolarLimit(app) && AbovePolarLimit(data);
+}
+
 void CheckInputFilled(App& app) {
-  CheckFilled(app, NatalFields(app), kNatalInputError);
-  CheckFilled(app, DiurnalFields(app), kDiurnalInputError);
+  Refuse(app, kNatalInputError, FailingFilledGroups(NatalData(app)));
+  Refuse(app, kDiurnalInputError, FailingFilledGroups(DiurnalData(app)));
 }
 
 void CheckPolarLatitude(App& app) {
-  if (app.mainWindow.mnuHouseMeridian.Checked() || app.mainWindow.mnuHouseMorinus.Checked()) return;
-  if (TooFarFromTheEquator(DiurnalFields(app)) || TooFarFromTheEquator(NatalFields(app))) {
-    Refuse(app, kPolarLatitudeError);
-  }
+  if (HousesWithoutPolarLimit(app)) return;
+  if (AbovePolarLimit(DiurnalData(app)) || AbovePolarLimit(NatalData(app))) Refuse(app, kPolarLatitudeError);
 }
 
-void CheckNatalRanges(App& app) { CheckRanges(app, NatalFields(app), true, kNatalInputError); }
+void CheckNatalRanges(App& app) { Refuse(app, kNatalInputError, FailingRangeGroups(NatalData(app), true)); }
 
-void CheckDiurnalRanges(App& app) { CheckRanges(app, DiurnalFields(app), false, kDiurnalInputError); }
+void CheckDiurnalRanges(App& app) {
+  Refuse(app, kDiurnalInputError, FailingRangeGroups(DiurnalData(app), false));
+}
 
 }  // namespace chart

@@ -1,7 +1,10 @@
 #pragma once
 // The checks of both input windows before a computation. Every failing group of
 // tests shows one "Warning!" and sets InputErrorFlag; all checks always run to
-// their end.
+// their end. In a batch run (BatchMode 1) the groups still fail and set the flag, but
+// no box is shown: the run skips the pair and says so on its page.
+
+#include "common/ChartTypes.h"
 
 class App;
 
@@ -11,6 +14,21 @@ inline constexpr const char* kNatalInputError = "Error in natal input data secti
 inline constexpr const char* kDiurnalInputError = "Error in diurnal input data section. Please correct.";
 inline constexpr const char* kPolarLatitudeError =
     "Your latitude is too high. Lower to 66 degrees, 00 minutes or below OR change house systems.";
+
+// The checks as functions of one window's birth data: how many groups fail.
+// Six groups of missing or zero fields.
+int FailingFilledGroups(const common::BirthData& data);
+// The range groups: 1 to 4 for both windows, 5 (latitude minutes) for the natal one.
+int FailingRangeGroups(const common::BirthData& data, bool natal);
+// Latitude above 66 degrees 00 minutes (the sign plays no part).
+bool AbovePolarLimit(const common::BirthData& data);
+
+// Whether the checks refuse a person in the natal window (filled and natal ranges),
+// in the second-chart window (filled and second-chart ranges), and by the polar rule
+// (which the Meridian and Morinus house systems switch off).
+bool NatalChecksFail(const common::BirthData& data);
+bool DiurnalChecksFail(const common::BirthData& data);
+bool PolarCheckFails(App& app, const common::BirthData& data);
 
 void CheckInputFilled(App& app);
 void CheckPolarLatitude(App& app);

@@ -8,6 +8,7 @@
 #include "chart/HousePlacement.h"
 #include "chart/InputTransfer.h"
 #include "chart/JulianDay.h"
+#include "chart/PersonChart.h"
 #include "chart/ReportHeadings.h"
 #include "common/OptionSlots.h"
 #include "comparison/CompareCosmodynes.h"
@@ -43,60 +44,6 @@ double TwentyFourHour(double hour, bool am) {
 }
 
 namespace {
-
-// The clock time and place of one window into the ephemeris request.
-struct ClockAndPlace {
-  const std::string& hour;
-  const std::string& minute;
-  bool am;
-  float zone;
-  const std::string& longDeg;
-  const std::string& longMin;
-  bool west;
-  const std::string& latDeg;
-  const std::string& latMin;
-  bool south;
-};
-
-// The clock time and place boxes of an input window; the zone and the two place
-// directions come from the chart input that the transfer made of the same window.
-ClockAndPlace ClockAndPlaceOf(const people::BirthDataControls& c, float zone, bool west, bool south) {
-  return {c.hour.Text(), c.minute.Text(), c.am.Value(),    zone, c.longDeg.Text(), c.longMin.Text(),
-          west,          c.latDeg.Text(), c.latMin.Text(), south};
-}
-
-void FillRequest(common::EphemerisRequest& request, const common::ChartInput& input, const ClockAndPlace& c) {
-  request.EphemerisDay = input.Day;
-  request.EphemerisMonth = input.Month;
-  request.EphemerisYear = input.Year;
-  request.EphemerisHourUT = static_cast<float>(TwentyFourHour(BoxNumber(c.hour), c.am) + c.zone);
-  request.EphemerisMinute = static_cast<float>(BoxNumber(c.minute));
-  double longitude = BoxNumber(c.longDeg) + BoxNumber(c.longMin) / 60.0;
-  double latitude = BoxNumber(c.latDeg) + BoxNumber(c.latMin) / 60.0;
-  request.HouseLongitude = c.west ? -longitude : longitude;
-  request.HouseLatitude = c.south ? -latitude : latitude;
-  request.SkipHousesFlag = 0;
-}
-
-// One chart through the ephemeris and the house placement into target; false when
-// the ephemeris refused it.
-bool ComputeChart(App& app, common::ChartSet& target) {
-  State& s = app.chart;
-  EphemerisOutcome outcome = app.ephemeris.CalcChartPositions(s.EphemerisRequest, s.CurrentChart);
-  if (!outcome.ok) {
-    s.LastEphemerisError = outcome.errorText;
-    return false;
-  }
-  target.SiderealTimeText = s.CurrentChart.SiderealTimeText;
-  target.Cusps = s.CurrentChart.Cusps;
-  AssignPlanetHouses(s.CurrentChart);
-  target.HousePlacementText = s.CurrentChart.HousePlacementText;
-  CalcAngleDeclinations(s.CurrentChart);
-  target.Longitudes = s.CurrentChart.Longitudes;
-  target.Declinations = s.CurrentChart.Declinations;
-  target.RetrogradeFlags = s.CurrentChart.RetrogradeFlags;
-  return true;
-}
 
 // A refused computation puts back the chart state of the previous one, so that every
 // report, wheel and run still reads one pair of charts with its own names and data;
@@ -154,56 +101,32 @@ void CalcNatalAndDiurnalCharts(App& app) {
   CheckDiurnalRanges(app);
   if (s.InputErrorFlag == 1) return StopOnRefusedInput(app, std::move(previous));
 
-  // The input windows go away and both windows' data are read. The wheels' share of the state waits until
-  // both charts stand.
+  // The input windows go away and both windows' data are read; each chart is then
+  // computed from what its window holds, as the batch runs compute a person.
   app.platform.SetPointer(ui::Pointer::Hourglass);
   natal.Hide();
   diurnal.Hide();
   app.names.Hide();
   app.geograph.Hide();
   app.params.Hide();
-  s.NatalName = natal.txtName.Text();
-  s.HouseSystemCode = CheckedHouseSystemCode(app);
-  s.EphemerisRequest.HouseSystemCode = s.HouseSystemCode;
-  ReadNatalInput(app);
-  ReadDiurnalInput(app);
-  s.NatalEastWestWord = s.EastWestWord;
-  s.NatalNorthSouthWord = s.NorthSouthWord;
-
-  // The natal chart.
-  s.ChartKind = 0;
-  s.NatalJulianDay = CalcChartJulianDay(s.NatalChartInput);
-  FillRequest(s.EphemerisRequest, s.NatalChartInput,
-              ClockAndPlaceOf(natal.Birth(), s.NatalChartInput.TimeZone, s.NatalEastWestWord == "WEST",
-                              s.NatalNorthSouthWord == "SOUTH"));
-  if (!ComputeChart(app, s.NatalChart)) return StopOnEphemerisError(app, std::move(previous));
-
-  // Chart 2.
-  const common::ChartInput& second = s.DiurnalChartInput;
-  s.ChartKind = 3;
-  s.DiurnalJulianDay = CalcChartJulianDay(second);
-  FillRequest(s.EphemerisRequest, second,
-              ClockAndPlaceOf(diurnal.Birth(), second.TimeZone, second.EastWestWord != "EAST",
-                              second.NorthSouthWord != "NORTH"));
-  if (!ComputeChart(app, s.DiurnalChart)) return StopOnEphemerisError(app, std::move(previous));
-
-  // The wheel legends and the wheel copies of both charts.
-  app.wheels.WheelLegendLines.assign(8, std::string());
-  app.wheels.SecondWheelLegendLines.assign(8, std::string());
-  app.wheels.DualWheelSwitched = 0;
-  app.wheels.WheelHousePlacementText = s.NatalChart.HousePlacementText;
-  app.wheels.DiurnalWheelLongitudes = s.DiurnalChart.Longitudes;
-  app.wheels.DiurnalWheelRetrogradeFlags = s.DiurnalChart.RetrogradeFlags;
-
-  // Both charts stand: the chart menus show, the relationship box is cleared and the
-  // Data window's More menu hides.
+  const std::string natalName = natal.txtName.Text();
+  const std::string houseSystem = CheckedHouseSystemCode(app);
+  const int dateOrder = app.shell.DateOrder;
+  PersonChart natalChart = ComputePersonChart(app.ephemeris, people::BirthDataOf(natal.Birth()), dateOrder,
+                                              houseSystem, s.CurrentChart);
+  if (!natalChart.ok) {
+    s.LastEphemerisError = natalChart.errorText;
+    return StopOnEphemerisError(app, std::move(previous));
+  }
+  PersonChart secondChart = ComputePersonChart(app.ephemeris, people::BirthDataOf(diurnal.Birth()),
+                                               dateOrder, houseSystem, natalChart.current);
+  if (!secondChart.ok) {
+    s.LastEphemerisError = secondChart.errorText;
+    return StopOnEphemerisError(app, std::move(previous));
+  }
   bool batch = app.shell.RunMode.BatchMode == 1;
   if (!batch) app.platform.SetPointer(ui::Pointer::Default);
-  app.mainWindow.mnuData.SetVisible(true);
-  app.mainWindow.mnuWheels.SetVisible(true);
-  app.mainWindow.mnuInputData.SetVisible(true);
-  diurnal.chkRelationship.SetValue(0);
-  app.dataWindow.mnuMore.SetVisible(false);
+  KeepComputedCharts(app, natalName, natalChart, secondChart);
 
   // The standard report: the heading and the comparison of the two charts.
   if (!batch) {

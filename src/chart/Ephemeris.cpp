@@ -149,6 +149,18 @@ void Ephemeris::HandPath() { SetEphemerisPath(programFolder_); }
 
 const std::string& Ephemeris::LastPlanetFile() const { return lastPlanetFile_; }
 
+// Close the files and hand the path again, as the library asks after every close.
+void Ephemeris::CloseFiles() {
+  swe_close();
+  HandPath();
+}
+
+void Ephemeris::KeepFilesOpen(bool keep) {
+  bool wasKept = keepFilesOpen_;
+  keepFilesOpen_ = keep;
+  if (wasKept && !keep) CloseFiles();
+}
+
 EphemerisOutcome Ephemeris::CalcChartPositions(const common::EphemerisRequest& request,
                                                common::ChartSet& current) {
   // Another instance may have handed its own folder on this thread since.
@@ -160,11 +172,7 @@ EphemerisOutcome Ephemeris::CalcChartPositions(const common::EphemerisRequest& r
     if (houseSystem == nullptr) return Failure("Unknown house system \"" + request.HouseSystemCode + "\".");
   }
 
-  // Close the files and hand the path again, as the library asks after every close.
-  auto closeFiles = [this] {
-    swe_close();
-    HandPath();
-  };
+  auto closeFiles = [this] { CloseFiles(); };
   auto fail = [&closeFiles](std::string text) {
     closeFiles();
     return Failure(std::move(text));
@@ -250,7 +258,7 @@ EphemerisOutcome Ephemeris::CalcChartPositions(const common::EphemerisRequest& r
 
   planetFile = swe_get_current_file_data(0, &fileStart, &fileEnd, &fileDenum);
   if (planetFile != nullptr) planetFileName = planetFile;
-  closeFiles();
+  if (!keepFilesOpen_) closeFiles();
 
   auto& lon = chart.Longitudes;
   lon[common::kSouthNode] = Normalize360(lon[common::kNorthNode] + 180.0);

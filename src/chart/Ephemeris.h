@@ -53,11 +53,29 @@ class Ephemeris {
   // The planet file the last successful computation read; empty before the first.
   const std::string& LastPlanetFile() const;
 
+  // While kept open, a chart with houses leaves the ephemeris files open for the next
+  // one (a long run computing many charts); ending it closes them.
+  void KeepFilesOpen(bool keep);
+
  private:
   void HandPath();
+  void CloseFiles();
 
   std::filesystem::path programFolder_;
   std::string lastPlanetFile_;
+  bool keepFilesOpen_ = false;
+};
+
+// Keeps the ephemeris files open for the length of a run.
+class EphemerisFilesOpen {
+ public:
+  explicit EphemerisFilesOpen(Ephemeris& ephemeris) : ephemeris_(ephemeris) { ephemeris_.KeepFilesOpen(true); }
+  ~EphemerisFilesOpen() { ephemeris_.KeepFilesOpen(false); }
+  EphemerisFilesOpen(const EphemerisFilesOpen&) = delete;
+  EphemerisFilesOpen& operator=(const EphemerisFilesOpen&) = delete;
+
+ private:
+  Ephemeris& ephemeris_;
 };
 
 // The ARMC (degrees) as sidereal time: "hh" "h " "mm" "m " "ss" "s", every part

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/App.h"
+#include "chart/PersonChart.h"
 #include "common/NumberText.h"
 #include "people/InputWindows.h"
 
@@ -26,41 +27,16 @@ std::string JoinDateText(const std::string& month, const std::string& day, const
   return month + "/" + day + "/" + year;
 }
 
-namespace {
-
-float Place(const std::string& degrees, const std::string& minutes, bool negative) {
-  float value = static_cast<float>(BoxNumber(degrees) + BoxNumber(minutes) / 100.0);
-  return negative ? -value : value;
-}
-
-// One input window's birth data boxes into the chart input's date, clock time, zone
-// and place (with their words); the input's other fields stay as they are.
-void ReadBirthControls(const people::BirthDataControls& c, int dateOrder, common::ChartInput& in) {
-  in.Day = BoxInt16(c.day.Text());
-  in.Year = BoxInt16(c.year.Text());
-  in.Month = BoxInt16(c.month.Text());
-  in.TimeZone = static_cast<float>(BoxNumber(c.zone.Text()));
-  in.DateText = JoinDateText(c.month.Text(), c.day.Text(), c.year.Text(), dateOrder);
-  in.Time = static_cast<float>(BoxNumber(c.hour.Text()) + BoxNumber(c.minute.Text()) / 100.0);
-  in.AmPm = c.am.Value() ? "A.M." : "P.M.";
-  in.Longitude = Place(c.longDeg.Text(), c.longMin.Text(), c.east.Value());
-  in.EastWestWord = in.Longitude < 0 ? "EAST" : "WEST";
-  in.Latitude = Place(c.latDeg.Text(), c.latMin.Text(), c.south.Value());
-  in.NorthSouthWord = in.Latitude < 0 ? "SOUTH" : "NORTH";
-}
-
-}  // namespace
-
 void ReadNatalInput(App& app) {
   common::ChartInput& in = app.chart.NatalChartInput;
-  ReadBirthControls(app.inputD.Birth(), app.shell.DateOrder, in);
+  in = ChartInputOf(people::BirthDataOf(app.inputD.Birth()), app.shell.DateOrder);
   app.chart.NatalAmPmForWheel = in.AmPm;
   app.chart.EastWestWord = in.EastWestWord;
   app.chart.NorthSouthWord = in.NorthSouthWord;
 }
 
 void ReadDiurnalInput(App& app) {
-  ReadBirthControls(app.inputD1.Birth(), app.shell.DateOrder, app.chart.DiurnalChartInput);
+  app.chart.DiurnalChartInput = ChartInputOf(people::BirthDataOf(app.inputD1.Birth()), app.shell.DateOrder);
 }
 
 }  // namespace chart

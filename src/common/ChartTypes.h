@@ -50,6 +50,27 @@ struct ChartSet {
   double Obliquity = 0;
 };
 
+// One chart's birth data as an input window holds it: the texts of its boxes and
+// which of each pair of option buttons is selected (A.M. or P.M., East or West, North
+// or South).
+struct BirthData {
+  std::string Month;
+  std::string Day;
+  std::string Year;
+  std::string Hour;
+  std::string Minute;
+  bool AM = true;
+  std::string TimeZone;
+  std::string LongitudeDegrees;
+  std::string LongitudeMinutes;
+  bool East = false;
+  std::string LatitudeDegrees;
+  std::string LatitudeMinutes;
+  bool South = false;
+  std::string Email;
+  bool operator==(const BirthData&) const = default;
+};
+
 // One chart's birth data as numbers: clock time as hours + minutes / 100 on a
 // 12-hour clock, zones in hours West positive, places as degrees + minutes / 100
 // with West and North positive.

@@ -36,6 +36,7 @@ inline constexpr int HomeLatitudeSouth = 24;  // non-zero: South
 // House system at start-up: 2 Regiomontanus .. 10 Antique, any other value Placidus.
 inline constexpr int HouseSystem = 27;
 inline constexpr int PrintedPageLines = 30;
+inline constexpr int AllVsAllOrderedPairs = 36;  // non-zero: every pair in both roles
 inline constexpr int SavedPageLines = 45;
 
 // Composite aspect grid orbs: general, pairs with a node, pairs with a light, quincunx.

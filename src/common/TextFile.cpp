@@ -95,6 +95,9 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
 
 std::string JoinCrLf(const std::vector<std::string>& lines) {
   std::string text;
+  std::size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + 2;
+  text.reserve(size);
   for (const std::string& line : lines) {
     text += line;
     text += "\r\n";

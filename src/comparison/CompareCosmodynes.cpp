@@ -70,15 +70,12 @@ void KeepResults(App& app, const ComparisonRun& run, const ComparisonOptions& op
   if (options.IncludeMutualReceptions) s.Receptions = run.Receptions;
 }
 
-void StoreBatchResult(App& app, const ChartTotals& totals) {
+void StoreBatchResult(App& app, const BatchPair& pair, const ChartTotals& totals) {
   const common::RunModeFlags& flags = app.shell.RunMode;
   State& s = app.comparison;
   bool fullDetails = flags.BatchFullDetails == 1;
-  std::string natalDate = chart::FormatChartDate(app.chart.NatalChartInput.DateText, app.shell.DateOrder);
-  std::string diurnalDate = DiurnalDate(app);
-  PrefixFields fields{
-      app.chart.NatalName,   natalDate,   app.inputD.txtEmail.Text(),         SecondPersonTicked(app),
-      SecondPersonName(app), diurnalDate, app.inputD1.txtDiurnalEmail.Text(), fullDetails};
+  PrefixFields fields{pair.natalName,       pair.natalDate,   pair.natalEmail,   pair.secondPerson,
+                      pair.secondPersonName, pair.diurnalDate, pair.diurnalEmail, fullDetails};
   int width = ResultLineWidth(fullDetails);
   std::string prefix = FitPrefix(ResultPrefix(fields), width);
   std::string scores = ScorePart(totals.power, totals.netHarmony, prefix.size(), width);
@@ -197,12 +194,17 @@ void PrintClosingSections(App& app, shell::ReportCopy& copy, const ComparisonRun
 
 ComparisonOptions ReadComparisonOptions(App& app) {
   const chart::State& c = app.chart;
+  return ComparisonOptionsFor(app, c.AnglesOption, c.NatalChartInput, c.DiurnalChartInput);
+}
+
+ComparisonOptions ComparisonOptionsFor(App& app, int anglesOption, const common::ChartInput& inputA,
+                                       const common::ChartInput& inputB) {
   const common::RunModeFlags& flags = app.shell.RunMode;
   people::DiurnalInputWindow& w = app.inputD1;
   ComparisonOptions o;
-  o.AnglesOption = c.AnglesOption;
-  o.ChartAPointCount = ScoredPointCount(c.AnglesOption, c.NatalChartInput.Time, c.NatalChartInput.AmPm);
-  o.ChartBPointCount = ScoredPointCount(c.AnglesOption, c.DiurnalChartInput.Time, c.DiurnalChartInput.AmPm);
+  o.AnglesOption = anglesOption;
+  o.ChartAPointCount = ScoredPointCount(anglesOption, inputA.Time, inputA.AmPm);
+  o.ChartBPointCount = ScoredPointCount(anglesOption, inputB.Time, inputB.AmPm);
   o.UseChiron = w.chkChiron.Value() == 1;
   o.OuterPlanets = w.ChkOuterP.Value() == 1;
   o.HousesFromChartA = app.params.Check21.Value() == 1;
@@ -212,14 +214,35 @@ ComparisonOptions ReadComparisonOptions(App& app) {
   o.Rules.beneficsMalefics = w.chkCheck2.Value() == 1;
   o.IndividualAspects = flags.IndividualAspectsMode == 1;
   o.CompositeDual = flags.CompositeDualMode == 1;
+  // Without a report the factor texts would be built for nothing.
+  o.FactorTexts = flags.BatchMode != 1;
   return o;
 }
 
+void CompareBatchPair(App& app, const BatchPair& pair) {
+  ComparisonOptions options = ComparisonOptionsFor(app, pair.anglesOption, pair.inputA, pair.inputB);
+  ComparisonRun run = ScoreComparison(pair.chartA, pair.chartB, options);
+  KeepResults(app, run, options);
+  for (const std::string& line : run.IndividualAspectLines) shell::AppendReportLine(app, line);
+  ChartTotals totals = ChartATotals(run, ReportedPoints(options.AnglesOption, options.UseChiron));
+  app.comparison.LastComparisonHarmony = static_cast<float>(totals.netHarmony);
+  StoreBatchResult(app, pair, totals);
+}
+
 void CompareCosmodynes(App& app) {
-  bool batch = app.shell.RunMode.BatchMode == 1;
+  if (app.shell.RunMode.BatchMode == 1) {
+    const chart::State& c = app.chart;
+    people::DiurnalInputWindow& w = app.inputD1;
+    const std::string natalDate = chart::FormatChartDate(c.NatalChartInput.DateText, app.shell.DateOrder);
+    const std::string diurnalDate = DiurnalDate(app);
+    CompareBatchPair(app, {c.NatalChart, c.DiurnalChart, c.NatalChartInput, c.DiurnalChartInput, c.AnglesOption,
+                           natalDate, diurnalDate, c.NatalName, app.inputD.txtEmail.Text(),
+                           w.chk2ndPerson.Value() == 1, w.chk2ndPerson.Caption(), w.txtDiurnalEmail.Text()});
+    return;
+  }
   ComparisonOptions options = ReadComparisonOptions(app);
   shell::ReportCopy copy(kCopyLines);
-  if (!batch && !options.CompositeDual) PrintHeading(app, copy);
+  if (!options.CompositeDual) PrintHeading(app, copy);
 
   ComparisonRun run = ScoreComparison(app.chart.NatalChart, app.chart.DiurnalChart, options);
   KeepResults(app, run, options);
@@ -228,10 +251,6 @@ void CompareCosmodynes(App& app) {
   std::vector<int> reported = ReportedPoints(options.AnglesOption, options.UseChiron);
   ChartTotals totals = ChartATotals(run, reported);
   app.comparison.LastComparisonHarmony = static_cast<float>(totals.netHarmony);
-  if (batch) {
-    StoreBatchResult(app, totals);
-    return;
-  }
   PrintTables(app, copy, run, reported);
   PrintClosingSections(app, copy, run, options);
 }

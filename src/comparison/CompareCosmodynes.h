@@ -5,6 +5,9 @@
 // comparison state and, outside a batch run, writes the comparison report and puts
 // its copy on the clipboard; in a batch run it stores the result line instead.
 
+#include <string>
+
+#include "common/ChartTypes.h"
 #include "comparison/Scoring.h"
 
 class App;
@@ -17,6 +20,34 @@ namespace comparison {
 
 // The options of a comparison as the windows and the run flags hold them now.
 ComparisonOptions ReadComparisonOptions(App& app);
+// The same with the angles choice and the two chart inputs given.
+ComparisonOptions ComparisonOptionsFor(App& app, int anglesOption, const common::ChartInput& inputA,
+                                       const common::ChartInput& inputB);
+
+// What a batch comparison reads of a pair: the two charts, their inputs, and the names
+// and e-mails that its result line shows.
+struct BatchPair {
+  const common::ChartSet& chartA;
+  const common::ChartSet& chartB;
+  const common::ChartInput& inputA;
+  const common::ChartInput& inputB;
+  int anglesOption;
+  // The two dates as the line shows them ("dd mmm yyyy", chart::FormatChartDate of the
+  // inputs' date texts).
+  const std::string& natalDate;
+  const std::string& diurnalDate;
+  const std::string& natalName;
+  const std::string& natalEmail;
+  bool secondPerson;  // "2nd Person" ticked
+  const std::string& secondPersonName;
+  const std::string& diurnalEmail;
+};
+
+// The comparison of one pair in batch mode: the scores into the comparison state, the
+// result line into the result list and its short form onto the page, the numbers into
+// the batch totals. CompareCosmodynes in batch mode is this with the pair that the
+// charts and the input windows hold. A full result list ends it with ComparisonError.
+void CompareBatchPair(App& app, const BatchPair& pair);
 
 // The comparison of the two charts. In a batch run a full result list ends it with a
 // ComparisonError, which the calling run takes in its error path.

@@ -12,8 +12,8 @@ namespace comparison {
 enum class Effect { Harmony, Discord };
 
 struct RuleAmount {
-  Effect effect = Effect::Harmony;
-  double amount = 0;
+  Effect effect;
+  double amount;
 };
 
 // The amounts of every rule that matched one aspect or one parallel, in the order the
@@ -32,7 +32,8 @@ class RuleAmounts {
  private:
   // At most one row each of the code step, the conjunction or opposition table and
   // the four benefic and malefic rows match one aspect.
-  std::array<RuleAmount, 8> items_{};
+  // Only the first count_ entries are ever read, so the rest stay unset.
+  std::array<RuleAmount, 8> items_;
   std::size_t count_ = 0;
 };
 

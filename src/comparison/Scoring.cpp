@@ -75,7 +75,14 @@ ScoringValues PairScoringValues(const ScoringValues& a, const ScoringValues& b) 
 int HouseOfBody(std::string_view housePlacementText, int body) {
   std::size_t start = static_cast<std::size_t>(body - 1) * 10;
   if (body < 1 || start >= housePlacementText.size()) return 0;
-  double house = LeadingNumber(housePlacementText.substr(start, 2));
+  // The labels the house placement writes (" 1" .. " 9", "10" .. "12") read at once;
+  // anything else as a number.
+  std::string_view field = housePlacementText.substr(start, 2);
+  if (field.size() == 2 && (field[0] == ' ' || field[0] == '1') && field[1] >= '0' && field[1] <= '9') {
+    int house = (field[0] == '1' ? 10 : 0) + (field[1] - '0');
+    return house >= 1 && house <= 12 ? house : 0;
+  }
+  double house = LeadingNumber(field);
   return house >= 1 && house <= 12 && house == std::floor(house) ? static_cast<int>(house) : 0;
 }
 
@@ -138,16 +145,16 @@ bool PairIsScored(int a, int b, const ComparisonOptions& options) {
   return options.OuterPlanets || !(IsOuterPoint(a) && IsOuterPoint(b));
 }
 
-PairScore ScorePair(const ChartSet& chartA, const ChartSet& chartB, int a, int b,
-                    const ComparisonOptions& options) {
-  auto houseClass = [](const std::string& houseText, int point) {
-    return ClassOfHouse(point == kAscendant || point == kMidheaven ? 10 : HouseOfBody(houseText, point));
-  };
-  const std::string& housesOfB =
-      options.HousesFromChartA ? chartA.HousePlacementText : chartB.HousePlacementText;
-  ScoringValues pair = PairScoringValues(PointScoringValues(a, houseClass(chartA.HousePlacementText, a)),
-                                         PointScoringValues(b, houseClass(housesOfB, b)));
+namespace {
 
+// The scoring values of a point of a chart whose houses are in housesText.
+ScoringValues ValuesOfPoint(const std::string& housesText, int point) {
+  return PointScoringValues(
+      point, ClassOfHouse(point == kAscendant || point == kMidheaven ? 10 : HouseOfBody(housesText, point)));
+}
+
+PairScore ScorePairWith(const ChartSet& chartA, const ChartSet& chartB, int a, int b, const ScoringValues& pair,
+                        const ComparisonOptions& options) {
   PairScore score;
   auto ia = static_cast<std::size_t>(a);
   auto ib = static_cast<std::size_t>(b);
@@ -162,6 +169,19 @@ PairScore ScorePair(const ChartSet& chartA, const ChartSet& chartB, int a, int b
     score.parallelRules = ParallelRules(a, b, score.aspect.code, score.parallelPower, options.Rules);
   }
   return score;
+}
+
+const std::string& HousesOfChartB(const ChartSet& chartA, const ChartSet& chartB, const ComparisonOptions& options) {
+  return options.HousesFromChartA ? chartA.HousePlacementText : chartB.HousePlacementText;
+}
+
+}  // namespace
+
+PairScore ScorePair(const ChartSet& chartA, const ChartSet& chartB, int a, int b,
+                    const ComparisonOptions& options) {
+  ScoringValues pair = PairScoringValues(ValuesOfPoint(chartA.HousePlacementText, a),
+                                         ValuesOfPoint(HousesOfChartB(chartA, chartB, options), b));
+  return ScorePairWith(chartA, chartB, a, b, pair, options);
 }
 
 bool IsImportantFactorPair(int a, int b, bool useChiron) {
@@ -253,7 +273,7 @@ class RunBuilder {
   // the list of aspects within one degree when its aspect is that close to exact. A
   // pair with a parallel alone has no aspect and so no distance from one.
   void PairEndLines(int a, int b, const PairScore& score, const PairTally& tally) {
-    if (!(tally.power > 0)) return;
+    if (!options_.FactorTexts || !(tally.power > 0)) return;
     std::string line = FactorLine(a, b, tally.power, tally.netHarmony);
     if (IsImportantFactorPair(a, b, options_.UseChiron)) AppendLine(run_.ImportantFactorText, line);
     if (score.aspect.Found() && std::fabs(score.aspect.deviation) < 1) {
@@ -286,11 +306,22 @@ ComparisonRun ScoreComparison(const ChartSet& chartA, const ChartSet& chartB,
   run.ChartBPointCount = std::clamp(options.ChartBPointCount, 1, 15);
   RunBuilder builder(run, options);
 
+  // Each point's values once, from its house; a pair takes the larger of its two.
+  std::array<ScoringValues, 16> valuesA{};
+  std::array<ScoringValues, 16> valuesB{};
+  const std::string& housesOfB = HousesOfChartB(chartA, chartB, options);
+  for (int p = 1; p <= 15; ++p) {
+    valuesA[static_cast<std::size_t>(p)] = ValuesOfPoint(chartA.HousePlacementText, p);
+    valuesB[static_cast<std::size_t>(p)] = ValuesOfPoint(housesOfB, p);
+  }
+
   for (int a = 1; a <= run.ChartAPointCount; ++a) {
     if (!PointIsScored(a, options)) continue;
     for (int b = 1; b <= run.ChartBPointCount; ++b) {
       if (!PairIsScored(a, b, options)) continue;
-      PairScore score = ScorePair(chartA, chartB, a, b, options);
+      PairScore score = ScorePairWith(
+          chartA, chartB, a, b,
+          PairScoringValues(valuesA[static_cast<std::size_t>(a)], valuesB[static_cast<std::size_t>(b)]), options);
       PairTally tally;
       if (score.aspect.Found()) {
         builder.AddPower(a, b, score.aspect.Score(), tally);
@@ -338,9 +369,17 @@ bool InMutualReception(int i, double longitudeA, int j, double longitudeB) {
 MutualReceptions FindMutualReceptions(const std::array<double, kBodySlots>& longitudesA,
                                       const std::array<double, kBodySlots>& longitudesB) {
   MutualReceptions found;
+  std::array<int, 11> signsA{};
+  std::array<int, 11> signsB{};
+  for (std::size_t k = 1; k <= 10; ++k) {
+    signsA[k] = SignOfLongitude(longitudesA[k]);
+    signsB[k] = SignOfLongitude(longitudesB[k]);
+  }
   for (std::size_t i = 1; i <= 10; ++i) {
     for (std::size_t j = 1; j <= 10; ++j) {
-      if (!InMutualReception(static_cast<int>(i), longitudesA[i], static_cast<int>(j), longitudesB[j]))
+      // InMutualReception, with each sign found once.
+      if (i == j || !IsReceptionSign(static_cast<int>(j), signsA[i]) ||
+          !IsReceptionSign(static_cast<int>(i), signsB[j]))
         continue;
       found.Matrix[i][j] += 1;
       found.Lines.push_back(ReceptionLine(static_cast<int>(i), static_cast<int>(j)));

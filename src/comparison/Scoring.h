@@ -88,6 +88,7 @@ struct ComparisonOptions {
   RuleSettings Rules;
   bool IndividualAspects = false;  // list every aspect and parallel in the report
   bool CompositeDual = false;      // chart B is the composite chart: collect the composite texts
+  bool FactorTexts = true;         // collect the important factors and the aspects within 1 degree
 };
 
 // Whether the pair of chart-A point a and chart-B point b is scored: never a node,

@@ -87,7 +87,7 @@ void HourRule(App& app, ui::TextBox& hour, ui::OptionButton& pm, const char* emp
     // The hour the repeated subtraction of 12 would reach, written in one step, so
     // that a huge number cannot nest a change event for every subtraction.
     pm.SetValue(true);
-    hour.SetText(common::PlainNumberText(*value - 12 * std::ceil((*value - 12) / 12)));
+    hour.SetText(HourRuleText(hour.Text()));
   }
   if (!value) {
     ui::ShowMessage(app.platform, "You are typing too fast. Please slow down.", ui::MsgIcon::Information,
@@ -103,6 +103,36 @@ void ZoneSignRule(ui::TextBox& zone, bool east) {
   if (!value) return;
   zone.SetText(common::PlainNumberText(east ? -std::fabs(*value) : std::fabs(*value)));
 }
+
+}  // namespace
+
+std::string HourRuleText(const std::string& text) {
+  std::optional<double> value = common::WholeNumber(text);
+  if (!value) return text;
+  if (*value == 0) return common::PlainNumberText(*value + 12);
+  if (*value > 12) return common::PlainNumberText(*value - 12 * std::ceil((*value - 12) / 12));
+  return text;
+}
+
+common::BirthData BirthDataOf(const BirthDataControls& c) {
+  common::BirthData d;
+  d.Month = c.month.Text();
+  d.Day = c.day.Text();
+  d.Year = c.year.Text();
+  d.Hour = c.hour.Text();
+  d.Minute = c.minute.Text();
+  d.AM = c.am.Value();
+  d.TimeZone = c.zone.Text();
+  d.LongitudeDegrees = c.longDeg.Text();
+  d.LongitudeMinutes = c.longMin.Text();
+  d.East = c.east.Value();
+  d.LatitudeDegrees = c.latDeg.Text();
+  d.LatitudeMinutes = c.latMin.Text();
+  d.South = c.south.Value();
+  return d;
+}
+
+namespace {
 
 void SelectAmPmNow(App& app, const BirthDataControls& c, const common::DateTime& now) {
   c.am.SetValue(true);

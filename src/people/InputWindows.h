@@ -4,6 +4,7 @@
 // rules keep the typed values in the forms the chart computation reads: the hour on
 // a 12-hour clock with A.M./P.M., and a zone whose sign follows the East/West choice.
 
+#include "common/ChartTypes.h"
 #include "common/DateText.h"
 #include "ui/Buttons.h"
 #include "ui/Form.h"
@@ -33,6 +34,14 @@ struct BirthDataControls {
   ui::OptionButton& north;
   ui::OptionButton& south;
 };
+
+// What one window's birth data boxes hold now (the e-mail is left empty).
+common::BirthData BirthDataOf(const BirthDataControls& controls);
+
+// What the hour rule leaves in an hour box that was given this text: 0 becomes 12 and
+// an hour above 12 loses 12 until it is 12 or less (and selects P.M.); any other text
+// stays.
+std::string HourRuleText(const std::string& text);
 
 class NatalInputWindow : public ui::Form {
  public:

@@ -7,6 +7,7 @@
 #include "common/DateText.h"
 #include "common/NumberText.h"
 #include "people/InputWindows.h"
+#include "people/NameRecord.h"
 
 namespace people {
 
@@ -24,6 +25,19 @@ std::string YearFirstDate(const std::string& date) {
   return year + " " + month + " " + dd;
 }
 
+void PrepareRecordDate(NameRecord& r, int k, int dateOrder) {
+  if (dateOrder != 2 || k < 0 || k >= r.Count()) return;
+  std::string& date = r.NamesFileDates[static_cast<size_t>(k)];
+  date = YearFirstDate(date);
+}
+
+std::optional<int> RecordBirthYear(const NameRecord& r, int k, int dateOrder) {
+  if (k < 0 || k >= r.Count()) return std::nullopt;
+  auto date = common::ReadDate(r.NamesFileDates[static_cast<size_t>(k)], static_cast<common::DateOrder>(dateOrder));
+  if (!date) return std::nullopt;
+  return date->year;
+}
+
 namespace {
 
 std::string Number(double value) { return common::PlainNumberText(value); }
@@ -33,39 +47,93 @@ double TwoPlaceFraction(double value) {
   return static_cast<double>(std::lround((value - std::trunc(value)) * 100));
 }
 
+// The texts and choices a loader writes for record i, in the order it writes them.
+struct RecordTexts {
+  std::string month, day, year;
+  std::string hour;  // before the hour rule
+  std::string minute;
+  bool am = false;
+  std::string longDeg;
+  bool west = true;
+  std::string zone;
+  std::string longMin;
+  std::string latDeg;
+  bool north = true;
+  std::string latMin;
+  std::string email;
+};
+
+std::optional<RecordTexts> ReadRecord(const NameRecord& r, int k, int dateOrder) {
+  if (k < 0 || k >= r.Count()) return std::nullopt;
+  size_t i = static_cast<size_t>(k);
+  auto date = common::ReadDate(r.NamesFileDates[i], static_cast<common::DateOrder>(dateOrder));
+  if (!date) return std::nullopt;
+  RecordTexts t;
+  t.month = Number(date->month);
+  t.day = Number(date->day);
+  t.year = Number(date->year);
+  double time = common::LeadingNumber(r.NamesFileTimes[i]);
+  t.hour = Number(std::trunc(time));
+  t.minute = Number(TwoPlaceFraction(time));
+  const std::string& ampm = r.NamesFileAmPm[i];
+  t.am = ampm.size() == 1 && std::toupper(static_cast<unsigned char>(ampm[0])) == 'A';
+  double longitude = common::LeadingNumber(r.NamesFileLongitudes[i]);
+  t.longDeg = Number(std::fabs(std::trunc(longitude)));
+  t.west = longitude >= 0;
+  t.zone = Number(common::LeadingNumber(r.NamesFileTimeZones[i]));
+  t.longMin = Number(TwoPlaceFraction(std::fabs(longitude)));
+  double latitude = common::LeadingNumber(r.NamesFileLatitudes[i]);
+  t.latDeg = Number(std::fabs(std::trunc(latitude)));
+  t.north = latitude >= 0;
+  t.latMin = Number(TwoPlaceFraction(std::fabs(latitude)));
+  t.email = r.NamesFileEmails[i];
+  return t;
+}
+
 bool Fill(App& app, int k, BirthDataControls c, ui::TextBox& email) {
   NameRecord& r = app.people.NameRecords;
-  if (k < 0 || k >= r.Count()) return false;
-  size_t i = static_cast<size_t>(k);
-  if (app.shell.DateOrder == 2) r.NamesFileDates[i] = YearFirstDate(r.NamesFileDates[i]);
-  auto date = common::ReadDate(r.NamesFileDates[i], static_cast<common::DateOrder>(app.shell.DateOrder));
-  if (!date) return false;
-  c.month.SetText(Number(date->month));
-  c.day.SetText(Number(date->day));
-  c.year.SetText(Number(date->year));
-
-  double time = common::LeadingNumber(r.NamesFileTimes[i]);
-  c.hour.SetText(Number(std::trunc(time)));
-  c.minute.SetText(Number(TwoPlaceFraction(time)));
-  std::string ampm = r.NamesFileAmPm[i];
-  bool am = ampm.size() == 1 && std::toupper(static_cast<unsigned char>(ampm[0])) == 'A';
-  (am ? c.am : c.pm).SetValue(true);
-
-  double longitude = common::LeadingNumber(r.NamesFileLongitudes[i]);
-  c.longDeg.SetText(Number(std::fabs(std::trunc(longitude))));
-  (longitude >= 0 ? c.west : c.east).SetValue(true);
-  c.zone.SetText(Number(common::LeadingNumber(r.NamesFileTimeZones[i])));
-  c.longMin.SetText(Number(TwoPlaceFraction(std::fabs(longitude))));
-
-  double latitude = common::LeadingNumber(r.NamesFileLatitudes[i]);
-  c.latDeg.SetText(Number(std::fabs(std::trunc(latitude))));
-  (latitude >= 0 ? c.north : c.south).SetValue(true);
-  c.latMin.SetText(Number(TwoPlaceFraction(std::fabs(latitude))));
-  email.SetText(r.NamesFileEmails[i]);
+  PrepareRecordDate(r, k, app.shell.DateOrder);
+  std::optional<RecordTexts> t = ReadRecord(r, k, app.shell.DateOrder);
+  if (!t) return false;
+  c.month.SetText(t->month);
+  c.day.SetText(t->day);
+  c.year.SetText(t->year);
+  c.hour.SetText(t->hour);
+  c.minute.SetText(t->minute);
+  (t->am ? c.am : c.pm).SetValue(true);
+  c.longDeg.SetText(t->longDeg);
+  (t->west ? c.west : c.east).SetValue(true);
+  c.zone.SetText(t->zone);
+  c.longMin.SetText(t->longMin);
+  c.latDeg.SetText(t->latDeg);
+  (t->north ? c.north : c.south).SetValue(true);
+  c.latMin.SetText(t->latMin);
+  email.SetText(t->email);
   return true;
 }
 
 }  // namespace
+
+std::optional<common::BirthData> BirthDataOfRecord(const NameRecord& r, int k, int dateOrder) {
+  std::optional<RecordTexts> t = ReadRecord(r, k, dateOrder);
+  if (!t) return std::nullopt;
+  common::BirthData d;
+  d.Month = t->month;
+  d.Day = t->day;
+  d.Year = t->year;
+  d.Hour = HourRuleText(t->hour);
+  d.Minute = t->minute;
+  d.AM = t->am;
+  d.TimeZone = t->zone;
+  d.LongitudeDegrees = t->longDeg;
+  d.LongitudeMinutes = t->longMin;
+  d.East = !t->west;
+  d.LatitudeDegrees = t->latDeg;
+  d.LatitudeMinutes = t->latMin;
+  d.South = !t->north;
+  d.Email = t->email;
+  return d;
+}
 
 bool LoadNameRecordIntoNatalInput(App& app, int k) {
   NameRecord& r = app.people.NameRecords;

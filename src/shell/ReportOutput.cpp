@@ -46,12 +46,21 @@ void ShowOutputPage(App& app) {
   if (window.ScaleHeight() == 0 || app.shell.Report.DataLineCount == 0) return;
   AppendBlankLine(app);
   const common::ReportBuffer& report = app.shell.Report;
-  std::vector<std::string> page(report.PageLines.begin(),
-                                report.PageLines.begin() + report.PageLineCount + 1);
+  // The page's lines and the spare entry behind them, each ended by CR LF.
+  std::string text;
+  std::size_t size = 0;
+  const auto begin = report.PageLines.begin();
+  const auto end = begin + report.PageLineCount + 1;
+  for (auto line = begin; line != end; ++line) size += line->size() + 2;
+  text.reserve(size);
+  for (auto line = begin; line != end; ++line) {
+    text += *line;
+    text += "\r\n";
+  }
   // The page file is what the Data window shows; when it cannot be written the
   // page is still shown from the buffer, which holds the same text.
-  static_cast<void>(common::WriteTextLines(app.ProgramFile("REPORTS\\LASTPAGE.TXT"), page));
-  window.RichText1.SetText(common::JoinCrLf(page));
+  static_cast<void>(common::WriteTextFileBytes(app.ProgramFile("REPORTS\\LASTPAGE.TXT"), text));
+  window.RichText1.SetText(std::move(text));
   window.Show();
   window.SetCaption(app.shell.CaptionPrefix + "Data");
 }

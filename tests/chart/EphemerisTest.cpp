@@ -467,6 +467,40 @@ TEST(EphemerisTest, ChartsInARowReadTheSamePlanetFileFromTheProgramFolderFirst) 
   }
 }
 
+TEST(EphemerisTest, ChartsWithTheFilesKeptOpenForARunAreTheChartsComputedOneByOne) {
+  const ProgramFolder folder("_open");
+  chart::Ephemeris ephemeris(folder.path());
+  const EphemerisRequest requests[] = {
+      Request(14, 2, 1902, 7, 45, 0.17, 51.5, "P"),
+      Request(2, 11, 1928, 6, 10, -58.38, -34.6, "K"),
+      Request(17, 1, 1949, 21, 55, 139.68, 35.68, "P"),
+      Request(26, 7, 2093, 3, 4, 13.4, 52.52, "EA"),
+  };
+  std::vector<ChartSet> oneByOne;
+  for (const EphemerisRequest& request : requests) {
+    ChartSet chart;
+    ASSERT_TRUE(ephemeris.CalcChartPositions(request, chart).ok);
+    oneByOne.push_back(chart);
+  }
+  {
+    chart::EphemerisFilesOpen open(ephemeris);
+    for (size_t k = 0; k < std::size(requests); ++k) {
+      ChartSet chart;
+      ASSERT_TRUE(ephemeris.CalcChartPositions(requests[k], chart).ok);
+      EXPECT_EQ(chart.Longitudes, oneByOne[k].Longitudes) << k;
+      EXPECT_EQ(chart.Declinations, oneByOne[k].Declinations) << k;
+      EXPECT_EQ(chart.Speeds, oneByOne[k].Speeds) << k;
+      EXPECT_EQ(chart.Cusps, oneByOne[k].Cusps) << k;
+      EXPECT_EQ(chart.SiderealTimeText, oneByOne[k].SiderealTimeText) << k;
+      EXPECT_EQ(chart.Obliquity, oneByOne[k].Obliquity) << k;
+    }
+  }
+  // After the run the files are closed again after every chart, and the charts stay.
+  ChartSet after;
+  ASSERT_TRUE(ephemeris.CalcChartPositions(requests[0], after).ok);
+  EXPECT_EQ(after.Longitudes, oneByOne[0].Longitudes);
+}
+
 // A program folder too long for the library's path list: the system folder alone is
 // handed, not the library's built-in list, which would read the current folder first.
 TEST(EphemerisTest, TooLongAProgramFolderFallsBackToTheSystemFolder) {

@@ -104,6 +104,17 @@ TEST(ComparisonScoringTest, HouseNumbersComeFromTheFirstTwoCharactersOfAField) {
   EXPECT_EQ(HouseOfBody(text, 2), 12);
   EXPECT_EQ(HouseOfBody(text, 3), 0);
   EXPECT_EQ(HouseOfBody(text, 4), 10);
+  // Every two-character field reads as its leading number would.
+  const struct {
+    const char* field;
+    int house;
+  } fields[] = {{" 9", 9}, {"10", 10}, {"12", 12}, {"13", 0}, {"1 ", 1}, {" 0", 0}, {"00", 0},
+                {"1.", 1}, {"-1", 0}, {"ab", 0}, {"19", 0}, {"  ", 0}, {"9T", 9}};
+  for (const auto& f : fields) {
+    std::string one = AllInHouse(10);
+    one.replace(0, 2, f.field);
+    EXPECT_EQ(HouseOfBody(one, 1), f.house) << "'" << f.field << "'";
+  }
   EXPECT_EQ(ClassOfHouse(4), HouseClass::Angular);
   EXPECT_EQ(ClassOfHouse(11), HouseClass::Succedent);
   EXPECT_EQ(ClassOfHouse(9), HouseClass::Cadent);

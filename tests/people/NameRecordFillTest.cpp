@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "people/InputWindows.h"
+#include "people/NameRecord.h"
 #include "people/NameRecordFill.h"
 #include "support/InputFixture.h"
 
@@ -125,6 +126,49 @@ TEST_F(NameRecordFillTest, AnUnreadableDateOrAMissingRecordFails) {
   EXPECT_TRUE(app->inputD1.optDiurnalPM.Value());
   EXPECT_TRUE(app->inputD1.optDiurnalEast.Value());
   EXPECT_EQ(app->inputD1.txtDiurnalEmail.Text(), "hy@example.org");
+}
+
+TEST_F(NameRecordFillTest, WithoutAWindowARecordGivesWhatEitherLoaderLeavesInTheBoxes) {
+  const std::vector<std::vector<std::string>> records = {
+      {"M Ann", "05 Mar 1960", "13.30", "A", "5", "74", "40.43", "ann@example.org"},
+      {"F Bo", "12 Jan 1970", "0.15", "A", "-5.5", "-77.13", "-33.52", ""},
+      {"M Cy", "01 Jul 1999", "12.00", "P", "-3", "-0.30", "0", ""},
+      {"F Di", "31 Dec 1901", "11.59", "x", "8", "118.15", "69.40", ""},
+      {"M Ed", "15 Aug 2010", "nine", "", "", "", "", ""},
+      {"F Fay", "5 Mar 1960", "23.07", "p", "10", "-151.12", "-33.51", ""},
+  };
+  // Both windows start from something else each time: the boxes end the same.
+  for (int useNatalData : {1, 0}) {
+    app->inputD1.chkNatOrNow.SetValue(useNatalData);
+    for (int dateOrder : {0, 1, 2}) {
+      app->shell.DateOrder = static_cast<std::int16_t>(dateOrder);
+      for (const auto& record : records) {
+        int k = Add(record);
+        people::PrepareRecordDate(app->people.NameRecords, k, dateOrder);
+        std::optional<common::BirthData> expected = people::BirthDataOfRecord(app->people.NameRecords, k, dateOrder);
+        ASSERT_TRUE(expected.has_value()) << record[0];
+        ASSERT_TRUE(people::LoadNameRecordIntoNatalInput(*app, k));
+        common::BirthData natalBoxes = people::BirthDataOf(app->inputD.Birth());
+        natalBoxes.Email = app->inputD.txtEmail.Text();
+        EXPECT_EQ(natalBoxes, *expected) << record[0] << " natal, date order " << dateOrder;
+        ASSERT_TRUE(people::LoadNameRecordIntoDiurnalInput(*app, k));
+        common::BirthData diurnalBoxes = people::BirthDataOf(app->inputD1.Birth());
+        diurnalBoxes.Email = app->inputD1.txtDiurnalEmail.Text();
+        EXPECT_EQ(diurnalBoxes, *expected) << record[0] << " second chart, date order " << dateOrder;
+      }
+    }
+  }
+}
+
+TEST_F(NameRecordFillTest, TheBirthYearIsTheYearOfTheDateAsRead) {
+  int k = Add({"M Ann", "05 Mar 1960", "9", "A", "5", "74", "40", ""});
+  int bad = Add({"M Gu", "31 Xyz 19x", "9", "A", "5", "74", "40", ""});
+  EXPECT_EQ(people::RecordBirthYear(app->people.NameRecords, k, 0), 1960);
+  people::PrepareRecordDate(app->people.NameRecords, k, 2);
+  EXPECT_EQ(app->people.NameRecords.NamesFileDates[static_cast<size_t>(k)], "1960 Mar 05");
+  EXPECT_EQ(people::RecordBirthYear(app->people.NameRecords, k, 2), 1960);
+  EXPECT_FALSE(people::RecordBirthYear(app->people.NameRecords, bad, 0).has_value());
+  EXPECT_FALSE(people::RecordBirthYear(app->people.NameRecords, 99, 0).has_value());
 }
 
 }  // namespace

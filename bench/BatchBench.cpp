@@ -1,0 +1,158 @@
+// All vs All over generated people (slot 36 at 0: the unordered pairs), as the names
+// window's button runs it, report lines included. Its time is shown beside the bare
+// cost of the same work without any text or window: the people's charts from the
+// ephemeris plus one scoring per pair ("bare_seconds"), and as a ratio to it.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "chart/Ephemeris.h"
+#include "chart/PersonChart.h"
+#include "common/OptionSlots.h"
+#include "comparison/BatchRuns.h"
+#include "comparison/CompareCosmodynes.h"
+#include "comparison/Scoring.h"
+#include "people/InputWindows.h"
+#include "people/NameRecordFill.h"
+#include "people/NamesWindow.h"
+#include "ui/ScriptedPlatform.h"
+
+namespace {
+
+// A program folder of its own with the shipped files and a names file of n people.
+class BenchFolder {
+ public:
+  explicit BenchFolder(int people) {
+    std::random_device random;
+    path_ = std::filesystem::temp_directory_path() / ("kouplera-bench-" + std::to_string(random()));
+    std::filesystem::create_directories(path_ / "REPORTS");
+    for (const auto& entry : std::filesystem::directory_iterator(PROGRAM_DATA_DIR)) {
+      std::filesystem::copy(entry.path(), path_ / entry.path().filename(),
+                            std::filesystem::copy_options::overwrite_existing);
+    }
+    WritePeople(people);
+  }
+  ~BenchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  // Births from 1900 to 1999 at every hour, in the West and the East, North and South,
+  // all within the polar circles, so that every pair is compared.
+  void WritePeople(int people) {
+    static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                          "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    std::mt19937 random(1);
+    std::ofstream out(path_ / "NAMES.FIL", std::ios::binary);
+    for (int k = 0; k < people; ++k) {
+      int day = 1 + static_cast<int>(random() % 28);
+      int month = static_cast<int>(random() % 12);
+      int year = 1900 + static_cast<int>(random() % 100);
+      int hour = 1 + static_cast<int>(random() % 12);
+      int minute = static_cast<int>(random() % 60);
+      int longitude = static_cast<int>(random() % 170) * (random() % 2 == 0 ? 1 : -1);
+      int latitude = static_cast<int>(random() % 60) * (random() % 4 == 0 ? -1 : 1);
+      int zone = longitude / 15;
+      char line[160];
+      std::snprintf(line, sizeof line, "%c Person %03d,%02d %s %d,%d.%02d,%c,%d,%d.%02d,%d.%02d,\r\n",
+                    k % 2 == 0 ? 'M' : 'F', k, day, kMonths[month], year, hour, minute,
+                    random() % 2 == 0 ? 'A' : 'P', zone, longitude, minute % 60, latitude, (minute * 7) % 60);
+      out << line;
+    }
+  }
+
+  std::filesystem::path path_;
+};
+
+// An App on the folder, its names window loaded, slot 36 at 0.
+struct BenchApp {
+  explicit BenchApp(int people) : folder(people) {
+    platform.onFailure = [this](const std::string& what) { failures.push_back(what); };
+    app = std::make_unique<App>(platform, folder.path());
+    app->inputD.Touch();
+    app->names.Touch();
+    app->shell.OptionValues.slot[Slot::AllVsAllOrderedPairs] = 0;
+  }
+  BenchFolder folder;
+  ui::ScriptedPlatform platform;
+  std::vector<std::string> failures;
+  std::unique_ptr<App> app;
+};
+
+// The bare cost: every person's chart from the ephemeris, then every unordered pair
+// scored, with no text, no window and no result line.
+double BareSeconds(App& app) {
+  const people::NameRecord& records = app.people.NameRecords;
+  const int n = records.Count();
+  auto start = std::chrono::steady_clock::now();
+  std::vector<chart::PersonChart> charts;
+  {
+    chart::EphemerisFilesOpen open(app.ephemeris);
+    for (int k = 0; k < n; ++k) {
+      common::BirthData data = *people::BirthDataOfRecord(records, k, 0);
+      charts.push_back(chart::ComputePersonChart(app.ephemeris, data, 0, "P", app.chart.CurrentChart));
+    }
+  }
+  comparison::ComparisonOptions options =
+      comparison::ComparisonOptionsFor(app, 1, charts[0].input, charts[0].input);
+  options.FactorTexts = false;
+  double sum = 0;
+  for (int i = 0; i < n; ++i) {
+    for (int j = i + 1; j < n; ++j) {
+      options.ChartAPointCount = comparison::ScoredPointCount(1, charts[i].input.Time, charts[i].input.AmPm);
+      options.ChartBPointCount = comparison::ScoredPointCount(1, charts[j].input.Time, charts[j].input.AmPm);
+      comparison::ComparisonRun run = comparison::ScoreComparison(charts[i].current, charts[j].current, options);
+      sum += run.BodyAspectPower[1];
+    }
+  }
+  benchmark::DoNotOptimize(sum);
+  std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+  return spent.count();
+}
+
+void BM_AllVsAll(benchmark::State& state) {
+  const int people = static_cast<int>(state.range(0));
+  BenchApp bench(people);
+  if (bench.app->people.NameRecords.Count() != people) {
+    state.SkipWithError("the names file was not read");
+    return;
+  }
+  double runSeconds = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    comparison::RunAllVsAll(*bench.app);
+    std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    runSeconds += spent.count();
+  }
+  const long pairs = static_cast<long>(people) * (people - 1) / 2;
+  if (!bench.failures.empty() || bench.app->comparison.Totals.BatchPairCount != pairs) {
+    state.SkipWithError("the run did not compare every pair");
+    return;
+  }
+  const double perRun = runSeconds / static_cast<double>(state.iterations());
+  const double bare = BareSeconds(*bench.app);
+  state.counters["pairs"] = static_cast<double>(pairs);
+  state.counters["run_seconds"] = perRun;
+  state.counters["bare_seconds"] = bare;
+  state.counters["ratio_to_bare"] = perRun / bare;
+}
+
+}  // namespace
+
+// The small size runs by default (the CI run); the full size of 256 people is added
+// by RegisterFullSizeBenchmarks (the --full switch of the benchmark program).
+BENCHMARK(BM_AllVsAll)->Arg(16)->Unit(benchmark::kMillisecond);
+
+void RegisterFullSizeBenchmarks() {
+  benchmark::RegisterBenchmark("BM_AllVsAll", BM_AllVsAll)->Arg(256)->Unit(benchmark::kMillisecond);
+}

@@ -1,0 +1,28 @@
+// The benchmark program. "--full" adds the full-size cases (All vs All over 256
+// people) to the small ones that run by default.
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <vector>
+
+void RegisterFullSizeBenchmarks();
+
+int main(int argc, char** argv) {
+  std::vector<char*> args;
+  bool full = false;
+  for (int k = 0; k < argc; ++k) {
+    if (std::strcmp(argv[k], "--full") == 0) {
+      full = true;
+    } else {
+      args.push_back(argv[k]);
+    }
+  }
+  if (full) RegisterFullSizeBenchmarks();
+  int count = static_cast<int>(args.size());
+  benchmark::Initialize(&count, args.data());
+  if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,539 @@
+#include "comparison/BatchRuns.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/App.h"
+#include "chart/BirthDataChecks.h"
+#include "chart/ChartDriver.h"
+#include "chart/ChartListings.h"
+#include "chart/ColumnAlign.h"
+#include "chart/Ephemeris.h"
+#include "chart/PersonChart.h"
+#include "common/Mask.h"
+#include "common/NumberText.h"
+#include "common/OptionSlots.h"
+#include "comparison/CompareCosmodynes.h"
+#include "comparison/ResultLine.h"
+#include "comparison/SortedResults.h"
+#include "people/InputWindows.h"
+#include "people/NameRecordFill.h"
+#include "people/NamesWindow.h"
+#include "search/ParamsWindow.h"
+#include "shell/LongRun.h"
+#include "shell/MainWindow.h"
+#include "shell/ReportBuffer.h"
+#include "shell/ReportOutput.h"
+#include "shell/SmallWindows.h"
+
+namespace comparison {
+
+namespace {
+
+enum class RunKind { AllVsAll, OneVsAll };
+
+// A run ends early at one of the limits (a full report buffer or result list); what()
+// is the limit's own text.
+class RunLimit : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A run-time failure that ends the run through its error path, with its own text when
+// it has one (else the run's own message).
+class RunFailure : public std::runtime_error {
+ public:
+  explicit RunFailure(const std::string& text = "") : std::runtime_error(text) {}
+};
+
+// The header of One vs All: the cut of person 1's name, the birth date, the e-mail,
+// with the second character made a comma.
+std::string OneVsAllHeader(const std::string& name, const std::string& dateText, int dateOrder,
+                           const std::string& email) {
+  std::string h = FirstWord(name) + "," + chart::FormatChartDate(dateText, dateOrder) + "," + email + ",";
+  if (h.size() >= 2) h[1] = ',';
+  return "  " + h + " ,vs All,birthdate,Power,Harmony,Power times Harmony";
+}
+
+std::string AverageLine(const char* label, double sum, std::int64_t count) {
+  return std::string("  ") + label + chart::PadSignedTo4(common::FormatNumber(sum / static_cast<double>(count), "#0.00"));
+}
+
+// Whether both report buffers can take this many more lines.
+bool ReportHasRoom(const common::ReportBuffer& report, int lines) {
+  return report.DataLineCount + lines <= common::kMaxReportLines &&
+         report.PageLineCount + lines <= common::kMaxReportLines;
+}
+
+// How a pair gets loaded, computed and compared.
+class PairPath {
+ public:
+  virtual ~PairPath() = default;
+  // The loading step: person i into the natal window, j into the second-chart window
+  // as its "2nd Person"; false when a record's date cannot be read.
+  virtual bool Load(int i, int j) = 0;
+  // The chart computation of the loaded pair: true when both charts stand.
+  virtual bool Compute(int i, int j) = 0;
+  // After a refused computation: whether person 1 alone is refused.
+  virtual bool PersonOneRefused(int i) = 0;
+  // Person 1's name, birth date text and e-mail as the header reads them, after a
+  // successful computation.
+  virtual std::string Header(int i) = 0;
+  virtual void Compare(int i, int j) = 0;
+  // Leaves the windows and the charts as the pair-by-pair path leaves them.
+  virtual void Finish() = 0;
+};
+
+// Loading into the windows, as the loading step does it.
+bool LoadIntoWindows(App& app, int i, int j) {
+  people::DiurnalInputWindow& w = app.inputD1;
+  w.chk2ndPerson.SetValue(0);
+  if (!people::LoadNameRecordIntoNatalInput(app, i)) return false;
+  w.chk2ndPerson.SetValue(1);
+  const std::string& name = app.people.NameRecords.NamesFileNames[static_cast<size_t>(j)];
+  w.chk2ndPerson.SetCaption(name);
+  app.people.SecondPersonName = name;
+  return people::LoadNameRecordIntoDiurnalInput(app, j);
+}
+
+// Every pair through the input windows and the chart driver.
+class WindowPath : public PairPath {
+ public:
+  explicit WindowPath(App& app) : app_(app) {}
+
+  bool Load(int i, int j) override { return LoadIntoWindows(app_, i, j); }
+
+  bool Compute(int, int) override {
+    chart::CalcNatalAndDiurnalCharts(app_);
+    return app_.chart.InputErrorFlag == 0;
+  }
+
+  bool PersonOneRefused(int) override {
+    common::BirthData d = people::BirthDataOf(app_.inputD.Birth());
+    if (chart::NatalChecksFail(d) || chart::PolarCheckFails(app_, d)) return true;
+    return !chart::ComputePersonChart(app_.ephemeris, d, app_.shell.DateOrder, chart::CheckedHouseSystemCode(app_),
+                                      app_.chart.CurrentChart)
+                .ok;
+  }
+
+  std::string Header(int) override {
+    return OneVsAllHeader(app_.inputD.txtName.Text(), app_.chart.NatalChartInput.DateText, app_.shell.DateOrder,
+                          app_.inputD.txtEmail.Text());
+  }
+
+  void Compare(int, int) override { CompareCosmodynes(app_); }
+  void Finish() override {}
+
+ private:
+  App& app_;
+};
+
+// Each person read from the names file and computed once, the first time a pair needs
+// it; the windows are written only at the end.
+class DirectPath : public PairPath {
+ public:
+  explicit DirectPath(App& app)
+      : app_(app),
+        records_(app.people.NameRecords),
+        dateOrder_(app.shell.DateOrder),
+        houseSystem_(chart::CheckedHouseSystemCode(app)),
+        anglesOption_(app.inputD1.Option1.Value() ? 0 : (app.inputD1.Option2.Value() ? 1 : 2)),
+        base_(app.chart.CurrentChart),
+        people_(static_cast<size_t>(records_.Count())),
+        filesOpen_(app.ephemeris) {}
+
+  bool Load(int i, int j) override {
+    // The loaders rewrite a date when they read it; the texts before are kept so that
+    // the end can load the last pairs into the windows as they were loaded.
+    Loading loading{i, j, Date(i), Date(j)};
+    people::PrepareRecordDate(records_, i, dateOrder_);
+    bool loaded = Read(i);
+    if (loaded) {
+      people::PrepareRecordDate(records_, j, dateOrder_);
+      loaded = Read(j);
+    }
+    if (!loaded) {
+      failedLoad_ = std::move(loading);
+      return false;
+    }
+    lastLoaded_ = std::move(loading);
+    return true;
+  }
+
+  bool Compute(int i, int j) override {
+    computed_ = true;
+    lastError_.clear();
+    lastFlag_ = 1;
+    Person& a = people_[static_cast<size_t>(i)];
+    Person& b = people_[static_cast<size_t>(j)];
+    if (NatalFails(a) || DiurnalFails(b) || Polar(a) || Polar(b)) return false;
+    if (!Chart(a).ok) {
+      lastError_ = a.chart->errorText;
+      return false;
+    }
+    if (!Chart(b).ok) {
+      lastError_ = b.chart->errorText;
+      return false;
+    }
+    lastFlag_ = 0;
+    lastComputed_ = Computed{i, a.chart, b.chart};
+    if (app_.shell.OptionValues[Slot::EmptyReportAfterChart] != 0) shell::EmptyDataBuffer(app_.shell.Report);
+    return true;
+  }
+
+  bool PersonOneRefused(int i) override {
+    Person& a = people_[static_cast<size_t>(i)];
+    return NatalFails(a) || Polar(a) || !Chart(a).ok;
+  }
+
+  std::string Header(int i) override {
+    const Person& a = people_[static_cast<size_t>(i)];
+    return OneVsAllHeader(Name(i), a.chart->input.DateText, dateOrder_, a.data->Email);
+  }
+
+  void Compare(int i, int j) override {
+    const Person& a = people_[static_cast<size_t>(i)];
+    const Person& b = people_[static_cast<size_t>(j)];
+    CompareBatchPair(app_, {a.chart->current, b.chart->current, a.chart->input, b.chart->input, anglesOption_,
+                            ShownDate(a), ShownDate(b), Name(i), a.data->Email, true, Name(j), b.data->Email});
+  }
+
+  void Finish() override {
+    // The windows get the last pair loaded (and the one whose loading failed) through
+    // the loaders themselves, from the dates as they stood before those loads.
+    if (failedLoad_) Restore(*failedLoad_);
+    if (lastLoaded_) Restore(*lastLoaded_);
+    if (lastLoaded_) LoadIntoWindows(app_, lastLoaded_->i, lastLoaded_->j);
+    if (failedLoad_) LoadIntoWindows(app_, failedLoad_->i, failedLoad_->j);
+    if (lastComputed_) {
+      app_.chart.AnglesOption = anglesOption_;
+      chart::KeepComputedCharts(app_, Name(lastComputed_->i), *lastComputed_->natal, *lastComputed_->second);
+    }
+    if (computed_) {
+      app_.chart.InputErrorFlag = static_cast<std::int16_t>(lastFlag_);
+      app_.chart.LastEphemerisError = lastError_;
+    }
+  }
+
+ private:
+  struct Person {
+    std::string date;  // the date text the data were read from
+    std::optional<common::BirthData> data;
+    std::optional<bool> natalFails, diurnalFails, polar;
+    std::shared_ptr<const chart::PersonChart> chart;
+    mutable std::optional<std::string> shownDate;  // the chart's date as the result line shows it
+  };
+  // One loading step: the pair and the two dates before it.
+  struct Loading {
+    int i, j;
+    std::string dateI, dateJ;
+  };
+
+  const std::string& Name(int k) const { return records_.NamesFileNames[static_cast<size_t>(k)]; }
+  std::string& Date(int k) { return records_.NamesFileDates[static_cast<size_t>(k)]; }
+
+  void Restore(const Loading& loading) {
+    Date(loading.j) = loading.dateJ;
+    Date(loading.i) = loading.dateI;
+  }
+
+  bool Read(int k) {
+    Person& p = people_[static_cast<size_t>(k)];
+    // A record is read again only when its date text changed since (a date that the
+    // year-first rewrite does not leave with a blank in fifth place changes at every load).
+    if (p.data && p.date == Date(k)) return true;
+    p = Person{};
+    p.date = Date(k);
+    p.data = people::BirthDataOfRecord(records_, k, dateOrder_);
+    return p.data.has_value();
+  }
+
+  bool NatalFails(Person& p) {
+    if (!p.natalFails) p.natalFails = chart::NatalChecksFail(*p.data);
+    return *p.natalFails;
+  }
+  bool DiurnalFails(Person& p) {
+    if (!p.diurnalFails) p.diurnalFails = chart::DiurnalChecksFail(*p.data);
+    return *p.diurnalFails;
+  }
+  const std::string& ShownDate(const Person& p) const {
+    if (!p.shownDate) p.shownDate = chart::FormatChartDate(p.chart->input.DateText, dateOrder_);
+    return *p.shownDate;
+  }
+
+  bool Polar(Person& p) {
+    if (!p.polar) p.polar = chart::PolarCheckFails(app_, *p.data);
+    return *p.polar;
+  }
+
+  const chart::PersonChart& Chart(Person& p) {
+    if (!p.chart) {
+      p.chart = std::make_shared<const chart::PersonChart>(
+          chart::ComputePersonChart(app_.ephemeris, *p.data, dateOrder_, houseSystem_, base_));
+    }
+    return *p.chart;
+  }
+
+  App& app_;
+  people::NameRecord& records_;
+  int dateOrder_;
+  std::string houseSystem_;
+  int anglesOption_;
+  common::ChartSet base_;  // the current chart at the start: the slots no chart fills
+  std::vector<Person> people_;
+  chart::EphemerisFilesOpen filesOpen_;
+  std::optional<Loading> lastLoaded_;
+  std::optional<Loading> failedLoad_;
+  // The charts of the last pair computed (a later reading may replace a person's).
+  struct Computed {
+    int i;
+    std::shared_ptr<const chart::PersonChart> natal, second;
+  };
+  std::optional<Computed> lastComputed_;
+  bool computed_ = false;
+  int lastFlag_ = 0;
+  std::string lastError_;
+};
+
+std::unique_ptr<PairPath> MakePath(App& app, BatchPath path) {
+  if (path == BatchPath::ThroughInputWindows) return std::make_unique<WindowPath>(app);
+  return std::make_unique<DirectPath>(app);
+}
+
+// Reports to the run's progress window and to the tap.
+class Progress {
+ public:
+  Progress(shell::ProgressSink& bar, shell::ProgressSink* tap) : bar_(bar), tap_(tap) {}
+  void Report(long done, long total) {
+    if (tap_ != nullptr) tap_->Report(done, total);
+    bar_.Report(done, total);
+  }
+
+ private:
+  shell::ProgressSink& bar_;
+  shell::ProgressSink* tap_;
+};
+
+class BatchRun {
+ public:
+  BatchRun(App& app, RunKind kind, const BatchRunOptions& options, int personOne)
+      : app_(app), kind_(kind), options_(options), personOne_(personOne) {}
+
+  void Run();
+
+ private:
+  void Start();
+  void Loop(PairPath& path, Progress& progress);
+  // One candidate pair; false when the run ends here.
+  bool Pair(PairPath& path, int i, int j);
+  void End();
+  void EndAtLimit(const std::string& text);
+  void ErrorPath(const std::string& text);
+  void AppendSkipNote();
+  void CleanUp();
+
+  bool AllVsAll() const { return kind_ == RunKind::AllVsAll; }
+  const std::string& Name(int k) const { return app_.people.NameRecords.NamesFileNames[static_cast<size_t>(k)]; }
+
+  App& app_;
+  RunKind kind_;
+  BatchRunOptions options_;
+  int personOne_;
+  PairPath* path_ = nullptr;
+
+  // What the filters and the settings say, read when the loops start.
+  int n_ = 0;
+  bool ordered_ = false;
+  int sexes_ = 0;  // 0 all, 1 same, 2 opposite
+  double yearLimit_ = 0;
+
+  std::int64_t compared_ = 0;
+  std::int64_t skipped_ = 0;
+  std::optional<std::pair<int, int>> firstSkipped_;
+  bool personOneRefused_ = false;
+};
+
+void BatchRun::Run() {
+  {
+    shell::LongRun guard(app_, {&common::RunModeFlags::BatchMode});
+    app_.shell.RunMode.BatchFullDetails = AllVsAll() ? 1 : 0;
+    app_.chart.CompositeLatitudeText.clear();
+    Progress progress(guard.Progress(), options_.progressTap);
+    std::unique_ptr<PairPath> path;
+    try {
+      path = MakePath(app_, options_.path);
+      path_ = path.get();
+      Start();
+      Loop(*path, progress);
+      path->Finish();
+      End();
+    } catch (const RunLimit& limit) {
+      path->Finish();
+      EndAtLimit(limit.what());
+    } catch (const ComparisonError& limit) {
+      path->Finish();
+      EndAtLimit(limit.what());
+    } catch (const RunFailure& failure) {
+      if (path) path->Finish();
+      ErrorPath(failure.what());
+    } catch (const std::exception&) {
+      if (path) path->Finish();
+      ErrorPath("");
+    }
+  }
+  CleanUp();
+}
+
+void BatchRun::Start() {
+  app_.people.NamesJustSaved = 0;
+  chart::HideInputWindows(app_);
+  shell::EmptyDataBuffer(app_.shell.Report);
+  shell::EmptyPageBuffer(app_.shell.Report);
+  EmptyResultList(app_.comparison.Results);
+  shell::AppendBlankLine(app_);
+  if (AllVsAll()) {
+    shell::AppendReportLine(app_, kAllVsAllHeader);
+    shell::AppendBlankLine(app_);
+  }
+  app_.progressWindow.Show();
+  app_.progressWindow.Picture2.canvas().Cls();
+  if (AllVsAll()) app_.comparison.Totals = BatchTotals{};
+}
+
+void BatchRun::Loop(PairPath& path, Progress& progress) {
+  // One list entry per record; the runs address the records.
+  n_ = std::min(app_.names.NamesOnFile.ListCount(), app_.people.NameRecords.Count());
+  ordered_ = app_.shell.OptionValues[Slot::AllVsAllOrderedPairs] != 0;
+  sexes_ = app_.params.optSame.Value() ? 1 : (app_.params.optOpposite.Value() ? 2 : 0);
+  yearLimit_ = common::LeadingNumber(app_.names.Text2.Text());
+
+  if (AllVsAll()) {
+    // The share done: (n - 2) i + j of (n - 2)(n - 1); with two people or fewer the bar stays empty.
+    const long total = static_cast<long>(n_ - 2) * (n_ - 1);
+    for (int i = 0; i < n_; ++i) {
+      for (int j = ordered_ ? 0 : i + 1; j < n_; ++j) {
+        if (j == i) continue;
+        if (n_ > 2) progress.Report(static_cast<long>(n_ - 2) * i + j, total);
+        if (!Pair(path, i, j)) return;
+      }
+    }
+    return;
+  }
+  if (n_ - 1 <= 0) throw RunFailure(kOneVsAllNeedsTwoPeople);
+  for (int j = 0; j < n_; ++j) {
+    progress.Report(j, n_ - 1);
+    if (j == personOne_) continue;
+    if (!Pair(path, personOne_, j)) return;
+  }
+}
+
+bool BatchRun::Pair(PairPath& path, int i, int j) {
+  const people::NameRecord& r = app_.people.NameRecords;
+  if (sexes_ != 0) {
+    bool same = r.NamesFileSexCodes[static_cast<size_t>(i)] == r.NamesFileSexCodes[static_cast<size_t>(j)];
+    if ((sexes_ == 1) != same) return true;
+  }
+  if (!path.Load(i, j)) throw RunFailure();
+  std::optional<int> yearI = people::RecordBirthYear(r, i, app_.shell.DateOrder);
+  std::optional<int> yearJ = people::RecordBirthYear(r, j, app_.shell.DateOrder);
+  if (!yearI || !yearJ) throw RunFailure();
+  if (std::fabs(static_cast<double>(*yearI - *yearJ)) > yearLimit_) return true;
+
+  if (!path.Compute(i, j)) {
+    if (kind_ == RunKind::OneVsAll && path.PersonOneRefused(i)) {
+      personOneRefused_ = true;
+      return false;
+    }
+    ++skipped_;
+    if (!firstSkipped_) firstSkipped_ = {i, j};
+    return true;
+  }
+  // Room for this pair's lines and for the lines that end the run.
+  int needed = AllVsAll() ? 6 : (compared_ == 0 ? 4 : 3);
+  if (!ReportHasRoom(app_.shell.Report, needed)) throw RunLimit(shell::kBufferFullMessage);
+  if (kind_ == RunKind::OneVsAll && compared_ == 0) shell::AppendReportLine(app_, path.Header(i));
+  path.Compare(i, j);
+  ++compared_;
+  return true;
+}
+
+void BatchRun::AppendSkipNote() {
+  if (skipped_ == 0) return;
+  shell::AppendReportLine(app_, "  " + std::to_string(skipped_) + " pairs skipped; the first: " +
+                                    Name(firstSkipped_->first) + " and " + Name(firstSkipped_->second) + ".");
+}
+
+void BatchRun::End() {
+  if (personOneRefused_) {
+    shell::AppendReportLine(app_, "  " + Name(personOne_) + " cannot be computed; no pair was compared.");
+  } else if (AllVsAll() && compared_ == 0 && skipped_ == 0) {
+    shell::AppendReportLine(app_, kNoPairPassedTheFilters);
+  }
+  AppendSkipNote();
+  shell::ShowOutputPage(app_);
+  app_.progressWindow.Unload();
+  if (AllVsAll()) {
+    const BatchTotals& t = app_.comparison.Totals;
+    if (t.BatchPairCount == 0) return;
+    shell::AppendReportLine(app_, AverageLine("Average Harmony = ", t.BatchHarmonySum, t.BatchPairCount));
+    shell::AppendReportLine(app_,
+                            AverageLine("Average Power * Harmony = ", t.BatchPowerHarmonySum, t.BatchPairCount));
+    shell::ShowOutputPage(app_);
+    return;
+  }
+  PrintSortedResults(app_);
+}
+
+void BatchRun::EndAtLimit(const std::string& text) {
+  AppendSkipNote();
+  shell::ShowOutputPage(app_);
+  app_.progressWindow.Unload();
+  ui::ShowMessage(app_.platform, text, ui::MsgIcon::Critical, "Error!");
+}
+
+void BatchRun::ErrorPath(const std::string& text) {
+  app_.progressWindow.Unload();
+  std::string message = !text.empty() ? text : (AllVsAll() ? kAllVsAllErrorMessage : kOneVsAllErrorMessage);
+  ui::ShowMessage(app_.platform, message, ui::MsgIcon::Critical, "Error!");
+}
+
+void BatchRun::CleanUp() {
+  app_.shell.RunMode.BatchMode = 0;
+  app_.inputD1.chk2ndPerson.SetValue(0);
+  app_.platform.SetPointer(ui::Pointer::Default);
+  // The input windows stay hidden; the Input menu brings them back, also after a run
+  // in which no chart was computed.
+  app_.mainWindow.mnuInputData.SetVisible(true);
+}
+
+}  // namespace
+
+void RunAllVsAll(App& app, const BatchRunOptions& options) { BatchRun(app, RunKind::AllVsAll, options, -1).Run(); }
+
+void RunOneVsAll(App& app, const BatchRunOptions& options) {
+  people::NamesWindow& names = app.names;
+  if (names.NamesOnFile.ListIndex() < 0) return;
+  const std::string selected = names.NamesOnFile.SelectedText();
+  const auto& all = app.people.NameRecords.NamesFileNames;
+  int personOne = -1;
+  for (size_t k = 0; k < all.size(); ++k) {
+    if (all[k] == selected) {
+      personOne = static_cast<int>(k);
+      break;
+    }
+  }
+  if (personOne < 0) {
+    ui::ShowMessage(app.platform, kSelectedNameNotInFile, ui::MsgIcon::Critical, "Error!");
+    return;
+  }
+  BatchRun(app, RunKind::OneVsAll, options, personOne).Run();
+}
+
+}  // namespace comparison

@@ -1,0 +1,48 @@
+#pragma once
+// The names window's batch comparisons: "All vs All" compares every pair of people of
+// the names file, "One vs All" the selected person with every other one. Each pair
+// that passes the Sexes and year filters is computed and scored by the comparison in
+// batch mode; All vs All ends with the averages, One vs All with the sorted list.
+//
+// A run computes each person's chart at most once, without the input windows, with
+// the ephemeris files open for the run, and at its end leaves the windows, the charts
+// and every other piece of state as the pair-by-pair computation through the input
+// windows would; that path is kept, and a test runs both and compares their ends.
+
+class App;
+
+namespace shell {
+class ProgressSink;
+}
+
+namespace comparison {
+
+inline constexpr const char* kAllVsAllErrorMessage =
+    "Format error or typographical error in selected data. Please correct this data entry by clicking on the "
+    "Edit this List command button in the Names window and editing the data associated with your chosen "
+    "name.";
+inline constexpr const char* kOneVsAllErrorMessage = "Please select a name from the list above, then try again.";
+inline constexpr const char* kOneVsAllNeedsTwoPeople = "One vs All needs at least two people in the names file.";
+inline constexpr const char* kSelectedNameNotInFile = "The selected name is not in the names file.";
+inline constexpr const char* kNoPairPassedTheFilters = "  No pair passed the filters.";
+inline constexpr const char* kAllVsAllHeader =
+    "  s1,name 1,birthdate 1,e-mail 1,s2,name 2,birthdate 2,e-mail 2,All vs All - Power,Harmony,Power times "
+    "Harmony";
+
+enum class BatchPath {
+  Direct,               // each person computed once, no window written until the end
+  ThroughInputWindows,  // every pair loaded into the input windows and computed by the driver
+};
+
+struct BatchRunOptions {
+  BatchPath path = BatchPath::Direct;
+  // Told every progress report too (tests record them).
+  shell::ProgressSink* progressTap = nullptr;
+};
+
+// "All vs All" (the Batch button).
+void RunAllVsAll(App& app, const BatchRunOptions& options = {});
+// "One vs All" (the Batch1 button); with no entry selected it does nothing.
+void RunOneVsAll(App& app, const BatchRunOptions& options = {});
+
+}  // namespace comparison

@@ -1,0 +1,334 @@
+// The batch comparisons over the names file: which pairs are compared and in what
+// order, the pages they leave, the progress they report, and how they end when a
+// pair cannot be computed, when nothing passes the filters and at the limits.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "chart/ColumnAlign.h"
+#include "common/NumberText.h"
+#include "comparison/ResultLine.h"
+#include "people/InputWindows.h"
+#include "search/ParamsWindow.h"
+#include "shell/DataWindow.h"
+#include "shell/MainWindow.h"
+#include "shell/SmallWindows.h"
+#include "shell/ReportOutput.h"
+#include "support/TestSupport.h"
+#include "BatchRunsSupport.h"
+
+namespace {
+
+using namespace testing_support;
+using comparison::BatchPath;
+
+constexpr BatchPath kBothPaths[] = {BatchPath::Direct, BatchPath::ThroughInputWindows};
+
+const char* PathName(BatchPath path) { return path == BatchPath::Direct ? "direct" : "through the windows"; }
+
+class BatchRunsTest : public AppTest {
+ protected:
+  void UseNames(const std::vector<Person>& people) {
+    WriteNamesFile(folder.path() / "NAMES.FIL", people);
+    app->names.Unload();
+    app->names.Touch();
+  }
+
+  void AllVsAll(BatchPath path = BatchPath::Direct) { comparison::RunAllVsAll(*app, {path, &progress}); }
+  void OneVsAll(BatchPath path = BatchPath::Direct) { comparison::RunOneVsAll(*app, {path, &progress}); }
+
+  std::vector<std::string> Page() const {
+    const auto& r = app->shell.Report;
+    return {r.PageLines.begin(), r.PageLines.begin() + r.PageLineCount};
+  }
+
+  // The pairs of the result list as "name 1 / name 2", in list order.
+  std::vector<std::string> Pairs() const {
+    std::vector<std::string> pairs;
+    const auto& list = app->comparison.Results;
+    for (int k = 0; k < list.ResultLineCount; ++k) {
+      const std::string& line = list.ResultLines[static_cast<size_t>(k)];
+      size_t and_ = line.find(" and ");
+      std::string first = line.substr(2, line.find(" (") - 2);
+      if (first.size() > and_ - 2) first = line.substr(2, and_ - 2);
+      std::string second = line.substr(and_ + 5, line.find(" (", and_) - and_ - 5);
+      pairs.push_back(first + " / " + second);
+    }
+    return pairs;
+  }
+
+  RecordingProgress progress;
+};
+
+// Three people for the order and the filters: two men born in 1960, a woman in 1962.
+const std::vector<Person> kThree = {
+    {"m Al", "05 Mar 1960", "10.30", "A", "5", "074.00", "40.43", ""},
+    {"f Bea", "14 Jul 1962", "3.15", "P", "5", "074.00", "40.43", ""},
+    {"m Cy", "22 Nov 1960", "8.00", "P", "6", "087.39", "41.51", ""},
+};
+
+TEST_F(BatchRunsTest, PairsComeInTheirOrderThroughTheSexesAndYearsFilters) {
+  const struct {
+    int ordered;
+    const char* sexes;
+    const char* years;
+    std::vector<std::string> pairs;
+  } cases[] = {
+      {0, "All", "99", {"m Al / f Bea", "m Al / m Cy", "f Bea / m Cy"}},
+      {1, "All", "99", {"m Al / f Bea", "m Al / m Cy", "f Bea / m Al", "f Bea / m Cy", "m Cy / m Al", "m Cy / f Bea"}},
+      {0, "Same", "99", {"m Al / m Cy"}},
+      {0, "Opposite", "99", {"m Al / f Bea", "f Bea / m Cy"}},
+      {0, "All", "0", {"m Al / m Cy"}},
+      {0, "All", "1", {"m Al / m Cy"}},
+      {0, "All", "2", {"m Al / f Bea", "m Al / m Cy", "f Bea / m Cy"}},
+  };
+  UseNames(kThree);
+  for (const auto& c : cases) {
+    for (BatchPath path : kBothPaths) {
+      RunSettings settings;
+      settings.orderedPairs = c.ordered;
+      settings.sexes = c.sexes;
+      settings.years = c.years;
+      Apply(*app, settings);
+      AllVsAll(path);
+      EXPECT_EQ(Pairs(), c.pairs) << c.ordered << " " << c.sexes << " " << c.years << ", " << PathName(path);
+      EXPECT_EQ(app->comparison.Totals.BatchPairCount, static_cast<long>(c.pairs.size()));
+    }
+  }
+}
+
+TEST_F(BatchRunsTest, AllVsAllOverTwoPeopleShowsTheLineAndAveragesEqualToIt) {
+  UseNames({kThree[0], kThree[1]});
+  AllVsAll();
+  EXPECT_TRUE(progress.calls.empty()) << "with two people the bar stays empty";
+  std::vector<std::string> page = Page();
+  ASSERT_EQ(page.size(), 8u);
+  EXPECT_EQ(page[0], "");
+  EXPECT_EQ(page[1], comparison::kAllVsAllHeader);
+  EXPECT_EQ(page[2], "");
+  EXPECT_EQ(page[3].substr(0, 37), "  m Al (05 Mar 1960, ) and f Bea (14 ");
+  EXPECT_EQ(page[4], "");
+  const std::string& line = app->comparison.Results.ResultLines[0];
+  EXPECT_EQ(page[5], "  Average Harmony = " + line.substr(line.size() - 7));
+  size_t product = line.find("(P*H = ") + 7;
+  EXPECT_EQ(page[6].substr(0, 28), "  Average Power * Harmony = ");
+  EXPECT_DOUBLE_EQ(common::LeadingNumber(page[6].substr(28)), common::LeadingNumber(line.substr(product)));
+  EXPECT_EQ(page[7], "");
+  EXPECT_EQ(app->shell.RunMode.BatchFullDetails, 1);
+  EXPECT_EQ(app->shell.RunMode.BatchMode, 0);
+  EXPECT_EQ(app->inputD1.chk2ndPerson.Value(), 0);
+  EXPECT_EQ(app->inputD1.chk2ndPerson.Caption(), "2nd Person");
+  EXPECT_TRUE(app->dataWindow.IsShown());
+  EXPECT_FALSE(app->progressWindow.IsLoaded());
+}
+
+TEST_F(BatchRunsTest, ProgressIsReportedForEveryCandidatePair) {
+  UseNames({kThree[0], kThree[1], kThree[2], {"f Di", "01 Jan 1961", "1.00", "A", "5", "074.00", "40.43", ""}});
+  RunSettings settings;
+  settings.sexes = "Same";
+  Apply(*app, settings);
+  AllVsAll();
+  EXPECT_EQ(progress.calls,
+            (std::vector<std::pair<long, long>>{{1, 6}, {2, 6}, {3, 6}, {4, 6}, {5, 6}, {7, 6}}));
+  progress.calls.clear();
+  SelectName(*app, "f Bea");
+  OneVsAll();
+  EXPECT_EQ(progress.calls, (std::vector<std::pair<long, long>>{{0, 3}, {1, 3}, {2, 3}, {3, 3}}));
+}
+
+TEST_F(BatchRunsTest, OneVsAllWritesItsHeaderOnceAndEndsWithTheSortedList) {
+  UseNames({{"m John Smith", "12 Jan 1970", "10.30", "A", "5", "074.00", "40.43", ""}, kThree[0], kThree[1]});
+  app->shell.RunMode.BatchFullDetails = 1;
+  SelectName(*app, "m John Smith");
+  OneVsAll();
+  std::vector<std::string> page = Page();
+  ASSERT_EQ(page.size(), 9u);
+  EXPECT_EQ(page[0], "");
+  EXPECT_EQ(page[1], "  m,John,12 Jan 1970,, ,vs All,birthdate,Power,Harmony,Power times Harmony");
+  EXPECT_EQ(page[2].substr(0, 15), "  m John and m ");
+  EXPECT_EQ(page[3].substr(0, 15), "  m John and f ");
+  EXPECT_EQ(page[4], "");
+  EXPECT_EQ(page[5], "");
+  const auto& list = app->comparison.Results;
+  EXPECT_EQ(list.ResultLineCount, 1) << "the index of the last line";
+  EXPECT_EQ(page[6], list.ResultLines[0]);
+  EXPECT_EQ(page[7], list.ResultLines[1]);
+  EXPECT_GE(common::LeadingNumber(page[6].substr(page[6].size() - 7)),
+            common::LeadingNumber(page[7].substr(page[7].size() - 7)));
+  EXPECT_EQ(page[8], "");
+  EXPECT_EQ(app->shell.RunMode.BatchFullDetails, 0);
+}
+
+TEST_F(BatchRunsTest, OneVsAllWithNothingSelectedDoesNothing) {
+  UseNames(kThree);
+  app->inputD.Show();
+  shell::AppendReportLine(*app, "kept");
+  OneVsAll();
+  EXPECT_TRUE(app->inputD.IsShown());
+  EXPECT_EQ(app->shell.Report.DataLineCount, 1);
+  EXPECT_TRUE(progress.calls.empty());
+}
+
+// A person the natal checks refuse (latitude minutes 75) whom the second-chart checks
+// let through, and a person above the polar circle.
+const Person kMinutes75{"f Rosa Lind", "11 Dec 1965", "9.20", "P", "5", "074.00", "40.75", ""};
+const Person kPolar{"f Ingrid Solvang", "21 Mar 1961", "0.15", "A", "-1", "-018.57", "69.40", ""};
+
+TEST_F(BatchRunsTest, APairTheDriverRefusesIsSkippedWithoutABoxAndNamedOnThePage) {
+  const struct {
+    std::vector<Person> people;
+    int ordered;
+    std::vector<std::string> pairs;
+    std::string note;
+  } cases[] = {
+      {{kMinutes75, kThree[0], kThree[1]}, 0, {"m Al / f Bea"},
+       "  2 pairs skipped; the first: f Rosa Lind and m Al."},
+      {{kMinutes75, kThree[0], kThree[1]}, 1, {"m Al / f Rosa", "m Al / f Bea", "f Bea / f Rosa", "f Bea / m Al"},
+       "  2 pairs skipped; the first: f Rosa Lind and m Al."},
+      {{kThree[0], kPolar, kThree[1]}, 1, {"m Al / f Bea", "f Bea / m Al"},
+       "  4 pairs skipped; the first: m Al and f Ingrid Solvang."},
+  };
+  for (const auto& c : cases) {
+    for (BatchPath path : kBothPaths) {
+      UseNames(c.people);
+      RunSettings settings;
+      settings.orderedPairs = c.ordered;
+      Apply(*app, settings);
+      AllVsAll(path);
+      EXPECT_EQ(Pairs(), c.pairs) << PathName(path);
+      std::vector<std::string> page = Page();
+      ASSERT_GE(page.size(), 3 + c.pairs.size() + 1);
+      EXPECT_EQ(page[3 + c.pairs.size()], c.note) << PathName(path);
+      EXPECT_EQ(app->comparison.Totals.BatchPairCount, static_cast<long>(c.pairs.size()));
+    }
+  }
+}
+
+TEST_F(BatchRunsTest, OneVsAllWhosePersonOneIsRefusedEndsAtOnce) {
+  for (BatchPath path : kBothPaths) {
+    UseNames({kThree[0], kPolar, kThree[1]});
+    SelectName(*app, "f Ingrid Solvang");
+    OneVsAll(path);
+    EXPECT_EQ(Page(), (std::vector<std::string>{"", "  f Ingrid Solvang cannot be computed; no pair was compared.", ""}))
+        << PathName(path);
+    EXPECT_EQ(app->comparison.Results.ResultLineCount, 0);
+  }
+}
+
+TEST_F(BatchRunsTest, InOneVsAllASkippedPairWritesNoHeader) {
+  for (BatchPath path : kBothPaths) {
+    UseNames({kThree[0], kPolar, kThree[1]});
+    SelectName(*app, "m Al");
+    OneVsAll(path);
+    std::vector<std::string> page = Page();
+    ASSERT_EQ(page.size(), 8u) << PathName(path);
+    EXPECT_EQ(page[1].substr(0, 12), "  m,Al,05 Ma");
+    EXPECT_EQ(page[2].substr(0, 15), "  m Al and f Be");
+    EXPECT_EQ(page[3], "  1 pairs skipped; the first: m Al and f Ingrid Solvang.");
+    EXPECT_EQ(page[6], app->comparison.Results.ResultLines[0]);
+  }
+}
+
+TEST_F(BatchRunsTest, AllVsAllWithNoPairThroughTheFiltersSaysSoWithoutABox) {
+  const struct {
+    std::vector<Person> people;
+    const char* sexes;
+  } cases[] = {{{kThree[0], kThree[1]}, "Same"}, {{kThree[0]}, "All"}, {{}, "All"}};
+  for (const auto& c : cases) {
+    for (BatchPath path : kBothPaths) {
+      app->mainWindow.mnuInputData.SetVisible(false);
+      UseNames(c.people);
+      RunSettings settings;
+      settings.sexes = c.sexes;
+      Apply(*app, settings);
+      AllVsAll(path);
+      EXPECT_EQ(Page(), (std::vector<std::string>{"", comparison::kAllVsAllHeader, "",
+                                                  comparison::kNoPairPassedTheFilters, ""}))
+          << c.people.size() << " " << PathName(path);
+      EXPECT_TRUE(app->dataWindow.IsShown());
+      EXPECT_TRUE(app->mainWindow.mnuInputData.Visible()) << "the way back to the input windows";
+    }
+  }
+}
+
+TEST_F(BatchRunsTest, OneVsAllRefusesAFileOfOnePersonAndANameNotInTheFile) {
+  for (BatchPath path : kBothPaths) {
+    UseNames({kThree[0]});
+    SelectName(*app, "m Al");
+    platform.ExpectMessage(comparison::kOneVsAllNeedsTwoPeople);
+    OneVsAll(path);
+    ASSERT_FALSE(platform.messages.empty());
+    EXPECT_EQ(platform.messages.back().title, "Error!");
+    EXPECT_EQ(platform.messages.back().icon, ui::MsgIcon::Critical);
+    EXPECT_TRUE(app->mainWindow.mnuInputData.Visible());
+    EXPECT_FALSE(app->progressWindow.IsLoaded());
+  }
+
+  UseNames(kThree);
+  SelectName(*app, "m Cy");
+  app->people.NameRecords.NamesFileNames[2] = "m Cy Renamed";
+  app->inputD.Show();
+  platform.ExpectMessage(comparison::kSelectedNameNotInFile);
+  OneVsAll();
+  EXPECT_TRUE(app->inputD.IsShown()) << "refused before the run starts";
+  EXPECT_TRUE(progress.calls.empty());
+}
+
+TEST_F(BatchRunsTest, ARecordWhoseDateCannotBeReadTakesTheErrorPath) {
+  const Person bad{"m Bad Date", "31 Xyz 19x", "5.00", "A", "5", "074.00", "40.43", ""};
+  for (BatchPath path : kBothPaths) {
+    UseNames({kThree[0], kThree[1], bad});
+    platform.ExpectMessage(comparison::kAllVsAllErrorMessage);
+    AllVsAll(path);
+    EXPECT_EQ(Pairs(), (std::vector<std::string>{"m Al / f Bea"})) << PathName(path);
+    EXPECT_EQ(app->inputD.txtName.Text(), "m Al") << "the loading stopped at the bad record";
+    EXPECT_FALSE(app->progressWindow.IsLoaded());
+
+    SelectName(*app, "m Al");
+    platform.ExpectMessage(comparison::kOneVsAllErrorMessage);
+    OneVsAll(path);
+    EXPECT_EQ(platform.messages.back().title, "Error!");
+    EXPECT_TRUE(app->mainWindow.mnuInputData.Visible());
+    EXPECT_EQ(app->shell.RunMode.BatchMode, 0);
+  }
+}
+
+TEST_F(BatchRunsTest, TheNamesWindowButtonsStartTheRuns) {
+  UseNames(kThree);
+  EXPECT_TRUE(app->names.Batch.Enabled());
+  EXPECT_TRUE(app->names.Batch1.Enabled());
+  app->names.Batch.Press();
+  EXPECT_EQ(app->comparison.Results.ResultLineCount, 3);
+  SelectName(*app, "f Bea");
+  app->names.Batch1.Press();
+  EXPECT_EQ(app->comparison.Results.ResultLineCount, 1) << "two lines, sorted";
+}
+
+TEST_F(BatchRunsTest, AFullReportBufferEndsTheRunKeepingWhatWasComputed) {
+  // 182 people give 32,942 ordered pairs, more lines than a buffer holds.
+  std::vector<std::string> names;
+  std::vector<Person> people;
+  for (int k = 0; k < 182; ++k) names.push_back((k % 2 == 0 ? "m P" : "f P") + std::to_string(k));
+  for (int k = 0; k < 182; ++k) {
+    people.push_back({names[static_cast<size_t>(k)].c_str(), k % 3 == 0 ? "05 Mar 1960" : "14 Jul 1962", "10.30",
+                      "A", "5", "074.00", "40.43", ""});
+  }
+  UseNames(people);
+  RunSettings settings;
+  settings.orderedPairs = 1;
+  Apply(*app, settings);
+  platform.ExpectMessage(shell::kBufferFullMessage);
+  AllVsAll();
+  EXPECT_EQ(platform.messages.back().title, "Error!");
+  const auto& report = app->shell.Report;
+  EXPECT_EQ(report.DataLineCount, report.PageLineCount);
+  EXPECT_EQ(app->comparison.Totals.BatchPairCount, app->comparison.Results.ResultLineCount);
+  EXPECT_EQ(report.DataLineCount, 3 + app->comparison.Results.ResultLineCount + 1) << "the header, the pairs, a blank";
+  EXPECT_GT(report.DataLineCount, common::kMaxReportLines - 6);
+  EXPECT_TRUE(app->dataWindow.IsShown());
+  EXPECT_EQ(ReadFileBytes(folder.path() / "REPORTS" / "LASTPAGE.TXT").substr(0, 2), "\r\n");
+}
+
+}  // namespace

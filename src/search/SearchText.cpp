@@ -66,6 +66,14 @@ std::string ParallelsDayHead(std::string_view workDateText, common::DateOrder or
   return head;
 }
 
+std::string PassHead(const PassHeadParts& parts, HeadForm form) {
+  if (parts.pairRun) return std::string(parts.comparisonText);
+  if (form == HeadForm::Parallels) {
+    return ParallelsDayHead(parts.workDateText, parts.order, parts.month, parts.day, parts.year, parts.comparisonText);
+  }
+  return DayHead(parts.month, parts.day, parts.year, parts.comparisonText);
+}
+
 PrintSettings MakePrintSettings(std::string_view criteriaNeededText, bool cosmodynesTicked,
                                 std::string_view harmonyNeededText, const common::OptionValues& options) {
   PrintSettings settings;

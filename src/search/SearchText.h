@@ -9,6 +9,7 @@
 
 #include "common/DateText.h"
 #include "common/OptionValues.h"
+#include "search/Criteria.h"
 
 namespace search {
 
@@ -26,6 +27,21 @@ std::string DayHead(std::int16_t month, std::int16_t day, std::int16_t year, std
 // FormatDateText instead, so the head always names the day.
 std::string ParallelsDayHead(std::string_view workDateText, common::DateOrder order, std::int16_t month,
                              std::int16_t day, std::int16_t year, std::string_view comparisonText);
+
+// What the head of one pass is made from.
+struct PassHeadParts {
+  bool pairRun = false;
+  std::int16_t month = 0;  // the day's date (day runs)
+  std::int16_t day = 0;
+  std::int16_t year = 0;
+  std::string_view workDateText;  // the day's date in the regional order (day runs)
+  common::DateOrder order = common::DateOrder::MonthDayYear;
+  std::string_view comparisonText;  // without leading blanks; in a pair run it ends in CR LF
+};
+
+// The head a first hit writes: in a pair run the comparison's text unchanged, in
+// either form; in a day run DayHead, or ParallelsDayHead for the declination stage.
+std::string PassHead(const PassHeadParts& parts, HeadForm form);
 
 // What the print decision reads of the Parameters window and the options.
 struct PrintSettings {

@@ -40,6 +40,27 @@ TEST(SearchDateText, TheDayHeadsOfBothForms) {
   EXPECT_EQ(search::ParallelsDayHead("", common::DateOrder::MonthDayYear, 3, 5, 2024, "x"), "  05 Mar 2024,x\r\n");
 }
 
+TEST(SearchDateText, APairHeadIsTheComparisonsTextInBothForms) {
+  search::PassHeadParts pair;
+  pair.pairRun = true;
+  pair.comparisonText = "M Bob   W Ann     12.50   3.25   40.63\r\n";
+  for (search::HeadForm form : {search::HeadForm::Common, search::HeadForm::Parallels}) {
+    EXPECT_EQ(search::PassHead(pair, form), pair.comparisonText);
+  }
+  search::PassHeadParts day;
+  day.month = 11;
+  day.day = 2;
+  day.year = 1999;
+  day.workDateText = "02/11/1999";
+  day.order = common::DateOrder::DayMonthYear;
+  day.comparisonText = "1.00,2.00,2.00";
+  EXPECT_EQ(search::PassHead(day, search::HeadForm::Common), "  02 Nov 1999,1.00,2.00,2.00\r\n");
+  EXPECT_EQ(search::PassHead(day, search::HeadForm::Parallels), "  02 Nov 1999,1.00,2.00,2.00\r\n");
+  day.year = 999;
+  day.workDateText = "02/11/999";
+  EXPECT_EQ(search::PassHead(day, search::HeadForm::Common), "  02 Nov 999AD,1.00,2.00,2.00\r\n");
+}
+
 common::OptionValues Slot33(float value) {
   common::OptionValues options;
   options.slot[33] = value;

@@ -212,4 +212,9 @@ PassState RunCriteriaStages(const StageInput& input, const HeadSource& head, std
   return pass;
 }
 
+std::string PrintedText(const PassState& pass, const HeadSource& head) {
+  if (pass.SearchDayHeadWritten != 0) return pass.OutputLine;
+  return head ? head(HeadForm::Common) : std::string();
+}
+
 }  // namespace search

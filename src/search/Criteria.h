@@ -199,6 +199,11 @@ void RunStage(Stage stage, const StageInput& input, const HeadSource& head, Pass
 // the exclusion phrases.
 PassState RunCriteriaStages(const StageInput& input, const HeadSource& head, std::string outputLine);
 
+// The text a printed pass appends to the report: its head and phrases. A pass
+// printed without any hit (when no criterion is needed) has written no head, and
+// OutputLine still holds what the comparison left there; it gets the common head.
+std::string PrintedText(const PassState& pass, const HeadSource& head);
+
 // ---- The evaluators (for the tests and for readers) -----------------------------------
 
 // The separation of two longitudes, folded into 0..180 (180 itself stays).

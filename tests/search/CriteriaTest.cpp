@@ -695,6 +695,16 @@ TEST(CriteriaStages, APassWithoutHitsAsksNoHeadAndKeepsTheComparisonsText) {
   EXPECT_TRUE(day.headsAsked.empty());
 }
 
+TEST(CriteriaStages, APrintedPassWithoutHitsGetsItsHeadInsteadOfTheComparisonsText) {
+  Day day;
+  PassState none = day.RunAll();
+  EXPECT_EQ(search::PrintedText(none, day.Head()), kCommonHead);
+  day.boxes = CheckedBoxes::Only({15});  // Mercury-Mercury: every body at 0 meets
+  PassState hit = day.RunAll();
+  ASSERT_EQ(hit.SearchDayHeadWritten, 1);
+  EXPECT_EQ(search::PrintedText(hit, day.Head()), hit.OutputLine);
+}
+
 TEST(CriteriaTables, EveryRowNamesABoxOfItsColumnAndTheTablesHoldTheirRows) {
   struct Expect {
     Stage stage;

@@ -39,6 +39,16 @@ inline constexpr int PrintedPageLines = 30;
 inline constexpr int AllVsAllOrderedPairs = 36;  // non-zero: every pair in both roles
 inline constexpr int SavedPageLines = 45;
 
+// The criteria search: non-zero 33 prints a day or pair with a matched exclusion
+// whatever its criteria; non-zero 34 still tests the criteria after a matched
+// exclusion; 36 orders the pairs of All vs All (0 each pair once and the sorted list,
+// 1 both orders without it, any other value both orders with it); 50 is the half-width
+// of the synastry criteria's sextile window.
+inline constexpr int SearchPrintExclusions = 33;
+inline constexpr int SearchCriteriaAfterExclusion = 34;
+inline constexpr int SearchPairOrder = 36;
+inline constexpr int SearchSynastrySextileOrb = 50;
+
 // Composite aspect grid orbs: general, pairs with a node, pairs with a light, quincunx.
 inline constexpr int CompositeOrb = 51;
 inline constexpr int CompositeOrbNodes = 52;

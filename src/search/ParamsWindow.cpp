@@ -1,9 +1,12 @@
 #include "search/ParamsWindow.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
 #include "app/App.h"
+#include "ui/Desktop.h"
+#include "ui/Platform.h"
 
 namespace search {
 
@@ -87,6 +90,19 @@ std::unique_ptr<ui::CheckBox> MakeCheck(ui::Form& form, const ParamsCheckLayout&
 
 }  // namespace
 
+namespace {
+
+constexpr ui::Color kHeadingBlue = 0xFF0000;  // 0x00BBGGRR
+
+void Heading(ui::Label& label, const char* caption, const ui::Rect& where, ui::Alignment alignment) {
+  label.SetCaption(caption);
+  label.SetGeometry(where);
+  label.SetAlignment(alignment);
+  label.SetForeColor(kHeadingBlue);
+}
+
+}  // namespace
+
 ParamsWindow::ParamsWindow(App& app)
     : ui::Form(app.desktop, "Params"),
       checks_([this] {
@@ -95,17 +111,73 @@ ParamsWindow::ParamsWindow(App& app)
         return boxes;
       }()),
       Check21(Check(21)),
+      Check20(Check(20)),
+      lblComposite(*this, "lblComposite"),
+      lblSynastry(*this, "lblSynastry"),
+      lblMagi(*this, "lblMagi"),
+      lblOther(*this, "lblOther"),
+      lblMoreMagi(*this, "lblMoreMagi"),
+      linSeparator(*this, "linSeparator"),
+      lblExclusionsSynastry(*this, "lblExclusionsSynastry"),
+      lblExclusionsNatal(*this, "lblExclusionsNatal"),
+      txtHarmonyNeeded(*this, "txtHarmonyNeeded"),
+      lblHarmonyNeeded(*this, "lblHarmonyNeeded"),
+      Text1(*this, "Text1"),
+      lblCriteriaNeeded(*this, "lblCriteriaNeeded"),
+      Command1(*this, "Command1"),
+      Command3(*this, "Command3"),
+      Command2(*this, "Command2"),
       fraSexes(*this, "fraSexes"),
       optSame(*this, "optSame", &fraSexes),
       optOpposite(*this, "optOpposite", &fraSexes),
-      optAll(*this, "optAll", &fraSexes) {
+      optAll(*this, "optAll", &fraSexes),
+      app_(app) {
   MakeFixedDialog();
   SetCaption("Parameters");
-  // Tall enough for the lowest boxes (Pluto-Venus at 6030) and the "Sexes" frame
-  // below its title bar.
-  SetGeometry({3645, 345, 7800, 6705});
+  // The outer size holds the client area and the window's thin frame and title bar.
+  SetGeometry({3645, 345, kParamsClientWidth + 6 * ui::kTwipsPerPixelAt96Dpi,
+               kParamsClientHeight + kFrameHeightTwips});
+
+  // Column headings above the four columns of boxes.
+  Heading(lblComposite, "Composite Astrology", {120, 30, 1575, 255}, ui::Alignment::Center);
+  Heading(lblSynastry, "Synastry Astrology", {2020, 30, 1525, 255}, ui::Alignment::Center);
+  Heading(lblMagi, "Magi Astrology", {3920, 30, 1525, 255}, ui::Alignment::Center);
+  Heading(lblOther, "Other", {5820, 30, 1830, 255}, ui::Alignment::Center);
+  Heading(lblMoreMagi, "More Magi Astrology", {5820, 285 + 240 * 7, 1830, 255}, ui::Alignment::Center);
+
+  // The lower part: exclusions, the print thresholds and the runs.
+  linSeparator.SetEnds(0, 3735, kParamsClientWidth, 3735);
+  linSeparator.SetBorderColor(ui::kWhite);
+  Heading(lblExclusionsSynastry, "Exclusions - synastry:", {360, 3840, 1620, 255}, ui::Alignment::Left);
+  Heading(lblExclusionsNatal, "Exclusions - natal:", {3915, 3840, 1530, 255}, ui::Alignment::Center);
+
+  txtHarmonyNeeded.SetText("10");
+  txtHarmonyNeeded.SetMaxLength(3);
+  txtHarmonyNeeded.SetGeometry({30, 4650, 495, 285});
+  lblHarmonyNeeded.SetCaption("Cosmodyne harmony needed to print day if above is checked");
+  lblHarmonyNeeded.SetGeometry({570, 4500, 1410, 780});
+  Text1.SetText("5");
+  Text1.SetMaxLength(2);
+  Text1.SetGeometry({30, 5940, 495, 285});
+  lblCriteriaNeeded.SetCaption("# of criteria needed to print day");
+  lblCriteriaNeeded.SetGeometry({570, 5850, 1410, 480});
+
+  const ui::Font buttonFont{"MS Sans Serif", 8.25, true, false, false};
+  Command1.SetCaption("Search");
+  Command1.SetGeometry({3920, 5820, 1525, 450});
+  Command3.SetCaption("One vs All");
+  Command3.SetGeometry({6330, 3840, 1305, 295});
+  Command2.SetCaption("All vs All");
+  Command2.SetGeometry({6330, 4500, 1305, 295});
+  for (ui::CommandButton* button : {&Command1, &Command3, &Command2}) {
+    button->SetFont(buttonFont);
+    button->SetEnabled(false);
+  }
+  SetDefaultButton(&Command1);
+
   fraSexes.SetCaption("Sexes");
   fraSexes.SetGeometry({6330, 5250, 1305, 1000});
+  fraSexes.SetFont(buttonFont);
   optSame.SetCaption("Same");
   optSame.SetGeometry({120, 240, 1065, 240});
   optOpposite.SetCaption("Opposite");
@@ -113,6 +185,24 @@ ParamsWindow::ParamsWindow(App& app)
   optAll.SetCaption("All");
   optAll.SetGeometry({120, 720, 1065, 240});
   optAll.SetValue(true);
+
+  // Typing into a threshold box replaces what it held.
+  for (ui::TextBox* box : {&txtHarmonyNeeded, &Text1}) {
+    box->onGotFocus = [box] { box->SelectAll(); };
+  }
+  onLoad = [this] {
+    // Centred on the screen.
+    ui::ScreenMetrics screen = desktop().platform().Screen();
+    ui::Rect own = Geometry();
+    SetLeft(std::max(0.0, (screen.widthTwips - own.width) / 2));
+    SetTop(std::max(0.0, (screen.heightTwips - own.height) / 2));
+  };
+}
+
+CheckedBoxes ParamsWindow::TickedBoxes() const {
+  CheckedBoxes boxes;
+  for (int n = 1; n <= kParamsCheckCount; ++n) boxes.Set(n, Check(n).Value() == 1);
+  return boxes;
 }
 
 ui::CheckBox& ParamsWindow::Check(int n) {

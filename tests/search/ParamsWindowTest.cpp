@@ -10,6 +10,7 @@
 
 #include "search/ParamsWindow.h"
 #include "support/TestSupport.h"
+#include "ui/Static.h"
 
 namespace {
 
@@ -78,6 +79,85 @@ TEST_F(ParamsWindowTest, LoadingAgainRestoresTheStartingTicks) {
   EXPECT_NE(params().Check(20).Value(), 1);
   params().Unload();
   expectStartingTicks();
+}
+
+TEST_F(ParamsWindowTest, TheWindowIsCentredWithItsHeadingsThresholdsAndButtons) {
+  platform.screen.widthTwips = 1280 * 15;
+  platform.screen.heightTwips = 1024 * 15;
+  params().Unload();
+  params().Show();
+  const ui::Rect window = params().Geometry();
+  EXPECT_EQ(params().Caption(), "Parameters");
+  EXPECT_DOUBLE_EQ(window.left, (1280 * 15 - window.width) / 2);
+  EXPECT_DOUBLE_EQ(window.top, (1024 * 15 - window.height) / 2);
+  // The client area is the window's design size; the frame comes on top of it.
+  EXPECT_GE(window.width, search::kParamsClientWidth);
+  EXPECT_GE(window.height, search::kParamsClientHeight);
+  EXPECT_FALSE(params().minButton);
+  EXPECT_FALSE(params().maxButton);
+  EXPECT_FALSE(params().showInTaskbar);
+
+  struct Heading {
+    const ui::Label& label;
+    const char* caption;
+    double left, top;
+  };
+  for (const Heading& h : {Heading{params().lblComposite, "Composite Astrology", 120, 30},
+                           Heading{params().lblSynastry, "Synastry Astrology", 2020, 30},
+                           Heading{params().lblMagi, "Magi Astrology", 3920, 30},
+                           Heading{params().lblOther, "Other", 5820, 30},
+                           Heading{params().lblMoreMagi, "More Magi Astrology", 5820, 1965},
+                           Heading{params().lblExclusionsSynastry, "Exclusions - synastry:", 360, 3840},
+                           Heading{params().lblExclusionsNatal, "Exclusions - natal:", 3915, 3840}}) {
+    SCOPED_TRACE(h.caption);
+    EXPECT_EQ(h.label.Caption(), h.caption);
+    EXPECT_EQ(h.label.Geometry().left, h.left);
+    EXPECT_EQ(h.label.Geometry().top, h.top);
+    EXPECT_EQ(h.label.ForeColor(), 0xFF0000u);  // blue
+  }
+  EXPECT_EQ(params().linSeparator.Y1(), 3735);
+  EXPECT_EQ(params().linSeparator.Y2(), 3735);
+
+  EXPECT_EQ(params().txtHarmonyNeeded.Text(), "10");
+  EXPECT_EQ(params().txtHarmonyNeeded.MaxLength(), 3);
+  EXPECT_EQ(params().Text1.Text(), "5");
+  EXPECT_EQ(params().Text1.MaxLength(), 2);
+  EXPECT_EQ(params().lblHarmonyNeeded.Caption(), "Cosmodyne harmony needed to print day if above is checked");
+  EXPECT_EQ(params().lblCriteriaNeeded.Caption(), "# of criteria needed to print day");
+  EXPECT_TRUE(params().optAll.Value());
+  EXPECT_EQ(params().Command1.Caption(), "Search");
+  EXPECT_EQ(params().Command2.Caption(), "All vs All");
+  EXPECT_EQ(params().Command3.Caption(), "One vs All");
+  EXPECT_TRUE(params().Command1.GetFont().bold);
+}
+
+TEST_F(ParamsWindowTest, AThresholdBoxSelectsItsWholeTextWhenItGetsTheFocus) {
+  params().Show();
+  for (ui::TextBox* box : {&params().txtHarmonyNeeded, &params().Text1}) {
+    SCOPED_TRACE(box->Name());
+    box->SetText("42");
+    box->SetSelStart(1);
+    box->SetSelLength(0);
+    box->SetFocus();
+    EXPECT_EQ(box->SelStart(), 0);
+    EXPECT_EQ(box->SelLength(), 2);
+    box->UserTypes("7");
+    EXPECT_EQ(box->Text(), "7");
+  }
+}
+
+TEST_F(ParamsWindowTest, TheTickedBoxesAreThoseOfValueOne) {
+  search::CheckedBoxes boxes = params().TickedBoxes();
+  for (const search::ParamsCheckLayout& layout : kParamsCheckLayout) {
+    EXPECT_EQ(boxes[layout.number], layout.ticked) << "Check" << layout.number;
+  }
+  params().Check(1).SetValue(1);
+  params().Check(10).SetValue(0);
+  params().Check(11).SetValue(2);  // greyed is not ticked
+  boxes = params().TickedBoxes();
+  EXPECT_TRUE(boxes[1]);
+  EXPECT_FALSE(boxes[10]);
+  EXPECT_FALSE(boxes[11]);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
-// One chart from the ephemeris (the cost every long run pays per chart) and one
-// cosmodynes engine run on such a chart. The engine case reports its time as a share
-// of the chart's ("per_chart"), so the ratio stays readable on any machine.
+// One chart from the ephemeris (the cost every long run pays per chart), one
+// cosmodynes engine run on such a chart, and the natal cosmodynes report made in
+// batch mode (engine, rankings, totals and copy, no report line), as the best-days
+// scan makes it once a day. The cases after the first report their time as a share of
+// the chart's ("per_chart"), so the ratio stays readable on any machine.
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +12,7 @@
 #include "chart/HousePlacement.h"
 #include "common/ChartTypes.h"
 #include "cosmodynes/Engine.h"
+#include "cosmodynes/ReportText.h"
 
 namespace {
 
@@ -49,7 +52,10 @@ void BM_OneChartFromTheEphemeris(benchmark::State& state) {
 }
 BENCHMARK(BM_OneChartFromTheEphemeris);
 
-void BM_CosmodynesEngineRun(benchmark::State& state) {
+// Runs work on the sample chart with its houses assigned and reports its time per
+// iteration against one chart's.
+template <typename Work>
+void TimeAgainstOneChart(benchmark::State& state, Work work) {
   chart::Ephemeris ephemeris(PROGRAM_DATA_DIR);
   common::ChartSet chart;
   if (!ephemeris.CalcChartPositions(SampleRequest(0), chart).ok) {
@@ -57,16 +63,42 @@ void BM_CosmodynesEngineRun(benchmark::State& state) {
     return;
   }
   chart::AssignPlanetHouses(chart);
-  cosmodynes::CosmodynesOptions options;
   auto start = std::chrono::steady_clock::now();
-  for (auto _ : state) {
-    cosmodynes::CosmodynesResults results = cosmodynes::RunCosmodynesEngine(chart, options);
-    benchmark::DoNotOptimize(results);
-  }
+  for (auto _ : state) work(chart);
   std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
   const double perRun = spent.count() / static_cast<double>(state.iterations());
   state.counters["per_chart"] = perRun / SecondsPerChart();
 }
+
+void BM_CosmodynesEngineRun(benchmark::State& state) {
+  TimeAgainstOneChart(state, [](const common::ChartSet& chart) {
+    cosmodynes::CosmodynesResults results = cosmodynes::RunCosmodynesEngine(chart, {});
+    benchmark::DoNotOptimize(results);
+  });
+}
 BENCHMARK(BM_CosmodynesEngineRun);
+
+void BM_NatalCosmodynesReportInBatchMode(benchmark::State& state) {
+  cosmodynes::ReportOptions options;
+  options.BatchMode = true;
+  options.CopyHeading = "  M John Smith, 14 Mar 1960, TZ = 5.0, 9.30 A.M., 40.43 NORTH, 74.00 WEST";
+  TimeAgainstOneChart(state, [&](const common::ChartSet& chart) {
+    cosmodynes::CosmodynesResults results = cosmodynes::RunCosmodynesEngine(chart, {});
+    cosmodynes::ReportText text = cosmodynes::NatalReportText(results, options);
+    benchmark::DoNotOptimize(text);
+  });
+}
+BENCHMARK(BM_NatalCosmodynesReportInBatchMode);
+
+// The same day's result line without the copy, as a scan that keeps only the last
+// day's copy makes it.
+void BM_NatalCosmodynesBatchSummary(benchmark::State& state) {
+  TimeAgainstOneChart(state, [](const common::ChartSet& chart) {
+    cosmodynes::CosmodynesResults results = cosmodynes::RunCosmodynesEngine(chart, {});
+    std::string line = cosmodynes::NatalBatchSummary(results, {});
+    benchmark::DoNotOptimize(line);
+  });
+}
+BENCHMARK(BM_NatalCosmodynesBatchSummary);
 
 }  // namespace

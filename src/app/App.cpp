@@ -16,6 +16,7 @@
 #include "shell/PrintWindow.h"
 #include "shell/SmallWindows.h"
 #include "shell/TextFileEditor.h"
+#include "wheels/GraphWindow.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ App::App(ui::Platform& platform_, std::filesystem::path programFolder)
       longLat(Create(longLat_, *this)),
       timeZone(Create(timeZone_, *this)),
       params(Create(params_, *this)),
-      printWindow(Create(printWindow_, *this)) {
+      printWindow(Create(printWindow_, *this)),
+      graphWindow(Create(graphWindow_, *this)) {
   desktop.EndDesign();
 }
 

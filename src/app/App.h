@@ -10,6 +10,7 @@
 #include "chart/Ephemeris.h"
 #include "chart/State.h"
 #include "comparison/State.h"
+#include "cosmodynes/State.h"
 #include "people/State.h"
 #include "shell/State.h"
 #include "ui/Desktop.h"
@@ -41,6 +42,9 @@ class TimeZoneList;
 namespace search {
 class ParamsWindow;
 }  // namespace search
+namespace wheels {
+class GraphWindow;
+}  // namespace wheels
 
 class App {
  public:
@@ -60,6 +64,7 @@ class App {
   people::State people;
   chart::State chart;
   comparison::State comparison;
+  cosmodynes::State cosmodynes;
   wheels::State wheels;
 
   // The one door to the ephemeris library, set to read the program folder's files first.
@@ -89,6 +94,7 @@ class App {
   std::unique_ptr<people::TimeZoneList> timeZone_;
   std::unique_ptr<search::ParamsWindow> params_;
   std::unique_ptr<shell::PrintWindow> printWindow_;
+  std::unique_ptr<wheels::GraphWindow> graphWindow_;
 
  public:
   // Each window, as the procedures reach it (app.names, app.inputD, ...).
@@ -111,4 +117,5 @@ class App {
   people::TimeZoneList& timeZone;
   search::ParamsWindow& params;
   shell::PrintWindow& printWindow;
+  wheels::GraphWindow& graphWindow;
 };

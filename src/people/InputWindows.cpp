@@ -457,8 +457,7 @@ void DiurnalInputWindow::chk2ndPerson_Click() {
   for (const Caption& c : captions) c.item.SetCaption(ticked ? c.secondPerson : c.transit);
   main.mnuWheelsSingleComposite.SetEnabled(ticked);
   main.mnuDataCompositeDC.SetEnabled(ticked);
-  // "Composite" needs the single-chart cosmodynes engine, not part of the program yet.
-  main.mnuDataComposite.SetEnabled(false);
+  main.mnuDataComposite.SetEnabled(ticked);
 }
 
 void DiurnalInputWindow::chkNatOrNow_Click() {

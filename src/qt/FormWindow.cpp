@@ -59,6 +59,8 @@ FormWindow::FormWindow(ui::Form& form, Dispatcher& dispatcher) : form_(form), di
   client_ = new CanvasWidget(form.canvas(), this);
   client_->setMouseTracking(true);  // moves without a button held reach MouseMove
   client_->installEventFilter(this);
+  // A window that takes typed keys itself (the graph's notes) needs the focus.
+  if (form.onKeyPress) client_->setFocusPolicy(Qt::StrongFocus);
   setCentralWidget(client_);
   for (ui::Control* control : form.Controls()) CreateWidget(*control);
   BuildMenus();
@@ -359,6 +361,14 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
       RaisePaintLater();
     }
     if (mouse && ClientMouse(static_cast<QMouseEvent*>(event))) return true;
+    if (event->type() == QEvent::KeyPress && form_.onKeyPress) {
+      QString text = static_cast<QKeyEvent*>(event)->text();
+      if (text.size() == 1 && text[0].unicode() >= 32 && text[0].unicode() < 256) {
+        int code = text[0].unicode();
+        dispatcher_.Deliver(Entry::Input, [&] { form_.UserKey(code); });
+        return true;
+      }
+    }
     return QMainWindow::eventFilter(watched, event);
   }
   auto found = controlOf_.find(watched);

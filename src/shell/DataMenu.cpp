@@ -7,7 +7,9 @@
 #include "chart/ReportHeadings.h"
 #include "chart/SynastryReports.h"
 #include "comparison/CompareCosmodynes.h"
+#include "cosmodynes/Reports.h"
 #include "people/InputWindows.h"
+#include "shell/LongRun.h"
 #include "shell/ReportOutput.h"
 
 namespace shell {
@@ -16,15 +18,45 @@ namespace {
 
 bool SecondPerson(App& app) { return app.inputD1.chk2ndPerson.Value() == 1; }
 
-// Body slots 1 to BodyCount of a stored chart's positions into the current chart.
-void PositionsIntoCurrent(App& app, const common::ChartSet& chart) {
+// Body slots 1 to BodyCount of one chart's positions and declinations into another.
+void CopyPositions(common::ChartSet& to, const common::ChartSet& from) {
   for (int body = 1; body <= common::BodyCount; ++body) {
-    app.chart.CurrentChart.Longitudes[static_cast<size_t>(body)] =
-        chart.Longitudes[static_cast<size_t>(body)];
-    app.chart.CurrentChart.Declinations[static_cast<size_t>(body)] =
-        chart.Declinations[static_cast<size_t>(body)];
+    to.Longitudes[static_cast<size_t>(body)] = from.Longitudes[static_cast<size_t>(body)];
+    to.Declinations[static_cast<size_t>(body)] = from.Declinations[static_cast<size_t>(body)];
   }
 }
+
+// The relationship chart's name ends so (case counts).
+bool IsRelationshipChartName(const std::string& name) {
+  constexpr std::string_view kEnding = "relationship";
+  return name.size() >= kEnding.size() && name.compare(name.size() - kEnding.size(), kEnding.size(), kEnding) == 0;
+}
+
+// The natal slots that the composite report borrows, put back on every exit.
+class NatalSlotsBorrowed {
+ public:
+  explicit NatalSlotsBorrowed(common::ChartSet& natal)
+      : natal_(natal),
+        cusps_(natal.Cusps),
+        longitudes_(natal.Longitudes),
+        declinations_(natal.Declinations),
+        houses_(natal.HousePlacementText) {}
+  ~NatalSlotsBorrowed() {
+    natal_.Cusps = cusps_;
+    natal_.Longitudes = longitudes_;
+    natal_.Declinations = declinations_;
+    natal_.HousePlacementText = houses_;
+  }
+  NatalSlotsBorrowed(const NatalSlotsBorrowed&) = delete;
+  NatalSlotsBorrowed& operator=(const NatalSlotsBorrowed&) = delete;
+
+ private:
+  common::ChartSet& natal_;
+  decltype(common::ChartSet::Cusps) cusps_;
+  decltype(common::ChartSet::Longitudes) longitudes_;
+  decltype(common::ChartSet::Declinations) declinations_;
+  std::string houses_;
+};
 
 }  // namespace
 
@@ -35,7 +67,7 @@ void NatalDataCommand(App& app) {
 }
 
 void NatalAspectsCommand(App& app) {
-  PositionsIntoCurrent(app, app.chart.NatalChart);
+  CopyPositions(app.chart.CurrentChart, app.chart.NatalChart);
   chart::PrintNatalReportHeading(app);
   chart::PrintNatalAspectGrid(app);
   ShowOutputPage(app);
@@ -67,7 +99,7 @@ void AspectsToNatalCommand(App& app) {
 }
 
 void AspectsToTransitsCommand(App& app) {
-  PositionsIntoCurrent(app, app.chart.DiurnalChart);
+  CopyPositions(app.chart.CurrentChart, app.chart.DiurnalChart);
   if (SecondPerson(app)) {
     StartNewPage(app);
     AppendBlankLine(app);
@@ -164,6 +196,38 @@ void CompositeDualCosmodynesCommand(App& app) {
   // Both charts as they were.
   s.NatalChart = s.SavedNatalChart;
   s.DiurnalChart = s.SavedDiurnalChart;
+  ShowOutputPage(app);
+}
+
+void NatalCosmodynesCommand(App& app) {
+  chart::PrintNatalReportHeading(app);
+  if (IsRelationshipChartName(app.chart.NatalName)) {
+    LongRun run(app, {&common::RunModeFlags::RelationshipCosmodynesMode});
+    cosmodynes::PrintRelationshipCosmodynes(app, cosmodynes::RelationshipSource::RelationshipChart);
+  } else {
+    cosmodynes::PrintNatalCosmodynes(app);
+  }
+  ShowOutputPage(app);
+}
+
+void CompositeCosmodynesCommand(App& app) {
+  StartNewPage(app);
+  chart::PrintCompositePlanetListing(app);
+  chart::PrintCompositeAspectGrid(app);
+  AppendBlankLine(app);
+  AppendBlankLine(app);
+  AppendReportLine(app, std::string(21, ' ') + "COMPOSITE COSMODYNES");
+  {
+    // The composite into the natal slots for the report only; the person's birth data
+    // stay as they are.
+    chart::State& s = app.chart;
+    NatalSlotsBorrowed borrowed(s.NatalChart);
+    for (int k = 1; k <= 12; ++k) s.NatalChart.Cusps[static_cast<size_t>(k)] = s.CurrentChart.Cusps[static_cast<size_t>(k)];
+    s.NatalChart.HousePlacementText = s.CurrentChart.HousePlacementText;
+    CopyPositions(s.NatalChart, s.CurrentChart);
+    LongRun run(app, {&common::RunModeFlags::RelationshipCosmodynesMode});
+    cosmodynes::PrintRelationshipCosmodynes(app, cosmodynes::RelationshipSource::Composite);
+  }
   ShowOutputPage(app);
 }
 

@@ -14,5 +14,9 @@ void AspectsToTransitsCommand(App& app);  // Aspects to Transits / Natal Aspects
 // Cosmodynes (Ctrl+C) and Cosmodynes with individual aspects (Ctrl+V).
 void TransitCosmodynesCommand(App& app, bool individualAspects);
 void CompositeDualCosmodynesCommand(App& app);  // Composite - Dual Cosmodynes (Ctrl+W)
+// Data > Natal > Cosmodynes (Ctrl+D): the natal report, or the relationship report for
+// a relationship chart.
+void NatalCosmodynesCommand(App& app);
+void CompositeCosmodynesCommand(App& app);  // Composite (Ctrl+S)
 
 }  // namespace shell

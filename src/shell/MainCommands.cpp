@@ -8,6 +8,7 @@
 #include "people/NamesWindow.h"
 #include "shell/DataWindow.h"
 #include "shell/MainWindow.h"
+#include "wheels/GraphWindow.h"
 
 namespace shell {
 
@@ -18,6 +19,7 @@ void InputCommand(App& app) {
   if (app.inputD1.chk2ndPerson.Value() != 1) app.wheels.DualWheelSwitched = 0;
   app.chart.CompositeLatitudeText.clear();
   app.dataWindow.Unload();
+  app.graphWindow.Unload();
   app.inputD.Show();
   app.inputD1.Show();
   app.names.Show();

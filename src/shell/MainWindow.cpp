@@ -218,8 +218,9 @@ MainWindow::MainWindow(App& app)
   mnuDataTransitCosmodynes.onClick = [this] { TransitCosmodynesCommand(app_, false); };
   mnuDataTransitCosmodynesAspects.onClick = [this] { TransitCosmodynesCommand(app_, true); };
   mnuDataCompositeDC.onClick = [this] { CompositeDualCosmodynesCommand(app_); };
-  // The single-chart cosmodynes engine these three need is not part of the program yet.
-  mnuDataCosmodynes.SetEnabled(false);
+  mnuDataCosmodynes.onClick = [this] { NatalCosmodynesCommand(app_); };
+  mnuDataComposite.onClick = [this] { CompositeCosmodynesCommand(app_); };
+  // The scan of every minute of a day is not part of the program yet.
   mnuDataCosmodynesEveryMinute.SetEnabled(false);
   auto houses = HouseSystemItems();
   for (size_t i = 0; i < houses.size(); ++i) {

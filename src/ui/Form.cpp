@@ -271,7 +271,10 @@ void Form::UserKey(int keyAscii) {
     return;
   }
   Control* focused = desktop_->FocusedControl();
-  if (focused == nullptr || &focused->Owner() != this) return;
+  if (focused == nullptr || &focused->Owner() != this) {
+    if (onKeyPress) onKeyPress(keyAscii);
+    return;
+  }
   if (auto* box = dynamic_cast<TextBox*>(focused)) box->UserKey(keyAscii);
 }
 

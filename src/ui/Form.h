@@ -101,6 +101,9 @@ class Form {
   std::function<void(MouseButton)> onMouseUp;
   std::function<void(const MouseEvent&)> onMouseDown;
   std::function<void(const MouseEvent&)> onMouseMove;
+  // A key that no control of the form takes (the form has none with the focus); the
+  // handler may change the key code.
+  std::function<void(int& keyAscii)> onKeyPress;
 
   // What the user (or the front end on the user's behalf) does.
   void UserClose();  // the close box: unloads

@@ -23,6 +23,15 @@ struct State {
   std::string WheelHousePlacementText;
   std::array<double, common::kBodySlots> DiurnalWheelLongitudes{};
   std::string DiurnalWheelRetrogradeFlags;
+
+  // What a graph run leaves for the graph window: the run's last day index, the wide
+  // scale (G) or the narrow one (T), and how far the plot is shifted left.
+  struct GraphRunSettings {
+    int ScanDayCount = 0;
+    std::int16_t WideGraphScale = 0;
+    std::int16_t GraphXShift = 0;
+  };
+  GraphRunSettings GraphRun;
 };
 
 }  // namespace wheels

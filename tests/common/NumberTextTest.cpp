@@ -7,6 +7,7 @@
 
 #include "common/Mask.h"
 #include "common/NumberText.h"
+#include "support/GermanLocale.h"
 
 namespace common {
 namespace {
@@ -158,35 +159,8 @@ TEST(SignedNumberText, PutsABlankBeforeZeroAndPositiveValues) {
   EXPECT_EQ(SignedNumberText(12345678.0f), " 1.234568E+07");
 }
 
-// Switches the process to a German locale, whose decimal separator is a comma, for the
-// life of the object; back to "C" afterwards.
-class GermanLocale {
- public:
-  GermanLocale() {
-    for (const char* name : {"de_DE.UTF-8", "de_DE", "de_DE.utf8"}) {
-      if (std::setlocale(LC_ALL, name) != nullptr) {
-        name_ = name;
-        break;
-      }
-    }
-    if (name_.empty()) return;
-    try {
-      std::locale::global(std::locale(name_));
-    } catch (const std::runtime_error&) {
-    }
-  }
-  ~GermanLocale() {
-    std::locale::global(std::locale::classic());
-    std::setlocale(LC_ALL, "C");
-  }
-  bool Active() const { return !name_.empty(); }
-
- private:
-  std::string name_;
-};
-
 TEST(NumberTextLocale, WritesAndReadsPointsUnderAGermanLocale) {
-  GermanLocale german;
+  testing_support::GermanLocale german;
   if (!german.Active()) GTEST_SKIP() << "no German locale installed";
   ASSERT_STREQ(std::localeconv()->decimal_point, ",");
 

@@ -137,7 +137,7 @@ TEST_F(InputWindowsTest, TheSecondPersonSwitchRenamesTheMenusAndOpensTheComposit
   EXPECT_EQ(main.mnuDataTransitsAspectstoNatal.Caption(), "&Interchart Aspects");
   EXPECT_EQ(main.mnuWheelsDualNatTran.Caption(), "2nd &Person Natal vs Natal");
   EXPECT_TRUE(main.mnuDataCompositeDC.Enabled());
-  EXPECT_FALSE(main.mnuDataComposite.Enabled()) << "it waits for the single-chart cosmodynes";
+  EXPECT_TRUE(main.mnuDataComposite.Enabled());
   EXPECT_EQ(second().chk2ndPerson.Caption(), "2nd Person");
   second().chk2ndPerson.SetCaption("F Jane Roe");
   app->wheels.DualWheelSwitched = 1;
@@ -145,6 +145,7 @@ TEST_F(InputWindowsTest, TheSecondPersonSwitchRenamesTheMenusAndOpensTheComposit
   EXPECT_EQ(second().chk2ndPerson.Caption(), "2nd Person");
   EXPECT_EQ(main.mnuDataTransitData.Caption(), "&Data");
   EXPECT_FALSE(main.mnuDataCompositeDC.Enabled());
+  EXPECT_FALSE(main.mnuDataComposite.Enabled());
   EXPECT_FALSE(main.mnuWheelsSingleComposite.Enabled());
   EXPECT_EQ(app->wheels.DualWheelSwitched, 0);
 }

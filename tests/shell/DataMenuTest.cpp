@@ -55,7 +55,6 @@ TEST_F(DataMenuTest, EveryCommandShowsItsReport) {
   app->chart.ChartKind = 3;
   main().mnuDataTransitData.UserClick();
   EXPECT_EQ(app->chart.ChartKind, 0) << "Transits > Data leaves chart kind 0";
-  EXPECT_FALSE(main().mnuDataCosmodynes.Enabled());
 }
 
 TEST_F(DataMenuTest, TheSecondPersonFormsShowTheSecondPersonsReports) {

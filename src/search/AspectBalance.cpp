@@ -1,0 +1,41 @@
+#include "search/AspectBalance.h"
+
+#include <cmath>
+#include <cstddef>
+
+namespace search {
+
+namespace {
+
+constexpr int kChiron = 13;
+
+// +1 for a sextile or a trine, -1 for a square, an opposition or a conjunction, 0 for
+// none; the windows are tested in this order and a later one that holds wins.
+int PairBalance(double separation) {
+  int balance = 0;
+  if (separation >= 54 && separation <= 66) balance = 1;
+  if (separation >= 84 && separation <= 96) balance = -1;
+  if (separation >= 114 && separation <= 126) balance = 1;
+  if (separation >= 174) balance = -1;
+  if (separation <= 6) balance = -1;
+  return balance;
+}
+
+}  // namespace
+
+int ScoreAspectBalance(const std::array<double, common::kBodySlots>& chart1Longitudes,
+                       const std::array<double, common::kBodySlots>& chart2Longitudes) {
+  int score = 0;
+  for (std::size_t i = 1; i <= 15; ++i) {
+    if (i == kChiron) continue;
+    for (std::size_t j = 1; j <= 15; ++j) {
+      if (j == kChiron) continue;
+      double s = std::fabs(chart1Longitudes[i] - chart2Longitudes[j]);
+      if (s > 180) s = 360 - s;
+      score += PairBalance(s);
+    }
+  }
+  return score;
+}
+
+}  // namespace search

@@ -1,0 +1,118 @@
+// The per-minute cosmodynes row and the file it is written to.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "common/ChartTypes.h"
+#include "cosmodynes/MinuteTable.h"
+#include "support/GermanLocale.h"
+
+namespace {
+
+using namespace cosmodynes;
+
+std::size_t At(int k) { return static_cast<std::size_t>(k); }
+
+std::size_t FieldCount(const std::string& line) {
+  return static_cast<std::size_t>(std::count(line.begin(), line.end(), ',')) + 1;
+}
+
+common::ChartInput EastBirth() {
+  common::ChartInput in;
+  in.Day = 15;
+  in.Month = 3;
+  in.Year = 1985;
+  in.TimeZone = -5.5f;
+  in.Time = 1.05f;
+  in.AmPm = "P.M.";
+  in.Latitude = -33.52f;
+  in.NorthSouthWord = "SOUTH";
+  in.Longitude = -151.13f;
+  in.EastWestWord = "EAST";
+  return in;
+}
+
+// Fifteen points with power 20 + p, planets with harmony p, signs and houses alike.
+CosmodynesResults Scored() {
+  CosmodynesResults r;
+  for (int p = 1; p <= 15; ++p) {
+    if (p == 11 || p == 12 || p == 13) continue;
+    r.TotalPower[At(p)] = 20 + p;
+    r.BodyHarmony[At(p)] = p;
+  }
+  for (int k = 1; k <= 12; ++k) {
+    r.SignPower[At(k)] = r.HousePower[At(k)] = k;
+    r.SignHarmony[At(k)] = r.HouseHarmony[At(k)] = 13 - k;
+  }
+  return r;
+}
+
+TEST(MinuteCosmodynesRow, BirthDataAndTheThreeBlocks) {
+  MinuteRow row = MinuteCosmodynesRow(Scored(), EastBirth());
+  const std::string head[] = {"15", "3", "1985", "TZ", "=", "-5.5", "01.05", "P.M.", "-33.52", "SOUTH", "-151.13",
+                              "EAST"};
+  for (int c = 0; c < 12; ++c) EXPECT_EQ(row[At(c)], head[c]) << c;
+  // Points: MC (35) first, then the Ascendant, Moon ...; the nodes and an unused Chiron
+  // hold ranks 13 to 15 and are not stored.
+  EXPECT_EQ(row[12], "MC        ");
+  EXPECT_EQ(row[13], "35.00");
+  EXPECT_EQ(row[15], "1");
+  EXPECT_EQ(row[16], "15.00");
+  EXPECT_EQ(row[17], "1");
+  EXPECT_EQ(row[18], "ASC       ");
+  EXPECT_EQ(row[24], "MOON      ");
+  EXPECT_EQ(row[29], "3") << "the Moon's harmony rank";
+  EXPECT_EQ(row[12 + 6 * 11], "SUN       ");
+  EXPECT_EQ(row[12 + 6 * 11 + 5], "12");
+  // Share: 35 x 100 / (the sum of 21..30, 34 and 35 = 324).
+  EXPECT_EQ(row[14], "10.8");
+  // Signs and houses: power k, harmony 13 - k, so the power ranking is the reverse of
+  // the harmony one.
+  EXPECT_EQ(row[84], "PIS");
+  EXPECT_EQ(row[89], "12");
+  EXPECT_EQ(row[156], " 12");
+  EXPECT_EQ(row[156 + 6 * 11], " 1");
+  EXPECT_EQ(row[227], "1");
+}
+
+TEST(MinuteCosmodynesRow, HarmonyRankSkipsTheNodesAndChironRankedBefore) {
+  CosmodynesResults r = Scored();
+  // Harmony: Chiron and the North Node above the Moon, two planets above them.
+  r.BodyHarmony[13] = 50;
+  r.BodyHarmony[11] = 40;
+  r.BodyHarmony[2] = 60;
+  r.BodyHarmony[3] = 55;
+  r.BodyHarmony[10] = 30;
+  r.TotalPower[10] = 100;  // the Moon ranks first by power
+  MinuteRow row = MinuteCosmodynesRow(r, EastBirth());
+  ASSERT_EQ(row[12], "MOON      ");
+  EXPECT_EQ(row[17], "3");
+}
+
+TEST(MinuteCosmodynesFile, HeaderAndRowsSplitIntoTheSameFieldsUnderAnyLocale) {
+  testing_support::GermanLocale german;
+  std::string header = MinuteFileHeader();
+  EXPECT_EQ(FieldCount(header), 228u);
+  EXPECT_TRUE(header.starts_with(", , , , , , , , , , , , Planet, Power-1, , , , , Planet, Power-2, "));
+  EXPECT_TRUE(header.ends_with("House, Power-12, , , , "));
+  EXPECT_NE(header.find("Sign, Power-12, , , ,, House, Power-1, "), std::string::npos);
+
+  std::string line = MinuteFileLine(MinuteCosmodynesRow(Scored(), EastBirth()));
+  EXPECT_EQ(FieldCount(line), 228u);
+  EXPECT_TRUE(line.starts_with("15, 3, 1985, TZ, =, -5.5, 01.05, P.M., -33.52, SOUTH, -151.13, EAST, MC        , "));
+  EXPECT_TRUE(line.ends_with(", 1")) << "the last cell without blanks";
+  EXPECT_EQ(line.find(";"), std::string::npos);
+
+  std::string text = MinuteFileText(std::vector<MinuteRow>(3, MinuteCosmodynesRow(Scored(), EastBirth())));
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4);
+  EXPECT_TRUE(text.ends_with(", 1\r\n"));
+}
+
+TEST(MinuteCosmodynesFile, NameFromTheNatalDate) {
+  EXPECT_EQ(MinuteFileName(15, 3, 1985), "03151985_minute_cosmodynes.csv");
+  EXPECT_EQ(MinuteFileName(1, 12, 850), "12010850_minute_cosmodynes.csv");
+}
+
+}  // namespace

@@ -1,5 +1,5 @@
 // The benchmark program. "--full" adds the full-size cases (All vs All over 256
-// people) to the small ones that run by default.
+// people, Best Days over 89 years) to the small ones that run by default.
 
 #include <benchmark/benchmark.h>
 
@@ -7,6 +7,7 @@
 #include <vector>
 
 void RegisterFullSizeBenchmarks();
+void RegisterFullSizeScanBenchmarks();
 
 int main(int argc, char** argv) {
   std::vector<char*> args;
@@ -18,7 +19,10 @@ int main(int argc, char** argv) {
       args.push_back(argv[k]);
     }
   }
-  if (full) RegisterFullSizeBenchmarks();
+  if (full) {
+    RegisterFullSizeBenchmarks();
+    RegisterFullSizeScanBenchmarks();
+  }
   int count = static_cast<int>(args.size());
   benchmark::Initialize(&count, args.data());
   if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;

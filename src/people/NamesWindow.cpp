@@ -7,6 +7,7 @@
 #include "chart/ChartDriver.h"
 #include "common/TextFile.h"
 #include "comparison/BatchRuns.h"
+#include "cosmodynes/Scans.h"
 #include "people/CitiesWindow.h"
 #include "people/InputWindows.h"
 #include "people/NameRecordFill.h"
@@ -85,7 +86,7 @@ NamesWindow::NamesWindow(App& app)
   Text1.SetMaxLength(2);
   Text1.SetGeometry({1680, 5850, 555, 285});
   // The runs and the file commands come with their own parts of the program.
-  for (ui::CommandButton* button : {&Command2, &Command3, &Command5, &Command4}) {
+  for (ui::CommandButton* button : {&Command3, &Command5, &Command4}) {
     button->SetEnabled(false);
   }
 
@@ -98,6 +99,7 @@ NamesWindow::NamesWindow(App& app)
   cmdParams.onClick = [this] { app_.params.Show(); };
   Batch.onClick = [this] { comparison::RunAllVsAll(app_); };
   Batch1.onClick = [this] { comparison::RunOneVsAll(app_); };
+  Command2.onClick = [this] { cosmodynes::RunBestDays(app_); };
   onLoad = [this] { Form_Load(); };
   NamesOnFile.onClick = [this] { NamesOnFile_Click(); };
   NamesOnFile.onDblClick = [this] { NamesOnFile_DblClick(); };

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/App.h"
+#include "cosmodynes/Scans.h"
 #include "shell/DataMenu.h"
 #include "shell/HelpPages.h"
 #include "shell/MainCommands.h"
@@ -225,8 +226,7 @@ MainWindow::MainWindow(App& app)
   mnuWheelsSingleTransits.onClick = [this] { wheels::SingleChart2WheelCommand(app_); };
   mnuWheelsSingleComposite.onClick = [this] { wheels::SingleCompositeWheelCommand(app_); };
   mnuWheelsDualNatTran.onClick = [this] { wheels::DualWheelCommand(app_); };
-  // The scan of every minute of a day is not part of the program yet.
-  mnuDataCosmodynesEveryMinute.SetEnabled(false);
+  mnuDataCosmodynesEveryMinute.onClick = [this] { cosmodynes::RunMinuteCosmodynes(app_); };
   auto houses = HouseSystemItems();
   for (size_t i = 0; i < houses.size(); ++i) {
     houses[i]->onClick = [this, i] { PickHouseSystem(app_, static_cast<int>(i)); };

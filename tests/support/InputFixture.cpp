@@ -19,7 +19,9 @@ void InputTest::TypeNatal(const Birth& b, const char* name) {
 
 void InputTest::TypeDiurnal(const Birth& b) { Type(b, app->inputD1.Birth()); }
 
-void InputTest::Type(const Birth& b, const people::BirthDataControls& c) {
+void InputTest::Type(const Birth& b, const people::BirthDataControls& c) { TypeBirth(b, c); }
+
+void TypeBirth(const Birth& b, const people::BirthDataControls& c) {
   c.month.SetText(b.month);
   c.day.SetText(b.day);
   c.year.SetText(b.year);

@@ -30,6 +30,9 @@ inline constexpr Birth kNatalBirth{"3",  "14", "1960", "10", "30", true, "5",
 inline constexpr Birth kSecondBirth{"7",  "4",  "1985", "3",  "15", false, "-1",
                                     "13", "24", true,   "52", "31", false};
 
+// Writes a birth into one window's boxes, as a user's typing would end.
+void TypeBirth(const Birth& birth, const people::BirthDataControls& boxes);
+
 class InputTest : public AppTest {
  protected:
   InputTest();

@@ -1,0 +1,169 @@
+// The scans of the natal chart through time, as the names window's "Best Days" and the
+// Data menu's minute command run them, page and file included: Best Days over a span
+// of days, and the table of every minute of a day. Each is shown beside the bare cost
+// of the charts it needs, computed straight from the ephemeris with its files open
+// ("bare_seconds"), and as a ratio to it.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "chart/Ephemeris.h"
+#include "chart/JulianDay.h"
+#include "chart/PersonChart.h"
+#include "cosmodynes/MinuteTable.h"
+#include "cosmodynes/Scans.h"
+#include "people/InputWindows.h"
+#include "ui/ScriptedPlatform.h"
+
+namespace {
+
+class ScanFolder {
+ public:
+  ScanFolder() {
+    std::random_device random;
+    path_ = std::filesystem::temp_directory_path() / ("kouplera-scan-bench-" + std::to_string(random()));
+    std::filesystem::create_directories(path_ / "REPORTS");
+    for (const auto& entry : std::filesystem::directory_iterator(PROGRAM_DATA_DIR)) {
+      std::filesystem::copy(entry.path(), path_ / entry.path().filename(),
+                            std::filesystem::copy_options::overwrite_existing);
+    }
+  }
+  ~ScanFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// An App whose windows hold a birth in New York (14 March 1910, 10:30 A.M.) and a
+// second chart in Berlin.
+struct ScanApp {
+  ScanApp() {
+    platform.onFailure = [this](const std::string& what) { failures.push_back(what); };
+    app = std::make_unique<App>(platform, folder.path());
+    Type(app->inputD.Birth(), "3", "14", "1910", "10", "30", true, "5", "74", "0", false, "40", "43");
+    Type(app->inputD1.Birth(), "7", "4", "1985", "3", "15", false, "-1", "13", "24", true, "52", "31");
+    app->inputD.txtName.SetText("M Bench Person");
+  }
+  static void Type(const people::BirthDataControls& c, const char* month, const char* day, const char* year,
+                   const char* hour, const char* minute, bool am, const char* zone, const char* longDeg,
+                   const char* longMin, bool east, const char* latDeg, const char* latMin) {
+    c.month.SetText(month);
+    c.day.SetText(day);
+    c.year.SetText(year);
+    c.hour.SetText(hour);
+    c.minute.SetText(minute);
+    (am ? c.am : c.pm).SetValue(true);
+    (east ? c.east : c.west).SetValue(true);
+    c.zone.SetText(zone);
+    c.longDeg.SetText(longDeg);
+    c.longMin.SetText(longMin);
+    c.latDeg.SetText(latDeg);
+    c.latMin.SetText(latMin);
+    c.north.SetValue(true);
+  }
+  ScanFolder folder;
+  ui::ScriptedPlatform platform;
+  std::vector<std::string> failures;
+  std::unique_ptr<App> app;
+};
+
+// The bare cost of charts: the birth data with each of the dates or clock times a scan
+// sets, straight from the ephemeris with its files open.
+double BareSeconds(App& app, const std::vector<common::BirthData>& births) {
+  auto start = std::chrono::steady_clock::now();
+  chart::EphemerisFilesOpen open(app.ephemeris);
+  double sum = 0;
+  for (const common::BirthData& data : births) {
+    chart::PersonChart c = chart::ComputePersonChart(app.ephemeris, data, 0, "P", app.chart.CurrentChart);
+    sum += c.current.Longitudes[1];
+  }
+  benchmark::DoNotOptimize(sum);
+  std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+  return spent.count();
+}
+
+void Report(benchmark::State& state, double runSeconds, double bare, double charts) {
+  const double perRun = runSeconds / static_cast<double>(state.iterations());
+  state.counters["charts"] = charts;
+  state.counters["run_seconds"] = perRun;
+  state.counters["bare_seconds"] = bare;
+  state.counters["ratio_to_bare"] = perRun / bare;
+}
+
+void BM_BestDays(benchmark::State& state) {
+  const int days = static_cast<int>(state.range(0));
+  ScanApp scan;
+  double runSeconds = 0;
+  const std::string years = std::to_string((days + 0.5) / 365.25);
+  for (auto _ : state) {
+    scan.platform.ExpectInput(years);
+    auto start = std::chrono::steady_clock::now();
+    cosmodynes::RunBestDays(*scan.app);
+    std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    runSeconds += spent.count();
+  }
+  if (!scan.failures.empty() || scan.app->comparison.Results.ResultLineCount < days - 1) {
+    state.SkipWithError("the scan did not score every day");
+    return;
+  }
+  // The day charts: the birth data with every date of the span.
+  common::BirthData birth = people::BirthDataOf(scan.app->inputD.Birth());
+  std::vector<common::BirthData> births;
+  const double base = scan.app->chart.NatalJulianDay;
+  for (int k = -1; k < days - 1; ++k) {
+    std::string mdy = chart::FormatJulianDayAsDate(base + k, 0);
+    common::BirthData d = birth;
+    d.Month = mdy.substr(0, 2);
+    d.Day = mdy.substr(3, 2);
+    d.Year = mdy.substr(6);
+    births.push_back(d);
+  }
+  Report(state, runSeconds, BareSeconds(*scan.app, births), days);
+}
+
+void BM_MinuteTable(benchmark::State& state) {
+  ScanApp scan;
+  double runSeconds = 0;
+  for (auto _ : state) {
+    auto start = std::chrono::steady_clock::now();
+    cosmodynes::RunMinuteCosmodynes(*scan.app);
+    std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    runSeconds += spent.count();
+  }
+  if (!scan.failures.empty() || !std::filesystem::exists(scan.folder.path() / "03141910_minute_cosmodynes.csv")) {
+    state.SkipWithError("the scan wrote no file");
+    return;
+  }
+  common::BirthData birth = people::BirthDataOf(scan.app->inputD.Birth());
+  std::vector<common::BirthData> births;
+  for (int m = 0; m < cosmodynes::kMinutesPerDay; ++m) {
+    common::BirthData d = birth;
+    int hours = m / 60;
+    d.Hour = std::to_string(hours % 12 == 0 ? 12 : hours % 12);
+    d.Minute = std::to_string(m % 60);
+    d.AM = hours < 12;
+    births.push_back(d);
+  }
+  Report(state, runSeconds, BareSeconds(*scan.app, births), cosmodynes::kMinutesPerDay);
+}
+
+}  // namespace
+
+// The default sizes run in CI; --full adds Best Days over 89 years.
+BENCHMARK(BM_BestDays)->Arg(365)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MinuteTable)->Unit(benchmark::kMillisecond);
+
+void RegisterFullSizeScanBenchmarks() {
+  benchmark::RegisterBenchmark("BM_BestDays", BM_BestDays)->Arg(32507)->Unit(benchmark::kMillisecond);
+}

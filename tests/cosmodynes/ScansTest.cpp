@@ -1,0 +1,259 @@
+// The best-days scan and the minute scan: what a user sees and gets, their mends, and
+// each scan made both ways (the person's chart alone for each day or minute, and every
+// day or minute through the natal window and the chart driver), each on its own App,
+// ending byte for byte alike.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "chart/ChartDriver.h"
+#include "common/NumberText.h"
+#include "common/OptionSlots.h"
+#include "common/TextFile.h"
+#include "comparison/ResultLine.h"
+#include "cosmodynes/MinuteTable.h"
+#include "cosmodynes/Scans.h"
+#include "people/InputWindows.h"
+#include "people/NamesWindow.h"
+#include "shell/DataWindow.h"
+#include "shell/LongRun.h"
+#include "shell/MainWindow.h"
+#include "support/EndState.h"
+#include "support/InputFixture.h"
+
+namespace {
+
+using cosmodynes::ScanPath;
+using testing_support::Birth;
+
+class RecordingProgress : public shell::ProgressSink {
+ public:
+  void Report(long done, long total) override { calls.emplace_back(done, total); }
+  std::vector<std::pair<long, long>> calls;
+};
+
+// A birth at 11:30 P.M. zone 5 West: its universal time falls on the next day.
+constexpr Birth kLateBirth{"3", "14", "1960", "11", "30", false, "5", "74", "0", false, "40", "43", false};
+// Ten days before the checks' last year ends.
+constexpr Birth kLastDays{"12", "22", "2099", "9", "15", true, "-1", "13", "24", true, "52", "31", false};
+// A second window the checks refuse (latitude degrees 95).
+constexpr Birth kBadSecond{"7", "4", "1985", "3", "15", false, "-1", "13", "24", true, "95", "31", false};
+
+class ScansTest : public testing_support::InputTest {
+ protected:
+  void Type(const Birth& natal, const Birth& second = testing_support::kSecondBirth) {
+    TypeNatal(natal, "F Ann Lee");
+    TypeDiurnal(second);
+  }
+  std::string Page() { return app->dataWindow.RichText1.Text(); }
+  std::vector<std::string> PageLines() {
+    std::vector<std::string> lines = common::SplitTextLines(Page());
+    return lines;
+  }
+  std::filesystem::path MinuteFile(const char* name) { return folder.path() / name; }
+};
+
+TEST_F(ScansTest, BestDaysListsTheDaysByHarmonyAndGivesTheBirthBack) {
+  Type(testing_support::kNatalBirth);
+  chart::CalcNatalAndDiurnalCharts(*app);
+  const std::string birthDate = app->chart.NatalChartInput.DateText;
+  const double birthDay = app->chart.NatalJulianDay;
+  platform.ExpectInput("0.25");
+  cosmodynes::RunBestDays(*app);
+
+  std::vector<std::string> lines = PageLines();
+  ASSERT_GE(lines.size(), 6u + 91);
+  EXPECT_EQ(lines[1], "  Best Days According to Cosmodyne Harmony");
+  EXPECT_EQ(lines[3], "                    Power     Harmony");
+  // The day before the birth date (universal time) to 89 days after it, best first.
+  double previous = 1e9;
+  int days = 0;
+  for (std::size_t k = 5; k < lines.size(); ++k) {
+    if (lines[k].empty()) continue;
+    ASSERT_EQ(lines[k].size(), 37u) << lines[k];
+    double harmony = common::LeadingNumber(lines[k].substr(30));
+    EXPECT_LE(harmony, previous);
+    previous = harmony;
+    ++days;
+  }
+  EXPECT_EQ(days, 91);
+  EXPECT_NE(Page().find("  13 Mar 1960 - "), std::string::npos);
+  EXPECT_NE(Page().find("  11 Jun 1960 - "), std::string::npos);
+  EXPECT_EQ(Page().find("  12 Jun 1960 - "), std::string::npos);
+
+  // The birth again in the window and the charts; "Asc only" back; the Input menu.
+  EXPECT_EQ(app->inputD.txtMonth.Text(), "3");
+  EXPECT_EQ(app->inputD.txtDay.Text(), "14");
+  EXPECT_EQ(app->inputD.txtYear.Text(), "1960");
+  EXPECT_EQ(app->chart.NatalChartInput.DateText, birthDate);
+  EXPECT_EQ(app->chart.NatalJulianDay, birthDay);
+  EXPECT_TRUE(app->inputD1.Option2.Value());
+  EXPECT_TRUE(app->mainWindow.mnuInputData.Visible());
+  // The clipboard holds the copy of the last day scored, without the grid.
+  EXPECT_TRUE(platform.clipboard.starts_with("  F Ann Lee, 11 Jun 1960, ")) << platform.clipboard.substr(0, 80);
+  EXPECT_EQ(platform.clipboard.find("Power is listed"), std::string::npos);
+}
+
+TEST_F(ScansTest, BestDaysAnswersThatChangeNothing) {
+  Type(testing_support::kNatalBirth);
+  const struct {
+    const char* answer;
+    bool limitBox;
+  } cases[] = {{"", false}, {"0", false}, {"-2", false}, {"abc", false}, {"89.7", true}};
+  for (const auto& c : cases) {
+    platform.ExpectInput(c.answer);
+    if (c.limitBox) platform.ExpectMessage(cosmodynes::kBestDaysLimitMessage);
+    cosmodynes::RunBestDays(*app);
+    EXPECT_TRUE(app->inputD.IsShown()) << c.answer;
+    EXPECT_TRUE(app->inputD1.Option2.Value()) << c.answer;
+    EXPECT_EQ(app->shell.Report.PageLineCount, 0) << c.answer;
+  }
+  // A span under one day computes the start and prints nothing.
+  platform.ExpectInput("0.002");
+  cosmodynes::RunBestDays(*app);
+  EXPECT_EQ(app->comparison.Results.ResultLineCount, 0);
+  EXPECT_EQ(Page(), "");
+}
+
+TEST_F(ScansTest, BestDaysSkipsRefusedDaysAndStopsOnARefusedStart) {
+  Type(kLastDays);
+  platform.ExpectInput("0.05");  // 18 days: 21 December 2099 to 7 January 2100
+  cosmodynes::RunBestDays(*app);
+  EXPECT_NE(Page().find("  31 Dec 2099 - "), std::string::npos);
+  EXPECT_EQ(Page().find("  01 Jan 2100 - "), std::string::npos);
+  EXPECT_NE(Page().find("  7 days skipped."), std::string::npos);
+  EXPECT_EQ(app->inputD.txtYear.Text(), "2099");
+
+  // A second window that the checks refuse ends the scan before any day, once.
+  app->inputD1.txtDiurnalLatDeg.SetText("95");
+  platform.ExpectInput("0.25");
+  platform.ExpectMessage();
+  app->comparison.Results.ResultLineCount = 0;
+  cosmodynes::RunBestDays(*app);
+  EXPECT_TRUE(platform.ScriptDone());
+  EXPECT_EQ(app->comparison.Results.ResultLineCount, 0);
+}
+
+TEST_F(ScansTest, MinuteFileHasEveryMinuteOfTheBirthDate) {
+  Type(testing_support::kNatalBirth);
+  chart::CalcNatalAndDiurnalCharts(*app);
+  app->inputD.txtBirthHour.SetText("7");
+  app->inputD.optPM.SetValue(true);
+  app->mainWindow.mnuDataCosmodynesEveryMinute.UserClick();
+
+  std::optional<std::vector<std::string>> lines = common::ReadTextLines(MinuteFile("03141960_minute_cosmodynes.csv"));
+  ASSERT_TRUE(lines);
+  ASSERT_EQ(lines->size(), 1441u);
+  auto cells = [&](int minute) {
+    std::vector<std::string> fields;
+    const std::string& line = (*lines)[static_cast<std::size_t>(minute) + 1];
+    std::size_t start = 0;
+    for (std::size_t comma; (comma = line.find(',', start)) != std::string::npos; start = comma + 1)
+      fields.push_back(line.substr(start, comma - start));
+    fields.push_back(line.substr(start));
+    return fields;
+  };
+  const struct {
+    int minute;
+    const char* time;
+    const char* ampm;
+  } rows[] = {{0, " 12.00", " A.M."}, {1, " 12.01", " A.M."}, {60, " 01.00", " A.M."}, {719, " 11.59", " A.M."},
+              {720, " 12.00", " P.M."}, {780, " 01.00", " P.M."}, {1439, " 11.59", " P.M."}};
+  for (const auto& r : rows) {
+    std::vector<std::string> f = cells(r.minute);
+    ASSERT_EQ(f.size(), 228u) << r.minute;
+    EXPECT_EQ(f[6], r.time) << r.minute;
+    EXPECT_EQ(f[7], r.ampm) << r.minute;
+    EXPECT_EQ(f[0], "14");
+  }
+  EXPECT_EQ(std::count((*lines)[0].begin(), (*lines)[0].end(), ','), 227);
+  // The clock as it was; "Asc only" back.
+  EXPECT_EQ(app->inputD.txtBirthHour.Text(), "7");
+  EXPECT_TRUE(app->inputD.optPM.Value());
+  EXPECT_TRUE(app->inputD1.Option2.Value());
+}
+
+TEST_F(ScansTest, ARefusedMinuteScanLeavesAnExistingFileAsItWas) {
+  Type(testing_support::kNatalBirth, kBadSecond);
+  const auto file = MinuteFile("03141960_minute_cosmodynes.csv");
+  ASSERT_TRUE(common::WriteTextFileBytes(file, "old\r\n"));
+  platform.ExpectMessage();
+  cosmodynes::RunMinuteCosmodynes(*app);
+  EXPECT_TRUE(platform.ScriptDone());
+  EXPECT_EQ(testing_support::ReadFileBytes(file), "old\r\n");
+  EXPECT_TRUE(app->mainWindow.mnuInputData.Visible()) << "the input windows can come back";
+}
+
+// ---- Both ways ----------------------------------------------------------------------
+
+struct BothWaysCase {
+  const char* what;
+  Birth natal;
+  Birth second;
+  int emptyAfterChart;  // slot 211
+  bool minutes;         // the minute scan, else 30 days of Best Days
+  int expectedBoxes;
+};
+
+std::vector<std::string> RunOnce(const BothWaysCase& c, ScanPath path) {
+  testing_support::TempFolder folder;
+  for (const auto& entry : std::filesystem::directory_iterator(PROGRAM_DATA_DIR)) {
+    std::filesystem::copy(entry.path(), folder.path() / entry.path().filename(),
+                          std::filesystem::copy_options::overwrite_existing);
+  }
+  std::filesystem::create_directories(folder.path() / "REPORTS");
+  testing_support::TestPlatform platform;
+  App app(platform, folder.path());
+  app.inputD.Touch();
+  app.shell.OptionValues.slot[static_cast<std::size_t>(Slot::EmptyReportAfterChart)] =
+      static_cast<float>(c.emptyAfterChart);
+  app.inputD.txtName.SetText("F Ann Lee");
+  testing_support::TypeBirth(c.natal, app.inputD.Birth());
+  testing_support::TypeBirth(c.second, app.inputD1.Birth());
+  for (int k = 0; k < c.expectedBoxes; ++k) platform.ExpectMessage();
+  RecordingProgress progress;
+  if (c.minutes) {
+    cosmodynes::RunMinuteCosmodynes(app, {path, &progress});
+  } else {
+    platform.ExpectInput("0.0822");  // 30 days
+    cosmodynes::RunBestDays(app, {path, &progress});
+  }
+  EXPECT_TRUE(platform.ScriptDone()) << c.what;
+  std::vector<std::string> state = testing_support::EndState(app, platform, progress.calls, folder.path());
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    if (entry.path().extension() == ".csv") {
+      state.push_back(entry.path().filename().string() + " = " + testing_support::ReadFileBytes(entry.path()));
+    }
+  }
+  return state;
+}
+
+TEST(ScansBothWays, EndInTheSameStateByteForByte) {
+  const BothWaysCase cases[] = {
+      {"best days, late birth", kLateBirth, testing_support::kSecondBirth, 0, false, 0},
+      {"best days across the year limit, slot 211", kLastDays, testing_support::kSecondBirth, 1, false, 0},
+      {"best days, a refused second window", testing_support::kNatalBirth, kBadSecond, 0, false, 1},
+      {"minutes, slot 211", testing_support::kNatalBirth, testing_support::kSecondBirth, 1, true, 0},
+      {"minutes, late birth", kLateBirth, testing_support::kSecondBirth, 0, true, 0},
+      {"minutes, a refused second window", testing_support::kNatalBirth, kBadSecond, 0, true, 1},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> direct = RunOnce(c, ScanPath::Direct);
+    std::vector<std::string> windows = RunOnce(c, ScanPath::ThroughInputWindows);
+    ASSERT_EQ(direct.size(), windows.size()) << c.what;
+    int shown = 0;
+    for (std::size_t k = 0; k < direct.size() && shown < 5; ++k) {
+      if (direct[k] != windows[k]) {
+        ADD_FAILURE() << c.what << "\n  direct:  " << direct[k].substr(0, 300) << "\n  windows: "
+                      << windows[k].substr(0, 300);
+        ++shown;
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -111,20 +111,27 @@ std::string MinuteFileHeader() {
   return line;
 }
 
+namespace {
+
+void AppendLine(std::string& out, const MinuteRow& row) {
+  for (int c = 0; c + 1 < kMinuteCells; ++c) {
+    out += row[At(c)];
+    out += ", ";
+  }
+  out += row[At(kMinuteCells - 1)];
+}
+
+}  // namespace
+
 std::string MinuteFileLine(const MinuteRow& row) {
   std::string line;
-  for (int c = 0; c + 1 < kMinuteCells; ++c) {
-    line += row[At(c)];
-    line += ", ";
-  }
-  line += row[At(kMinuteCells - 1)];
+  AppendLine(line, row);
   return line;
 }
 
-std::string MinuteFileText(const std::vector<MinuteRow>& rows) {
-  std::string text = MinuteFileHeader() + "\r\n";
-  for (const MinuteRow& row : rows) text += MinuteFileLine(row) + "\r\n";
-  return text;
+void AppendMinuteFileLine(std::string& text, const MinuteRow& row) {
+  AppendLine(text, row);
+  text += "\r\n";
 }
 
 std::string MinuteFileName(int day, int month, int year) {

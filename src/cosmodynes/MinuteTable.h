@@ -30,8 +30,8 @@ std::string MinuteFileHeader();
 // A row as a file line (without its CR LF): every cell followed by ", " but the last.
 std::string MinuteFileLine(const MinuteRow& row);
 
-// The header and the rows, each line ended by CR LF.
-std::string MinuteFileText(const std::vector<MinuteRow>& rows);
+// The row's line ended by CR LF, appended to the file's text.
+void AppendMinuteFileLine(std::string& text, const MinuteRow& row);
 
 // "mmddyyyy_minute_cosmodynes.csv" for the natal date.
 std::string MinuteFileName(int day, int month, int year);

@@ -338,18 +338,19 @@ class MinuteScan {
 
   // False when the driver refused a minute: the scan then stopped there.
   bool Run();
-  const std::vector<MinuteRow>& Rows() const { return rows_; }
+  // The file's text: the header and one line a minute scored.
+  const std::string& FileText() const { return text_; }
 
  private:
   bool ThroughWindows(Progress& progress);
   bool Direct(Progress& progress);
   void StoreRow(const CosmodynesResults& results, const common::ChartInput& natal) {
-    rows_.push_back(MinuteCosmodynesRow(results, natal));
+    AppendMinuteFileLine(text_, MinuteCosmodynesRow(results, natal));
   }
 
   App& app_;
   ScanOptions options_;
-  std::vector<MinuteRow> rows_;
+  std::string text_;
 };
 
 bool MinuteScan::ThroughWindows(Progress& progress) {
@@ -428,7 +429,8 @@ bool MinuteScan::Run() {
   shell::AppendReportLine(app_, "  Cosmodynes Throughout a Day");
   shell::AppendBlankLine(app_);
   shell::AppendReportLine(app_, "                    Power     Power %     Rank     Harmony     Rank");
-  rows_.reserve(kMinutesPerDay);
+  text_ = MinuteFileHeader() + "\r\n";
+  text_.reserve(text_.size() * 2 * kMinutesPerDay);  // a row is well under twice the header
   bool done = options_.path == ScanPath::ThroughInputWindows ? ThroughWindows(progress) : Direct(progress);
   app_.progressWindow.Unload();
   w.txtBirthHour.SetText(hour);
@@ -437,7 +439,7 @@ bool MinuteScan::Run() {
   return done;
 }
 
-void WriteMinuteFile(App& app, const std::vector<MinuteRow>& rows) {
+void WriteMinuteFile(App& app, const std::string& text) {
   std::optional<common::CivilDate> date =
       common::ReadDate(app.chart.NatalChartInput.DateText, static_cast<common::DateOrder>(app.shell.DateOrder));
   if (!date) {
@@ -445,7 +447,7 @@ void WriteMinuteFile(App& app, const std::vector<MinuteRow>& rows) {
     return;
   }
   const std::string name = MinuteFileName(date->day, date->month, date->year);
-  if (!common::WriteFileAtomically(app.ProgramFile(name), MinuteFileText(rows))) {
+  if (!common::WriteFileAtomically(app.ProgramFile(name), text)) {
     ui::ShowMessage(app.platform, "The file " + app.ProgramFile(name).string() + " could not be written.",
                     ui::MsgIcon::Exclamation, "Warning!");
   }
@@ -480,7 +482,7 @@ void RunMinuteCosmodynes(App& app, const ScanOptions& options) {
   shell::EmptyPageBuffer(app.shell.Report);
   MinuteScan scan(app, options);
   if (scan.Run()) {
-    WriteMinuteFile(app, scan.Rows());
+    WriteMinuteFile(app, scan.FileText());
   } else {
     ShowRefusal(app);
   }

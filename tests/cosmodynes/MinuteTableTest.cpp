@@ -105,7 +105,8 @@ TEST(MinuteCosmodynesFile, HeaderAndRowsSplitIntoTheSameFieldsUnderAnyLocale) {
   EXPECT_TRUE(line.ends_with(", 1")) << "the last cell without blanks";
   EXPECT_EQ(line.find(";"), std::string::npos);
 
-  std::string text = MinuteFileText(std::vector<MinuteRow>(3, MinuteCosmodynesRow(Scored(), EastBirth())));
+  std::string text = header + "\r\n";
+  for (int k = 0; k < 3; ++k) AppendMinuteFileLine(text, MinuteCosmodynesRow(Scored(), EastBirth()));
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4);
   EXPECT_TRUE(text.ends_with(", 1\r\n"));
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchFolder.h"
 #include "app/App.h"
 #include "chart/Ephemeris.h"
 #include "chart/PersonChart.h"
@@ -28,23 +29,10 @@
 namespace {
 
 // A program folder of its own with the shipped files and a names file of n people.
-class BenchFolder {
+class PeopleFolder {
  public:
-  explicit BenchFolder(int people) {
-    std::random_device random;
-    path_ = std::filesystem::temp_directory_path() / ("kouplera-bench-" + std::to_string(random()));
-    std::filesystem::create_directories(path_ / "REPORTS");
-    for (const auto& entry : std::filesystem::directory_iterator(PROGRAM_DATA_DIR)) {
-      std::filesystem::copy(entry.path(), path_ / entry.path().filename(),
-                            std::filesystem::copy_options::overwrite_existing);
-    }
-    WritePeople(people);
-  }
-  ~BenchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& path() const { return path_; }
+  explicit PeopleFolder(int people) { WritePeople(people); }
+  const std::filesystem::path& path() const { return folder_.path(); }
 
  private:
   // Births from 1900 to 1999 at every hour, in the West and the East, North and South,
@@ -53,7 +41,7 @@ class BenchFolder {
     static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     std::mt19937 random(1);
-    std::ofstream out(path_ / "NAMES.FIL", std::ios::binary);
+    std::ofstream out(folder_.path() / "NAMES.FIL", std::ios::binary);
     for (int k = 0; k < people; ++k) {
       int day = 1 + static_cast<int>(random() % 28);
       int month = static_cast<int>(random() % 12);
@@ -71,7 +59,7 @@ class BenchFolder {
     }
   }
 
-  std::filesystem::path path_;
+  BenchFolder folder_{"kouplera-bench-"};
 };
 
 // An App on the folder, its names window loaded, slot 36 at 0.
@@ -83,7 +71,7 @@ struct BenchApp {
     app->names.Touch();
     app->shell.OptionValues.slot[Slot::AllVsAllOrderedPairs] = 0;
   }
-  BenchFolder folder;
+  PeopleFolder folder;
   ui::ScriptedPlatform platform;
   std::vector<std::string> failures;
   std::unique_ptr<App> app;

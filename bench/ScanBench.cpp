@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchFolder.h"
 #include "app/App.h"
 #include "chart/Ephemeris.h"
 #include "chart/JulianDay.h"
@@ -24,26 +25,6 @@
 
 namespace {
 
-class ScanFolder {
- public:
-  ScanFolder() {
-    std::random_device random;
-    path_ = std::filesystem::temp_directory_path() / ("kouplera-scan-bench-" + std::to_string(random()));
-    std::filesystem::create_directories(path_ / "REPORTS");
-    for (const auto& entry : std::filesystem::directory_iterator(PROGRAM_DATA_DIR)) {
-      std::filesystem::copy(entry.path(), path_ / entry.path().filename(),
-                            std::filesystem::copy_options::overwrite_existing);
-    }
-  }
-  ~ScanFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
 
 // An App whose windows hold a birth in New York (14 March 1910, 10:30 A.M.) and a
 // second chart in Berlin.
@@ -72,7 +53,7 @@ struct ScanApp {
     c.latMin.SetText(latMin);
     c.north.SetValue(true);
   }
-  ScanFolder folder;
+  BenchFolder folder{"kouplera-scan-bench-"};
   ui::ScriptedPlatform platform;
   std::vector<std::string> failures;
   std::unique_ptr<App> app;

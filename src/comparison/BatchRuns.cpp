@@ -307,19 +307,6 @@ std::unique_ptr<PairPath> MakePath(App& app, BatchPath path) {
   return std::make_unique<DirectPath>(app);
 }
 
-// Reports to the run's progress window and to the tap.
-class Progress {
- public:
-  Progress(shell::ProgressSink& bar, shell::ProgressSink* tap) : bar_(bar), tap_(tap) {}
-  void Report(long done, long total) {
-    if (tap_ != nullptr) tap_->Report(done, total);
-    bar_.Report(done, total);
-  }
-
- private:
-  shell::ProgressSink& bar_;
-  shell::ProgressSink* tap_;
-};
 
 class BatchRun {
  public:
@@ -330,7 +317,7 @@ class BatchRun {
 
  private:
   void Start();
-  void Loop(PairPath& path, Progress& progress);
+  void Loop(PairPath& path, shell::ProgressSink& progress);
   // One candidate pair; false when the run ends here.
   bool Pair(PairPath& path, int i, int j);
   void End();
@@ -365,7 +352,7 @@ void BatchRun::Run() {
     shell::LongRun guard(app_, {&common::RunModeFlags::BatchMode});
     app_.shell.RunMode.BatchFullDetails = AllVsAll() ? 1 : 0;
     app_.chart.CompositeLatitudeText.clear();
-    Progress progress(guard.Progress(), options_.progressTap);
+    shell::ProgressTee progress(guard.Progress(), options_.progressTap);
     std::unique_ptr<PairPath> path;
     try {
       path = MakePath(app_, options_.path);
@@ -407,7 +394,7 @@ void BatchRun::Start() {
   if (AllVsAll()) app_.comparison.Totals = BatchTotals{};
 }
 
-void BatchRun::Loop(PairPath& path, Progress& progress) {
+void BatchRun::Loop(PairPath& path, shell::ProgressSink& progress) {
   // One list entry per record; the runs address the records.
   n_ = std::min(app_.names.NamesOnFile.ListCount(), app_.people.NameRecords.Count());
   ordered_ = app_.shell.OptionValues[Slot::AllVsAllOrderedPairs] != 0;

@@ -36,19 +36,6 @@ namespace cosmodynes {
 
 namespace {
 
-// Reports to the run's progress window and to the tap.
-class Progress {
- public:
-  Progress(shell::ProgressSink& bar, shell::ProgressSink* tap) : bar_(bar), tap_(tap) {}
-  void Report(long done, long total) {
-    if (tap_ != nullptr) tap_->Report(done, total);
-    bar_.Report(done, total);
-  }
-
- private:
-  shell::ProgressSink& bar_;
-  shell::ProgressSink* tap_;
-};
 
 // One chart computation of both windows by the driver, without a report.
 bool ComputeInBatch(App& app) {
@@ -270,7 +257,7 @@ bool BestDaysScan::ScoreDayDirect(const ScanDay& day) {
 
 void BestDaysScan::Run(int days) {
   shell::LongRun run(app_);
-  Progress progress(run.Progress(), options_.progressTap);
+  shell::ProgressTee progress(run.Progress(), options_.progressTap);
   BirthDateKept birthDate(app_);
 
   app_.progressWindow.Show();
@@ -342,8 +329,8 @@ class MinuteScan {
   const std::string& FileText() const { return text_; }
 
  private:
-  bool ThroughWindows(Progress& progress);
-  bool Direct(Progress& progress);
+  bool ThroughWindows(shell::ProgressSink& progress);
+  bool Direct(shell::ProgressSink& progress);
   void StoreRow(const CosmodynesResults& results, const common::ChartInput& natal) {
     AppendMinuteFileLine(text_, MinuteCosmodynesRow(results, natal));
   }
@@ -353,7 +340,7 @@ class MinuteScan {
   std::string text_;
 };
 
-bool MinuteScan::ThroughWindows(Progress& progress) {
+bool MinuteScan::ThroughWindows(shell::ProgressSink& progress) {
   people::NatalInputWindow& w = app_.inputD;
   int hours = 0;
   int minutes = 0;
@@ -375,7 +362,7 @@ bool MinuteScan::ThroughWindows(Progress& progress) {
   return true;
 }
 
-bool MinuteScan::Direct(Progress& progress) {
+bool MinuteScan::Direct(shell::ProgressSink& progress) {
   people::NatalInputWindow& w = app_.inputD;
   DirectCharts charts(app_);
   const common::BirthData birth = people::BirthDataOf(w.Birth());
@@ -414,7 +401,7 @@ bool MinuteScan::Direct(Progress& progress) {
 
 bool MinuteScan::Run() {
   shell::LongRun run(app_);
-  Progress progress(run.Progress(), options_.progressTap);
+  shell::ProgressTee progress(run.Progress(), options_.progressTap);
   people::NatalInputWindow& w = app_.inputD;
   app_.progressWindow.Show();
   app_.progressWindow.Picture2.canvas().Cls();

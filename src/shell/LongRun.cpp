@@ -32,4 +32,9 @@ LongRun::~LongRun() {
 
 void LongRun::ProgressBar::Report(long done, long total) { UpdateProgressBar(app_, done, total); }
 
+void ProgressTee::Report(long done, long total) {
+  if (tap_ != nullptr) tap_->Report(done, total);
+  bar_.Report(done, total);
+}
+
 }  // namespace shell

@@ -24,6 +24,18 @@ class ProgressSink {
   virtual void Report(long done, long total) = 0;
 };
 
+// Reports to a run's progress bar and, when there is one, to a second sink that
+// wants the same reports (a test records them).
+class ProgressTee final : public ProgressSink {
+ public:
+  ProgressTee(ProgressSink& bar, ProgressSink* tap) : bar_(bar), tap_(tap) {}
+  void Report(long done, long total) override;
+
+ private:
+  ProgressSink& bar_;
+  ProgressSink* tap_;
+};
+
 class LongRun {
  public:
   // A field of RunModeFlags that the run sets to 1 for its length.

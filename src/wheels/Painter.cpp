@@ -169,15 +169,7 @@ void WheelPainter::DrawOnWindow(double clientWidthTwips, double clientHeightTwip
   canvas_.Box(box_.left, box_.top, box_.right, box_.bottom, background, true);
   canvas_.backColor = background;
   canvas_.foreColor = ui::kBlack;
-  DrawFrame();
-  UseGlyphFont(Slot(69));
-  canvas_.foreColor = ui::kBlack;
-  if (w.WheelRingMode == 1) DrawHouseNumbers();
-  ComputeHouseSizes();
-  DrawCuspLabels();
-  DrawInterceptedSigns();
-  UseGlyphFont(Slot(72));
-  MeasureCells();
+  DrawFrameAndCusps(69, 72);
   if (Slot(216) != 0 && w.DualChartsSwapped == 0) {
     // Puts the transits on the outer ring of a transits dual wheel, once a showing.
     if (w.WheelRingMode == 1 && app_.inputD1.chk2ndPerson.Value() != 1) {
@@ -211,15 +203,7 @@ void WheelPainter::DrawOnPrinter() {
   canvas_.Scale(page.left, page.top, page.right, page.bottom);
   canvas_.foreColor = ui::kBlack;
   canvas_.fillSolid = false;
-  DrawFrame();
-  UseGlyphFont(Slot(79));
-  canvas_.foreColor = ui::kBlack;
-  if (w.WheelRingMode == 1) DrawHouseNumbers();
-  ComputeHouseSizes();
-  DrawCuspLabels();
-  DrawInterceptedSigns();
-  UseGlyphFont(Slot(82));
-  MeasureCells();
+  DrawFrameAndCusps(79, 82);
   w.RingSelector = 1;
   LayoutBodyRing();
   if (w.WheelRingMode == 1) {
@@ -233,6 +217,18 @@ void WheelPainter::DrawOnPrinter() {
 }
 
 // ---- The frame ------------------------------------------------------------------------
+
+void WheelPainter::DrawFrameAndCusps(int frameFontSlot, int bodyFontSlot) {
+  DrawFrame();
+  UseGlyphFont(Slot(frameFontSlot));
+  canvas_.foreColor = ui::kBlack;
+  if (app_.wheels.WheelRingMode == 1) DrawHouseNumbers();
+  ComputeHouseSizes();
+  DrawCuspLabels();
+  DrawInterceptedSigns();
+  UseGlyphFont(Slot(bodyFontSlot));
+  MeasureCells();
+}
 
 void WheelPainter::DrawFrame() {
   const State& w = app_.wheels;

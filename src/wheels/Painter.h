@@ -29,6 +29,10 @@ class WheelPainter {
   void DrawOnPrinter();
 
   // The single drawing steps, in the order the two dispatchers call them.
+  // The frame, the house numbers of a dual wheel, the house sizes, the cusp labels
+  // and the intercepted signs in the frame's font, then the cells measured in the
+  // bodies' font (option slots of the window or the printer).
+  void DrawFrameAndCusps(int frameFontSlot, int bodyFontSlot);
   void DrawFrame();
   void DrawHouseNumbers();
   void ComputeHouseSizes();

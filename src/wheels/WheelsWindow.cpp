@@ -160,19 +160,28 @@ void WheelsWindow::mnuPrintChartwheel_Click() {
   app_.platform.SetPointer(ui::Pointer::Default);
 }
 
+namespace {
+
+// A print job with a page to draw on, in twips; nothing, after a "Warning!", when the
+// printer cannot start one or its page has no size.
+std::unique_ptr<ui::PrintJob> StartWheelPrint(App& app) {
+  std::unique_ptr<ui::PrintJob> job = app.platform.StartPrintJob({"Chartwheel", app.ProgramFile("REPORTS")});
+  if (job) {
+    ui::Canvas& page = job->Page();
+    page.Scale(0, 0, 0, 0);
+    if (page.ScaleWidth() > 0 && page.ScaleHeight() > 0) return job;
+  }
+  ui::ShowMessage(app.platform, kPrintFailed, ui::MsgIcon::Exclamation, "Warning!");
+  return nullptr;
+}
+
+}  // namespace
+
 void WheelsWindow::PrintFullPage() {
   State& w = app_.wheels;
-  std::unique_ptr<ui::PrintJob> job = app_.platform.StartPrintJob({"Chartwheel", app_.ProgramFile("REPORTS")});
-  if (!job) {
-    ui::ShowMessage(app_.platform, kPrintFailed, ui::MsgIcon::Exclamation, "Warning!");
-    return;
-  }
+  std::unique_ptr<ui::PrintJob> job = StartWheelPrint(app_);
+  if (!job) return;
   ui::Canvas& page = job->Page();
-  page.Scale(0, 0, 0, 0);
-  if (page.ScaleWidth() <= 0 || page.ScaleHeight() <= 0) {
-    ui::ShowMessage(app_.platform, kPrintFailed, ui::MsgIcon::Exclamation, "Warning!");
-    return;
-  }
   w.WheelPrinterMode = 1;
   WheelPainter painter(app_, page, true);
   painter.DrawOnPrinter();
@@ -202,17 +211,13 @@ void WheelsWindow::PrintHalfPage() {
   w.WheelHalfPagePrint = 0;
   w.WheelHalfExtent = keptExtent;
 
-  std::unique_ptr<ui::PrintJob> job = app_.platform.StartPrintJob({"Chartwheel", app_.ProgramFile("REPORTS")});
-  if (!job) {
+  if (image.Commands().empty()) {
     ui::ShowMessage(app_.platform, kPrintFailed, ui::MsgIcon::Exclamation, "Warning!");
     return;
   }
+  std::unique_ptr<ui::PrintJob> job = StartWheelPrint(app_);
+  if (!job) return;
   ui::Canvas& page = job->Page();
-  page.Scale(0, 0, 0, 0);
-  if (page.ScaleWidth() <= 0 || page.ScaleHeight() <= 0 || image.Commands().empty()) {
-    ui::ShowMessage(app_.platform, kPrintFailed, ui::MsgIcon::Exclamation, "Warning!");
-    return;
-  }
   ReplayAtTopOfPage(image.Commands(), width, page);
   ui::PrintOutcome outcome = job->EndDocument();
   if (!outcome.printed) ui::ShowMessage(app_.platform, kPrintFailed, ui::MsgIcon::Exclamation, "Warning!");

@@ -98,11 +98,7 @@ struct Outcome {
 
 Outcome RunOnce(const Case& c, BatchPath path) {
   TempFolder folder;
-  for (const auto& entry : std::filesystem::directory_iterator(PROGRAM_DATA_DIR)) {
-    std::filesystem::copy(entry.path(), folder.path() / entry.path().filename(),
-                          std::filesystem::copy_options::overwrite_existing);
-  }
-  std::filesystem::create_directories(folder.path() / "REPORTS");
+  FillProgramFolder(folder.path());
   std::vector<Person> people = kPeople;
   if (c.withBadDate) people.insert(people.begin() + 11, kBadDate);
   if (c.withShortYear) people.insert(people.begin() + 11, kShortYear);

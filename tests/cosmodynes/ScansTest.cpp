@@ -201,11 +201,7 @@ struct BothWaysCase {
 
 std::vector<std::string> RunOnce(const BothWaysCase& c, ScanPath path) {
   testing_support::TempFolder folder;
-  for (const auto& entry : std::filesystem::directory_iterator(PROGRAM_DATA_DIR)) {
-    std::filesystem::copy(entry.path(), folder.path() / entry.path().filename(),
-                          std::filesystem::copy_options::overwrite_existing);
-  }
-  std::filesystem::create_directories(folder.path() / "REPORTS");
+  testing_support::FillProgramFolder(folder.path());
   testing_support::TestPlatform platform;
   App app(platform, folder.path());
   app.inputD.Touch();

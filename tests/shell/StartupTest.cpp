@@ -30,10 +30,6 @@ using testing_support::ReadFileBytes;
 class StartupTest : public AppTest {
  protected:
   StartupTest() {
-    for (const auto& entry : std::filesystem::directory_iterator(PROGRAM_DATA_DIR)) {
-      std::filesystem::copy(entry.path(), folder.path() / entry.path().filename(),
-                            std::filesystem::copy_options::overwrite_existing);
-    }
     std::filesystem::remove_all(folder.path() / "REPORTS");
   }
 

@@ -26,13 +26,16 @@ TestPlatform::TestPlatform() {
   onFailure = [](const std::string& what) { ADD_FAILURE() << what; };
 }
 
-AppTest::AppTest() {
-  // A program folder as the build leaves it: the shipped files beside the program.
+void FillProgramFolder(const std::filesystem::path& folder) {
   for (const auto& entry : std::filesystem::directory_iterator(PROGRAM_DATA_DIR)) {
-    std::filesystem::copy(entry.path(), folder.path() / entry.path().filename(),
+    std::filesystem::copy(entry.path(), folder / entry.path().filename(),
                           std::filesystem::copy_options::overwrite_existing);
   }
-  std::filesystem::create_directories(folder.path() / "REPORTS");
+  std::filesystem::create_directories(folder / "REPORTS");
+}
+
+AppTest::AppTest() {
+  FillProgramFolder(folder.path());
   app = std::make_unique<App>(platform, folder.path());
 }
 

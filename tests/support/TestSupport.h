@@ -26,6 +26,10 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
+// Fills a folder as the build leaves the program folder: the shipped files beside the
+// program and a REPORTS folder.
+void FillProgramFolder(const std::filesystem::path& folder);
+
 // A scripted platform whose failures are GoogleTest failures.
 class TestPlatform : public ui::ScriptedPlatform {
  public:

@@ -81,7 +81,8 @@ GraphData ParseGraphDataLines(const std::vector<std::string>& lines, int pointCo
   data.DateLabels.assign(At(kGraphMaxPoints + 1), std::string());
   const bool longKind = lines.size() > 1 && lines[1].size() > 21;
   double total = 0;
-  for (int i = 1; i <= pointCount && i <= kGraphMaxPoints; ++i) {
+  // Every day of the run is a point, the last one included: point i from line i - 1.
+  for (int i = 1; i <= pointCount + 1 && i <= kGraphMaxPoints; ++i) {
     const std::string empty;
     const std::string& line = At(i - 1) < lines.size() ? lines[At(i - 1)] : empty;
     data.DateLabels[At(i)] = GraphDateLabel(line);
@@ -94,8 +95,9 @@ GraphData ParseGraphDataLines(const std::vector<std::string>& lines, int pointCo
 }
 
 GraphAxis ScaleGraphData(const GraphData& data) {
-  double max = -9999999;
-  double min = 9999999;
+  // The range always takes in 0.
+  double max = 0;
+  double min = 0;
   for (int i = data.FirstPoint; i <= data.LastPoint && i <= kGraphMaxPoints; ++i) {
     double v = data.Series[At(i)];
     if (v > max) max = v;
@@ -168,7 +170,7 @@ void DrawGraph(ui::Canvas& canvas, const GraphData& data, const GraphAxis& axis,
     double y = Round(403 - f * 400);
     return y < 3 ? 3.0 : (y >= 403 ? 403.0 : y);
   };
-  for (int i = first + 1; i <= last && i <= data.PointCount && i <= kGraphMaxPoints; ++i) {
+  for (int i = first + 1; i <= last && i <= kGraphMaxPoints; ++i) {
     double x1 = Round((i - 1 - first) * axis.PixelsPerDay + 59);
     double x2 = Round((i - first) * axis.PixelsPerDay + 59);
     if (x1 < 59 || x1 > 639 || x2 < 59 || x2 > 639) continue;
@@ -193,9 +195,9 @@ std::string GraphReadout(const GraphData& data, const GraphAxis& axis, int x, in
   std::string text = common::FormatNumber(axis.AxisBottom + (403.0 - y) / 400 * axis.Range, "####.00");
   if (x >= 59 - xShift) {
     int n = GraphPointAt(data, axis, x, xShift);
-    // Past the last of the points there is no date to name.
-    std::string label = n >= 1 && n <= kGraphMaxPoints ? data.DateLabels[At(n)] : std::string();
-    text += "  " + label + " - " + std::to_string(n);
+    // Past the last of the points there is no day to name.
+    if (n >= 1 && n <= data.LastPoint && n <= kGraphMaxPoints)
+      text += "  " + data.DateLabels[At(n)] + " - " + std::to_string(n);
   }
   return text;
 }

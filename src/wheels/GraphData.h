@@ -21,7 +21,7 @@ struct GraphData {
   std::vector<double> Series;          // points 1..kGraphMaxPoints; slot 0 unused
   std::vector<std::string> DateLabels; // "mm/dd/yyyy", same slots
   int FirstPoint = 1;
-  int LastPoint = 1;                   // PointCount + 1: an unfilled point at 0
+  int LastPoint = 1;                   // PointCount + 1: the run's last day
   std::string Title = "Y_AxisTitle";
 };
 
@@ -38,14 +38,13 @@ struct GraphAxis {
 // "dd mmm yyyy", as "mm/dd/yyyy"; a text that is no date stays as it is.
 std::string GraphDateLabel(std::string_view line);
 
-// The points of a day list: point i is the running total of the values of lines
-// 0..i-1. Lines longer than 21 characters (judged from the second line) carry their
+// The points of a day list: point i (1 to pointCount + 1, the run's last day index
+// plus one) is the running total of the values of lines 0..i-1. Lines longer than 21 characters (judged from the second line) carry their
 // value after the "=" that follows "P*H", up to the next ")"; shorter ones after the
 // first ":". A missing line or marker counts 0.
 GraphData ParseGraphDataLines(const std::vector<std::string>& lines, int pointCount);
 
-// The vertical scale over the visible points (the unfilled last point included, so
-// that the range always takes in 0).
+// The vertical scale over the visible points; the range always takes in 0.
 GraphAxis ScaleGraphData(const GraphData& data);
 
 // Everything below the labels: gridlines with their values, the axis lines, the
@@ -54,7 +53,8 @@ GraphAxis ScaleGraphData(const GraphData& data);
 void DrawGraph(ui::Canvas& canvas, const GraphData& data, const GraphAxis& axis, int xShift);
 
 // The read-out at the pointer (x, y rounded to whole units): the value at its height
-// and, right of the axis, the date and number of the point under it.
+// and, right of the axis and up to the last point, the date and number of the point
+// under it.
 std::string GraphReadout(const GraphData& data, const GraphAxis& axis, int x, int y, int xShift);
 
 // The point at or just right of x.

@@ -108,7 +108,9 @@ void GraphWindow::Form_Resize() {
     double left = (640 - 10 - width) / 2;
     label.SetGeometry({TwipsX(left), TwipsY(top), width * ScaleWidth() / c.ScaleWidth() + 30, kLabelHeightTwips});
   };
-  centre(Label4, "Rhythmaura Chart for " + app_.chart.NatalName, -23);
+  // A run of fewer than two days has nothing to join into a line.
+  const bool nothing = run.DayLineCount < 2;
+  centre(Label4, nothing ? "Nothing to plot" : "Rhythmaura Chart for " + app_.chart.NatalName, -23);
   centre(Label5, "D A T E", c.ScaleHeight() - 2 * labelUnits - 30);
 
   c.Cls();
@@ -118,7 +120,7 @@ void GraphWindow::Form_Resize() {
     label->SetBackColor(ui::kWhite);
     label->SetForeColor(ui::kBlack);
   }
-  DrawGraphAxes();
+  if (!nothing) DrawGraphAxes();
 }
 
 void GraphWindow::DrawGraphAxes() {

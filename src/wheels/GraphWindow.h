@@ -35,6 +35,8 @@ class GraphWindow : public ui::Form {
   // draws only in Resize, which showing alone does not raise).
   void ShowGraph();
 
+  // Whether the last drawing plotted a graph (a run of two days or more).
+  bool HasGraph() const { return app_.wheels.GraphRun.DayLineCount >= 2; }
   const GraphData& Data() const { return data_; }
   const GraphAxis& Axis() const { return axis_; }
 

@@ -26,10 +26,12 @@ struct State {
   std::array<double, common::kBodySlots> DiurnalWheelLongitudes{};
   std::string DiurnalWheelRetrogradeFlags;
 
-  // What a graph run leaves for the graph window: the run's last day index, the wide
-  // scale (G) or the narrow one (T), and how far the plot is shifted left.
+  // What a graph run leaves for the graph window: the run's last day index, how many
+  // day lines it made, the wide scale (G) or the narrow one (T), and how far the plot
+  // is shifted left.
   struct GraphRunSettings {
     int ScanDayCount = 0;
+    int DayLineCount = 0;  // the day lines the run left in the result list
     std::int16_t WideGraphScale = 0;
     std::int16_t GraphXShift = 0;
   };

@@ -13,8 +13,6 @@ namespace {
 
 using namespace wheels;
 
-std::size_t At(int k) { return static_cast<std::size_t>(k); }
-
 // A recording canvas of 640 x 480 units with text 6 units wide a character and 10 high.
 struct Recorder {
   ui::RetainedCanvas canvas;
@@ -101,7 +99,7 @@ TEST(GraphDrawing, DatesEveryFifteenthPointOfAYear) {
   std::vector<std::string> lines;
   for (int d = 0; d < 366; ++d) lines.push_back("  01 Jan 2024: 1");
   GraphData data = ParseGraphDataLines(lines, 365);
-  EXPECT_EQ(data.Series[365], 365) << "the last day's line is not read";
+  EXPECT_EQ(data.Series[366], 366) << "the last day's line is a point too";
   Recorder r;
   GraphAxis axis = ScaleGraphData(data);
   DrawGraph(r.canvas, data, axis, 5);
@@ -112,8 +110,9 @@ TEST(GraphDrawing, DatesEveryFifteenthPointOfAYear) {
     if (l.y1 == 403 && l.y2 == 407) tickXs.push_back(l.x1);
   ASSERT_EQ(tickXs.size(), 24u);
   EXPECT_EQ(tickXs[0], std::nearbyint(15 * axis.PixelsPerDay + 59) - 5);
-  // The series: 364 segments, the last one ending at point 365.
-  EXPECT_EQ(black.size() - 2 * tickXs.size(), 364u);
+  // The series: 365 segments, the last one ending on the right border.
+  EXPECT_EQ(black.size() - 2 * tickXs.size(), 365u);
+  EXPECT_EQ(black.back().x2, 639 - 5);
 }
 
 TEST(GraphReadout, PointUnderThePointerAndTheDifference) {
@@ -124,6 +123,7 @@ TEST(GraphReadout, PointUnderThePointerAndTheDifference) {
   EXPECT_EQ(GraphPointAt(data, axis, static_cast<int>(59 - s + axis.PixelsPerDay), s), 2);
   EXPECT_EQ(GraphReadout(data, axis, 59 - s, 403, s), ".00  03/05/2024 - 1");
   EXPECT_EQ(GraphReadout(data, axis, 0, 3, s), "5.00") << "left of the axis: the value only";
+  EXPECT_EQ(GraphReadout(data, axis, 700, 3, s), "5.00") << "past the last point: the value only";
   EXPECT_EQ(GraphDifference(axis, 3.4, 403), "5.00");
 }
 

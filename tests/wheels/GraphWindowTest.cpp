@@ -15,7 +15,7 @@ class GraphWindowTest : public testing_support::AppTest {
     comparison::ResultList& list = app->comparison.Results;
     list.ResultLines = {"  05 Mar 2024: 3", "  06 Mar 2024: -1", "  07 Mar 2024: 2", "  08 Mar 2024: 5", ""};
     list.ResultLineCount = 4;
-    app->wheels.GraphRun = {3, 0, 5};  // a T run: narrow scale, shifted by 5
+    app->wheels.GraphRun = {3, 4, 0, 5};  // a T run of four days: narrow scale, shifted by 5
     app->chart.NatalName = "Ann";
   }
   wheels::GraphWindow& graph() { return app->graphWindow; }
@@ -27,8 +27,8 @@ class GraphWindowTest : public testing_support::AppTest {
 
 TEST_F(GraphWindowTest, LoadsTheListAndDrawsAtEveryResize) {
   graph().ShowGraph();
-  EXPECT_EQ(graph().Data().Series[3], 4) << "the last day's line is not read";
-  EXPECT_EQ(graph().Data().Series[4], 0);
+  EXPECT_EQ(graph().Data().Series[3], 4);
+  EXPECT_EQ(graph().Data().Series[4], 9) << "the run's last day is plotted too";
   EXPECT_EQ(graph().Caption(), "KoupLera: Y_AxisTitle - Daily");
   EXPECT_EQ(graph().Label4.Caption(), "Rhythmaura Chart for Ann");
   EXPECT_EQ(graph().Label5.Caption(), "D A T E");
@@ -74,6 +74,14 @@ TEST_F(GraphWindowTest, ReadOutCrossHairAndNotes) {
   EXPECT_EQ(first->text, "H");
   EXPECT_NEAR(first->y, 92, 1);
   EXPECT_GT(second->x, first->x) << "the note goes on to the right";
+}
+
+TEST_F(GraphWindowTest, ARunOfOneDayHasNothingToPlot) {
+  app->wheels.GraphRun = {0, 1, 0, 5};
+  graph().ShowGraph();
+  EXPECT_EQ(graph().Label4.Caption(), "Nothing to plot");
+  EXPECT_FALSE(graph().HasGraph());
+  EXPECT_EQ(Commands(), 1u) << "only the scale";
 }
 
 TEST_F(GraphWindowTest, TheInputCommandClosesIt) {

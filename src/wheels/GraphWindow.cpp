@@ -82,6 +82,8 @@ void GraphWindow::Form_Load() {
   axis_ = ScaleGraphData(data_);
 }
 
+bool GraphWindow::HasGraph() const { return app_.wheels.GraphRun.DayLineCount >= 2; }
+
 void GraphWindow::ShowGraph() {
   Show();
   Form_Resize();

@@ -36,7 +36,7 @@ class GraphWindow : public ui::Form {
   void ShowGraph();
 
   // Whether the last drawing plotted a graph (a run of two days or more).
-  bool HasGraph() const { return app_.wheels.GraphRun.DayLineCount >= 2; }
+  bool HasGraph() const;
   const GraphData& Data() const { return data_; }
   const GraphAxis& Axis() const { return axis_; }
 

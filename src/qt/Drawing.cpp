@@ -35,12 +35,13 @@ QFont FontOn(const ui::Font& font, const QPaintDevice& device) {
   return q;
 }
 
-DrawingReplay::DrawingReplay(QPainter& painter, QSizeF size)
+DrawingReplay::DrawingReplay(QPainter& painter, QSizeF size, bool antialias)
     : painter_(painter),
       size_(size),
       twipsPerPixelX_(1440.0 / DpiX(painter.device())),
       twipsPerPixelY_(1440.0 / DpiY(painter.device())),
-      density_(DpiX(painter.device()) / ScreenDpi()) {
+      density_(DpiX(painter.device()) / ScreenDpi()),
+      antialias_(antialias) {
   UseTwips();
 }
 
@@ -51,7 +52,8 @@ void DrawingReplay::UseTwips() {
 }
 
 void DrawingReplay::Apply(const ui::DrawCommand& command) {
-  painter_.setRenderHint(QPainter::Antialiasing);
+  painter_.setRenderHint(QPainter::Antialiasing, antialias_);
+  painter_.setRenderHint(QPainter::TextAntialiasing, antialias_);
   if (const auto* s = std::get_if<ui::DrawScale>(&command)) {
     if (s->width != 0 && s->height != 0) {
       left_ = s->left;
@@ -91,6 +93,7 @@ void DrawingReplay::Apply(const ui::DrawCommand& command) {
     }
   } else if (const auto* t = std::get_if<ui::DrawText>(&command)) {
     QFont font = FontOn(t->font, *painter_.device());
+    if (!antialias_) font.setStyleStrategy(QFont::NoAntialias);
     painter_.setFont(font);
     painter_.setPen(ToQColor(t->color));
     painter_.setBackgroundMode(t->transparent ? Qt::TransparentMode : Qt::OpaqueMode);
@@ -106,7 +109,7 @@ void ReplayDrawing(QPainter& painter, const std::vector<ui::DrawCommand>& comman
   for (const ui::DrawCommand& command : commands) replay.Apply(command);
 }
 
-QImage RenderDrawing(const std::vector<ui::DrawCommand>& commands, int widthPx, int heightPx,
+QImage RenderDrawing(const std::vector<ui::DrawCommand>& commands, int widthPx, int heightPx, bool antialias,
                      ui::Color background) {
   QImage image(std::max(1, widthPx), std::max(1, heightPx), QImage::Format_RGB32);
   int dotsPerMeter = static_cast<int>(std::lround(ScreenDpi() / 0.0254));
@@ -114,7 +117,8 @@ QImage RenderDrawing(const std::vector<ui::DrawCommand>& commands, int widthPx, 
   image.setDotsPerMeterY(dotsPerMeter);
   image.fill(ToQColor(background));
   QPainter painter(&image);
-  ReplayDrawing(painter, commands, QSizeF(image.size()));
+  DrawingReplay replay(painter, QSizeF(image.size()), antialias);
+  for (const ui::DrawCommand& command : commands) replay.Apply(command);
   painter.end();
   return image;
 }

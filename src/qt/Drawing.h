@@ -28,7 +28,8 @@ QFont FontOn(const ui::Font& font, const QPaintDevice& device);
 // size device pixels. It keeps the user scale the commands set.
 class DrawingReplay {
  public:
-  DrawingReplay(QPainter& painter, QSizeF size);
+  // Without antialiasing every pixel is one of the drawing's own colours.
+  DrawingReplay(QPainter& painter, QSizeF size, bool antialias = true);
   void Apply(const ui::DrawCommand& command);
 
  private:
@@ -41,13 +42,14 @@ class DrawingReplay {
   double twipsPerPixelY_;
   double density_;  // device pixels per screen pixel
   double left_ = 0, top_ = 0, sx_ = 1, sy_ = 1;
+  bool antialias_;
 };
 
 void ReplayDrawing(QPainter& painter, const std::vector<ui::DrawCommand>& commands, QSizeF size);
 
 // An image of widthPx x heightPx pixels at the screen's density, filled with
 // background, with the drawing replayed on it.
-QImage RenderDrawing(const std::vector<ui::DrawCommand>& commands, int widthPx, int heightPx,
+QImage RenderDrawing(const std::vector<ui::DrawCommand>& commands, int widthPx, int heightPx, bool antialias,
                      ui::Color background);
 
 // A canvas that draws straight onto a painter (a printer page, an image) through

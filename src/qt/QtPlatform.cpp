@@ -210,7 +210,23 @@ bool QtPlatform::RenderDrawingToImage(const std::vector<ui::DrawCommand>& comman
                                       ui::Color background, const std::filesystem::path& file) {
   // The format follows the file's extension, whatever its case.
   QByteArray format = PathToQt(file.extension()).mid(1).toLower().toLatin1();
-  return RenderDrawing(commands, widthPx, heightPx, background).save(PathToQt(file), format.constData());
+  return RenderDrawing(commands, widthPx, heightPx, true, background).save(PathToQt(file), format.constData());
+}
+
+std::vector<ui::Color> QtPlatform::RenderDrawingToPixels(const std::vector<ui::DrawCommand>& commands, int widthPx,
+                                                         int heightPx, ui::Color background) {
+  QImage image = RenderDrawing(commands, widthPx, heightPx, false, background);
+  std::vector<ui::Color> pixels;
+  pixels.reserve(static_cast<std::size_t>(image.width()) * static_cast<std::size_t>(image.height()));
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    // Into the model's colour form, 0x00BBGGRR.
+    for (int x = 0; x < image.width(); ++x) {
+      QRgb c = line[x];
+      pixels.push_back(static_cast<ui::Color>(qRed(c) | (qGreen(c) << 8) | (qBlue(c) << 16)));
+    }
+  }
+  return pixels;
 }
 
 bool QtPlatform::AddFontFile(const std::filesystem::path& file) {

@@ -43,6 +43,8 @@ class QtPlatform : public ui::Platform {
   void SetPrintToFile(bool toFile) { printToFile_ = toFile; }
   bool RenderDrawingToImage(const std::vector<ui::DrawCommand>& commands, int widthPx, int heightPx,
                             ui::Color background, const std::filesystem::path& file) override;
+  std::vector<ui::Color> RenderDrawingToPixels(const std::vector<ui::DrawCommand>& commands, int widthPx,
+                                               int heightPx, ui::Color background) override;
   // The clock RepaintNow's rate limit reads (the steady clock unless a test sets one).
   using RepaintClock = std::function<std::chrono::steady_clock::time_point()>;
   void SetRepaintClock(RepaintClock clock) { repaintClock_ = std::move(clock); }

@@ -105,6 +105,11 @@ class Platform {
                                                   int heightPx, Color background,
                                                   const std::filesystem::path& file) = 0;
 
+  // The drawing as widthPx x heightPx pixels (rows from the top, colours as Color), drawn
+  // without antialiasing so that every pixel is one of the drawing's own colours.
+  virtual std::vector<Color> RenderDrawingToPixels(const std::vector<DrawCommand>& commands, int widthPx,
+                                                   int heightPx, Color background) = 0;
+
   // Fonts added while the program runs, and whether a face can be used.
   virtual bool AddFontFile(const std::filesystem::path& file) = 0;
   virtual void RemoveFontFile(const std::filesystem::path& file) = 0;

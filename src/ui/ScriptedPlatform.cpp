@@ -163,6 +163,13 @@ std::unique_ptr<PrintJob> ScriptedPlatform::StartPrintJob(const PrintRequest& re
   return std::make_unique<ScriptedPrintJob>(*this, printJobs.size() - 1);
 }
 
+std::vector<Color> ScriptedPlatform::RenderDrawingToPixels(const std::vector<DrawCommand>& commands, int widthPx,
+                                                          int heightPx, Color background) {
+  renderedImages.push_back({commands, widthPx, heightPx, background, {}});
+  return std::vector<Color>(static_cast<std::size_t>(std::max(widthPx, 0)) * static_cast<std::size_t>(std::max(heightPx, 0)),
+                            background);
+}
+
 bool ScriptedPlatform::RenderDrawingToImage(const std::vector<DrawCommand>& commands, int widthPx,
                                             int heightPx, Color background,
                                             const std::filesystem::path& file) {

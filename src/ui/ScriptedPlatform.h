@@ -97,6 +97,9 @@ class ScriptedPlatform : public Platform {
   // Records the drawing; writes no file.
   bool RenderDrawingToImage(const std::vector<DrawCommand>& commands, int widthPx, int heightPx,
                             Color background, const std::filesystem::path& file) override;
+  // The background alone, every pixel; the drawing is recorded as for an image.
+  std::vector<Color> RenderDrawingToPixels(const std::vector<DrawCommand>& commands, int widthPx, int heightPx,
+                                           Color background) override;
   bool AddFontFile(const std::filesystem::path& file) override;
   void RemoveFontFile(const std::filesystem::path& file) override;
   bool FontAvailable(const std::string& faceName) override;

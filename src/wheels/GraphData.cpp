@@ -6,6 +6,7 @@
 #include "common/DateText.h"
 #include "common/Mask.h"
 #include "common/NumberText.h"
+#include "common/Palette.h"
 #include "ui/Canvas.h"
 
 namespace wheels {
@@ -15,8 +16,8 @@ namespace {
 std::size_t At(int k) { return static_cast<std::size_t>(k); }
 
 // The graph's colours: numbers 0 and 8 of the 16-colour palette.
-constexpr ui::Color kGraphBlack = 0x000000;
-constexpr ui::Color kGraphGrey = 0x808080;
+const ui::Color kGraphBlack = common::PaletteColor(0);
+const ui::Color kGraphGrey = common::PaletteColor(8);
 
 // To the nearest whole number, halves to the even one.
 double Round(double v) { return std::nearbyint(v); }

@@ -151,7 +151,7 @@ TEST(DrawingReplayTest, KnownCommandsLandOnTheirPixels) {
     SCOPED_TRACE(c.what);
     ui::RetainedCanvas canvas = ImageCanvas(platform);
     c.draw(canvas);
-    QImage image = qtfront::RenderDrawing(canvas.Commands(), kSide, kSide, ui::kWhite);
+    QImage image = qtfront::RenderDrawing(canvas.Commands(), kSide, kSide, true, ui::kWhite);
     for (const Probe& p : c.probes) {
       EXPECT_EQ(image.pixelColor(p.x, p.y), qtfront::ToQColor(p.expected))
           << "at " << p.x << "," << p.y << ": " << image.pixelColor(p.x, p.y).name().toStdString();
@@ -183,16 +183,16 @@ TEST(DrawingReplayTest, APainterCanvasDrawsWhatTheRetainedDrawingShows) {
   };
   ui::RetainedCanvas retained = ImageCanvas(platform);
   procedure(retained);
-  QImage fromRetained = qtfront::RenderDrawing(retained.Commands(), kSide, kSide, ui::kWhite);
+  QImage fromRetained = qtfront::RenderDrawing(retained.Commands(), kSide, kSide, true, ui::kWhite);
 
-  QImage direct = qtfront::RenderDrawing({}, kSide, kSide, ui::kWhite);
+  QImage direct = qtfront::RenderDrawing({}, kSide, kSide, true, ui::kWhite);
   {
     QPainter painter(&direct);
     qtfront::PainterCanvas page(painter, QSizeF(kSide, kSide));
     procedure(page);
   }
   EXPECT_EQ(direct, fromRetained);
-  EXPECT_NE(direct, qtfront::RenderDrawing({}, kSide, kSide, ui::kWhite)) << "something was drawn";
+  EXPECT_NE(direct, qtfront::RenderDrawing({}, kSide, kSide, true, ui::kWhite)) << "something was drawn";
 }
 
 TEST(DrawingReplayTest, APrinterPageIsMeasuredWithThePrintersMetrics) {

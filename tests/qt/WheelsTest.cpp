@@ -182,7 +182,7 @@ TEST_F(WheelPictureTest, SingleAndDualWheelsKeepTheirGlyphsApartAndInsideTheRing
   }
   // And the whole window renders offscreen.
   wheels::DualWheelCommand(*app);
-  QImage image = qtfront::RenderDrawing(app->wheelsWindow.canvas().Commands(), 920, 721, ui::kWhite);
+  QImage image = qtfront::RenderDrawing(app->wheelsWindow.canvas().Commands(), 920, 721, true, ui::kWhite);
   EXPECT_FALSE(image.isNull());
   EXPECT_NE(image.pixel(460, 360 - 348), QColor(Qt::white).rgb()) << "the rim at the top of the wheel";
 }

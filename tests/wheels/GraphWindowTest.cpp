@@ -5,6 +5,7 @@
 
 #include "shell/MainCommands.h"
 #include "support/TestSupport.h"
+#include "wheels/GraphCapture.h"
 #include "wheels/GraphWindow.h"
 
 namespace {
@@ -82,6 +83,36 @@ TEST_F(GraphWindowTest, ARunOfOneDayHasNothingToPlot) {
   EXPECT_EQ(graph().Label4.Caption(), "Nothing to plot");
   EXPECT_FALSE(graph().HasGraph());
   EXPECT_EQ(Commands(), 1u) << "only the scale";
+}
+
+TEST(GraphImageFileName, KeepsTheNameButWhatWouldLeaveTheFolder) {
+  const struct {
+    std::string name, letter, file;
+  } cases[] = {
+      {"Ann", "g", "Ann_g.gif"},
+      {"A/B\\C", "t", "A_B_C_t.gif"},
+      {"..hidden", "g", "_.hidden_g.gif"},
+      {"Jos\xe9 \"Q\"", "g", "Jos\xc3\xa9 \"Q\"_g.gif"},
+      {std::string("x\ny\x01"), "t", "x_y__t.gif"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(wheels::GraphImageFileName(c.name, c.letter), c.file) << c.name;
+}
+
+TEST_F(GraphWindowTest, TheCaptureWritesAGifIntoReportsAndNothingElse) {
+  graph().ShowGraph();
+  const std::string clipboardBefore = platform.clipboard;
+  ASSERT_TRUE(wheels::CaptureGraph(*app, "t"));
+  const auto file = folder.path() / "REPORTS" / "Ann_t.gif";
+  ASSERT_TRUE(std::filesystem::exists(file));
+  EXPECT_EQ(testing_support::ReadFileBytes(file).substr(0, 3), "GIF");
+  EXPECT_EQ(platform.clipboard, clipboardBefore);
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+    EXPECT_NE(entry.path().extension(), ".bmp");
+
+  // A folder that cannot be written says so.
+  std::filesystem::remove_all(folder.path() / "REPORTS");
+  platform.ExpectMessage();
+  EXPECT_FALSE(wheels::CaptureGraph(*app, "g"));
 }
 
 TEST_F(GraphWindowTest, TheInputCommandClosesIt) {

@@ -183,6 +183,27 @@ TEST(PairSearchTest, GoldenAllVsAllPrintsThePairsOfTheTickedRow) {
   EXPECT_EQ(app.inputD1.chk2ndPerson.Value(), 0);
 }
 
+// Rosa's latitude minutes (75) are refused by the natal checks: each of her pairs as
+// person 1 is skipped without a box, and one closing line counts them and names the first.
+TEST(PairSearchTest, RefusedPairsAreSkippedWithOneClosingLine) {
+  TempFolder folder;
+  FixtureFolder(folder, false);
+  TestPlatform platform;
+  App app(platform, folder.path());
+  shell::ReadOptionsFile(app);
+  app.inputD.Touch();
+  app.names.Touch();
+  app.names.Text2.SetText("99");
+  search::RunParamsAllVsAll(app);
+  EXPECT_TRUE(platform.ScriptDone());
+  const std::vector<std::string> lines = DataLines(app);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("skipped") != std::string::npos; }),
+            1);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "  5 pairs skipped; the first: F Rosa Lind and M Paul Okafor."),
+            lines.end());
+}
+
 // With slot 36 at 1 the pairs are ordered and no sorted list follows; One vs All with
 // nothing selected does nothing.
 TEST(PairSearchTest, OrderedPairsWithoutTheListAndNothingSelected) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@
 #include "search/SearchRun.h"
 #include "search/SearchText.h"
 #include "shell/LongRun.h"
+#include "shell/ReportBuffer.h"
+#include "people/NamesWindow.h"
 #include "shell/OptionsFiles.h"
 #include "shell/SmallWindows.h"
 #include "support/InputFixture.h"
@@ -198,6 +201,60 @@ TEST_F(SearchRunTest, DayChartsAreChartTwosMomentPlusWholeDays) {
       if (d == 40) {
         EXPECT_EQ(r.EphemerisMonth, c.month0 + 1);
         EXPECT_EQ(r.EphemerisDay, c.day0 + 9);
+      }
+    }
+  }
+}
+
+// A day-list run stores one dated line a day and prints the list: by cosmodynes under
+// its heading and sorted by harmony, by the quick score without a heading, and in date
+// order when it feeds a graph.
+TEST_F(SearchRunTest, DayListsStoreOneLineADay) {
+  struct Case {
+    int quickScore;
+    int graphRun;
+  };
+  for (const Case c : {Case{0, 0}, Case{1, 1}}) {
+    SCOPED_TRACE(c.quickScore);
+    common::RunModeFlags& flags = app->shell.RunMode;
+    flags.BatchMode = 1;
+    chart::CalcNatalAndDiurnalCharts(*app);
+    flags.BatchMode = 0;
+    shell::EmptyDataBuffer(app->shell.Report);
+    comparison::EmptyResultList(app->comparison.Results);
+    flags.DayListMode = 1;
+    flags.QuickScoreMode = c.quickScore;
+    flags.GraphRunMode = c.graphRun;
+    app->names.Text1.SetText("0");
+    platform.ExpectInput("0.02");  // 7 days
+    search::PrepareSearchRun(*app);
+    search::RunCriteriaSearch(*app);
+    flags.DayListMode = flags.QuickScoreMode = flags.GraphRunMode = 0;
+    const auto& r = app->shell.Report;
+    std::vector<std::string> days;
+    bool heading = false;
+    for (int k = 0; k < r.DataLineCount; ++k) {
+      const std::string& line = r.DataLines[static_cast<size_t>(k)];
+      if (line == search::kBestDaysForYouHeading) heading = true;
+      if (line.size() > 15 && line.find("1985: ") == 9) days.push_back(line);
+    }
+    EXPECT_EQ(heading, c.quickScore == 0);
+    ASSERT_EQ(days.size(), 7u);
+    if (c.quickScore == 1) {
+      // Date order: 04 Jul to 10 Jul 1985, each with its signed whole score.
+      for (size_t k = 0; k < days.size(); ++k) {
+        EXPECT_EQ(days[k].substr(0, 15), "  " + std::string(k + 4 < 10 ? "0" : "") + std::to_string(k + 4) + " Jul 1985: ");
+        const std::string score = days[k].substr(15);
+        EXPECT_EQ(score.find(' '), std::string::npos);
+        EXPECT_LE(std::abs(std::stoi(score)), 196);
+      }
+    } else {
+      double last = 1e9;
+      for (const std::string& line : days) {
+        EXPECT_NE(line.find(": P ="), std::string::npos) << line;
+        const double harmony = std::stod(line.substr(line.size() - 7));
+        EXPECT_LE(harmony, last);
+        last = harmony;
       }
     }
   }

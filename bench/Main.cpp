@@ -1,5 +1,5 @@
 // The benchmark program. "--full" adds the full-size cases (All vs All over 256
-// people, Best Days over 89 years) to the small ones that run by default.
+// people, Best Days and the day search over 89 years) to the small ones that run by default.
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +8,7 @@
 
 void RegisterFullSizeBenchmarks();
 void RegisterFullSizeScanBenchmarks();
+void RegisterFullSizeSearchBenchmarks();
 
 int main(int argc, char** argv) {
   std::vector<char*> args;
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
   if (full) {
     RegisterFullSizeBenchmarks();
     RegisterFullSizeScanBenchmarks();
+    RegisterFullSizeSearchBenchmarks();
   }
   int count = static_cast<int>(args.size());
   benchmark::Initialize(&count, args.data());

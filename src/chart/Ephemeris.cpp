@@ -225,7 +225,10 @@ EphemerisOutcome Ephemeris::CalcChartPositions(const common::EphemerisRequest& r
   std::string planetFileName = planetFile != nullptr ? planetFile : "";
 
   if (request.SkipHousesFlag == 1) {
-    // Positions only; the files stay open for the next day chart.
+    // Positions only; the files stay open for the next day chart. The South Node
+    // follows the North Node as in a full chart, its declination having been made
+    // above; the angles and derived points stay those of the chart before.
+    chart.Longitudes[common::kSouthNode] = Normalize360(chart.Longitudes[common::kNorthNode] + 180.0);
     current = std::move(chart);
     lastPlanetFile_ = std::move(planetFileName);
     return {};

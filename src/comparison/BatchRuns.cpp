@@ -106,7 +106,7 @@ bool LoadIntoWindows(App& app, int i, int j) {
 // Every pair through the input windows and the chart driver.
 class WindowPath : public PairPath {
  public:
-  explicit WindowPath(App& app) : app_(app) {}
+  WindowPath(App& app, PairPass* pass) : app_(app), pass_(pass) {}
 
   bool Load(int i, int j) override { return LoadIntoWindows(app_, i, j); }
 
@@ -128,19 +128,27 @@ class WindowPath : public PairPath {
                           app_.inputD.txtEmail.Text());
   }
 
-  void Compare(int, int) override { CompareCosmodynes(app_); }
+  void Compare(int, int) override {
+    if (pass_ != nullptr) {
+      pass_->PassOnCharts(app_);
+    } else {
+      CompareCosmodynes(app_);
+    }
+  }
   void Finish() override {}
 
  private:
   App& app_;
+  PairPass* pass_;
 };
 
 // Each person read from the names file and computed once, the first time a pair needs
 // it; the windows are written only at the end.
 class DirectPath : public PairPath {
  public:
-  explicit DirectPath(App& app)
+  DirectPath(App& app, PairPass* pass)
       : app_(app),
+        pass_(pass),
         records_(app.people.NameRecords),
         dateOrder_(app.shell.DateOrder),
         houseSystem_(chart::CheckedHouseSystemCode(app)),
@@ -184,6 +192,7 @@ class DirectPath : public PairPath {
     }
     lastFlag_ = 0;
     lastComputed_ = Computed{i, a.chart, b.chart};
+    lastPassed_ = false;
     if (app_.shell.OptionValues[Slot::EmptyReportAfterChart] != 0) shell::EmptyDataBuffer(app_.shell.Report);
     return true;
   }
@@ -201,8 +210,15 @@ class DirectPath : public PairPath {
   void Compare(int i, int j) override {
     const Person& a = people_[static_cast<size_t>(i)];
     const Person& b = people_[static_cast<size_t>(j)];
-    CompareBatchPair(app_, {a.chart->current, b.chart->current, a.chart->input, b.chart->input, anglesOption_,
-                            ShownDate(a), ShownDate(b), Name(i), a.data->Email, true, Name(j), b.data->Email});
+    const BatchPair pair{a.chart->current, b.chart->current, a.chart->input, b.chart->input, anglesOption_,
+                         ShownDate(a),     ShownDate(b),     Name(i),        a.data->Email,  true,
+                         Name(j),          b.data->Email};
+    if (pass_ != nullptr) {
+      lastPassed_ = true;
+      pass_->PassOnPair(app_, pair);
+    } else {
+      CompareBatchPair(app_, pair);
+    }
   }
 
   void Finish() override {
@@ -215,6 +231,7 @@ class DirectPath : public PairPath {
     if (lastComputed_) {
       app_.chart.AnglesOption = anglesOption_;
       chart::KeepComputedCharts(app_, Name(lastComputed_->i), *lastComputed_->natal, *lastComputed_->second);
+      if (pass_ != nullptr && lastPassed_) pass_->AfterLastPass(app_);
     }
     if (computed_) {
       app_.chart.InputErrorFlag = static_cast<std::int16_t>(lastFlag_);
@@ -282,6 +299,7 @@ class DirectPath : public PairPath {
   }
 
   App& app_;
+  PairPass* pass_;
   people::NameRecord& records_;
   int dateOrder_;
   std::string houseSystem_;
@@ -298,20 +316,21 @@ class DirectPath : public PairPath {
   };
   std::optional<Computed> lastComputed_;
   bool computed_ = false;
+  bool lastPassed_ = false;  // the pass ran on the last pair computed
   int lastFlag_ = 0;
   std::string lastError_;
 };
 
-std::unique_ptr<PairPath> MakePath(App& app, BatchPath path) {
-  if (path == BatchPath::ThroughInputWindows) return std::make_unique<WindowPath>(app);
-  return std::make_unique<DirectPath>(app);
+std::unique_ptr<PairPath> MakePath(App& app, BatchPath path, PairPass* pass) {
+  if (path == BatchPath::ThroughInputWindows) return std::make_unique<WindowPath>(app, pass);
+  return std::make_unique<DirectPath>(app, pass);
 }
 
 
 class BatchRun {
  public:
-  BatchRun(App& app, RunKind kind, const BatchRunOptions& options, int personOne)
-      : app_(app), kind_(kind), options_(options), personOne_(personOne) {}
+  BatchRun(App& app, RunKind kind, const BatchRunOptions& options, int personOne, PairPass* pass = nullptr)
+      : app_(app), kind_(kind), options_(options), personOne_(personOne), pass_(pass) {}
 
   void Run();
 
@@ -325,14 +344,18 @@ class BatchRun {
   void ErrorPath(const std::string& text);
   void AppendSkipNote();
   void CleanUp();
+  // The sorted list of a search's All vs All, unless slot 36 is exactly 1.
+  void SearchSortedList();
 
   bool AllVsAll() const { return kind_ == RunKind::AllVsAll; }
+  bool Search() const { return pass_ != nullptr; }
   const std::string& Name(int k) const { return app_.people.NameRecords.NamesFileNames[static_cast<size_t>(k)]; }
 
   App& app_;
   RunKind kind_;
   BatchRunOptions options_;
   int personOne_;
+  PairPass* pass_;
   PairPath* path_ = nullptr;
 
   // What the filters and the settings say, read when the loops start.
@@ -350,12 +373,12 @@ class BatchRun {
 void BatchRun::Run() {
   {
     shell::LongRun guard(app_, {&common::RunModeFlags::BatchMode});
-    app_.shell.RunMode.BatchFullDetails = AllVsAll() ? 1 : 0;
+    app_.shell.RunMode.BatchFullDetails = AllVsAll() || Search() ? 1 : 0;
     app_.chart.CompositeLatitudeText.clear();
     shell::ProgressTee progress(guard.Progress(), options_.progressTap);
     std::unique_ptr<PairPath> path;
     try {
-      path = MakePath(app_, options_.path);
+      path = MakePath(app_, options_.path, pass_);
       path_ = path.get();
       Start();
       Loop(*path, progress);
@@ -384,6 +407,12 @@ void BatchRun::Start() {
   shell::EmptyDataBuffer(app_.shell.Report);
   shell::EmptyPageBuffer(app_.shell.Report);
   EmptyResultList(app_.comparison.Results);
+  if (Search()) {
+    if (!AllVsAll()) shell::AppendBlankLine(app_);
+    app_.progressWindow.Show();
+    app_.progressWindow.Picture2.canvas().Cls();
+    return;
+  }
   shell::AppendBlankLine(app_);
   if (AllVsAll()) {
     shell::AppendReportLine(app_, kAllVsAllHeader);
@@ -410,12 +439,17 @@ void BatchRun::Loop(PairPath& path, shell::ProgressSink& progress) {
         if (n_ > 2) progress.Report(static_cast<long>(n_ - 2) * i + j, total);
         if (!Pair(path, i, j)) return;
       }
+      // A search puts an empty line after each first person's pairs.
+      if (Search() && (ordered_ || i < n_ - 1)) {
+        if (!ReportHasRoom(app_.shell.Report, 1)) throw RunLimit(shell::kBufferFullMessage);
+        shell::AppendBlankLine(app_);
+      }
     }
     return;
   }
-  if (n_ - 1 <= 0) throw RunFailure(kOneVsAllNeedsTwoPeople);
+  if (n_ - 1 <= 0 && !Search()) throw RunFailure(kOneVsAllNeedsTwoPeople);
   for (int j = 0; j < n_; ++j) {
-    progress.Report(j, n_ - 1);
+    if (!Search() || n_ >= 2) progress.Report(j, n_ - 1);
     if (j == personOne_) continue;
     if (!Pair(path, personOne_, j)) return;
   }
@@ -443,9 +477,9 @@ bool BatchRun::Pair(PairPath& path, int i, int j) {
     return true;
   }
   // Room for this pair's lines and for the lines that end the run.
-  int needed = AllVsAll() ? 6 : (compared_ == 0 ? 4 : 3);
+  int needed = Search() ? 3 : (AllVsAll() ? 6 : (compared_ == 0 ? 4 : 3));
   if (!ReportHasRoom(app_.shell.Report, needed)) throw RunLimit(shell::kBufferFullMessage);
-  if (kind_ == RunKind::OneVsAll && compared_ == 0) shell::AppendReportLine(app_, path.Header(i));
+  if (kind_ == RunKind::OneVsAll && compared_ == 0 && !Search()) shell::AppendReportLine(app_, path.Header(i));
   path.Compare(i, j);
   ++compared_;
   return true;
@@ -460,12 +494,16 @@ void BatchRun::AppendSkipNote() {
 void BatchRun::End() {
   if (personOneRefused_) {
     shell::AppendReportLine(app_, "  " + Name(personOne_) + " cannot be computed; no pair was compared.");
-  } else if (AllVsAll() && compared_ == 0 && skipped_ == 0) {
+  } else if (AllVsAll() && compared_ == 0 && skipped_ == 0 && !Search()) {
     shell::AppendReportLine(app_, kNoPairPassedTheFilters);
   }
   AppendSkipNote();
   shell::ShowOutputPage(app_);
   app_.progressWindow.Unload();
+  if (Search()) {
+    SearchSortedList();
+    return;
+  }
   if (AllVsAll()) {
     const BatchTotals& t = app_.comparison.Totals;
     if (t.BatchPairCount == 0) return;
@@ -483,6 +521,11 @@ void BatchRun::EndAtLimit(const std::string& text) {
   shell::ShowOutputPage(app_);
   app_.progressWindow.Unload();
   ui::ShowMessage(app_.platform, text, ui::MsgIcon::Critical, "Error!");
+  if (Search()) SearchSortedList();
+}
+
+void BatchRun::SearchSortedList() {
+  if (AllVsAll() && app_.shell.OptionValues[Slot::AllVsAllOrderedPairs] != 1) PrintSortedResults(app_);
 }
 
 void BatchRun::ErrorPath(const std::string& text) {
@@ -493,6 +536,7 @@ void BatchRun::ErrorPath(const std::string& text) {
 
 void BatchRun::CleanUp() {
   app_.shell.RunMode.BatchMode = 0;
+  if (Search()) app_.shell.RunMode.BatchFullDetails = 0;
   app_.inputD1.chk2ndPerson.SetValue(0);
   app_.platform.SetPointer(ui::Pointer::Default);
   // The input windows stay hidden; the Input menu brings them back, also after a run
@@ -504,9 +548,13 @@ void BatchRun::CleanUp() {
 
 void RunAllVsAll(App& app, const BatchRunOptions& options) { BatchRun(app, RunKind::AllVsAll, options, -1).Run(); }
 
-void RunOneVsAll(App& app, const BatchRunOptions& options) {
+namespace {
+
+// The first person of One vs All: the record of the name selected in the names list;
+// nothing when no name is selected or (after a message) when it names no record.
+std::optional<int> SelectedPerson(App& app) {
   people::NamesWindow& names = app.names;
-  if (names.NamesOnFile.ListIndex() < 0) return;
+  if (names.NamesOnFile.ListIndex() < 0) return std::nullopt;
   const std::string selected = names.NamesOnFile.SelectedText();
   const auto& all = app.people.NameRecords.NamesFileNames;
   int personOne = -1;
@@ -518,9 +566,27 @@ void RunOneVsAll(App& app, const BatchRunOptions& options) {
   }
   if (personOne < 0) {
     ui::ShowMessage(app.platform, kSelectedNameNotInFile, ui::MsgIcon::Critical, "Error!");
-    return;
+    return std::nullopt;
   }
-  BatchRun(app, RunKind::OneVsAll, options, personOne).Run();
+  return personOne;
+}
+
+}  // namespace
+
+void RunOneVsAll(App& app, const BatchRunOptions& options) {
+  if (std::optional<int> personOne = SelectedPerson(app)) {
+    BatchRun(app, RunKind::OneVsAll, options, *personOne).Run();
+  }
+}
+
+void RunPairSearchAllVsAll(App& app, PairPass& pass, const BatchRunOptions& options) {
+  BatchRun(app, RunKind::AllVsAll, options, -1, &pass).Run();
+}
+
+void RunPairSearchOneVsAll(App& app, PairPass& pass, const BatchRunOptions& options) {
+  if (std::optional<int> personOne = SelectedPerson(app)) {
+    BatchRun(app, RunKind::OneVsAll, options, *personOne, &pass).Run();
+  }
 }
 
 }  // namespace comparison

@@ -29,6 +29,8 @@ inline constexpr const char* kAllVsAllHeader =
     "  s1,name 1,birthdate 1,e-mail 1,s2,name 2,birthdate 2,e-mail 2,All vs All - Power,Harmony,Power times "
     "Harmony";
 
+struct BatchPair;
+
 enum class BatchPath {
   Direct,               // each person computed once, no window written until the end
   ThroughInputWindows,  // every pair loaded into the input windows and computed by the driver
@@ -39,6 +41,27 @@ struct BatchRunOptions {
   // Told every progress report too (tests record them).
   shell::ProgressSink* progressTap = nullptr;
 };
+
+// What the Parameters window's pair runs make of every compared pair instead of the
+// plain comparison: a search pass.
+class PairPass {
+ public:
+  virtual ~PairPass() = default;
+  // The pass of the pair that the chart slots and the input windows hold.
+  virtual void PassOnCharts(App& app) = 0;
+  // The pass of a pair given directly; the chart slots hold some earlier pair.
+  virtual void PassOnPair(App& app, const BatchPair& pair) = 0;
+  // Once the direct path has put the last passed pair into the chart slots: what the
+  // passes on the charts would have left besides.
+  virtual void AfterLastPass(App& app) = 0;
+};
+
+// The Parameters window's "All vs All" and "One vs All": the pairs as the names
+// window's runs take them, each compared pair given to the pass; no headers and no
+// averages. All vs All ends with an empty report line after each first person and,
+// unless option slot 36 is exactly 1, the sorted list.
+void RunPairSearchAllVsAll(App& app, PairPass& pass, const BatchRunOptions& options = {});
+void RunPairSearchOneVsAll(App& app, PairPass& pass, const BatchRunOptions& options = {});
 
 // "All vs All" (the Batch button).
 void RunAllVsAll(App& app, const BatchRunOptions& options = {});

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/App.h"
+#include "search/ParamsRuns.h"
 #include "ui/Desktop.h"
 #include "ui/Platform.h"
 
@@ -169,11 +170,11 @@ ParamsWindow::ParamsWindow(App& app)
   Command3.SetGeometry({6330, 3840, 1305, 295});
   Command2.SetCaption("All vs All");
   Command2.SetGeometry({6330, 4500, 1305, 295});
-  for (ui::CommandButton* button : {&Command1, &Command3, &Command2}) {
-    button->SetFont(buttonFont);
-    button->SetEnabled(false);
-  }
+  for (ui::CommandButton* button : {&Command1, &Command3, &Command2}) button->SetFont(buttonFont);
   SetDefaultButton(&Command1);
+  Command1.onClick = [this] { RunParamsSearch(app_); };
+  Command2.onClick = [this] { RunParamsAllVsAll(app_); };
+  Command3.onClick = [this] { RunParamsOneVsAll(app_); };
 
   fraSexes.SetCaption("Sexes");
   fraSexes.SetGeometry({6330, 5250, 1305, 1000});

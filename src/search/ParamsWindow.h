@@ -66,8 +66,7 @@ class ParamsWindow : public ui::Form {
   ui::Label lblHarmonyNeeded;
   ui::TextBox Text1;  // "# of criteria needed to print day"
   ui::Label lblCriteriaNeeded;
-  // Search over days, All vs All and One vs All. Their runs come with the search run
-  // itself; until then they stand disabled.
+  // Search over days, All vs All and One vs All.
   ui::CommandButton Command1;
   ui::CommandButton Command3;
   ui::CommandButton Command2;

@@ -383,7 +383,7 @@ TEST(EphemerisTest, ChartsMatchSwetest) {
 
 // ---- Behaviour of the step ---------------------------------------------------------
 
-TEST(EphemerisTest, SkipHousesKeepsHousesAndDerivedPointsOfThePreviousChart) {
+TEST(EphemerisTest, SkipHousesKeepsHousesAndAnglesOfThePreviousChartAndMovesTheSouthNode) {
   const ProgramFolder folder;
   chart::Ephemeris ephemeris(folder.path());
   ChartSet chart;
@@ -402,7 +402,7 @@ TEST(EphemerisTest, SkipHousesKeepsHousesAndDerivedPointsOfThePreviousChart) {
   EXPECT_EQ(chart.SiderealTimeText, before.SiderealTimeText);
   EXPECT_EQ(chart.Obliquity, before.Obliquity);
   EXPECT_EQ(chart.RetrogradeFlags, before.RetrogradeFlags);
-  for (int slot : {12, 14, 15, 16, 17}) {
+  for (int slot : {14, 15, 16, 17}) {
     EXPECT_EQ(chart.Longitudes[slot], before.Longitudes[slot]) << slot;
   }
   for (int slot : {14, 15, 16, 17}) EXPECT_EQ(chart.Declinations[slot], before.Declinations[slot]) << slot;
@@ -420,8 +420,11 @@ TEST(EphemerisTest, SkipHousesKeepsHousesAndDerivedPointsOfThePreviousChart) {
     EXPECT_EQ(chart.Declinations[body.slot], full.Declinations[body.slot]);
     EXPECT_NE(chart.Longitudes[body.slot], before.Longitudes[body.slot]);
   }
-  // The South Node's declination comes from the bodies alone.
+  // The South Node comes from the bodies alone, longitude and declination, and stands
+  // where a full chart of the day has it.
   EXPECT_EQ(chart.Declinations[common::kSouthNode], -chart.Declinations[common::kNorthNode]);
+  EXPECT_EQ(chart.Longitudes[common::kSouthNode], full.Longitudes[common::kSouthNode]);
+  EXPECT_NE(chart.Longitudes[common::kSouthNode], before.Longitudes[common::kSouthNode]);
 }
 
 TEST(EphemerisTest, ChartsInARowReadTheSamePlanetFileFromTheProgramFolderFirst) {

@@ -1,0 +1,144 @@
+// The criteria search over days as the Parameters window's Search runs it, every box
+// ticked and the criteria tested after an exclusion too: a chart without houses per
+// day, the comparison and every stage's rows. Shown beside the bare cost of the same
+// day charts straight from the ephemeris with its files open ("bare_seconds") and as
+// a ratio to it.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "chart/ChartDriver.h"
+#include "chart/Ephemeris.h"
+#include "people/InputWindows.h"
+#include "search/ParamsWindow.h"
+#include "search/SearchRun.h"
+#include "shell/OptionsFiles.h"
+#include "shell/ReportBuffer.h"
+#include "ui/ScriptedPlatform.h"
+
+namespace {
+
+class SearchFolder {
+ public:
+  SearchFolder() {
+    std::random_device random;
+    path_ = std::filesystem::temp_directory_path() / ("kouplera-search-bench-" + std::to_string(random()));
+    std::filesystem::create_directories(path_ / "REPORTS");
+    for (const auto& entry : std::filesystem::directory_iterator(PROGRAM_DATA_DIR)) {
+      std::filesystem::copy(entry.path(), path_ / entry.path().filename(),
+                            std::filesystem::copy_options::overwrite_existing);
+    }
+  }
+  ~SearchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+void Type(const people::BirthDataControls& c, const char* month, const char* day, const char* year, const char* hour,
+          const char* minute, bool am, const char* zone, const char* longDeg, const char* longMin, bool east,
+          const char* latDeg, const char* latMin) {
+  c.month.SetText(month);
+  c.day.SetText(day);
+  c.year.SetText(year);
+  c.hour.SetText(hour);
+  c.minute.SetText(minute);
+  (am ? c.am : c.pm).SetValue(true);
+  (east ? c.east : c.west).SetValue(true);
+  c.zone.SetText(zone);
+  c.longDeg.SetText(longDeg);
+  c.longMin.SetText(longMin);
+  c.latDeg.SetText(latDeg);
+  c.latMin.SetText(latMin);
+  c.north.SetValue(true);
+}
+
+// A birth in New York (14 March 1950) and the search starting at the birthday in 1950
+// at chart 2's clock time in Berlin, so that 89 years stay inside the installed files.
+struct SearchApp {
+  SearchApp() {
+    platform.onFailure = [this](const std::string& what) { failures.push_back(what); };
+    app = std::make_unique<App>(platform, folder.path());
+    shell::ReadOptionsFile(*app);
+    app->shell.OptionValues.slot[34] = 1;
+    Type(app->inputD.Birth(), "3", "14", "1950", "10", "30", true, "5", "74", "0", false, "40", "43");
+    Type(app->inputD1.Birth(), "3", "14", "1950", "3", "15", false, "-1", "13", "24", true, "52", "31");
+    app->inputD.txtName.SetText("W Bench Person");
+    for (int n = 1; n <= search::kParamsCheckCount; ++n) {
+      if (n != 21) app->params.Check(n).SetValue(1);
+    }
+    app->inputD1.Option1.SetValue(true);
+    app->params.Check21.SetValue(1);
+    app->shell.RunMode.BatchMode = 1;
+    chart::CalcNatalAndDiurnalCharts(*app);
+    app->shell.RunMode.BatchMode = 0;
+  }
+  SearchFolder folder;
+  ui::ScriptedPlatform platform;
+  std::vector<std::string> failures;
+  std::unique_ptr<App> app;
+};
+
+void BM_DaySearch(benchmark::State& state) {
+  const int days = static_cast<int>(state.range(0));
+  SearchApp s;
+  App& app = *s.app;
+  double runSeconds = 0;
+  const std::string years = std::to_string((days + 0.5) / 365.25);
+  app.shell.RunMode.MagiSearchMode = 1;
+  for (auto _ : state) {
+    shell::EmptyDataBuffer(app.shell.Report);
+    shell::EmptyPageBuffer(app.shell.Report);
+    s.platform.ExpectInput(years);
+    auto start = std::chrono::steady_clock::now();
+    search::PrepareSearchRun(app);
+    search::RunCriteriaSearch(app);
+    std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    runSeconds += spent.count();
+  }
+  app.shell.RunMode.MagiSearchMode = 0;
+  if (!s.failures.empty() || app.wheels.GraphRun.ScanDayCount != days - 1) {
+    state.SkipWithError(s.failures.empty() ? "the search did not scan every day" : s.failures.front().c_str());
+    return;
+  }
+  // The bare day charts: chart 2's moment plus each day, houses skipped.
+  auto start = std::chrono::steady_clock::now();
+  {
+    chart::EphemerisFilesOpen open(app.ephemeris);
+    common::ChartSet chart = app.chart.DiurnalChart;
+    double sum = 0;
+    for (int d = 0; d < days; ++d) {
+      common::EphemerisRequest r = search::DayRequest(app.chart.EphemerisRequest, app.chart.DiurnalJulianDay + d);
+      app.ephemeris.CalcChartPositions(r, chart);
+      sum += chart.Longitudes[1];
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  std::chrono::duration<double> bare = std::chrono::steady_clock::now() - start;
+  const double perRun = runSeconds / static_cast<double>(state.iterations());
+  state.counters["charts"] = days;
+  state.counters["report_lines"] = app.shell.Report.DataLineCount;
+  state.counters["run_seconds"] = perRun;
+  state.counters["bare_seconds"] = bare.count();
+  state.counters["ratio_to_bare"] = perRun / bare.count();
+}
+
+}  // namespace
+
+// The default size runs in CI; --full adds the 89-year search (32,507 days).
+BENCHMARK(BM_DaySearch)->Arg(365)->Unit(benchmark::kMillisecond);
+
+void RegisterFullSizeSearchBenchmarks() {
+  benchmark::RegisterBenchmark("BM_DaySearch", BM_DaySearch)->Arg(32507)->Unit(benchmark::kMillisecond);
+}

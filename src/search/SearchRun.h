@@ -1,0 +1,63 @@
+#pragma once
+// The criteria search run: over the days of a span of years (the day's chart computed
+// anew for every day) or one pass over a pair whose two charts the caller computed.
+// Each pass scores chart 1 against chart 2, builds the composite, runs the stages of
+// the Parameters window's ticked boxes and prints the day or pair when it passes.
+//
+// Every caller follows one order: chart 2 and the run modes set, the two charts
+// computed by the chart driver, PrepareSearchRun, RunCriteriaSearch, the modes cleared.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "common/ChartTypes.h"
+
+class App;
+
+namespace comparison {
+struct BatchPair;
+}
+namespace shell {
+class ProgressSink;
+}
+
+namespace search {
+
+inline constexpr const char* kYearsPrompt = "Enter number of years:";
+inline constexpr const char* kYearsTitle = "Number of Years";
+inline constexpr const char* kBestDaysForYouHeading = "  Best Days for You According to Cosmodynes";
+
+struct SearchRunOptions {
+  // Told every progress report of a day run too (tests record them).
+  shell::ProgressSink* progressTap = nullptr;
+};
+
+// Puts the natal cusps into the current chart, so that the day charts, computed
+// without houses, are placed in the natal houses; outside a pair run it starts a new
+// page with the natal heading and a blank line (and the heading of a day list by
+// cosmodynes).
+void PrepareSearchRun(App& app);
+
+// The run itself, in the mode the run flags give.
+void RunCriteriaSearch(App& app, const SearchRunOptions& options = {});
+
+// The pass of a pair given directly (its charts need not stand in the chart slots):
+// the comparison in batch mode, the composite, the stages and the print decision, as
+// RunCriteriaSearch makes it for the pair in the chart slots. The caller holds the
+// run's BatchMode; the pair-search mode is set for the comparison.
+void RunPairPass(App& app, const comparison::BatchPair& pair);
+
+// What PrepareSearchRun and a pair pass leave in the chart slots and the run's cells,
+// for the pair that stands in the chart slots now.
+void SettleAfterPairPasses(App& app);
+
+// The day chart of day d: chart 2's request moved to the Julian day julianDay (chart
+// 2's moment plus d days), the date that day's calendar date and the hour universal
+// time brought into the day, the houses skipped.
+common::EphemerisRequest DayRequest(const common::EphemerisRequest& chart2Request, double julianDay);
+
+// The day-list line of one day: two blanks, the date text, ": " and the score text.
+std::string DayListLine(std::int16_t month, std::int16_t day, std::int16_t year, std::string_view scoreText);
+
+}  // namespace search

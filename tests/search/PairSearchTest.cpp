@@ -1,0 +1,234 @@
+// The Parameters window's pair runs, All vs All and One vs All. Each run is made both
+// ways on its own App from the same fixture (every person computed once without the
+// windows, and every pair through the input windows and the chart driver) and their
+// ends must agree byte for byte; a small run is checked line by line.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "comparison/BatchRunsSupport.h"
+#include "people/InputWindows.h"
+#include "search/ParamsRuns.h"
+#include "search/ParamsWindow.h"
+#include "shell/OptionsFiles.h"
+#include "support/EndState.h"
+
+namespace {
+
+using namespace testing_support;
+using comparison::BatchPath;
+
+// Men and women from 1928 to 1999, a zone of -5.5, a place in the South and one whose
+// latitude minutes (75) the natal checks refuse.
+const std::vector<Person> kPeople = {
+    {"F Mabel Quist", "30 Jun 1937", "12.00", "P", "6", "087.39", "41.51", "mq@example.org"},
+    {"M Tomas Reyna", "02 Nov 1928", "3.10", "A", "3", "058.23", "-34.36", "treyna@example.com"},
+    {"M Kenji Hayasaka", "17 Jan 1949", "6.55", "P", "-9", "-139.41", "35.41", ""},
+    {"F Leonie Marchetti", "09 Sep 1956", "10.05", "A", "-1", "-012.29", "41.54", "leonie@example.org"},
+    {"F Rosa Lind", "11 Dec 1965", "9.20", "P", "5", "074.00", "40.75", ""},
+    {"M Paul Okafor", "05 May 1970", "13.30", "A", "-1", "-003.23", "06.27", ""},
+    {"M Omar Haddad", "28 Aug 1975", "4.40", "P", "-2", "-031.14", "30.03", ""},
+    {"F Chloe Garnier", "03 Apr 1980", "11.11", "A", "-1", "-002.21", "48.51", "chloe@example.org"},
+    {"M Ravi Menon", "01 Jan 1988", "9.45", "A", "-5.5", "-077.13", "28.38", ""},
+    {"F Yuki Tanaka", "07 Jun 1999", "7.07", "A", "-9", "-139.42", "35.40", ""},
+};
+const Person kBadDate{"M Bad Date", "31 Xyz 19x", "5.00", "A", "5", "074.00", "40.43", ""};
+
+enum class Run { AllVsAll, OneVsAll };
+
+struct Case {
+  const char* what;
+  Run run;
+  RunSettings settings;
+  const char* selected = "";
+  bool withBadDate = false;
+  const char* criteriaNeeded = "1";
+  bool everyBox = false;  // every box ticked, else the window's defaults
+};
+
+const Case kCases[] = {
+    {"All vs All, unordered, default boxes", Run::AllVsAll, {}},
+    {"All vs All, ordered without the sorted list, every box, none needed", Run::AllVsAll,
+     {1, 0, 0, "All", "99", "0", true}, "", false, "0", true},
+    {"All vs All, opposite sexes, 30 years, date order 2, none needed", Run::AllVsAll,
+     {2, 1, 2, "Opposite", "30", "0", true}, "", false, "0"},
+    {"One vs All, every box", Run::OneVsAll, {0, 0, 1, "All", "99", "0", true}, "F Chloe Garnier", false, "1", true},
+    {"One vs All, person 1 refused by the natal checks", Run::OneVsAll, {}, "F Rosa Lind"},
+    {"All vs All into a bad date", Run::AllVsAll, {0, 0, 0, "All", "99", "0", true}, "", true},
+    {"One vs All into a bad date", Run::OneVsAll, {}, "M Ravi Menon", true},
+};
+
+struct Outcome {
+  std::vector<std::string> state;
+  std::vector<std::string> lines;
+};
+
+void FixtureFolder(const TempFolder& folder, bool withBadDate) {
+  for (const auto& entry : std::filesystem::directory_iterator(PROGRAM_DATA_DIR)) {
+    std::filesystem::copy(entry.path(), folder.path() / entry.path().filename(),
+                          std::filesystem::copy_options::overwrite_existing);
+  }
+  std::filesystem::create_directories(folder.path() / "REPORTS");
+  std::vector<Person> people = kPeople;
+  if (withBadDate) people.insert(people.begin() + 6, kBadDate);
+  WriteNamesFile(folder.path() / "NAMES.FIL", people);
+}
+
+std::vector<std::string> DataLines(const App& app) {
+  const auto& r = app.shell.Report;
+  return {r.DataLines.begin(), r.DataLines.begin() + r.DataLineCount};
+}
+
+Outcome RunOnce(const Case& c, BatchPath path) {
+  TempFolder folder;
+  FixtureFolder(folder, c.withBadDate);
+  TestPlatform platform;
+  App app(platform, folder.path());
+  shell::ReadOptionsFile(app);
+  app.inputD.Touch();
+  app.names.Touch();
+  Apply(app, c.settings);
+  app.params.Text1.SetText(c.criteriaNeeded);
+  if (c.everyBox) {
+    for (int n = 1; n <= search::kParamsCheckCount; ++n) {
+      if (n != 21) app.params.Check(n).SetValue(1);
+    }
+  }
+  if (*c.selected != '\0') SelectName(app, c.selected);
+  if (c.withBadDate) platform.ExpectMessage();
+  RecordingProgress progress;
+  if (c.run == Run::AllVsAll) {
+    search::RunParamsAllVsAll(app, {path, &progress});
+  } else {
+    search::RunParamsOneVsAll(app, {path, &progress});
+  }
+  EXPECT_TRUE(platform.ScriptDone()) << c.what;
+  return {EndState(app, platform, progress.calls, folder.path()), DataLines(app)};
+}
+
+class PairSearchPathsTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(PairSearchPathsTest, BothPathsEndInTheSameStateByteForByte) {
+  const Case& c = GetParam();
+  Outcome direct = RunOnce(c, BatchPath::Direct);
+  Outcome windows = RunOnce(c, BatchPath::ThroughInputWindows);
+  size_t common = std::min(direct.state.size(), windows.state.size());
+  for (size_t k = 0; k < common; ++k) {
+    ASSERT_EQ(direct.state[k], windows.state[k]) << c.what << ": the first difference, entry " << k;
+  }
+  ASSERT_EQ(direct.state.size(), windows.state.size()) << c.what;
+  if (std::string(c.what).find("refused") == std::string::npos && !c.withBadDate) {
+    // Something was printed: at least one pass, its head and lines in one entry.
+    bool head = std::any_of(direct.lines.begin(), direct.lines.end(), [](const std::string& l) {
+      return l.find(" and ") != std::string::npos && l.find("\r\n") != std::string::npos;
+    });
+    EXPECT_TRUE(head) << c.what;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, PairSearchPathsTest, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& info) { return "Case" + std::to_string(info.index); });
+
+// Golden pair run: three people, the Moon-Moon synastry box alone, one criterion
+// needed. By hand from swetest's Moons (Mabel 358.40, Tomas 99.36, Leonie 226.35):
+// Mabel-Tomas are 100.96 apart and Mabel-Leonie 132.04, outside the trine window
+// 120 +/- 10 (slot 57) and the sextile window 60 +/- 4 (slot 50); Tomas-Leonie are
+// 127.00 apart, a trine. So only Tomas and Leonie print, under their pair head; an
+// empty line follows the pairs of Mabel and those of Tomas; the sorted list shows all
+// three pairs by harmony.
+TEST(PairSearchTest, GoldenAllVsAllPrintsThePairsOfTheTickedRow) {
+  TempFolder folder;
+  FixtureFolder(folder, false);
+  WriteNamesFile(folder.path() / "NAMES.FIL", {kPeople[0], kPeople[1], kPeople[3]});
+  TestPlatform platform;
+  App app(platform, folder.path());
+  shell::ReadOptionsFile(app);
+  app.inputD.Touch();
+  app.names.Touch();
+  for (int n = 1; n <= search::kParamsCheckCount; ++n) {
+    if (n != 20 && n != 21) app.params.Check(n).SetValue(0);
+  }
+  app.params.Check(12).SetValue(1);
+  app.params.Check20.SetValue(0);
+  app.params.Text1.SetText("1");
+  app.names.Text2.SetText("99");
+  app.names.Text1.SetText("0");
+  search::RunParamsAllVsAll(app);
+  EXPECT_TRUE(platform.ScriptDone());
+
+  const std::vector<std::string> lines = DataLines(app);
+  ASSERT_GE(lines.size(), 9u);
+  EXPECT_EQ(lines[0], "");
+  const std::string tomasAndLeonie =
+      "M Tomas (02 Nov 1928, treyna@example.com) and F Leonie (09 Sep 1956, leonie@example.org)   ";
+  EXPECT_EQ(lines[1].substr(0, tomasAndLeonie.size()), tomasAndLeonie);
+  EXPECT_EQ(lines[1].substr(lines[1].find("\r\n")), "\r\n     Your Moon trine other's Moon.\r\n");
+  EXPECT_EQ(lines[2], "");
+  // The sorted list: every compared pair, the highest harmony first.
+  std::vector<std::string> sorted;
+  for (const std::string& line : lines) {
+    if (line.find("P =") != std::string::npos && line.find("\r\n") == std::string::npos) sorted.push_back(line);
+  }
+  ASSERT_EQ(sorted.size(), 3u);
+  EXPECT_EQ(sorted[0].substr(0, 10), "  F Mabel ");
+  EXPECT_NE(sorted[0].find("F Leonie"), std::string::npos);
+  EXPECT_EQ(sorted[1].substr(0, 10), "  M Tomas ");
+  EXPECT_NE(sorted[2].find("M Tomas"), std::string::npos);
+  EXPECT_EQ(app.shell.RunMode.BatchMode, 0);
+  EXPECT_EQ(app.shell.RunMode.BatchFullDetails, 0);
+  EXPECT_EQ(app.shell.RunMode.PairSearchMode, 0);
+  EXPECT_EQ(app.inputD1.chk2ndPerson.Value(), 0);
+}
+
+// Rosa's latitude minutes (75) are refused by the natal checks: each of her pairs as
+// person 1 is skipped without a box, and one closing line counts them and names the first.
+TEST(PairSearchTest, RefusedPairsAreSkippedWithOneClosingLine) {
+  TempFolder folder;
+  FixtureFolder(folder, false);
+  TestPlatform platform;
+  App app(platform, folder.path());
+  shell::ReadOptionsFile(app);
+  app.inputD.Touch();
+  app.names.Touch();
+  app.names.Text2.SetText("99");
+  search::RunParamsAllVsAll(app);
+  EXPECT_TRUE(platform.ScriptDone());
+  const std::vector<std::string> lines = DataLines(app);
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("skipped") != std::string::npos; }),
+            1);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "  5 pairs skipped; the first: F Rosa Lind and M Paul Okafor."),
+            lines.end());
+}
+
+// With slot 36 at 1 the pairs are ordered and no sorted list follows; One vs All with
+// nothing selected does nothing.
+TEST(PairSearchTest, OrderedPairsWithoutTheListAndNothingSelected) {
+  TempFolder folder;
+  FixtureFolder(folder, false);
+  WriteNamesFile(folder.path() / "NAMES.FIL", {kPeople[0], kPeople[1], kPeople[3]});
+  TestPlatform platform;
+  App app(platform, folder.path());
+  shell::ReadOptionsFile(app);
+  app.inputD.Touch();
+  app.names.Touch();
+  app.names.Text2.SetText("99");
+  app.shell.OptionValues.slot[36] = 1;
+  RecordingProgress progress;
+  search::RunParamsAllVsAll(app, {BatchPath::Direct, &progress});
+  EXPECT_EQ(progress.calls.size(), 6u);
+  EXPECT_EQ(app.comparison.Results.ResultLineCount, 6);
+  for (const std::string& line : DataLines(app)) {
+    EXPECT_TRUE(line.empty() || line.find("\r\n") != std::string::npos) << line;
+  }
+
+  const int before = app.shell.Report.DataLineCount;
+  search::RunParamsOneVsAll(app);
+  EXPECT_EQ(app.shell.Report.DataLineCount, before);
+  EXPECT_TRUE(platform.ScriptDone());
+}
+
+}  // namespace

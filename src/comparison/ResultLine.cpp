@@ -86,15 +86,20 @@ std::string ShortResultLine(std::string_view prefix, double power, double harmon
 void EmptyResultList(ResultList& list) {
   list.ResultLines.assign(1, std::string());
   list.ResultLineCount = 0;
+  list.ResultScores.clear();
 }
 
 bool ResultListFull(const ResultList& list) { return list.ResultLineCount >= kMaxResultLines; }
 
-void StoreResultLine(ResultList& list, std::string line) {
+void StoreResultLine(ResultList& list, std::string line, std::optional<double> score) {
   if (ResultListFull(list)) throw ComparisonError(kResultListFullMessage);
   auto index = static_cast<std::size_t>(list.ResultLineCount);
   if (list.ResultLines.size() <= index) list.ResultLines.resize(index + 1);
   list.ResultLines[index] = std::move(line);
+  if (score || !list.ResultScores.empty()) {
+    list.ResultScores.resize(index + 1);
+    list.ResultScores[index] = score;
+  }
   ++list.ResultLineCount;
   list.ResultLines.resize(index + 2);
 }

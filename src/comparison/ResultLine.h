@@ -4,6 +4,7 @@
 // sort key is its last 7 characters; the numbers go into the batch totals.
 
 #include <stdexcept>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -66,7 +67,9 @@ std::string SearchText(double power, double harmony);
 void EmptyResultList(ResultList& list);
 bool ResultListFull(const ResultList& list);
 // Stores the line as the next entry; ComparisonError when the list is full.
-void StoreResultLine(ResultList& list, std::string line);
+// Adds a line; score, when given, is what the sorted list ranks and filters it by
+// instead of the number in its last 7 characters.
+void StoreResultLine(ResultList& list, std::string line, std::optional<double> score = std::nullopt);
 
 void AddToBatchTotals(BatchTotals& totals, double power, double harmony);
 

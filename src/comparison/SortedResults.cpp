@@ -1,6 +1,7 @@
 #include "comparison/SortedResults.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "app/App.h"
@@ -33,15 +34,19 @@ struct ScoredLine {
   std::string line;
   float key = 0;
   double value = 0;
+  std::optional<double> kept;  // the score stored beside the line, if any
 };
 
-std::vector<ScoredLine> Scored(std::vector<std::string>& lines, std::int32_t low, std::int32_t high) {
+std::vector<ScoredLine> Scored(std::vector<std::string>& lines, std::int32_t low, std::int32_t high,
+                               const std::vector<std::optional<double>>& kept = {}) {
   std::vector<ScoredLine> scored;
   scored.reserve(static_cast<std::size_t>(high - low + 1));
   for (std::int32_t k = low; k <= high; ++k) {
     std::string& line = lines[static_cast<std::size_t>(k)];
-    double value = LineScore(line);
-    scored.push_back({std::move(line), static_cast<float>(value), value});
+    const auto index = static_cast<std::size_t>(k);
+    std::optional<double> keptScore = index < kept.size() ? kept[index] : std::nullopt;
+    double value = keptScore ? *keptScore : LineScore(line);
+    scored.push_back({std::move(line), static_cast<float>(value), value, keptScore});
   }
   return scored;
 }
@@ -96,7 +101,7 @@ void PrintSortedResults(App& app) {
   if (list.ResultLineCount == 0) return;
   list.ResultLineCount -= 1;
   const std::int32_t last = list.ResultLineCount;
-  std::vector<ScoredLine> scored = Scored(list.ResultLines, 0, last);
+  std::vector<ScoredLine> scored = Scored(list.ResultLines, 0, last, list.ResultScores);
   const common::RunModeFlags& flags = app.shell.RunMode;
   if (!(flags.DayListMode == 1 && flags.GraphRunMode == 1)) SortScored(scored);
 
@@ -106,6 +111,7 @@ void PrintSortedResults(App& app) {
     double threshold = common::LeadingNumber(app.names.Text1.Text());
     bool shown = std::fabs(scored[k].value) >= threshold;
     list.ResultLines[k] = std::move(scored[k].line);
+    if (k < list.ResultScores.size()) list.ResultScores[k] = scored[k].kept;
     app.shell.Report.OutputLine = list.ResultLines[k];
     if (shown) shell::AppendOutputLine(app);
   }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ struct MutualReceptions {
 struct ResultList {
   std::vector<std::string> ResultLines{""};
   std::int16_t ResultLineCount = 0;
+  // The score a line was stored with when its last 7 characters do not hold it (a
+  // quick score's bare whole number); the sorted list reads the line's end otherwise.
+  std::vector<std::optional<double>> ResultScores;
 };
 inline constexpr std::int16_t kMaxResultLines = 32767;
 

@@ -8,6 +8,7 @@
 #include "common/TextFile.h"
 #include "comparison/BatchRuns.h"
 #include "cosmodynes/Scans.h"
+#include "search/DayListRuns.h"
 #include "people/CitiesWindow.h"
 #include "people/InputWindows.h"
 #include "people/NameRecordFill.h"
@@ -85,10 +86,6 @@ NamesWindow::NamesWindow(App& app)
   Text1.SetText("0");
   Text1.SetMaxLength(2);
   Text1.SetGeometry({1680, 5850, 555, 285});
-  // The runs and the file commands come with their own parts of the program.
-  for (ui::CommandButton* button : {&Command3, &Command5, &Command4}) {
-    button->SetEnabled(false);
-  }
 
   Text1.onKeyPress = [](int& key) {
     if (key != ui::kKeyBackspace && (key < '0' || key > '9')) key = 0;
@@ -100,6 +97,9 @@ NamesWindow::NamesWindow(App& app)
   Batch.onClick = [this] { comparison::RunAllVsAll(app_); };
   Batch1.onClick = [this] { comparison::RunOneVsAll(app_); };
   Command2.onClick = [this] { cosmodynes::RunBestDays(app_); };
+  Command3.onClick = [this] { search::RunBestDaysForYou(app_); };
+  Command4.onClick = [this] { search::RunGraphRun(app_, false); };
+  Command5.onClick = [this] { search::RunGraphRun(app_, true); };
   onLoad = [this] { Form_Load(); };
   NamesOnFile.onClick = [this] { NamesOnFile_Click(); };
   NamesOnFile.onDblClick = [this] { NamesOnFile_DblClick(); };

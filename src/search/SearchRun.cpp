@@ -138,6 +138,7 @@ void DayRun(App& app, const SearchRunOptions& options) {
   app.progressWindow.Show();
   app.progressWindow.Picture2.canvas().Cls();
   app.wheels.GraphRun.ScanDayCount = n;
+  app.wheels.GraphRun.DayLineCount = 0;
 
   const RunSettings settings = ReadRunSettings(app);
   const std::string natalName = app.inputD.txtName.Text();
@@ -205,9 +206,13 @@ void DayRun(App& app, const SearchRunOptions& options) {
       if (dayList) {
         const std::string score =
             quickScore ? std::to_string(quick) : std::string(WithoutLeadingBlanks(app.shell.Report.OutputLine));
+        // A quick score is a bare whole number: it is kept beside its line for the
+        // sorted list, whose threshold would otherwise read part of the date.
         comparison::StoreResultLine(
             app.comparison.Results,
-            DayListLine(request.EphemerisMonth, request.EphemerisDay, request.EphemerisYear, score));
+            DayListLine(request.EphemerisMonth, request.EphemerisDay, request.EphemerisYear, score),
+            quickScore ? std::optional<double>(quick) : std::nullopt);
+        ++app.wheels.GraphRun.DayLineCount;
         continue;
       }
       // The head is made only at the first hit; the declination stage's form reads

@@ -74,10 +74,11 @@ void GraphWindow::Form_Load() {
 
   const State::GraphRunSettings& run = app_.wheels.GraphRun;
   const comparison::ResultList& list = app_.comparison.Results;
+  // The day lines the run counted itself: the sorted list lowers ResultLineCount.
   std::vector<std::string> lines(list.ResultLines.begin(),
                                  list.ResultLines.begin() + std::min<std::ptrdiff_t>(
                                                                 static_cast<std::ptrdiff_t>(list.ResultLines.size()),
-                                                                std::max<int>(list.ResultLineCount, 0)));
+                                                                std::max<int>(run.DayLineCount, 0)));
   data_ = ParseGraphDataLines(lines, run.ScanDayCount);
   axis_ = ScaleGraphData(data_);
 }

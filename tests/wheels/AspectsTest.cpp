@@ -379,6 +379,7 @@ TEST_F(AspectTest, ThePrintedGridOfADualWheelIsASquareWithChartOneInTheColumns) 
   SetOption(189, 12);
   SetOption(179, 0);
   app->chart.DiurnalChart.Longitudes[1] = 103;  // chart 2's Sun conjunct chart 1's Sun
+  SetOption(181, 7);                             // the conjunction's colour
   wheels::DualWheelCommand(*app);
   const auto page = PrintFullPage();
   const Metrics m = MetricsOf(page, platform.printerPageWidthTwips);
@@ -395,7 +396,8 @@ TEST_F(AspectTest, ThePrintedGridOfADualWheelIsASquareWithChartOneInTheColumns) 
   auto sunSun = [&](const std::vector<ui::DrawCommand>& drawing) {
     auto conj = GlyphsOf(drawing, common::AspectGlyphCode(2));
     return std::any_of(conj.begin(), conj.end(), [&](auto& g) {
-      return std::abs(g.x - (left + cw + tw / 3)) < 1e-6 && std::abs(g.y - (bottom + ch - th / 4)) < 1e-6;
+      return std::abs(g.x - (left + cw + tw / 3)) < 1e-6 && std::abs(g.y - (bottom + ch - th / 4)) < 1e-6 &&
+             g.color == common::PaletteColor(7);
     });
   };
   EXPECT_TRUE(sunSun(page)) << "the bottom left cell";

@@ -16,6 +16,7 @@
 #include "shell/PrintWindow.h"
 #include "shell/SmallWindows.h"
 #include "shell/TextFileEditor.h"
+#include "wheels/AspectListWindow.h"
 #include "wheels/GraphWindow.h"
 #include "wheels/WheelsWindow.h"
 
@@ -55,7 +56,8 @@ App::App(ui::Platform& platform_, std::filesystem::path programFolder)
       params(Create(params_, *this)),
       printWindow(Create(printWindow_, *this)),
       graphWindow(Create(graphWindow_, *this)),
-      wheelsWindow(Create(wheelsWindow_, *this)) {
+      wheelsWindow(Create(wheelsWindow_, *this)),
+      aspectList(Create(aspectList_, *this)) {
   desktop.EndDesign();
 }
 

@@ -45,6 +45,7 @@ class ParamsWindow;
 namespace wheels {
 class GraphWindow;
 class WheelsWindow;
+class AspectListWindow;
 }  // namespace wheels
 
 class App {
@@ -97,6 +98,7 @@ class App {
   std::unique_ptr<shell::PrintWindow> printWindow_;
   std::unique_ptr<wheels::GraphWindow> graphWindow_;
   std::unique_ptr<wheels::WheelsWindow> wheelsWindow_;
+  std::unique_ptr<wheels::AspectListWindow> aspectList_;
 
  public:
   // Each window, as the procedures reach it (app.names, app.inputD, ...).
@@ -121,4 +123,5 @@ class App {
   shell::PrintWindow& printWindow;
   wheels::GraphWindow& graphWindow;
   wheels::WheelsWindow& wheelsWindow;
+  wheels::AspectListWindow& aspectList;  // CWAspect
 };

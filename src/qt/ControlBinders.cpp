@@ -37,9 +37,10 @@ bool ControlBinder::KeyPress(ui::Control&, QWidget*, QKeyEvent*, BinderHost&) co
 
 namespace {
 
-// Model texts keep CR LF line ends; the multi-line editor works with LF.
-QString ToEditor(const std::string& text) {
-  QString q = ToQt(text);
+// Model texts keep CR LF line ends; the multi-line editor works with LF. A box in the
+// glyph face shows the glyph table's characters for its glyph codes.
+QString ToEditor(const std::string& text, const ui::Font& font) {
+  QString q = TextFor(font, text);
   q.replace("\r\n", "\n");
   return q;
 }
@@ -114,7 +115,7 @@ class TextBoxBinder : public ControlBinder {
 
   void Sync(ui::Control& control, QWidget* widget, ui::Prop prop) const override {
     if (prop == ui::Prop::All || prop == ui::Prop::Text || prop == ui::Prop::Selection ||
-        prop == ui::Prop::Style)
+        prop == ui::Prop::Style || prop == ui::Prop::Font)
       SyncText(static_cast<ui::TextBox&>(control), widget);
   }
 
@@ -176,12 +177,14 @@ class TextBoxBinder : public ControlBinder {
         line->setCursorPosition(box.SelStart());
       }
     } else if (auto* edit = qobject_cast<QPlainTextEdit*>(widget)) {
-      QString text = ToEditor(box.Text());
+      QString text = ToEditor(box.Text(), box.GetFont());
       if (edit->toPlainText() != text) edit->setPlainText(text);
       edit->setReadOnly(box.Locked());
       QTextCursor cursor = edit->textCursor();
-      cursor.setPosition(EditorPosition(box.Text(), box.SelStart()));
-      cursor.setPosition(EditorPosition(box.Text(), box.SelStart() + box.SelLength()),
+      // A glyph can take more than one character of the editor: keep the caret inside.
+      const int length = static_cast<int>(text.size());
+      cursor.setPosition(std::min(length, EditorPosition(box.Text(), box.SelStart())));
+      cursor.setPosition(std::min(length, EditorPosition(box.Text(), box.SelStart() + box.SelLength())),
                          QTextCursor::KeepAnchor);
       edit->setTextCursor(cursor);
     }

@@ -8,6 +8,7 @@
 #include "people/NamesWindow.h"
 #include "shell/DataWindow.h"
 #include "shell/MainWindow.h"
+#include "wheels/AspectListWindow.h"
 #include "wheels/GraphWindow.h"
 #include "wheels/WheelsWindow.h"
 
@@ -19,6 +20,7 @@ void InputCommand(App& app) {
   app.shell.LastSaveAsPath.clear();
   if (app.inputD1.chk2ndPerson.Value() != 1) app.wheels.DualWheelSwitched = 0;
   app.wheelsWindow.Unload();
+  app.aspectList.Unload();
   app.chart.CompositeLatitudeText.clear();
   app.dataWindow.Unload();
   app.graphWindow.Unload();

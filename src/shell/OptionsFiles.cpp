@@ -3,6 +3,7 @@
 #include <span>
 
 #include "app/App.h"
+#include "common/TextFile.h"
 #include "shell/ValueFiles.h"
 
 namespace shell {
@@ -28,7 +29,11 @@ void ReadOptionsAtStartUp(App& app) {
       ui::MsgIcon::Exclamation, "Warning!");
 }
 
-void ReadOrbFile(App& app) { ReadValueLines(app.shell.OrbFilePath, app.shell.OrbValues); }
+bool ReadOrbFile(App& app) {
+  std::optional<std::vector<std::string>> lines = common::ReadTextLines(app.shell.OrbFilePath);
+  if (!lines) return false;
+  return ParseValueLines(*lines, app.shell.OrbValues) >= kOrbLinesUsed;
+}
 
 void LoadWheelLayoutTables(App& app) {
   ReadIntegerItems(app.ProgramFile("HCDATA.DAT"), app.shell.CuspLabelPositions);

@@ -27,7 +27,7 @@ std::optional<std::int16_t> RoundToInt16(double value) {
   return static_cast<std::int16_t>(rounded);
 }
 
-void ParseValueLines(const std::vector<std::string>& lines, std::span<float> slots) {
+std::size_t ParseValueLines(const std::vector<std::string>& lines, std::span<float> slots) {
   std::size_t slot = 0;
   for (const std::string& line : lines) {
     if (line.empty() || slot + 1 >= slots.size()) break;
@@ -35,6 +35,7 @@ void ParseValueLines(const std::vector<std::string>& lines, std::span<float> slo
     if (std::fabs(value) > std::numeric_limits<float>::max()) break;
     slots[++slot] = static_cast<float>(value);
   }
+  return slot;
 }
 
 bool ReadValueLines(const std::filesystem::path& file, std::span<float> slots) {

@@ -15,8 +15,8 @@ namespace shell {
 // Value lines: line k's value is the leading number of its first seven characters; the first empty
 // line ends the values. Fills slots[1], slots[2], ... and never more than slots.size() - 1 lines
 // (the rest of the file is ignored); slots not reached keep their values. Slot 0 is never written.
-// A value that does not fit single precision ends the reading there.
-void ParseValueLines(const std::vector<std::string>& lines, std::span<float> slots);
+// A value that does not fit single precision ends the reading there. Gives the number of lines read.
+std::size_t ParseValueLines(const std::vector<std::string>& lines, std::span<float> slots);
 // The same from a file; false (and nothing changed) when it cannot be read.
 bool ReadValueLines(const std::filesystem::path& file, std::span<float> slots);
 

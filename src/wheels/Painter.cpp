@@ -392,8 +392,10 @@ void WheelPainter::LayoutBodyRing() {
   }
   for (int i = 1; i <= 15; ++i) in.houses[static_cast<size_t>(i)] = HouseOf(current.HousePlacementText, i);
 
+  placed_.fill(false);
   for (const RingPlacement& body : LayoutRing(in)) {
     w.WheelDisplayAngles[static_cast<size_t>(body.body)] = body.angle;
+    if (body.body >= 1 && body.body <= 15) placed_[static_cast<size_t>(body.body)] = true;
     DrawLabelStack(body, body.house, outer);
   }
 }
@@ -539,8 +541,5 @@ void WheelPainter::PrintChartLegends() {
     canvas_.Print(line);
   }
 }
-
-void DrawWheelAspectLines(WheelPainter&) {}
-void PrintAspectGrid(WheelPainter&) {}
 
 }  // namespace wheels

@@ -55,12 +55,21 @@ class WheelPainter {
   const ScaleBox& Box() const { return box_; }
   bool Printer() const { return printer_; }
   ui::Canvas& canvas() { return canvas_; }
+  App& app() const { return app_; }
+  // Option slot n as the drawing reads it.
+  float Option(int n) const { return Slot(n); }
+  // The glyph face at a size (a size of 0 or less draws at 1 point).
+  void UseGlyphFont(double size, bool bold = false);
+  // Whether this painter's last ring layout drew the body (bodies 1 to 15): a body
+  // that the layout skipped or dropped has no display angle of this drawing.
+  bool Placed(int body) const {
+    return body >= 0 && body < static_cast<int>(placed_.size()) && placed_[static_cast<size_t>(body)];
+  }
 
  private:
   float Slot(int n) const;
   // The option slot of the window form or its printer twin.
   float SizeSlot(int window, int printer) const { return Slot(printer_ ? printer : window); }
-  void UseGlyphFont(double size, bool bold = false);
   void UseColour(int windowSlot, int printerSlot);
   void MoveTo(double x, double y);
   void PutChar(int code);
@@ -77,6 +86,7 @@ class WheelPainter {
   double displayAngle_ = 0;
   double glyphSize_ = 10;
   bool bold_ = false;
+  std::array<bool, 16> placed_{};
 };
 
 // Seams of the aspect drawing, called by the dispatchers: the aspect lines of a

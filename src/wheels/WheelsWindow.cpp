@@ -9,6 +9,7 @@
 #include "shell/HelpPages.h"
 #include "shell/MainWindow.h"
 #include "shell/TextFileEditor.h"
+#include "wheels/AspectListWindow.h"
 #include "wheels/Layout.h"
 #include "wheels/Legends.h"
 #include "wheels/Painter.h"
@@ -119,6 +120,8 @@ void WheelsWindow::Form_Load() {
   mnuChartType.SetVisible(w.WheelCount == 1);
   mnuCTEuropean.SetChecked(w.WheelChartType != 0);
   mnuCTAmerican.SetChecked(w.WheelChartType == 0);
+  // An open list would describe another wheel.
+  app_.aspectList.Unload();
 }
 
 void WheelsWindow::Form_Resize() {
@@ -282,7 +285,5 @@ void ReplayAtTopOfPage(const std::vector<ui::DrawCommand>& commands, double sour
     }
   }
 }
-
-void ReopenAspectList(App&) {}
 
 }  // namespace wheels

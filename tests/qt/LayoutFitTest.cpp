@@ -213,6 +213,8 @@ TEST_F(LayoutFitTest, EveryCaptionAndBoxOfEveryWindowShowsWhole) {
   app->names.NamesOnFile.SetListIndex(static_cast<int>(longest - rows.begin()));
   ASSERT_EQ(app->inputD1.chk2ndPerson.Caption(), "F Leonie Marchetti");
   ASSERT_EQ(app->inputD1.txtDiurnalEmail.Text(), "leonie.m@example.org");
+  // The aspect list reads the orb file that start-up names.
+  app->shell.OrbFilePath = app->ProgramFile("NATAL.ORB").string();
   std::vector<std::string> offenders;
   for (ui::Form* form : app->desktop.Forms()) {
     form->Show();

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QPlainTextEdit>
 #include <QRawFont>
 #include <QTest>
 #include <cmath>
@@ -23,6 +24,7 @@
 #include "shell/OptionsFiles.h"
 #include "shell/TextFileEditor.h"
 #include "support/TestSupport.h"
+#include "wheels/AspectListWindow.h"
 #include "wheels/Legends.h"
 #include "wheels/Painter.h"
 #include "wheels/WheelsWindow.h"
@@ -204,6 +206,25 @@ TEST_F(WheelWindowKeysTest, F12InTheWheelWindowEditsTheOrbFileAndDoesNotExit) {
   app->orbEditor.Unload();
   QTest::keyClick(wheel, Qt::Key_Escape);
   EXPECT_EQ(app->desktop.ActiveForm(), &app->mainWindow) << "Esc gives the main window the focus";
+}
+
+TEST_F(WheelPictureTest, TheAspectListShowsTheGlyphTablesCharacters) {
+  qtfront::FormRenderer renderer(app->desktop);
+  app->shell.OrbFilePath = app->ProgramFile("NATAL.ORB").string();
+  wheels::SingleNatalWheelCommand(*app);
+  app->wheelsWindow.mnuAspects.UserClick();
+  QApplication::processEvents();
+  qtfront::FormWindow* window = renderer.WindowOf(app->aspectList);
+  ASSERT_NE(window, nullptr);
+  auto* edit = qobject_cast<QPlainTextEdit*>(window->WidgetOf(app->aspectList.Text1));
+  ASSERT_NE(edit, nullptr);
+  std::string codes = app->aspectList.Text1.Text();
+  ASSERT_GT(codes.size(), 2u);
+  for (size_t at = codes.find("\r\n"); at != std::string::npos; at = codes.find("\r\n", at)) codes.erase(at, 1);
+  EXPECT_EQ(edit->toPlainText(), QString::fromStdString(common::GlyphTextToUtf8(codes)));
+  EXPECT_TRUE(edit->toPlainText().contains(QString::fromUtf8("\u2609"))) << "the Sun's glyph, not the letter a-grave";
+  EXPECT_EQ(edit->font().family(), QString::fromLatin1(common::kGlyphFace));
+  EXPECT_TRUE(edit->isReadOnly());
 }
 
 }  // namespace

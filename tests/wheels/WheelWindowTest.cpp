@@ -371,7 +371,7 @@ TEST_F(WheelTest, HalfPageIsTheWhiteWindowImageAcrossTheTopOfThePage) {
 }
 
 TEST_F(WheelTest, TheOrbChooserLeavesTheNamesAndCitiesListsAlone) {
-  std::ofstream(folder.path() / "MINE.ORB") << "8\r\n";
+  std::filesystem::copy_file(folder.path() / "NATAL.ORB", folder.path() / "MINE.ORB");
   wheels::SingleNatalWheelCommand(*app);
   app->names.NamesOnFile.AddItem("F Someone");
   const int names = app->names.NamesOnFile.ListCount();

@@ -1,0 +1,37 @@
+#pragma once
+// CWAspect, the aspect list window ("Aspects"): the aspects between the bodies of
+// the wheel's chart or charts, one a line in glyphs, built afresh from the current
+// orb file each time the window loads. It only shows the list.
+
+#include <string>
+
+#include "ui/Form.h"
+#include "ui/TextBox.h"
+
+class App;
+
+namespace wheels {
+
+class AspectListWindow : public ui::Form {
+ public:
+  explicit AspectListWindow(App& app);
+
+  ui::TextBox Text1;
+
+  // Builds the list from the wheel's charts and the orbs read and sets it as the
+  // box's text in one step.
+  void FillAspectList();
+
+ private:
+  void Form_Load();
+  void Form_Resize();
+
+  App& app_;
+};
+
+// Reads the orb file for an aspect procedure. When the file cannot be read or ends
+// before its last orb, shows a "Warning!" that names the file and says what is left
+// out, and gives false: the orbs it did not give must not be used.
+bool ReadOrbFileOrWarn(App& app, const std::string& consequence);
+
+}  // namespace wheels

@@ -1,10 +1,13 @@
 #pragma once
-// A program folder of a benchmark's own: the shipped files and a REPORTS folder in a
-// new folder under the system's temporary folder, removed with the object.
+// What the benchmarks share: a program folder of their own (the shipped files and a
+// REPORTS folder in a new folder under the system's temporary folder, removed with
+// the object), and a birth typed into an input window's boxes.
 
 #include <filesystem>
 #include <random>
 #include <string>
+
+#include "people/InputWindows.h"
 
 class BenchFolder {
  public:
@@ -28,3 +31,22 @@ class BenchFolder {
  private:
   std::filesystem::path path_;
 };
+
+// A birth in the North typed into one window's boxes, as a user's typing would end.
+inline void TypeBirth(const people::BirthDataControls& c, const char* month, const char* day, const char* year,
+                      const char* hour, const char* minute, bool am, const char* zone, const char* longDeg,
+                      const char* longMin, bool east, const char* latDeg, const char* latMin) {
+  c.month.SetText(month);
+  c.day.SetText(day);
+  c.year.SetText(year);
+  c.hour.SetText(hour);
+  c.minute.SetText(minute);
+  (am ? c.am : c.pm).SetValue(true);
+  (east ? c.east : c.west).SetValue(true);
+  c.zone.SetText(zone);
+  c.longDeg.SetText(longDeg);
+  c.longMin.SetText(longMin);
+  c.latDeg.SetText(latDeg);
+  c.latMin.SetText(latMin);
+  c.north.SetValue(true);
+}

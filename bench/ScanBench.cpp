@@ -32,26 +32,9 @@ struct ScanApp {
   ScanApp() {
     platform.onFailure = [this](const std::string& what) { failures.push_back(what); };
     app = std::make_unique<App>(platform, folder.path());
-    Type(app->inputD.Birth(), "3", "14", "1910", "10", "30", true, "5", "74", "0", false, "40", "43");
-    Type(app->inputD1.Birth(), "7", "4", "1985", "3", "15", false, "-1", "13", "24", true, "52", "31");
+    TypeBirth(app->inputD.Birth(), "3", "14", "1910", "10", "30", true, "5", "74", "0", false, "40", "43");
+    TypeBirth(app->inputD1.Birth(), "7", "4", "1985", "3", "15", false, "-1", "13", "24", true, "52", "31");
     app->inputD.txtName.SetText("M Bench Person");
-  }
-  static void Type(const people::BirthDataControls& c, const char* month, const char* day, const char* year,
-                   const char* hour, const char* minute, bool am, const char* zone, const char* longDeg,
-                   const char* longMin, bool east, const char* latDeg, const char* latMin) {
-    c.month.SetText(month);
-    c.day.SetText(day);
-    c.year.SetText(year);
-    c.hour.SetText(hour);
-    c.minute.SetText(minute);
-    (am ? c.am : c.pm).SetValue(true);
-    (east ? c.east : c.west).SetValue(true);
-    c.zone.SetText(zone);
-    c.longDeg.SetText(longDeg);
-    c.longMin.SetText(longMin);
-    c.latDeg.SetText(latDeg);
-    c.latMin.SetText(latMin);
-    c.north.SetValue(true);
   }
   BenchFolder folder{"kouplera-scan-bench-"};
   ui::ScriptedPlatform platform;

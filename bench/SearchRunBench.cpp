@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchFolder.h"
 #include "app/App.h"
 #include "chart/ChartDriver.h"
 #include "chart/Ephemeris.h"
@@ -25,45 +26,6 @@
 
 namespace {
 
-class SearchFolder {
- public:
-  SearchFolder() {
-    std::random_device random;
-    path_ = std::filesystem::temp_directory_path() / ("kouplera-search-bench-" + std::to_string(random()));
-    std::filesystem::create_directories(path_ / "REPORTS");
-    for (const auto& entry : std::filesystem::directory_iterator(PROGRAM_DATA_DIR)) {
-      std::filesystem::copy(entry.path(), path_ / entry.path().filename(),
-                            std::filesystem::copy_options::overwrite_existing);
-    }
-  }
-  ~SearchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::filesystem::path& path() const { return path_; }
-
- private:
-  std::filesystem::path path_;
-};
-
-void Type(const people::BirthDataControls& c, const char* month, const char* day, const char* year, const char* hour,
-          const char* minute, bool am, const char* zone, const char* longDeg, const char* longMin, bool east,
-          const char* latDeg, const char* latMin) {
-  c.month.SetText(month);
-  c.day.SetText(day);
-  c.year.SetText(year);
-  c.hour.SetText(hour);
-  c.minute.SetText(minute);
-  (am ? c.am : c.pm).SetValue(true);
-  (east ? c.east : c.west).SetValue(true);
-  c.zone.SetText(zone);
-  c.longDeg.SetText(longDeg);
-  c.longMin.SetText(longMin);
-  c.latDeg.SetText(latDeg);
-  c.latMin.SetText(latMin);
-  c.north.SetValue(true);
-}
-
 // A birth in New York (14 March 1950) and the search starting at the birthday in 1950
 // at chart 2's clock time in Berlin, so that 89 years stay inside the installed files.
 struct SearchApp {
@@ -72,8 +34,8 @@ struct SearchApp {
     app = std::make_unique<App>(platform, folder.path());
     shell::ReadOptionsFile(*app);
     app->shell.OptionValues.slot[34] = 1;
-    Type(app->inputD.Birth(), "3", "14", "1950", "10", "30", true, "5", "74", "0", false, "40", "43");
-    Type(app->inputD1.Birth(), "3", "14", "1950", "3", "15", false, "-1", "13", "24", true, "52", "31");
+    TypeBirth(app->inputD.Birth(), "3", "14", "1950", "10", "30", true, "5", "74", "0", false, "40", "43");
+    TypeBirth(app->inputD1.Birth(), "3", "14", "1950", "3", "15", false, "-1", "13", "24", true, "52", "31");
     app->inputD.txtName.SetText("W Bench Person");
     for (int n = 1; n <= search::kParamsCheckCount; ++n) {
       if (n != 21) app->params.Check(n).SetValue(1);
@@ -84,7 +46,7 @@ struct SearchApp {
     chart::CalcNatalAndDiurnalCharts(*app);
     app->shell.RunMode.BatchMode = 0;
   }
-  SearchFolder folder;
+  BenchFolder folder{"kouplera-search-bench-"};
   ui::ScriptedPlatform platform;
   std::vector<std::string> failures;
   std::unique_ptr<App> app;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <optional>
 
 #include "common/NumberText.h"
 
@@ -127,9 +128,85 @@ std::string FillFractionPart(std::string_view mask, const std::string& digits) {
   return out;
 }
 
+// The common masks of the reports: optional '#', one or more '0', a point and one or
+// more '0' ("0.00", "#0.0", "###0.00"). Their text is the sign, the integer digits
+// padded to the '0' places, the point and exactly that many rounded decimals.
+struct FixedMask {
+  int requiredIntegerDigits = 0;
+  int decimals = 0;
+};
+
+std::optional<FixedMask> AsFixedMask(std::string_view mask) {
+  std::size_t k = 0;
+  while (k < mask.size() && mask[k] == '#') ++k;
+  std::size_t zerosStart = k;
+  while (k < mask.size() && mask[k] == '0') ++k;
+  if (k == zerosStart || k >= mask.size() || mask[k] != '.') return std::nullopt;
+  FixedMask fixed{static_cast<int>(k - zerosStart), 0};
+  for (++k; k < mask.size(); ++k) {
+    if (mask[k] != '0') return std::nullopt;
+    ++fixed.decimals;
+  }
+  if (fixed.decimals == 0) return std::nullopt;
+  return fixed;
+}
+
+// The same digits as the general path (the value written with the significant digits,
+// then rounded half away from zero), built in one buffer.
+template <class T>
+std::string FormatFixed(T value, const FixedMask& fixed, int significantDigits) {
+  char buffer[64];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, std::abs(value), std::chars_format::scientific,
+                              significantDigits - 1);
+  char digits[40];
+  int count = 0;
+  const char* c = buffer;
+  for (; c < result.ptr && *c != 'e'; ++c)
+    if (*c != '.') digits[count++] = *c;
+  int exponent = 0;
+  const char* e = c + 1;
+  if (e < result.ptr && *e == '+') ++e;
+  std::from_chars(e, result.ptr, exponent);
+  const int pointAt = exponent + 1;
+  // The digit at place p of the written number (0 is the first digit).
+  auto digitAt = [&](int place) { return place >= 0 && place < count ? digits[place] : '0'; };
+
+  // Integer digits (none below 1), then the decimals, then the digit that decides.
+  const int integerDigits = pointAt > 0 ? pointAt : 0;
+  if (integerDigits > 330) return {};  // beyond a double; never reached
+  char number[400];
+  int length = 0;
+  for (int p = 0; p < integerDigits; ++p) number[length++] = digitAt(p);
+  if (pointAt == 1 && digitAt(0) == '0') length = 0;  // a zero shows no integer digit of its own
+  const int integerLength = length;
+  for (int k = 0; k < fixed.decimals; ++k) number[length++] = digitAt(pointAt + k);
+  bool carry = digitAt(pointAt + fixed.decimals) >= '5';
+  for (int k = length - 1; carry && k >= 0; --k) {
+    if (number[k] == '9') {
+      number[k] = '0';
+    } else {
+      ++number[k];
+      carry = false;
+    }
+  }
+  std::string out;
+  out.reserve(static_cast<std::size_t>(length + 4 + fixed.requiredIntegerDigits));
+  bool zero = !carry;
+  for (int k = 0; zero && k < length; ++k) zero = number[k] == '0';
+  if (value < 0 && !zero) out += '-';
+  int shownInteger = integerLength + (carry ? 1 : 0);
+  for (int k = shownInteger; k < fixed.requiredIntegerDigits; ++k) out += '0';
+  if (carry) out += '1';
+  out.append(number, static_cast<std::size_t>(integerLength));
+  out += '.';
+  out.append(number + integerLength, static_cast<std::size_t>(fixed.decimals));
+  return out;
+}
+
 template <class T>
 std::string Format(T value, std::string_view mask, int significantDigits) {
   if (!std::isfinite(value)) return PlainNumberText(value);
+  if (std::optional<FixedMask> fixed = AsFixedMask(mask)) return FormatFixed(value, *fixed, significantDigits);
   std::size_t point = mask.find('.');
   std::string_view integerMask = mask.substr(0, point);
   std::string_view fractionMask =

@@ -28,6 +28,13 @@ TEST(FormatNumber, FillsIntegerPlaces) {
       {1e20, "0", "100000000000000000000"},
       {5.5, ".00", "5.50"},
       {5, "#0#", "05"},
+      // The plain fixed masks of the reports, with their required places and carries.
+      {9.999, "00.00", "10.00"},
+      {0.04, "000.0", "000.0"},
+      {0, "00.00", "00.00"},
+      {0.996, "0.00", "1.00"},
+      {999.995, "###0.00", "1000.00"},
+      {1e20, "0.00", "100000000000000000000.00"},
   };
   for (const MaskCase& c : cases)
     EXPECT_EQ(FormatNumber(c.value, c.mask), c.expected) << c.value << " by " << c.mask;

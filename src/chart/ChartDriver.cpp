@@ -161,6 +161,12 @@ void ComputeIntoEmptyReport(App& app) {
   CalcNatalAndDiurnalCharts(app);
 }
 
+void HideInputAndEmptyReport(App& app) {
+  HideInputWindows(app);
+  shell::EmptyDataBuffer(app.shell.Report);
+  shell::EmptyPageBuffer(app.shell.Report);
+}
+
 void HideInputAndCompute(App& app) {
   HideInputWindows(app);
   ComputeIntoEmptyReport(app);

@@ -22,6 +22,8 @@ void HideInputWindows(App& app);
 // Empties both report buffers and computes the two charts, so that the report holds
 // only what this computation prints.
 void ComputeIntoEmptyReport(App& app);
+// How a long run starts: HideInputWindows and both report buffers emptied.
+void HideInputAndEmptyReport(App& app);
 // What OK does: HideInputWindows, then ComputeIntoEmptyReport.
 void HideInputAndCompute(App& app);
 

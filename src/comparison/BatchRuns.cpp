@@ -403,9 +403,7 @@ void BatchRun::Run() {
 
 void BatchRun::Start() {
   app_.people.NamesJustSaved = 0;
-  chart::HideInputWindows(app_);
-  shell::EmptyDataBuffer(app_.shell.Report);
-  shell::EmptyPageBuffer(app_.shell.Report);
+  chart::HideInputAndEmptyReport(app_);
   EmptyResultList(app_.comparison.Results);
   if (Search()) {
     if (!AllVsAll()) shell::AppendBlankLine(app_);

@@ -453,9 +453,7 @@ void RunBestDays(App& app, const ScanOptions& options) {
     return;
   }
   app.inputD1.Option3.SetValue(true);
-  chart::HideInputWindows(app);
-  shell::EmptyDataBuffer(app.shell.Report);
-  shell::EmptyPageBuffer(app.shell.Report);
+  chart::HideInputAndEmptyReport(app);
   BestDaysScan(app, options).Run(days);
   app.inputD1.Option2.SetValue(true);
   app.mainWindow.mnuInputData.SetVisible(true);
@@ -464,9 +462,7 @@ void RunBestDays(App& app, const ScanOptions& options) {
 
 void RunMinuteCosmodynes(App& app, const ScanOptions& options) {
   app.inputD1.Option3.SetValue(true);
-  chart::HideInputWindows(app);
-  shell::EmptyDataBuffer(app.shell.Report);
-  shell::EmptyPageBuffer(app.shell.Report);
+  chart::HideInputAndEmptyReport(app);
   MinuteScan scan(app, options);
   if (scan.Run()) {
     WriteMinuteFile(app, scan.FileText());

@@ -3,42 +3,18 @@
 #include <string>
 
 #include "app/App.h"
-#include "chart/ChartDriver.h"
 #include "comparison/ResultLine.h"
 #include "people/InputWindows.h"
 #include "people/NamesWindow.h"
 #include "search/ParamsRuns.h"
 #include "search/ParamsWindow.h"
 #include "search/SearchRun.h"
-#include "shell/ReportBuffer.h"
 #include "wheels/GraphCapture.h"
 #include "wheels/GraphWindow.h"
 
 namespace search {
 
 namespace {
-
-// Chart 2's date becomes the natal month and day in the year answered; an empty
-// answer (or Cancel) keeps it.
-void AskStartingYear(App& app, const std::string& defaultYear) {
-  std::string year = app.platform.InputBox(kStartingYearPrompt, kStartingYearTitle, defaultYear);
-  if (year.empty()) return;
-  people::DiurnalInputWindow& d1 = app.inputD1;
-  d1.txtDiurnalMonth.SetText(app.inputD.txtMonth.Text());
-  d1.txtDiurnalDay.SetText(app.inputD.txtDay.Text());
-  d1.txtDiurnalYear.SetText(year);
-}
-
-// The start: the windows away, both report buffers emptied, the comparison of the
-// start date computed and shown. False when the driver refused the typed data (its
-// warnings shown): then no day is scanned, never around the charts computed before.
-bool StartDayList(App& app) {
-  chart::HideInputWindows(app);
-  shell::EmptyDataBuffer(app.shell.Report);
-  shell::EmptyPageBuffer(app.shell.Report);
-  chart::CalcNatalAndDiurnalCharts(app);
-  return app.chart.InputErrorFlag == 0;
-}
 
 // The run's modes for its length, cleared on every exit.
 class DayListModes {
@@ -95,14 +71,14 @@ class BestDaysForYouSettings {
 void RunBestDaysForYou(App& app) {
   BestDaysForYouSettings settings(app);
   AskStartingYear(app, app.inputD.txtYear.Text());
-  if (!StartDayList(app)) return;
+  if (!StartDayRun(app)) return;
   DayListModes modes(app, false, false);
   ScanDays(app);
 }
 
 void RunGraphRun(App& app, bool quickScore) {
   AskStartingYear(app, app.inputD1.txtDiurnalYear.Text());
-  if (!StartDayList(app)) return;
+  if (!StartDayRun(app)) return;
   {
     DayListModes modes(app, true, quickScore);
     ScanDays(app);

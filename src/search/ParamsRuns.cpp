@@ -57,23 +57,24 @@ class SearchPass : public comparison::PairPass {
 
 }  // namespace
 
+void AskStartingYear(App& app, const std::string& defaultYear) {
+  std::string year = app.platform.InputBox(kStartingYearPrompt, kStartingYearTitle, defaultYear);
+  if (year.empty()) return;
+  people::DiurnalInputWindow& d1 = app.inputD1;
+  d1.txtDiurnalMonth.SetText(app.inputD.txtMonth.Text());
+  d1.txtDiurnalDay.SetText(app.inputD.txtDay.Text());
+  d1.txtDiurnalYear.SetText(year);
+}
+
+bool StartDayRun(App& app) {
+  chart::HideInputAndCompute(app);
+  return app.chart.InputErrorFlag == 0;
+}
+
 void RunParamsSearch(App& app, const SearchRunOptions& options) {
   SearchSettings settings(app);
-  std::string year = app.platform.InputBox(kStartingYearPrompt, kStartingYearTitle, app.inputD.txtYear.Text());
-  if (!year.empty()) {
-    // The birthday in that year, at chart 2's clock time and place.
-    people::DiurnalInputWindow& d1 = app.inputD1;
-    d1.txtDiurnalMonth.SetText(app.inputD.txtMonth.Text());
-    d1.txtDiurnalDay.SetText(app.inputD.txtDay.Text());
-    d1.txtDiurnalYear.SetText(year);
-  }
-  chart::HideInputWindows(app);
-  shell::EmptyDataBuffer(app.shell.Report);
-  shell::EmptyPageBuffer(app.shell.Report);
-  // The comparison of the start date, printed and shown; typed data that the driver
-  // refuses (its warnings shown) scan no day, never the charts computed before.
-  chart::CalcNatalAndDiurnalCharts(app);
-  if (app.chart.InputErrorFlag != 0) return;
+  AskStartingYear(app, app.inputD.txtYear.Text());
+  if (!StartDayRun(app)) return;
   PrepareSearchRun(app);
   RunCriteriaSearch(app, options);
 }

@@ -178,14 +178,7 @@ void WheelPainter::DrawOnWindow(double clientWidthTwips, double clientHeightTwip
       std::swap(w.WheelRetrogradeFlags, w.DiurnalWheelRetrogradeFlags);
     }
   }
-  w.RingSelector = 1;
-  LayoutBodyRing();
-  if (w.WheelRingMode == 1) {
-    w.RingSelector = 0;
-    LayoutBodyRing();
-  } else if (Slot(47) == 1) {
-    DrawWheelAspectLines(*this);
-  }
+  DrawRingsAndLines();
   DrawChartLegends();
 }
 
@@ -204,6 +197,15 @@ void WheelPainter::DrawOnPrinter() {
   canvas_.foreColor = ui::kBlack;
   canvas_.fillSolid = false;
   DrawFrameAndCusps(79, 82);
+  DrawRingsAndLines();
+  PrintChartLegends();
+  if (Slot(178) != 0) PrintAspectGrid(*this);
+}
+
+// ---- The frame ------------------------------------------------------------------------
+
+void WheelPainter::DrawRingsAndLines() {
+  State& w = app_.wheels;
   w.RingSelector = 1;
   LayoutBodyRing();
   if (w.WheelRingMode == 1) {
@@ -212,11 +214,7 @@ void WheelPainter::DrawOnPrinter() {
   } else if (Slot(47) == 1) {
     DrawWheelAspectLines(*this);
   }
-  PrintChartLegends();
-  if (Slot(178) != 0) PrintAspectGrid(*this);
 }
-
-// ---- The frame ------------------------------------------------------------------------
 
 void WheelPainter::DrawFrameAndCusps(int frameFontSlot, int bodyFontSlot) {
   DrawFrame();

@@ -33,6 +33,9 @@ class WheelPainter {
   // and the intercepted signs in the frame's font, then the cells measured in the
   // bodies' font (option slots of the window or the printer).
   void DrawFrameAndCusps(int frameFontSlot, int bodyFontSlot);
+  // The outer ring, then the inner ring of a dual wheel or, on a single wheel when
+  // slot 47 asks for them, the aspect lines.
+  void DrawRingsAndLines();
   void DrawFrame();
   void DrawHouseNumbers();
   void ComputeHouseSizes();

@@ -66,16 +66,27 @@ struct Outcome {
   std::vector<std::string> lines;
 };
 
-void FixtureFolder(const TempFolder& folder, bool withBadDate) {
-  for (const auto& entry : std::filesystem::directory_iterator(PROGRAM_DATA_DIR)) {
-    std::filesystem::copy(entry.path(), folder.path() / entry.path().filename(),
-                          std::filesystem::copy_options::overwrite_existing);
+// A program folder with the fixture's names file (or the given people), and an App on
+// it with the options read and the input and names windows loaded.
+struct SearchApp {
+  explicit SearchApp(bool withBadDate, const std::vector<Person>& only = {})
+      : filled(Fill(folder, withBadDate, only)), app(platform, folder.path()) {
+    shell::ReadOptionsFile(app);
+    app.inputD.Touch();
+    app.names.Touch();
   }
-  std::filesystem::create_directories(folder.path() / "REPORTS");
-  std::vector<Person> people = kPeople;
-  if (withBadDate) people.insert(people.begin() + 6, kBadDate);
-  WriteNamesFile(folder.path() / "NAMES.FIL", people);
-}
+  static bool Fill(const TempFolder& folder, bool withBadDate, const std::vector<Person>& only) {
+    FillProgramFolder(folder.path());
+    std::vector<Person> people = only.empty() ? kPeople : only;
+    if (withBadDate) people.insert(people.begin() + 6, kBadDate);
+    WriteNamesFile(folder.path() / "NAMES.FIL", people);
+    return true;
+  }
+  TempFolder folder;
+  bool filled;
+  TestPlatform platform;
+  App app;
+};
 
 std::vector<std::string> DataLines(const App& app) {
   const auto& r = app.shell.Report;
@@ -83,13 +94,10 @@ std::vector<std::string> DataLines(const App& app) {
 }
 
 Outcome RunOnce(const Case& c, BatchPath path) {
-  TempFolder folder;
-  FixtureFolder(folder, c.withBadDate);
-  TestPlatform platform;
-  App app(platform, folder.path());
-  shell::ReadOptionsFile(app);
-  app.inputD.Touch();
-  app.names.Touch();
+  SearchApp run(c.withBadDate);
+  TempFolder& folder = run.folder;
+  TestPlatform& platform = run.platform;
+  App& app = run.app;
   Apply(app, c.settings);
   app.params.Text1.SetText(c.criteriaNeeded);
   if (c.everyBox) {
@@ -140,14 +148,9 @@ INSTANTIATE_TEST_SUITE_P(Runs, PairSearchPathsTest, ::testing::ValuesIn(kCases),
 // empty line follows the pairs of Mabel and those of Tomas; the sorted list shows all
 // three pairs by harmony.
 TEST(PairSearchTest, GoldenAllVsAllPrintsThePairsOfTheTickedRow) {
-  TempFolder folder;
-  FixtureFolder(folder, false);
-  WriteNamesFile(folder.path() / "NAMES.FIL", {kPeople[0], kPeople[1], kPeople[3]});
-  TestPlatform platform;
-  App app(platform, folder.path());
-  shell::ReadOptionsFile(app);
-  app.inputD.Touch();
-  app.names.Touch();
+  SearchApp run(false, {kPeople[0], kPeople[1], kPeople[3]});
+  TestPlatform& platform = run.platform;
+  App& app = run.app;
   for (int n = 1; n <= search::kParamsCheckCount; ++n) {
     if (n != 20 && n != 21) app.params.Check(n).SetValue(0);
   }
@@ -186,13 +189,9 @@ TEST(PairSearchTest, GoldenAllVsAllPrintsThePairsOfTheTickedRow) {
 // Rosa's latitude minutes (75) are refused by the natal checks: each of her pairs as
 // person 1 is skipped without a box, and one closing line counts them and names the first.
 TEST(PairSearchTest, RefusedPairsAreSkippedWithOneClosingLine) {
-  TempFolder folder;
-  FixtureFolder(folder, false);
-  TestPlatform platform;
-  App app(platform, folder.path());
-  shell::ReadOptionsFile(app);
-  app.inputD.Touch();
-  app.names.Touch();
+  SearchApp run(false);
+  TestPlatform& platform = run.platform;
+  App& app = run.app;
   app.names.Text2.SetText("99");
   search::RunParamsAllVsAll(app);
   EXPECT_TRUE(platform.ScriptDone());
@@ -207,14 +206,9 @@ TEST(PairSearchTest, RefusedPairsAreSkippedWithOneClosingLine) {
 // With slot 36 at 1 the pairs are ordered and no sorted list follows; One vs All with
 // nothing selected does nothing.
 TEST(PairSearchTest, OrderedPairsWithoutTheListAndNothingSelected) {
-  TempFolder folder;
-  FixtureFolder(folder, false);
-  WriteNamesFile(folder.path() / "NAMES.FIL", {kPeople[0], kPeople[1], kPeople[3]});
-  TestPlatform platform;
-  App app(platform, folder.path());
-  shell::ReadOptionsFile(app);
-  app.inputD.Touch();
-  app.names.Touch();
+  SearchApp run(false, {kPeople[0], kPeople[1], kPeople[3]});
+  TestPlatform& platform = run.platform;
+  App& app = run.app;
   app.names.Text2.SetText("99");
   app.shell.OptionValues.slot[36] = 1;
   RecordingProgress progress;

@@ -1,7 +1,9 @@
 // All vs All over generated people (slot 36 at 0: the unordered pairs), as the names
 // window's button runs it, report lines included. Its time is shown beside the bare
 // cost of the same work without any text or window: the people's charts from the
-// ephemeris plus one scoring per pair ("bare_seconds"), and as a ratio to it.
+// ephemeris plus one scoring per pair ("bare_seconds"), and beside the library's raw
+// calls for the people's charts ("raw_seconds"), with its ratio to each. Most of the
+// run is the pairs' scorings and lines, so its ratio to the raw calls is large.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +16,8 @@
 #include <vector>
 
 #include "BenchFolder.h"
+#include "RawEphemeris.h"
+#include "RunFigures.h"
 #include "app/App.h"
 #include "chart/Ephemeris.h"
 #include "chart/PersonChart.h"
@@ -108,6 +112,17 @@ double BareSeconds(App& app) {
   return spent.count();
 }
 
+// The library's raw calls for every person's chart.
+double RawSeconds(App& app) {
+  const people::NameRecord& records = app.people.NameRecords;
+  std::vector<common::EphemerisRequest> requests;
+  for (int k = 0; k < records.Count(); ++k) {
+    common::BirthData data = *people::BirthDataOfRecord(records, k, 0);
+    requests.push_back(chart::EphemerisRequestOf(data, chart::ChartInputOf(data, 0), "P"));
+  }
+  return RawEphemerisSeconds(app.ProgramFolder, requests);
+}
+
 void BM_AllVsAll(benchmark::State& state) {
   const int people = static_cast<int>(state.range(0));
   BenchApp bench(people);
@@ -127,12 +142,13 @@ void BM_AllVsAll(benchmark::State& state) {
     state.SkipWithError("the run did not compare every pair");
     return;
   }
-  const double perRun = runSeconds / static_cast<double>(state.iterations());
-  const double bare = BareSeconds(*bench.app);
-  state.counters["pairs"] = static_cast<double>(pairs);
-  state.counters["run_seconds"] = perRun;
-  state.counters["bare_seconds"] = bare;
-  state.counters["ratio_to_bare"] = perRun / bare;
+  RunFigures f;
+  f.runSecondsTotal = runSeconds;
+  f.bareSeconds = BareSeconds(*bench.app);
+  f.rawSeconds = RawSeconds(*bench.app);
+  f.items = static_cast<double>(pairs);
+  f.itemsName = "pairs";
+  ReportRunFigures(state, f);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The scans of the natal chart through time, as the names window's "Best Days" and the
 // Data menu's minute command run them, page and file included: Best Days over a span
 // of days, and the table of every minute of a day. Each is shown beside the bare cost
-// of the charts it needs, computed straight from the ephemeris with its files open
-// ("bare_seconds"), and as a ratio to it.
+// of its work without text or windows: the charts it needs from the ephemeris with its
+// files open and one cosmodynes engine run on each ("bare_seconds"), and beside the
+// library's raw calls for the same charts ("raw_seconds"), with its ratio to each.
 
 #include <benchmark/benchmark.h>
 
@@ -14,10 +15,13 @@
 #include <vector>
 
 #include "BenchFolder.h"
+#include "RawEphemeris.h"
+#include "RunFigures.h"
 #include "app/App.h"
 #include "chart/Ephemeris.h"
 #include "chart/JulianDay.h"
 #include "chart/PersonChart.h"
+#include "cosmodynes/Engine.h"
 #include "cosmodynes/MinuteTable.h"
 #include "cosmodynes/Scans.h"
 #include "people/InputWindows.h"
@@ -42,14 +46,21 @@ struct ScanApp {
   std::unique_ptr<App> app;
 };
 
-// The bare cost of charts: the birth data with each of the dates or clock times a scan
-// sets, straight from the ephemeris with its files open.
+// The bare cost of the scan's work: the birth data with each of the dates or clock
+// times a scan sets, straight from the ephemeris with its files open, and the engine
+// run on each chart with both angles, as the scans run it.
 double BareSeconds(App& app, const std::vector<common::BirthData>& births) {
+  cosmodynes::CosmodynesOptions engine;
+  engine.AnglesOption = 2;
+  engine.UseChiron = app.inputD1.chkChiron.Value() == 1;
+  engine.BeneficsMalefics = app.inputD1.chkCheck2.Value() == 1;
   auto start = std::chrono::steady_clock::now();
   chart::EphemerisFilesOpen open(app.ephemeris);
   double sum = 0;
   for (const common::BirthData& data : births) {
     chart::PersonChart c = chart::ComputePersonChart(app.ephemeris, data, 0, "P", app.chart.CurrentChart);
+    cosmodynes::CosmodynesResults results = cosmodynes::RunCosmodynesEngine(c.current, engine);
+    benchmark::DoNotOptimize(results);
     sum += c.current.Longitudes[1];
   }
   benchmark::DoNotOptimize(sum);
@@ -57,12 +68,22 @@ double BareSeconds(App& app, const std::vector<common::BirthData>& births) {
   return spent.count();
 }
 
-void Report(benchmark::State& state, double runSeconds, double bare, double charts) {
-  const double perRun = runSeconds / static_cast<double>(state.iterations());
-  state.counters["charts"] = charts;
-  state.counters["run_seconds"] = perRun;
-  state.counters["bare_seconds"] = bare;
-  state.counters["ratio_to_bare"] = perRun / bare;
+// The library's raw calls for the same charts.
+double RawSeconds(App& app, const std::vector<common::BirthData>& births) {
+  std::vector<common::EphemerisRequest> requests;
+  for (const common::BirthData& data : births) {
+    requests.push_back(chart::EphemerisRequestOf(data, chart::ChartInputOf(data, 0), "P"));
+  }
+  return RawEphemerisSeconds(app.ProgramFolder, requests);
+}
+
+void Report(benchmark::State& state, double runSeconds, App& app, const std::vector<common::BirthData>& births) {
+  RunFigures f;
+  f.runSecondsTotal = runSeconds;
+  f.bareSeconds = BareSeconds(app, births);
+  f.rawSeconds = RawSeconds(app, births);
+  f.items = static_cast<double>(births.size());
+  ReportRunFigures(state, f);
 }
 
 void BM_BestDays(benchmark::State& state) {
@@ -93,7 +114,7 @@ void BM_BestDays(benchmark::State& state) {
     d.Year = mdy.substr(6);
     births.push_back(d);
   }
-  Report(state, runSeconds, BareSeconds(*scan.app, births), days);
+  Report(state, runSeconds, *scan.app, births);
 }
 
 void BM_MinuteTable(benchmark::State& state) {
@@ -119,7 +140,7 @@ void BM_MinuteTable(benchmark::State& state) {
     d.AM = hours < 12;
     births.push_back(d);
   }
-  Report(state, runSeconds, BareSeconds(*scan.app, births), cosmodynes::kMinutesPerDay);
+  Report(state, runSeconds, *scan.app, births);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // The criteria search over days as the Parameters window's Search runs it, every box
 // ticked and the criteria tested after an exclusion too: a chart without houses per
-// day, the comparison and every stage's rows. Shown beside the bare cost of the same
-// day charts straight from the ephemeris with its files open ("bare_seconds") and as
-// a ratio to it.
+// day, the comparison and every stage's rows. Shown beside the cost of the same day
+// charts alone through the program's ephemeris door with its files open
+// ("charts_only_seconds"), and beside the library's raw calls for those charts
+// ("raw_seconds"), with its ratio to each.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,8 @@
 #include <vector>
 
 #include "BenchFolder.h"
+#include "RawEphemeris.h"
+#include "RunFigures.h"
 #include "app/App.h"
 #include "chart/ChartDriver.h"
 #include "chart/Ephemeris.h"
@@ -74,26 +77,31 @@ void BM_DaySearch(benchmark::State& state) {
     state.SkipWithError(s.failures.empty() ? "the search did not scan every day" : s.failures.front().c_str());
     return;
   }
-  // The bare day charts: chart 2's moment plus each day, houses skipped.
+  // The day charts alone: chart 2's moment plus each day, houses skipped.
+  std::vector<common::EphemerisRequest> requests;
+  for (int d = 0; d < days; ++d) {
+    requests.push_back(search::DayRequest(app.chart.EphemerisRequest, app.chart.DiurnalJulianDay + d));
+  }
   auto start = std::chrono::steady_clock::now();
   {
     chart::EphemerisFilesOpen open(app.ephemeris);
     common::ChartSet chart = app.chart.DiurnalChart;
     double sum = 0;
-    for (int d = 0; d < days; ++d) {
-      common::EphemerisRequest r = search::DayRequest(app.chart.EphemerisRequest, app.chart.DiurnalJulianDay + d);
+    for (const common::EphemerisRequest& r : requests) {
       app.ephemeris.CalcChartPositions(r, chart);
       sum += chart.Longitudes[1];
     }
     benchmark::DoNotOptimize(sum);
   }
-  std::chrono::duration<double> bare = std::chrono::steady_clock::now() - start;
-  const double perRun = runSeconds / static_cast<double>(state.iterations());
-  state.counters["charts"] = days;
+  std::chrono::duration<double> chartsOnly = std::chrono::steady_clock::now() - start;
+  RunFigures f;
+  f.runSecondsTotal = runSeconds;
+  f.bareSeconds = chartsOnly.count();
+  f.bareName = "charts_only";
+  f.rawSeconds = RawEphemerisSeconds(app.ProgramFolder, requests);
+  f.items = days;
+  ReportRunFigures(state, f);
   state.counters["report_lines"] = app.shell.Report.DataLineCount;
-  state.counters["run_seconds"] = perRun;
-  state.counters["bare_seconds"] = bare.count();
-  state.counters["ratio_to_bare"] = perRun / bare.count();
 }
 
 }  // namespace

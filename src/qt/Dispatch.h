@@ -14,6 +14,7 @@
 namespace qtfront {
 
 enum class Entry {
+  Start,   // the program's start-up
   Input,   // a user's key, click, edit, focus change or menu choice
   Close,   // the window's close box
   Timer,   // a timer's tick
@@ -26,7 +27,9 @@ class Dispatcher {
 
   // Whether an entry of that kind reaches the model now: while a long run is in
   // progress, input, close requests and timers do not.
-  bool Open(Entry entry) const { return entry == Entry::Window || !desktop_.LongRunActive(); }
+  bool Open(Entry entry) const {
+    return entry == Entry::Start || entry == Entry::Window || !desktop_.LongRunActive();
+  }
 
   // Runs the model's code for one entry. False when it was held back, or when it
   // failed: an exception is shown in a critical "Error!" box with its text, and the

@@ -7,9 +7,9 @@
 
 #include "app/App.h"
 #include "qt/FormRenderer.h"
+#include "qt/ProgramStart.h"
 #include "qt/QtPlatform.h"
 #include "qt/Text.h"
-#include "shell/Startup.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
   // Windows are hidden, never closed; the program ends only by its own shut-down.
   application.setQuitOnLastWindowClosed(false);
 
-  shell::StartUp(app);
+  // A start-up that failed has said why; the program then ends without writing a file.
+  if (!qtfront::StartProgram(app, renderer.dispatcher())) return 1;
   if (app.shell.ProgramEnded) return 0;
   return application.exec();
 }

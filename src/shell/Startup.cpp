@@ -132,4 +132,9 @@ void ShutDown(App& app) {
   app.platform.EndProgram();
 }
 
+void AbandonStartUp(App& app) {
+  app.shell.ShuttingDown = true;
+  app.shell.ProgramEnded = true;
+}
+
 }  // namespace shell

@@ -16,6 +16,9 @@ inline constexpr const char* kGlyphFontFileName = "kouplera.ttf";
 void StartUp(App& app);
 // Shut-down (File > Exit and the main window's close box): runs once.
 void ShutDown(App& app);
+// After a start-up that failed half-way: the program is ended without its shut-down,
+// so that settings and options only half read are never written over the user's files.
+void AbandonStartUp(App& app);
 // "KoupLera " followed by the zodiac note.
 void SetCaptionPrefix(App& app);
 // The main window's caption: the prefix, the date, five blanks and the time of day.

@@ -8,7 +8,7 @@
 #include "common/AspectCodes.h"
 #include "common/ReceptionSignSets.h"
 #include "common/Tables.h"
-#include "comparison/Scoring.h"
+#include "chart/PairScoring.h"
 #include "cosmodynes/DignityRules.h"
 
 namespace cosmodynes {
@@ -25,7 +25,7 @@ constexpr double kLeadSlack = 1e-9;
 std::size_t At(int k) { return static_cast<std::size_t>(k); }
 
 int HouseOf(const ChartSet& chart, int point) {
-  return comparison::HouseOfBody(chart.HousePlacementText, point);
+  return chart::HouseOfBody(chart.HousePlacementText, point);
 }
 
 bool IsPair(int i, int j, int a, int b) { return (i == a && j == b) || (i == b && j == a); }
@@ -190,11 +190,11 @@ void CalcAspectCosmodynes(const ChartSet& chart, const CosmodynesOptions& option
   for (int i = 1; i <= n; ++i) {
     for (int j = 1; j <= n; ++j) {
       if (!PairIsScored(i, j, options)) continue;
-      const auto pair = comparison::PairScoringValues(
-          comparison::PointScoringValues(i, comparison::ClassOfHouse(HouseOf(chart, i))),
-          comparison::PointScoringValues(j, comparison::ClassOfHouse(HouseOf(chart, j))));
-      const double s = comparison::FoldedSeparation(chart.Longitudes[At(i)], chart.Longitudes[At(j)]);
-      const comparison::Aspect aspect = comparison::FindAspect(s, pair);
+      const auto pair = chart::PairScoringValues(
+          chart::PointScoringValues(i, chart::ClassOfHouse(HouseOf(chart, i))),
+          chart::PointScoringValues(j, chart::ClassOfHouse(HouseOf(chart, j))));
+      const double s = chart::FoldedSeparation(chart.Longitudes[At(i)], chart.Longitudes[At(j)]);
+      const chart::Aspect aspect = chart::FindAspect(s, pair);
       if (aspect.Found()) {
         const double c = aspect.Score();
         AddPower(r, i, j, c);
@@ -222,7 +222,7 @@ void CalcAspectCosmodynes(const ChartSet& chart, const CosmodynesOptions& option
         }
         if (benefics) AddBeneficMaleficShares(r, i, j, c);
       }
-      const double d = comparison::ParallelGap(chart.Declinations[At(i)], chart.Declinations[At(j)]);
+      const double d = chart::ParallelGap(chart.Declinations[At(i)], chart.Declinations[At(j)]);
       if (d < 1) {
         const double p = (1 - d) * pair.power[4];
         AddPower(r, i, j, p);

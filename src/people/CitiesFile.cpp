@@ -4,22 +4,13 @@
 
 #include "common/FieldReader.h"
 #include "common/NumberText.h"
+#include "common/TextColumns.h"
 
 namespace people {
 
-void CityRecord::Clear() {
-  CityNames.clear();
-  CityLongitudes.clear();
-  CityLatitudes.clear();
-  CityTimeZones.clear();
-}
+void CityRecord::Clear() { common::ClearColumns(CityNames, CityLongitudes, CityLatitudes, CityTimeZones); }
 
-int CityRecord::Find(std::string_view name) const {
-  for (size_t i = 0; i < CityNames.size(); ++i) {
-    if (CityNames[i] == name) return static_cast<int>(i);
-  }
-  return -1;
-}
+int CityRecord::Find(std::string_view name) const { return common::FindRow(CityNames, name); }
 
 CitiesFileContent ParseCitiesFile(std::string text) {
   CitiesFileContent content;

@@ -4,6 +4,7 @@
 #include "chart/ColumnAlign.h"
 #include "common/FieldReader.h"
 #include "common/NumberText.h"
+#include "common/TextColumns.h"
 #include "common/TextFile.h"
 #include "people/InputWindows.h"
 
@@ -28,18 +29,9 @@ std::string PaddedLeft(const std::string& text, size_t width) {
 
 }  // namespace
 
-void TimeZoneEntry::Clear() {
-  Names.clear();
-  Abbreviations.clear();
-  Offsets.clear();
-}
+void TimeZoneEntry::Clear() { common::ClearColumns(Names, Abbreviations, Offsets); }
 
-int TimeZoneEntry::Find(std::string_view name) const {
-  for (size_t i = 0; i < Names.size(); ++i) {
-    if (Names[i] == name) return static_cast<int>(i);
-  }
-  return -1;
-}
+int TimeZoneEntry::Find(std::string_view name) const { return common::FindRow(Names, name); }
 
 TimeZoneFileContent ParseTimeZoneFile(std::string text) {
   TimeZoneFileContent content;

@@ -130,11 +130,11 @@ void PainterCanvas::Emit(ui::DrawCommand command) {
   if (painter_.isActive()) replay_.Apply(command);
 }
 
-ui::TextExtent PainterCanvas::Measure(const ui::Font& font, const std::string& text) const {
+ui::TextExtent PainterCanvas::Measure(const ui::Font& face, const std::string& text) const {
   QPaintDevice* device = painter_.device();
   if (device == nullptr) return {};
-  QFontMetricsF metrics(FontOn(font, *device), device);
-  return {metrics.horizontalAdvance(TextFor(font, text)) * 1440.0 / DpiX(device),
+  QFontMetricsF metrics(FontOn(face, *device), device);
+  return {metrics.horizontalAdvance(TextFor(face, text)) * 1440.0 / DpiX(device),
           metrics.height() * 1440.0 / DpiY(device)};
 }
 

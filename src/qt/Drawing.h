@@ -62,7 +62,7 @@ class PainterCanvas : public ui::Canvas {
 
  protected:
   void Emit(ui::DrawCommand command) override;
-  ui::TextExtent Measure(const ui::Font& font, const std::string& text) const override;
+  ui::TextExtent Measure(const ui::Font& face, const std::string& text) const override;
   double TargetWidthTwips() const override;
   double TargetHeightTwips() const override;
 

@@ -107,7 +107,7 @@ class Canvas {
   // Where a command goes.
   virtual void Emit(DrawCommand command) = 0;
   // The font metrics of the target, in twips.
-  virtual TextExtent Measure(const Font& font, const std::string& text) const = 0;
+  virtual TextExtent Measure(const Font& face, const std::string& text) const = 0;
   // The target's drawing area in twips.
   virtual double TargetWidthTwips() const = 0;
   virtual double TargetHeightTwips() const = 0;

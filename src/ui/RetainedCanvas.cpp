@@ -20,8 +20,8 @@ void RetainedCanvas::Emit(DrawCommand command) {
   if (changed_) changed_();
 }
 
-TextExtent RetainedCanvas::Measure(const Font& font, const std::string& text) const {
-  return measure_ ? measure_(font, text) : TextExtent{};
+TextExtent RetainedCanvas::Measure(const Font& face, const std::string& text) const {
+  return measure_ ? measure_(face, text) : TextExtent{};
 }
 
 void RetainedCanvas::Cls() {

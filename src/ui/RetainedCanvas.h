@@ -28,7 +28,7 @@ class RetainedCanvas : public Canvas {
 
  protected:
   void Emit(DrawCommand command) override;
-  TextExtent Measure(const Font& font, const std::string& text) const override;
+  TextExtent Measure(const Font& face, const std::string& text) const override;
   double TargetWidthTwips() const override { return surfaceWidth_; }
   double TargetHeightTwips() const override { return surfaceHeight_; }
 

@@ -97,8 +97,8 @@ class ScriptedPageCanvas : public Canvas {
   void Emit(DrawCommand command) override {
     platform_.printJobs.at(index_).drawings.back().push_back(command);
   }
-  TextExtent Measure(const Font& font, const std::string& text) const override {
-    return platform_.MeasureText(font, text);
+  TextExtent Measure(const Font& face, const std::string& text) const override {
+    return platform_.MeasureText(face, text);
   }
   double TargetWidthTwips() const override { return platform_.printerPageWidthTwips; }
   double TargetHeightTwips() const override { return platform_.printerPageHeightTwips; }

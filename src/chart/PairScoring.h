@@ -1,0 +1,66 @@
+#pragma once
+// The rules of a pair of points that the two-chart comparison and the cosmodynes
+// engine share: the house class of a point, its orbs and powers by body and class,
+// the pair's values, a body's house from a house placement text, the folded
+// separation of two longitudes, the aspect it makes and the gap of two declinations.
+
+#include <array>
+#include <string_view>
+
+#include "common/AspectCodes.h"
+
+namespace chart {
+
+// ---- Points and their scoring values ------------------------------------------------
+
+enum class HouseClass { None, Angular, Succedent, Cadent };
+
+// Houses 1, 4, 7, 10 angular; 2, 5, 8, 11 succedent; 3, 6, 9, 12 cadent; None outside.
+HouseClass ClassOfHouse(int house);
+
+// The orbs and maximum powers of the five aspect groups of one point or one pair:
+// index 0 semi-sextile and quincunx, 1 semi-square and sesquiquadrate, 2 sextile,
+// 3 square and trine, 4 conjunction, opposition (and the parallel's power).
+struct ScoringValues {
+  std::array<int, 5> orb{};
+  std::array<int, 5> power{};
+  bool operator==(const ScoringValues&) const = default;
+};
+
+// A point's values by its body and house class. The Ascendant and the MC are always
+// angular; the Sun and the Moon have wider orbs and higher powers; Mercury has the
+// plain orbs with the powers of the Sun and the Moon. A point without a house class
+// has no values of its own (all 0), so a pair with it takes the other point's values.
+ScoringValues PointScoringValues(int body, HouseClass houseClass);
+
+// Slot by slot the larger of the two points' values.
+ScoringValues PairScoringValues(const ScoringValues& a, const ScoringValues& b);
+
+// The house number of a body from a chart's house placement text: the first two
+// characters of its 10-character field read as a number; 0 when they are no house.
+int HouseOfBody(std::string_view housePlacementText, int body);
+
+// ---- Aspects and parallels ----------------------------------------------------------
+
+// The distance of two longitudes folded into 0..180.
+double FoldedSeparation(double longitudeA, double longitudeB);
+
+struct Aspect {
+  int code = AspectCode::None;  // 1 none; else 2, 3, 4, 5, 6, 8, 9, 10 or 11
+  double maxPower = 0;   // the pair's power of the aspect's group
+  double deviation = 0;  // separation minus the exact angle (the separation for a conjunction)
+  bool Found() const { return code != 1; }
+  // What the aspect scores: its maximum power less its distance from exact.
+  double Score() const;
+};
+
+// The first of conjunction, semi-sextile, semi-square, sextile, square, trine (up to
+// 130 degrees), sesquiquadrate (above 130), quincunx and opposition whose window,
+// bounds included, holds the separation.
+Aspect FindAspect(double separation, const ScoringValues& pair);
+
+// The distance of the two declinations' magnitudes: parallels and contra-parallels
+// count alike. A gap below 1 is a parallel.
+double ParallelGap(double declinationA, double declinationB);
+
+}  // namespace chart

@@ -74,6 +74,22 @@ TEST(AspectCosmodynes, SunMarsSquareWithMaleficShare) {
   EXPECT_FLOAT_EQ(r.AspectStrengthGrid[kMars][kSun], -11.25f);
 }
 
+TEST(AspectCosmodynes, SquareAtTheLowerEdgeOfItsWindow) {
+  // Mercury in house 1 brings the plain angular orbs with the lights' weights: square
+  // orb 10, weight 12; Mars in house 3 has nothing larger. At 80 degrees the square's
+  // window is just reached, 10 short of exact, so the weight above the orb is left.
+  ChartSet chart = QuietChart();
+  Place(chart, kMercury, 0, 1, 0);
+  Place(chart, kMars, 80, 3, 5);
+  CosmodynesResults r{};
+  CalcAspectCosmodynes(chart, Natal(), r);
+  EXPECT_DOUBLE_EQ(r.BodyAspectPower[kMercury], 2);
+  EXPECT_DOUBLE_EQ(r.BodyDiscord[kMercury], 2);
+  EXPECT_DOUBLE_EQ(r.BodyHarmony[kMercury], 0);
+  EXPECT_FLOAT_EQ(r.AspectStrengthGrid[kMercury][kMars], 2.0f);
+  EXPECT_FLOAT_EQ(r.AspectStrengthGrid[kMars][kMercury], -2.0f);
+}
+
 TEST(AspectCosmodynes, TrineAndSesquisquareSplitAt130Degrees) {
   // A light in an angular house: trine orb 12, sesquisquare orb 6, both windows hold 130
   // and 131; the split decides.

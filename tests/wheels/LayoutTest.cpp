@@ -212,7 +212,9 @@ TEST(RingLayoutTest, CornerCases) {
   in.cuspCopy[5] = in.cuspCopy[4];
   in.houseSizes = HouseSizes(in.cuspCopy);
   for (const auto& p : LayoutRing(in)) {
-    if (p.house == 1) EXPECT_GE(p.slot, 0);
+    if (p.house == 1) {
+      EXPECT_GE(p.slot, 0);
+    }
   }
   // Vedic: Uranus, Neptune, Pluto, Chiron and the MC are not drawn.
   in = Ring(lon);

@@ -103,7 +103,8 @@ double BareSeconds(App& app) {
     for (int j = i + 1; j < n; ++j) {
       options.ChartAPointCount = comparison::ScoredPointCount(1, charts[i].input.Time, charts[i].input.AmPm);
       options.ChartBPointCount = comparison::ScoredPointCount(1, charts[j].input.Time, charts[j].input.AmPm);
-      comparison::ComparisonRun run = comparison::ScoreComparison(charts[i].current, charts[j].current, options);
+      comparison::ComparisonRun run =
+          comparison::ScoreComparison(charts[i].current, charts[j].current, options);
       sum += run.BodyAspectPower[1];
     }
   }

@@ -15,9 +15,9 @@
 double RawEphemerisSeconds(const std::filesystem::path& programFolder,
                            const std::vector<common::EphemerisRequest>& requests) {
   // The fourteen bodies of a chart, with the flags a chart asks them with.
-  constexpr std::array<int, 14> kBodies = {SE_SUN,     SE_MOON,   SE_MERCURY, SE_VENUS,     SE_MARS,
-                                           SE_JUPITER, SE_SATURN, SE_URANUS,  SE_NEPTUNE,   SE_PLUTO,
-                                           SE_MEAN_NODE, SE_MEAN_APOG, SE_CHIRON, SE_AST_OFFSET + 3};
+  constexpr std::array<int, 14> kBodies = {SE_SUN,       SE_MOON,      SE_MERCURY, SE_VENUS,         SE_MARS,
+                                           SE_JUPITER,   SE_SATURN,    SE_URANUS,  SE_NEPTUNE,       SE_PLUTO,
+                                           SE_MEAN_NODE, SE_MEAN_APOG, SE_CHIRON,  SE_AST_OFFSET + 3};
   constexpr int kPositionFlags = SEFLG_SWIEPH | SEFLG_SPEED;
   constexpr int kEquatorialFlags = kPositionFlags | SEFLG_EQUATORIAL;
   chart::SetEphemerisPath(programFolder);

@@ -29,7 +29,6 @@
 
 namespace {
 
-
 // An App whose windows hold a birth in New York (14 March 1910, 10:30 A.M.) and a
 // second chart in Berlin.
 struct ScanApp {
@@ -77,7 +76,8 @@ double RawSeconds(App& app, const std::vector<common::BirthData>& births) {
   return RawEphemerisSeconds(app.ProgramFolder, requests);
 }
 
-void Report(benchmark::State& state, double runSeconds, App& app, const std::vector<common::BirthData>& births) {
+void Report(benchmark::State& state, double runSeconds, App& app,
+            const std::vector<common::BirthData>& births) {
   RunFigures f;
   f.runSecondsTotal = runSeconds;
   f.bareSeconds = BareSeconds(app, births);
@@ -126,7 +126,8 @@ void BM_MinuteTable(benchmark::State& state) {
     std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
     runSeconds += spent.count();
   }
-  if (!scan.failures.empty() || !std::filesystem::exists(scan.folder.path() / "03141910_minute_cosmodynes.csv")) {
+  if (!scan.failures.empty() ||
+      !std::filesystem::exists(scan.folder.path() / "03141910_minute_cosmodynes.csv")) {
     state.SkipWithError("the scan wrote no file");
     return;
   }

@@ -10,6 +10,7 @@
 
 #include "chart/Ephemeris.h"
 #include "common/ChartTypes.h"
+#include "common/OptionSlots.h"
 #include "search/Criteria.h"
 
 namespace {
@@ -46,7 +47,12 @@ void BM_SearchRowsOfOneDay(benchmark::State& state) {
   const double secondsPerChart = chartsSpent.count() / static_cast<double>(days.size());
 
   common::OptionValues options;
-  for (auto [slot, value] : {std::pair{34, 1.0f}, {50, 4.0f}, {51, 8.0f}, {53, 10.0f}, {55, 8.0f}, {57, 10.0f}}) {
+  for (auto [slot, value] : {std::pair{Slot::SearchCriteriaAfterExclusion, 1.0f},
+                             {Slot::SearchSynastrySextileOrb, 4.0f},
+                             {Slot::CompositeOrb, 8.0f},
+                             {Slot::CompositeOrbLights, 10.0f},
+                             {Slot::SynastryOrb, 8.0f},
+                             {Slot::SynastryOrbLights, 10.0f}}) {
     options.slot[static_cast<std::size_t>(slot)] = value;
   }
   search::CheckedBoxes boxes;

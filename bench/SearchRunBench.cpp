@@ -20,6 +20,7 @@
 #include "app/App.h"
 #include "chart/ChartDriver.h"
 #include "chart/Ephemeris.h"
+#include "common/OptionSlots.h"
 #include "people/InputWindows.h"
 #include "search/ParamsWindow.h"
 #include "search/SearchRun.h"
@@ -36,7 +37,7 @@ struct SearchApp {
     platform.onFailure = [this](const std::string& what) { failures.push_back(what); };
     app = std::make_unique<App>(platform, folder.path());
     shell::ReadOptionsFile(*app);
-    app->shell.OptionValues.slot[34] = 1;
+    app->shell.OptionValues.slot[Slot::SearchCriteriaAfterExclusion] = 1;
     TypeBirth(app->inputD.Birth(), "3", "14", "1950", "10", "30", true, "5", "74", "0", false, "40", "43");
     TypeBirth(app->inputD1.Birth(), "3", "14", "1950", "3", "15", false, "-1", "13", "24", true, "52", "31");
     app->inputD.txtName.SetText("W Bench Person");
@@ -74,7 +75,8 @@ void BM_DaySearch(benchmark::State& state) {
   }
   app.shell.RunMode.MagiSearchMode = 0;
   if (!s.failures.empty() || app.wheels.GraphRun.ScanDayCount != days - 1) {
-    state.SkipWithError(s.failures.empty() ? "the search did not scan every day" : s.failures.front().c_str());
+    state.SkipWithError(s.failures.empty() ? "the search did not scan every day"
+                                           : s.failures.front().c_str());
     return;
   }
   // The day charts alone: chart 2's moment plus each day, houses skipped.

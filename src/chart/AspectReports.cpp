@@ -45,20 +45,19 @@ AspectRuleTable NatalGridRules(const common::OptionValues& o) {
   AspectRuleTable table;
   table.winner = WinningMatch::Last;
   table.boundsIncluded = true;
-  table.rules = {SingleWindow(AspectCode::Sextile, o[Slot::NatalOrbSextile]),
-                 SingleWindow(AspectCode::Square, o[Slot::NatalOrbSquare]),
-                 SingleWindow(AspectCode::Trine, o[Slot::NatalOrbTrine]),
-                 SingleWindow(AspectCode::Opposition, o[Slot::NatalOrbOpposition], WindowReach::OpenAbove),
-                 SingleWindow(AspectCode::SemiSextile, o[Slot::NatalOrbSemiSextile]),
-                 SingleWindow(AspectCode::SemiSquare, o[Slot::NatalOrbSemiSquare]),
-                 SingleWindow(AspectCode::Sesquisquare, o[Slot::NatalOrbSesquisquare]),
-                 SingleWindow(AspectCode::Quincunx, o[Slot::NatalOrbQuincunx])};
+  // Each aspect's window takes its orb from the natal orb column.
+  auto window = [&o](int code, WindowReach reach = WindowReach::Both) {
+    return SingleWindow(code, o[Slot::NatalOrbOf(code)], reach);
+  };
+  table.rules = {window(AspectCode::Sextile),     window(AspectCode::Square),
+                 window(AspectCode::Trine),       window(AspectCode::Opposition, WindowReach::OpenAbove),
+                 window(AspectCode::SemiSextile), window(AspectCode::SemiSquare),
+                 window(AspectCode::Sesquisquare), window(AspectCode::Quincunx)};
   if (o[Slot::QuintileFamily] == 1.0f) {
     for (int code = AspectCode::SemiQuintile; code <= AspectCode::BiQuintile; ++code)
-      table.rules.push_back(SingleWindow(code, o[Slot::NatalOrbOf(code)]));
+      table.rules.push_back(window(code));
   }
-  table.rules.push_back(
-      SingleWindow(AspectCode::Conjunction, o[Slot::NatalOrbConjunction], WindowReach::OpenBelow));
+  table.rules.push_back(window(AspectCode::Conjunction, WindowReach::OpenBelow));
   return table;
 }
 
@@ -90,7 +89,7 @@ std::string NatalAspectDetailLine(int rowBody, int columnBody, double separation
 std::vector<std::string> NatalAspectGridLines(const common::ChartSet& chart,
                                               const common::OptionValues& options) {
   const AspectRuleTable rules = NatalGridRules(options);
-  const float parallelOrb = options[Slot::NatalOrbParallel];
+  const float parallelOrb = options[Slot::NatalOrbOf(AspectCode::Parallel)];
   std::string details = "  Planet    Planet    Separation   Degrees from exact";
   details += common::CrLf;
 

@@ -47,8 +47,8 @@ double FoldedSeparation(double longitudeA, double longitudeB);
 
 struct Aspect {
   int code = AspectCode::None;  // 1 none; else 2, 3, 4, 5, 6, 8, 9, 10 or 11
-  double maxPower = 0;   // the pair's power of the aspect's group
-  double deviation = 0;  // separation minus the exact angle (the separation for a conjunction)
+  double maxPower = 0;          // the pair's power of the aspect's group
+  double deviation = 0;         // separation minus the exact angle (the separation for a conjunction)
   bool Found() const { return code != 1; }
   // What the aspect scores: its maximum power less its distance from exact.
   double Score() const;

@@ -460,26 +460,34 @@ TEST_F(ChartReportsGoldenTest, NatalAspectGrid) {
   // What Data > Natal > Aspects puts in the current chart.
   app->chart.CurrentChart.Longitudes = app->chart.NatalChart.Longitudes;
   app->chart.CurrentChart.Declinations = app->chart.NatalChart.Declinations;
-  EXPECT_EQ(Page(chart::PrintNatalAspectGrid), kNatalGrid);
+  EXPECT_TRUE(
+      testing_support::MatchesGolden(Page(chart::PrintNatalAspectGrid), kNatalGrid, "natal-aspect-grid.txt"));
 }
 
 TEST_F(ChartReportsGoldenTest, TransitAspectLists) {
-  EXPECT_EQ(Page(chart::PrintTransitToNatalAspects), kTransitToNatal);
-  EXPECT_EQ(Page(chart::PrintTransitToTransitAspects), kTransitToTransit);
+  EXPECT_TRUE(testing_support::MatchesGolden(Page(chart::PrintTransitToNatalAspects), kTransitToNatal,
+                                             "transit-to-natal.txt"));
+  EXPECT_TRUE(testing_support::MatchesGolden(Page(chart::PrintTransitToTransitAspects), kTransitToTransit,
+                                             "transit-to-transit.txt"));
 }
 
 TEST_F(ChartReportsGoldenTest, SynastryGrids) {
-  EXPECT_EQ(Page(chart::PrintSynastryAspectGrid), kSynastryGrid);
-  EXPECT_EQ(Page(chart::PrintSynastryParallelGrid), kSynastryParallels);
+  EXPECT_TRUE(testing_support::MatchesGolden(Page(chart::PrintSynastryAspectGrid), kSynastryGrid,
+                                             "synastry-grid.txt"));
+  EXPECT_TRUE(testing_support::MatchesGolden(Page(chart::PrintSynastryParallelGrid), kSynastryParallels,
+                                             "synastry-parallels.txt"));
 }
 
 TEST_F(ChartReportsGoldenTest, CompositeListingAndGrid) {
-  EXPECT_EQ(Page(chart::PrintCompositePlanetListing), kCompositeListing);
-  EXPECT_EQ(Page(chart::PrintCompositeAspectGrid), kCompositeGrid);
+  EXPECT_TRUE(testing_support::MatchesGolden(Page(chart::PrintCompositePlanetListing), kCompositeListing,
+                                             "composite-listing.txt"));
+  EXPECT_TRUE(testing_support::MatchesGolden(Page(chart::PrintCompositeAspectGrid), kCompositeGrid,
+                                             "composite-grid.txt"));
 }
 
 TEST_F(ChartReportsGoldenTest, ChurchOfLightAspects) {
-  EXPECT_EQ(Page(chart::PrintChurchOfLightAspects), kChurchOfLight);
+  EXPECT_TRUE(testing_support::MatchesGolden(Page(chart::PrintChurchOfLightAspects), kChurchOfLight,
+                                             "church-of-light.txt"));
 }
 
 }  // namespace

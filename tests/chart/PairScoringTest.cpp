@@ -78,7 +78,7 @@ TEST(PairScoringTest, HouseNumbersComeFromTheFirstTwoCharactersOfAField) {
     const char* field;
     int house;
   } fields[] = {{" 9", 9}, {"10", 10}, {"12", 12}, {"13", 0}, {"1 ", 1}, {" 0", 0}, {"00", 0},
-                {"1.", 1}, {"-1", 0}, {"ab", 0}, {"19", 0}, {"  ", 0}, {"9T", 9}};
+                {"1.", 1}, {"-1", 0},  {"ab", 0},  {"19", 0}, {"  ", 0}, {"9T", 9}};
   for (const auto& f : fields) {
     std::string one = AllInHouse(10);
     one.replace(0, 2, f.field);

@@ -25,10 +25,6 @@ using testing_support::InputTest;
 constexpr Birth kNatal{"3", "14", "1960", "10", "30", true, "5", "74", "0", false, "40", "43", false};
 constexpr Birth kSecond{"7", "4", "1985", "3", "15", false, "-1", "13", "24", true, "52", "31", false};
 
-std::string Fixture(const char* name) {
-  return testing_support::ReadFileBytes(std::string(TEST_FIXTURES_DIR) + "/comparison/" + name);
-}
-
 std::vector<std::string> SplitCrLf(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -87,8 +83,10 @@ TEST_F(CompareCosmodynesTest, TheWholeReportForTwoPeopleMatchesItsReference) {
   app->inputD.cmdOK.Press();
   EXPECT_TRUE(app->dataWindow.IsShown());
   EXPECT_EQ(platform.CurrentPointer(), ui::Pointer::Default);
-  EXPECT_EQ(app->dataWindow.RichText1.Text(), Fixture("second-person-report.txt"));
-  EXPECT_EQ(platform.clipboard, Fixture("second-person-clipboard.txt"));
+  EXPECT_TRUE(testing_support::MatchesGoldenFile(app->dataWindow.RichText1.Text(),
+                                                 "comparison/second-person-report.txt"));
+  EXPECT_TRUE(
+      testing_support::MatchesGoldenFile(platform.clipboard, "comparison/second-person-clipboard.txt"));
   EXPECT_NEAR(app->comparison.LastComparisonHarmony, -26.2943f, 1e-4);
 }
 

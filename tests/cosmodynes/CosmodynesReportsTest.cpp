@@ -25,10 +25,6 @@ namespace {
 
 using testing_support::InputTest;
 
-std::string Fixture(const char* name) {
-  return testing_support::ReadFileBytes(std::string(TEST_FIXTURES_DIR) + "/cosmodynes/" + name);
-}
-
 // "%*.2f" of a value, in the report's 7-character columns.
 std::string F(double value, int width = 7) {
   char text[32];
@@ -63,7 +59,8 @@ class CosmodynesReportsTest : public InputTest {
     Strongest s;
     for (int p : listed) {
       s.total += R().TotalPower[static_cast<std::size_t>(p)];
-      if (s.point == 0 || R().TotalPower[static_cast<std::size_t>(p)] > R().TotalPower[static_cast<std::size_t>(s.point)])
+      if (s.point == 0 ||
+          R().TotalPower[static_cast<std::size_t>(p)] > R().TotalPower[static_cast<std::size_t>(s.point)])
         s.point = p;
     }
     return s;
@@ -102,7 +99,8 @@ class CosmodynesReportsTest : public InputTest {
     std::string lastRow = rowOf(std::string("  ") + lastLabel + "  ");
     ASSERT_GE(sunRow.size(), 14u);
     ASSERT_GE(lastRow.size(), 14u);
-    EXPECT_EQ(sunRow.substr(sunRow.size() - 7), cell(R().AspectStrengthGrid[1][static_cast<std::size_t>(last)]));
+    EXPECT_EQ(sunRow.substr(sunRow.size() - 7),
+              cell(R().AspectStrengthGrid[1][static_cast<std::size_t>(last)]));
     EXPECT_EQ(lastRow.substr(7, 7), cell(R().AspectStrengthGrid[static_cast<std::size_t>(last)][1]));
   }
 };
@@ -113,8 +111,8 @@ TEST_F(CosmodynesReportsTest, NatalReportAndItsCopy) {
   Compute();
   main().mnuDataCosmodynes.UserClick();
   const std::string page = Page();
-  EXPECT_EQ(page, Fixture("natal-report.txt"));
-  EXPECT_EQ(platform.clipboard, Fixture("natal-clipboard.txt"));
+  EXPECT_TRUE(testing_support::MatchesGoldenFile(page, "cosmodynes/natal-report.txt"));
+  EXPECT_TRUE(testing_support::MatchesGoldenFile(platform.clipboard, "cosmodynes/natal-clipboard.txt"));
 
   // Worked out from the engine's numbers: Mercury is the strongest point.
   EXPECT_NE(page.find(FirstPlanetRow("MERCURY", kPlanetsAndAsc)), std::string::npos);
@@ -122,7 +120,8 @@ TEST_F(CosmodynesReportsTest, NatalReportAndItsCopy) {
   double firePower = R().SignPower[1] + R().SignPower[5] + R().SignPower[9];
   double fireNet = (R().SignHarmony[1] + R().SignHarmony[5] + R().SignHarmony[9]) -
                    (R().SignDiscord[1] + R().SignDiscord[5] + R().SignDiscord[9]);
-  EXPECT_NE(page.find("  Fire" + std::string(13, ' ') + F(firePower) + "             " + F(fireNet)), std::string::npos);
+  EXPECT_NE(page.find("  Fire" + std::string(13, ' ') + F(firePower) + "             " + F(fireNet)),
+            std::string::npos);
   ExpectGridCorners(page, 14, "Asc");
   EXPECT_EQ(app->cosmodynes.BatchSummaryLine, "") << "made only in batch mode";
 }
@@ -136,8 +135,9 @@ TEST_F(CosmodynesReportsTest, RelationshipChartGetsTheRelationshipReport) {
   ASSERT_EQ(app->chart.NatalName, "M & F relationship");
   main().mnuDataCosmodynes.UserClick();
   const std::string page = Page();
-  EXPECT_EQ(page, Fixture("relationship-report.txt"));
-  EXPECT_EQ(platform.clipboard, Fixture("relationship-clipboard.txt"));
+  EXPECT_TRUE(testing_support::MatchesGoldenFile(page, "cosmodynes/relationship-report.txt"));
+  EXPECT_TRUE(
+      testing_support::MatchesGoldenFile(platform.clipboard, "cosmodynes/relationship-clipboard.txt"));
   EXPECT_EQ(app->shell.RunMode.RelationshipCosmodynesMode, 0);
 
   std::vector<int> listed = kPlanetsAndAsc;
@@ -162,9 +162,10 @@ TEST_F(CosmodynesReportsTest, CompositeReportBorrowsTheNatalSlotsOnly) {
   ASSERT_TRUE(main().mnuDataComposite.Enabled());
   main().mnuDataComposite.UserClick();
   const std::string page = Page();
-  EXPECT_EQ(page, Fixture("composite-report.txt"));
-  EXPECT_EQ(platform.clipboard, Fixture("composite-clipboard.txt"));
-  EXPECT_TRUE(platform.clipboard.starts_with("  COMPOSITE COSMODYNES of M John Smith and F Jane Roe\r\n\r\n"));
+  EXPECT_TRUE(testing_support::MatchesGoldenFile(page, "cosmodynes/composite-report.txt"));
+  EXPECT_TRUE(testing_support::MatchesGoldenFile(platform.clipboard, "cosmodynes/composite-clipboard.txt"));
+  EXPECT_TRUE(
+      platform.clipboard.starts_with("  COMPOSITE COSMODYNES of M John Smith and F Jane Roe\r\n\r\n"));
 
   EXPECT_NE(page.find(std::string(21, ' ') + "COMPOSITE COSMODYNES\r\n"), std::string::npos);
   EXPECT_NE(page.find(PlanetTotals(kPlanetsAndAsc)), std::string::npos);
@@ -182,10 +183,10 @@ TEST_F(CosmodynesReportsTest, CompositeReportBorrowsTheNatalSlotsOnly) {
 }
 
 TEST_F(CosmodynesReportsTest, TheAnglesAreThoseOfTheLastComputation) {
-  Compute();  // "Asc only"
+  Compute();                            // "Asc only"
   app->inputD1.Option3.SetValue(true);  // "Asc + MC", not yet computed
   main().mnuDataCosmodynes.UserClick();
-  EXPECT_EQ(Page(), Fixture("natal-report.txt"));
+  EXPECT_TRUE(testing_support::MatchesGoldenFile(Page(), "cosmodynes/natal-report.txt"));
 }
 
 TEST_F(CosmodynesReportsTest, BatchModeWritesNoLineButTheSummaryAndTheCopy) {

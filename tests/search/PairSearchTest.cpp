@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "common/OptionSlots.h"
 #include "comparison/BatchRunsSupport.h"
 #include "people/InputWindows.h"
 #include "search/ParamsRuns.h"
@@ -210,7 +211,7 @@ TEST(PairSearchTest, OrderedPairsWithoutTheListAndNothingSelected) {
   TestPlatform& platform = run.platform;
   App& app = run.app;
   app.names.Text2.SetText("99");
-  app.shell.OptionValues.slot[36] = 1;
+  app.shell.OptionValues.slot[Slot::AllVsAllOrderedPairs] = 1;
   RecordingProgress progress;
   search::RunParamsAllVsAll(app, {BatchPath::Direct, &progress});
   EXPECT_EQ(progress.calls.size(), 6u);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/OptionSlots.h"
 #include "common/OptionValues.h"
 #include "search/SearchText.h"
 
@@ -63,7 +64,7 @@ TEST(SearchDateText, APairHeadIsTheComparisonsTextInBothForms) {
 
 common::OptionValues Slot33(float value) {
   common::OptionValues options;
-  options.slot[33] = value;
+  options.slot[Slot::SearchPrintExclusions] = value;
   return options;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/OptionSlots.h"
 #include "shell/DataWindow.h"
 #include "shell/MainCommands.h"
 #include "shell/PrintWindow.h"
@@ -90,7 +91,7 @@ TEST(ReportFileTest, ProposedNameIsTheFirstNameCutToEightCharacters) {
 class DataWindowCommandsTest : public AppTest {
  protected:
   DataWindowCommandsTest() {
-    app->shell.OptionValues.slot[45] = 60;
+    app->shell.OptionValues.slot[Slot::SavedPageLines] = 60;
     app->dataWindow.Touch();
   }
   common::ReportBuffer& report() { return app->shell.Report; }
@@ -170,7 +171,7 @@ TEST_F(DataWindowCommandsTest, AFailedSaveWarnsNamingTheFile) {
 }
 
 TEST_F(DataWindowCommandsTest, SlotFortyFiveBelowTwoWritesOnlyTheClosingFormFeed) {
-  app->shell.OptionValues.slot[45] = 1;
+  app->shell.OptionValues.slot[Slot::SavedPageLines] = 1;
   ShowPage(3);
   platform.ExpectSaveDialog(File("flat.DOC"));
   window().mnuFileSaveAs.UserClick();

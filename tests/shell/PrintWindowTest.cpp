@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/OptionSlots.h"
 #include "common/TextFile.h"
 #include "shell/DataWindow.h"
 #include "shell/PrintWindow.h"
@@ -27,8 +28,8 @@ std::vector<std::string> Numbered(int n) {
 class PrintWindowTest : public AppTest {
  protected:
   PrintWindowTest() {
-    app->shell.OptionValues.slot[117] = 80;
-    app->shell.OptionValues.slot[30] = 60;
+    app->shell.OptionValues.slot[Slot::LongestLineAt12Points] = 80;
+    app->shell.OptionValues.slot[Slot::PrintedPageLines] = 60;
     platform.printerLinesPerPage = 1000;
   }
   shell::PrintWindow& window() { return app->printWindow; }
@@ -120,7 +121,7 @@ TEST_F(PrintWindowTest, SlotThirtyStartsANewPageOnlyAtAWholePositiveCount) {
       {60.5f, {130}},     {130, {130, 0}},  // the last line ends a page: an empty page follows
   };
   for (const Case& c : cases) {
-    app->shell.OptionValues.slot[30] = c.slot30;
+    app->shell.OptionValues.slot[Slot::PrintedPageLines] = c.slot30;
     const ui::RecordedPrintJob& job = Print(Numbered(129));
     EXPECT_EQ(PageSizes(job), c.pages) << c.slot30;
     EXPECT_EQ(job.pages.front().front(), "line 1");

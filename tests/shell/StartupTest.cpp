@@ -8,6 +8,7 @@
 
 #include "chart/BirthDataChecks.h"
 #include "chart/Ephemeris.h"
+#include "common/OptionSlots.h"
 #include "people/CitiesWindow.h"
 #include "people/InputWindows.h"
 #include "people/NamesWindow.h"
@@ -195,7 +196,7 @@ TEST(HouseSystemTest, SlotTwentySevenChecksOneHousesItem) {
     testing_support::TempFolder folder;
     testing_support::TestPlatform platform;
     App app(platform, folder.path());
-    app.shell.OptionValues.slot[27] = code;
+    app.shell.OptionValues.slot[Slot::HouseSystem] = code;
     shell::CheckHouseSystemFromOptions(app);
     int checked = 0;
     for (ui::MenuItem* item : app.mainWindow.HouseSystemItems()) {

@@ -1,11 +1,11 @@
 #include "support/TestSupport.h"
 
-#include "shell/FileChooser.h"
-
 #include <atomic>
 #include <fstream>
 #include <random>
 #include <sstream>
+
+#include "shell/FileChooser.h"
 
 namespace testing_support {
 
@@ -46,6 +46,47 @@ std::string ReadFileBytes(const std::filesystem::path& file) {
   std::ostringstream bytes;
   bytes << in.rdbuf();
   return bytes.str();
+}
+
+::testing::AssertionResult MatchesGolden(const std::string& actual, const std::string& golden,
+                                         const std::string& name) {
+  if (actual == golden) return ::testing::AssertionSuccess();
+#ifdef GOLDEN_ACTUAL_DIR
+  const std::filesystem::path folder = GOLDEN_ACTUAL_DIR;
+#else
+  const std::filesystem::path folder = std::filesystem::current_path() / "golden-actual";
+#endif
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  const std::filesystem::path written = folder / name;
+  std::ofstream(written, std::ios::binary) << actual;
+  // The first line that differs, counted from 1, with both texts of it.
+  std::size_t line = 1;
+  std::size_t start = 0;
+  std::size_t k = 0;
+  while (k < actual.size() && k < golden.size() && actual[k] == golden[k]) {
+    if (actual[k] == '\n') {
+      ++line;
+      start = k + 1;
+    }
+    ++k;
+  }
+  auto lineAt = [start](const std::string& text) {
+    std::size_t end = text.find('\n', start);
+    return start >= text.size() ? std::string("(end of text)") : text.substr(start, end - start);
+  };
+  return ::testing::AssertionFailure()
+         << "the page differs from golden " << name << " at line " << line << "\n  golden: " << lineAt(golden)
+         << "\n  actual: " << lineAt(actual) << "\nthe whole actual page is in " << written.string();
+}
+
+::testing::AssertionResult MatchesGoldenFile(const std::string& actual, const std::string& fixture) {
+#ifdef TEST_FIXTURES_DIR
+  const std::filesystem::path file = std::filesystem::path(TEST_FIXTURES_DIR) / fixture;
+#else
+  const std::filesystem::path file = fixture;
+#endif
+  return MatchesGolden(actual, ReadFileBytes(file), std::filesystem::path(fixture).filename().string());
 }
 
 void AppTest::PickInChooserWhenAsked(const std::string& fileName) {

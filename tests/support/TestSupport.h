@@ -55,4 +55,12 @@ class AppTest : public ::testing::Test {
 // A whole file's bytes, or an empty text when it cannot be read.
 std::string ReadFileBytes(const std::filesystem::path& file);
 
+// Whether a page equals its golden text. When it does not, the page is written beside
+// the build as golden-actual/<name> and the failure names that file and the first line
+// that differs, so that an intended change arrives as a diff against the golden text.
+::testing::AssertionResult MatchesGolden(const std::string& actual, const std::string& golden,
+                                         const std::string& name);
+// The same against a golden file of the test fixtures ("cosmodynes/natal-report.txt").
+::testing::AssertionResult MatchesGoldenFile(const std::string& actual, const std::string& fixture);
+
 }  // namespace testing_support

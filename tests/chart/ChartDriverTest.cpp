@@ -11,6 +11,7 @@
 #include "chart/BirthDataChecks.h"
 #include "chart/ChartDriver.h"
 #include "chart/Ephemeris.h"
+#include "chart/PersonChart.h"
 #include "people/CitiesWindow.h"
 #include "people/InputWindows.h"
 #include "people/NamesWindow.h"
@@ -40,15 +41,38 @@ class ChartDriverTest : public InputTest {
 };
 
 TEST(ChartDriverRulesTest, TwelveHourClockAndWestZonesGiveUniversalTime) {
+  // The hour the ephemeris is asked for, from the boxes as typed: 12 A.M. is midnight,
+  // zones West positive, an hour past 24 or below 0 left for the ephemeris to carry
+  // into the next or previous day; the minutes go alongside.
   const struct {
-    double hour;
+    const char* hour;
+    const char* minute;
     bool am;
-    double zone;
-    double ut;
-  } cases[] = {
-      {12, true, 5, 5}, {12, false, 5, 17}, {11, false, 5, 28}, {3, true, -10, -7}, {1, false, 0, 13}};
+    const char* zone;
+    float ut;
+    float minutes;
+  } cases[] = {{"12", "0", true, "5", 5, 0},     {"12", "30", false, "5", 17, 30},
+               {"11", "59", false, "5", 28, 59}, {"3", "15", true, "-10", -7, 15},
+               {"1", "5", false, "0", 13, 5},    {"9", "45", true, "3.5", 12.5f, 45}};
   for (const auto& c : cases) {
-    EXPECT_EQ(chart::TwentyFourHour(c.hour, c.am) + c.zone, c.ut) << c.hour << (c.am ? " AM" : " PM");
+    common::BirthData data;
+    data.Month = "3";
+    data.Day = "14";
+    data.Year = "1960";
+    data.Hour = c.hour;
+    data.Minute = c.minute;
+    data.AM = c.am;
+    data.TimeZone = c.zone;
+    data.LongitudeDegrees = "74";
+    data.LongitudeMinutes = "0";
+    data.LatitudeDegrees = "40";
+    data.LatitudeMinutes = "43";
+    const common::EphemerisRequest request =
+        chart::EphemerisRequestOf(data, chart::ChartInputOf(data, 0), "P");
+    SCOPED_TRACE(std::string(c.hour) + ":" + c.minute + (c.am ? " A.M." : " P.M.") + " zone " + c.zone);
+    EXPECT_FLOAT_EQ(request.EphemerisHourUT, c.ut);
+    EXPECT_FLOAT_EQ(request.EphemerisMinute, c.minutes);
+    EXPECT_EQ(request.EphemerisDay, 14);
   }
 }
 

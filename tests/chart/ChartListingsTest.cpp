@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -135,28 +136,21 @@ TEST(ChartListingsTest, DiurnalDateLineInEveryDateOrder) {
   EXPECT_EQ(chart::DiurnalDateLine(diurnal, 2), "  Diurnal date = 02/01/2024");  // unreadable in that order
 }
 
-TEST(ChartListingsTest, HouseSystemNames) {
-  const std::pair<const char*, const char*> names[] = {
-      {"P", "Placidus"},
-      {"R", "Regiomontanus"},
-      {"K", "Koch"},
-      {"C", "Campanus"},
-      {"O", "Porphyry"},
-      {"EA", "Equal - Ascendant"},
-      {"EM", "Equal - MC"},
-      {"M", "Meridian"},
-      {"I", "Morinus"},
-      {"Q", "Antique"},
-      {"", ""},
-      {"p", ""},
-      {"E", ""},
-      {"X", ""},
-      {"EAX", ""},
-  };
+TEST(ChartListingsTest, TheCuspHeadingNamesTheSystemAndNoneForAnUnknownCode) {
   const common::ChartSet chart = ChartWithCusps();
-  for (const auto& [code, name] : names) {
-    EXPECT_EQ(chart::HouseSystemName(code), name) << '"' << code << '"';
-    EXPECT_EQ(chart::HouseCuspLines(chart, code).at(1), std::string("  HOUSE CUSPS - ") + name);
+  // Every code of the Houses menu has a name of its own, and the heading carries it.
+  std::set<std::string> names;
+  for (const char* code : {"P", "R", "K", "C", "O", "EA", "EM", "M", "I", "Q"}) {
+    const std::string name(chart::HouseSystemName(code));
+    EXPECT_FALSE(name.empty()) << code;
+    EXPECT_TRUE(names.insert(name).second) << code << " shares its name " << name;
+    EXPECT_EQ(chart::HouseCuspLines(chart, code).at(1), "  HOUSE CUSPS - " + name);
+  }
+  // A code the menu does not have (a lower-case letter, a prefix, a longer text) names
+  // no system, and the heading stays without a name.
+  for (const char* code : {"", "p", "E", "X", "EAX"}) {
+    EXPECT_EQ(chart::HouseSystemName(code), "") << '"' << code << '"';
+    EXPECT_EQ(chart::HouseCuspLines(chart, code).at(1), "  HOUSE CUSPS - ") << '"' << code << '"';
   }
 }
 

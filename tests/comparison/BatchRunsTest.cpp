@@ -354,4 +354,23 @@ TEST_F(BatchRunsTest, AtAFullReportAllVsAllEndsWithTheAveragesAndSaysHowManyPair
   EXPECT_EQ(ReadFileBytes(folder.path() / "REPORTS" / "LASTPAGE.TXT").substr(0, 2), "\r\n");
 }
 
+TEST_F(BatchRunsTest, AtAFullReportOneVsAllEndsWithTheSortedListAndSaysHowManyPairs) {
+  // Each pair takes a page line and a line of the sorted list: 16,400 people fill a buffer.
+  std::vector<std::string> names;
+  UseNames(ManyPeople(16400, names));
+  Apply(*app, RunSettings{});
+  SelectName(*app, "m P0");
+  OneVsAll();
+  EXPECT_TRUE(platform.messages.empty()) << platform.messages.front().text;
+  const int k = app->comparison.Results.ResultLineCount + 1;  // the sorted list's own count is one less
+  EXPECT_GT(k, common::kMaxReportLines / 2 - 20);
+  std::vector<std::string> page = Page();
+  ASSERT_EQ(page.size(), 2u + 2 * static_cast<size_t>(k) + 5)
+      << "header, pairs, blank, blank, sorted pairs, blank, the full line, blank";
+  EXPECT_EQ(page[2u + static_cast<size_t>(k) + 1], "");
+  EXPECT_EQ(page[page.size() - 2], "  The report is full: " + std::to_string(k) + " of 16399 pairs were compared.");
+  EXPECT_EQ(page.back(), "");
+  EXPECT_TRUE(app->dataWindow.IsShown());
+}
+
 }  // namespace

@@ -191,7 +191,7 @@ class TypedBirthKept {
   TypedBirthKept& operator=(const TypedBirthKept&) = delete;
 
   // The typed texts back in the window; the birth's computation follows separately
-  // (Recompute), so that a scan's own refusal can be shown in between.
+  // (Restore), so that a scan's own refusal can be shown in between.
   void PutBack() {
     if (putBack_) return;
     putBack_ = true;

@@ -14,8 +14,10 @@ namespace chart {
 inline constexpr const char* kSystemEphemerisFolder = "/usr/share/libswe/ephe";
 
 // What the user is told first when a date lies outside the installed ephemeris files.
+// The span is that of Debian's files; files in the program folder may widen it.
 inline constexpr const char* kOutsideFilesMessage =
-    "The ephemeris files cover 1 January 1800 to 31 December 2399; this date lies outside them.";
+    "This date lies outside the installed ephemeris files (Debian's files cover 1 January 1800 01:20 UT to "
+    "31 December 2399 23:51 UT).";
 
 // The result of one computation; errorText is the library's own text where it gives
 // one, else a text of ours. When the library refused the date because no file covers

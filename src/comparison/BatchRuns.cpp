@@ -39,11 +39,11 @@ namespace {
 
 enum class RunKind { AllVsAll, OneVsAll };
 
-// A run ends early at one of the limits (a full report buffer or result list); what()
-// is the limit's own text.
+// A run ends early at one of the limits: the report buffers cannot take the next
+// pair's lines together with the closing lines, or the result list is full.
 class RunLimit : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  RunLimit() : std::runtime_error("limit") {}
 };
 
 // A run-time failure that ends the run through its error path, with its own text when
@@ -340,10 +340,17 @@ class BatchRun {
   // One candidate pair; false when the run ends here.
   bool Pair(PairPath& path, int i, int j);
   void End();
-  void EndAtLimit(const std::string& text);
+  void EndAtLimit();
   void ErrorPath(const std::string& text);
   void AppendSkipNote();
+  void AppendAverages();
   void CleanUp();
+  // The lines the end may still append after the pair now compared and its own line.
+  int ClosingLines() const;
+  // How many candidate pairs the Sexes and years filters let through, counted from the
+  // names file without computing any chart.
+  std::int64_t PairsThroughFilters() const;
+  bool SexesPass(int i, int j) const;
   // The sorted list of a search's All vs All, unless slot 36 is exactly 1.
   void SearchSortedList();
 
@@ -384,12 +391,12 @@ void BatchRun::Run() {
       Loop(*path, progress);
       path->Finish();
       End();
-    } catch (const RunLimit& limit) {
+    } catch (const RunLimit&) {
       path->Finish();
-      EndAtLimit(limit.what());
-    } catch (const ComparisonError& limit) {
+      EndAtLimit();
+    } catch (const ComparisonError&) {
       path->Finish();
-      EndAtLimit(limit.what());
+      EndAtLimit();
     } catch (const RunFailure& failure) {
       if (path) path->Finish();
       ErrorPath(failure.what());
@@ -439,7 +446,7 @@ void BatchRun::Loop(PairPath& path, shell::ProgressSink& progress) {
       }
       // A search puts an empty line after each first person's pairs.
       if (Search() && (ordered_ || i < n_ - 1)) {
-        if (!ReportHasRoom(app_.shell.Report, 1)) throw RunLimit(shell::kBufferFullMessage);
+        if (!ReportHasRoom(app_.shell.Report, 1 + ClosingLines())) throw RunLimit();
         shell::AppendBlankLine(app_);
       }
     }
@@ -453,12 +460,50 @@ void BatchRun::Loop(PairPath& path, shell::ProgressSink& progress) {
   }
 }
 
+bool BatchRun::SexesPass(int i, int j) const {
+  if (sexes_ == 0) return true;
+  const people::NameRecord& r = app_.people.NameRecords;
+  bool same = r.NamesFileSexCodes[static_cast<size_t>(i)] == r.NamesFileSexCodes[static_cast<size_t>(j)];
+  return (sexes_ == 1) == same;
+}
+
+std::int64_t BatchRun::PairsThroughFilters() const {
+  const people::NameRecord& r = app_.people.NameRecords;
+  std::vector<std::optional<int>> years(static_cast<size_t>(n_));
+  for (int k = 0; k < n_; ++k) years[static_cast<size_t>(k)] = people::RecordBirthYear(r, k, app_.shell.DateOrder);
+  auto passes = [&](int i, int j) {
+    const std::optional<int>& a = years[static_cast<size_t>(i)];
+    const std::optional<int>& b = years[static_cast<size_t>(j)];
+    return SexesPass(i, j) && a && b && std::fabs(static_cast<double>(*a - *b)) <= yearLimit_;
+  };
+  std::int64_t count = 0;
+  if (!AllVsAll()) {
+    for (int j = 0; j < n_; ++j) count += j != personOne_ && passes(personOne_, j) ? 1 : 0;
+    return count;
+  }
+  for (int i = 0; i < n_; ++i) {
+    for (int j = ordered_ ? 0 : i + 1; j < n_; ++j) count += j != i && passes(i, j) ? 1 : 0;
+  }
+  return count;
+}
+
+int BatchRun::ClosingLines() const {
+  // The blank line of every page shown (the sorted list shows one more), the averages
+  // or the sorted list with its blank line and a line for each result (this pair's
+  // included), the blank line after a first person's pairs, the line that says the
+  // report is full and the skipped pairs' line.
+  const bool sortedList = Search() ? AllVsAll() && app_.shell.OptionValues[Slot::AllVsAllOrderedPairs] != 1
+                                   : !AllVsAll();
+  const int shown = sortedList ? 3 : 2;
+  const int averages = AllVsAll() && !Search() ? 2 : 0;
+  const int sorted = sortedList ? 1 + app_.comparison.Results.ResultLineCount + 1 : 0;
+  const int blankAfterPerson = Search() && AllVsAll() ? 1 : 0;
+  return shown + averages + sorted + blankAfterPerson + 2;
+}
+
 bool BatchRun::Pair(PairPath& path, int i, int j) {
   const people::NameRecord& r = app_.people.NameRecords;
-  if (sexes_ != 0) {
-    bool same = r.NamesFileSexCodes[static_cast<size_t>(i)] == r.NamesFileSexCodes[static_cast<size_t>(j)];
-    if ((sexes_ == 1) != same) return true;
-  }
+  if (!SexesPass(i, j)) return true;
   if (!path.Load(i, j)) throw RunFailure();
   std::optional<int> yearI = people::RecordBirthYear(r, i, app_.shell.DateOrder);
   std::optional<int> yearJ = people::RecordBirthYear(r, j, app_.shell.DateOrder);
@@ -475,8 +520,8 @@ bool BatchRun::Pair(PairPath& path, int i, int j) {
     return true;
   }
   // Room for this pair's lines and for the lines that end the run.
-  int needed = Search() ? 3 : (AllVsAll() ? 6 : (compared_ == 0 ? 4 : 3));
-  if (!ReportHasRoom(app_.shell.Report, needed)) throw RunLimit(shell::kBufferFullMessage);
+  const int header = kind_ == RunKind::OneVsAll && compared_ == 0 && !Search() ? 1 : 0;
+  if (!ReportHasRoom(app_.shell.Report, header + 1 + ClosingLines())) throw RunLimit();
   if (kind_ == RunKind::OneVsAll && compared_ == 0 && !Search()) shell::AppendReportLine(app_, path.Header(i));
   path.Compare(i, j);
   ++compared_;
@@ -492,6 +537,8 @@ void BatchRun::AppendSkipNote() {
 void BatchRun::End() {
   if (personOneRefused_) {
     shell::AppendReportLine(app_, "  " + Name(personOne_) + " cannot be computed; no pair was compared.");
+  } else if (AllVsAll() && n_ < 2 && !Search()) {
+    shell::AppendReportLine(app_, kFewerThanTwoPeople);
   } else if (AllVsAll() && compared_ == 0 && skipped_ == 0 && !Search()) {
     shell::AppendReportLine(app_, kNoPairPassedTheFilters);
   }
@@ -503,23 +550,37 @@ void BatchRun::End() {
     return;
   }
   if (AllVsAll()) {
-    const BatchTotals& t = app_.comparison.Totals;
-    if (t.BatchPairCount == 0) return;
-    shell::AppendReportLine(app_, AverageLine("Average Harmony = ", t.BatchHarmonySum, t.BatchPairCount));
-    shell::AppendReportLine(app_,
-                            AverageLine("Average Power * Harmony = ", t.BatchPowerHarmonySum, t.BatchPairCount));
+    if (app_.comparison.Totals.BatchPairCount == 0) return;
+    AppendAverages();
     shell::ShowOutputPage(app_);
     return;
   }
   PrintSortedResults(app_);
 }
 
-void BatchRun::EndAtLimit(const std::string& text) {
-  AppendSkipNote();
+void BatchRun::AppendAverages() {
+  const BatchTotals& t = app_.comparison.Totals;
+  if (t.BatchPairCount == 0) return;
+  shell::AppendReportLine(app_, AverageLine("Average Harmony = ", t.BatchHarmonySum, t.BatchPairCount));
+  shell::AppendReportLine(app_, AverageLine("Average Power * Harmony = ", t.BatchPowerHarmonySum, t.BatchPairCount));
+}
+
+// At a limit the run ends as after its last pair, with the pairs compared so far, and
+// the page says how many of the pairs through the filters those were.
+void BatchRun::EndAtLimit() {
   shell::ShowOutputPage(app_);
   app_.progressWindow.Unload();
-  ui::ShowMessage(app_.platform, text, ui::MsgIcon::Critical, "Error!");
-  if (Search()) SearchSortedList();
+  if (Search()) {
+    SearchSortedList();
+  } else if (AllVsAll()) {
+    AppendAverages();
+  } else {
+    PrintSortedResults(app_);
+  }
+  shell::AppendReportLine(app_, "  The report is full: " + std::to_string(compared_) + " of " +
+                                    std::to_string(PairsThroughFilters()) + " pairs were compared.");
+  AppendSkipNote();
+  shell::ShowOutputPage(app_);
 }
 
 void BatchRun::SearchSortedList() {

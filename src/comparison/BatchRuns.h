@@ -3,6 +3,9 @@
 // the names file, "One vs All" the selected person with every other one. Each pair
 // that passes the Sexes and year filters is computed and scored by the comparison in
 // batch mode; All vs All ends with the averages, One vs All with the sorted list.
+// When the report cannot take another pair with the closing lines, or the result list
+// is full, the run ends the same way with the pairs compared so far and a line that
+// says how many of the pairs through the filters those are.
 //
 // A run computes each person's chart at most once, without the input windows, with
 // the ephemeris files open for the run, and at its end leaves the windows, the charts
@@ -25,6 +28,8 @@ inline constexpr const char* kOneVsAllErrorMessage = "Please select a name from 
 inline constexpr const char* kOneVsAllNeedsTwoPeople = "One vs All needs at least two people in the names file.";
 inline constexpr const char* kSelectedNameNotInFile = "The selected name is not in the names file.";
 inline constexpr const char* kNoPairPassedTheFilters = "  No pair passed the filters.";
+inline constexpr const char* kFewerThanTwoPeople =
+    "  The names file holds fewer than two people: there is no pair to compare.";
 inline constexpr const char* kAllVsAllHeader =
     "  s1,name 1,birthdate 1,e-mail 1,s2,name 2,birthdate 2,e-mail 2,All vs All - Power,Harmony,Power times "
     "Harmony";

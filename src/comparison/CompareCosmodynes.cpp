@@ -77,18 +77,17 @@ void StoreBatchResult(App& app, const BatchPair& pair, const ChartTotals& totals
   PrefixFields fields{pair.natalName,       pair.natalDate,   pair.natalEmail,   pair.secondPerson,
                       pair.secondPersonName, pair.diurnalDate, pair.diurnalEmail, fullDetails};
   int width = ResultLineWidth(fullDetails);
-  std::string prefix = FitPrefix(ResultPrefix(fields), width);
-  std::string scores = ScorePart(totals.power, totals.netHarmony, prefix.size(), width);
+  std::string prefix = ResultPrefix(fields);
 
   if (flags.DayListMode == 1) {
     AddToBatchTotals(s.Totals, totals.power, totals.netHarmony);
-    app.shell.Report.OutputLine = scores;
+    app.shell.Report.OutputLine = ScorePart(totals.power, totals.netHarmony, prefix.size(), width);
     return;
   }
   // A full list ends the run before this comparison adds anything.
   if (ResultListFull(s.Results)) throw ComparisonError(kResultListFullMessage);
   AddToBatchTotals(s.Totals, totals.power, totals.netHarmony);
-  StoreResultLine(s.Results, prefix + scores);
+  StoreResultLine(s.Results, ResultLineOf(prefix, totals.power, totals.netHarmony, width));
   if (flags.MagiSearchMode == 1) {
     app.shell.Report.OutputLine = SearchText(totals.power, totals.netHarmony);
     return;

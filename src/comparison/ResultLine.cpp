@@ -37,10 +37,6 @@ std::string ResultPrefix(const PrefixFields& f) {
   return prefix;
 }
 
-std::string FitPrefix(std::string_view prefix, int width) {
-  return std::string(prefix.substr(0, static_cast<std::size_t>(width)));
-}
-
 std::string HarmonyKeyField(double harmony) {
   std::string field = ScoreField(harmony);
   if (field.size() <= 7 ||
@@ -61,6 +57,10 @@ std::string ScorePart(double power, double harmony, std::size_t prefixLength, in
   part += ")   H =";
   part += HarmonyKeyField(harmony);
   return part;
+}
+
+std::string ResultLineOf(std::string_view prefix, double power, double harmony, int width) {
+  return std::string(prefix) + ScorePart(power, harmony, prefix.size(), width);
 }
 
 namespace {

@@ -44,9 +44,6 @@ std::string ResultPrefix(const PrefixFields& fields);
 // The column at which the scores start: 125 in full detail, else 80.
 inline int ResultLineWidth(bool fullDetails) { return fullDetails ? 125 : 80; }
 
-// The prefix cut to the width, so that the line and its sort key are always formed.
-std::string FitPrefix(std::string_view prefix, int width);
-
 // H right-aligned in 7 characters as the line's last field. Up to 9999.99 the field
 // is "#0.00" (8 characters from 1000 on, the last 7 still reading the whole value);
 // beyond that range on either side it is the whole number, so that the last 7
@@ -55,6 +52,11 @@ std::string HarmonyKeyField(double harmony);
 
 // Blanks up to the width, then "P =", P, "   (P*H = ", P x H, ")   H =" and H.
 std::string ScorePart(double power, double harmony, std::size_t prefixLength, int width);
+
+// The result list's line: the prefix, then the score part. A prefix longer than the
+// width is kept whole and the scores follow it directly, so that the line still names
+// both people and its last 7 characters still read H.
+std::string ResultLineOf(std::string_view prefix, double power, double harmony, int width);
 
 // Two blanks, the prefix without its outer blanks, three blanks, then P, H and P x H
 // by "0.00", separated by ",".

@@ -95,12 +95,15 @@ class DirectCharts {
         second_(people::BirthDataOf(app.inputD1.Birth())),
         filesOpen_(app.ephemeris) {}
 
-  // The person's chart with these birth data; nothing when the driver would refuse it.
+  // The person's chart with these birth data; nothing when the driver would refuse it:
+  // the checks of both windows first, then the ephemeris for the natal chart and for
+  // the second chart, in the driver's order.
   std::optional<chart::PersonChart> Natal(const common::BirthData& data) {
-    if (!SecondStands()) return std::nullopt;
+    if (!SecondPassesChecks()) return Refused("");
     if (chart::NatalChecksFail(data) || chart::PolarCheckFails(app_, data)) return Refused("");
     chart::PersonChart natal = chart::ComputePersonChart(app_.ephemeris, data, dateOrder_, houseSystem_, base_);
     if (!natal.ok) return Refused(natal.errorText);
+    if (!SecondComputes()) return Refused(secondError_);
     return natal;
   }
 
@@ -112,13 +115,22 @@ class DirectCharts {
   const std::string& LastError() const { return lastError_; }
 
  private:
-  bool SecondStands() {
+  bool SecondPassesChecks() {
     if (!secondChecked_) {
       secondChecked_ = true;
       secondRefused_ = chart::DiurnalChecksFail(second_) || chart::PolarCheckFails(app_, second_);
     }
-    if (secondRefused_) lastError_.clear();
     return !secondRefused_;
+  }
+  // Whether the ephemeris computes the second chart; its outcome does not depend on the
+  // natal chart, so it is asked once.
+  bool SecondComputes() {
+    if (!secondComputed_) {
+      chart::PersonChart second = chart::ComputePersonChart(app_.ephemeris, second_, dateOrder_, houseSystem_, base_);
+      secondComputed_ = second.ok;
+      secondError_ = second.errorText;
+    }
+    return *secondComputed_;
   }
   std::nullopt_t Refused(const std::string& error) {
     lastError_ = error;
@@ -132,6 +144,8 @@ class DirectCharts {
   common::BirthData second_;
   bool secondChecked_ = false;
   bool secondRefused_ = false;
+  std::optional<bool> secondComputed_;
+  std::string secondError_;
   std::string lastError_;
   chart::EphemerisFilesOpen filesOpen_;
 };
@@ -154,38 +168,54 @@ ScanDay DayOf(double julianDay, int dateOrder) {
           chart::FormatJulianDayAsDate(julianDay, dateOrder)};
 }
 
-// The person's date as typed, written back and computed again on every exit, so that
-// the charts and the natal window describe the birth again.
-class BirthDateKept {
+// The person's date and clock as typed, written back and computed again in batch mode
+// on every exit of a scan, so that the charts and the natal window describe the birth
+// again. The computation is silent: a refusal of the birth is not shown a second time.
+class TypedBirthKept {
  public:
-  explicit BirthDateKept(App& app)
+  explicit TypedBirthKept(App& app)
       : app_(app),
         month_(app.inputD.txtMonth.Text()),
         day_(app.inputD.txtDay.Text()),
-        year_(app.inputD.txtYear.Text()) {}
-  ~BirthDateKept() {
+        year_(app.inputD.txtYear.Text()),
+        hour_(app.inputD.txtBirthHour.Text()),
+        minute_(app.inputD.txtBirthMinute.Text()),
+        pm_(app.inputD.optPM.Value()) {}
+  ~TypedBirthKept() {
     try {
       Restore();
     } catch (...) {
     }
   }
-  BirthDateKept(const BirthDateKept&) = delete;
-  BirthDateKept& operator=(const BirthDateKept&) = delete;
+  TypedBirthKept(const TypedBirthKept&) = delete;
+  TypedBirthKept& operator=(const TypedBirthKept&) = delete;
 
-  void Restore() {
-    if (restored_) return;
-    restored_ = true;
+  // The typed texts back in the window; the birth's computation follows separately
+  // (Restore), so that a scan's own refusal can be shown in between.
+  void PutBack() {
+    if (putBack_) return;
+    putBack_ = true;
     people::NatalInputWindow& w = app_.inputD;
     w.txtMonth.SetText(month_);
     w.txtDay.SetText(day_);
     w.txtYear.SetText(year_);
+    w.txtBirthHour.SetText(hour_);
+    w.txtBirthMinute.SetText(minute_);
+    (pm_ ? w.optPM : w.optAM).SetValue(true);
+  }
+  void Restore() {
+    PutBack();
+    if (recomputed_) return;
+    recomputed_ = true;
     ComputeInBatch(app_);
   }
 
  private:
   App& app_;
-  std::string month_, day_, year_;
-  bool restored_ = false;
+  std::string month_, day_, year_, hour_, minute_;
+  bool pm_;
+  bool putBack_ = false;
+  bool recomputed_ = false;
 };
 
 class BestDaysScan {
@@ -258,7 +288,7 @@ bool BestDaysScan::ScoreDayDirect(const ScanDay& day) {
 void BestDaysScan::Run(int days) {
   shell::LongRun run(app_);
   shell::ProgressTee progress(run.Progress(), options_.progressTap);
-  BirthDateKept birthDate(app_);
+  TypedBirthKept birth(app_);
 
   app_.progressWindow.Show();
   app_.progressWindow.Picture2.canvas().Cls();
@@ -285,7 +315,7 @@ void BestDaysScan::Run(int days) {
       ++skipped_;
     }
   }
-  birthDate.Restore();
+  birth.Restore();
   app_.progressWindow.Unload();
 
   // The clipboard gets the copy of the last day scored, once.
@@ -323,14 +353,19 @@ class MinuteScan {
  public:
   MinuteScan(App& app, const ScanOptions& options) : app_(app), options_(options) {}
 
-  // False when the driver refused a minute: the scan then stopped there.
-  bool Run();
-  // The file's text: the header and one line a minute scored.
-  const std::string& FileText() const { return text_; }
+  // The scan, then the birth computed again and, when no minute was refused, the file
+  // written while the progress window is still up.
+  void Run();
 
  private:
   bool ThroughWindows(shell::ProgressSink& progress);
   bool Direct(shell::ProgressSink& progress);
+  // The engine arrays get the birth's scores, as a minute is scored, when its chart stands.
+  void ScoreTheBirth() {
+    if (app_.chart.InputErrorFlag != 0) return;
+    constexpr int kBothAngles = 2;
+    app_.cosmodynes.Results = RunCosmodynesEngine(app_.chart.NatalChart, NatalEngineOptions(app_, kBothAngles));
+  }
   void StoreRow(const CosmodynesResults& results, const common::ChartInput& natal) {
     AppendMinuteFileLine(text_, MinuteCosmodynesRow(results, natal));
   }
@@ -395,19 +430,30 @@ bool MinuteScan::Direct(shell::ProgressSink& progress) {
   }
   app_.chart.InputErrorFlag = refused ? 1 : 0;
   app_.chart.LastEphemerisError = refused ? charts.LastError() : std::string();
-  // The clock the minutes went through is put back by the caller either way.
   return !refused;
 }
 
-bool MinuteScan::Run() {
+// The minute file of the natal date, written into the program folder over a file of
+// the same name; the text of the box to show when it could not be written (empty when
+// it was).
+std::string WriteMinuteFile(App& app, const std::string& text) {
+  std::optional<common::CivilDate> date =
+      common::ReadDate(app.chart.NatalChartInput.DateText, static_cast<common::DateOrder>(app.shell.DateOrder));
+  if (!date) return kMinuteDateUnreadable;
+  const std::string name = MinuteFileName(date->day, date->month, date->year);
+  if (!common::WriteFileAtomically(app.ProgramFile(name), text)) {
+    return "The file " + app.ProgramFile(name).string() + " could not be written.";
+  }
+  return {};
+}
+
+void MinuteScan::Run() {
   shell::LongRun run(app_);
   shell::ProgressTee progress(run.Progress(), options_.progressTap);
   people::NatalInputWindow& w = app_.inputD;
   app_.progressWindow.Show();
   app_.progressWindow.Picture2.canvas().Cls();
-  const std::string hour = w.txtBirthHour.Text();
-  const std::string minute = w.txtBirthMinute.Text();
-  const bool pm = w.optPM.Value();
+  TypedBirthKept birth(app_);
   w.txtBirthHour.SetText("12");
   w.txtBirthMinute.SetText("0");
   w.optAM.SetValue(true);
@@ -419,25 +465,17 @@ bool MinuteScan::Run() {
   text_ = MinuteFileHeader() + "\r\n";
   text_.reserve(text_.size() * 2 * kMinutesPerDay);  // a row is well under twice the header
   bool done = options_.path == ScanPath::ThroughInputWindows ? ThroughWindows(progress) : Direct(progress);
+  birth.PutBack();
+  if (!done) {
+    app_.progressWindow.Unload();
+    ShowRefusal(app_);
+  }
+  birth.Restore();
+  ScoreTheBirth();
+  if (!done) return;
+  const std::string failure = WriteMinuteFile(app_, text_);
   app_.progressWindow.Unload();
-  w.txtBirthHour.SetText(hour);
-  w.txtBirthMinute.SetText(minute);
-  (pm ? w.optPM : w.optAM).SetValue(true);
-  return done;
-}
-
-void WriteMinuteFile(App& app, const std::string& text) {
-  std::optional<common::CivilDate> date =
-      common::ReadDate(app.chart.NatalChartInput.DateText, static_cast<common::DateOrder>(app.shell.DateOrder));
-  if (!date) {
-    ui::ShowMessage(app.platform, kMinuteDateUnreadable, ui::MsgIcon::Exclamation, "Warning!");
-    return;
-  }
-  const std::string name = MinuteFileName(date->day, date->month, date->year);
-  if (!common::WriteFileAtomically(app.ProgramFile(name), text)) {
-    ui::ShowMessage(app.platform, "The file " + app.ProgramFile(name).string() + " could not be written.",
-                    ui::MsgIcon::Exclamation, "Warning!");
-  }
+  if (!failure.empty()) ui::ShowMessage(app_.platform, failure, ui::MsgIcon::Exclamation, "Warning!");
 }
 
 }  // namespace
@@ -463,12 +501,7 @@ void RunBestDays(App& app, const ScanOptions& options) {
 void RunMinuteCosmodynes(App& app, const ScanOptions& options) {
   app.inputD1.Option3.SetValue(true);
   chart::HideInputAndEmptyReport(app);
-  MinuteScan scan(app, options);
-  if (scan.Run()) {
-    WriteMinuteFile(app, scan.FileText());
-  } else {
-    ShowRefusal(app);
-  }
+  MinuteScan(app, options).Run();
   app.inputD1.Option2.SetValue(true);
   app.mainWindow.mnuInputData.SetVisible(true);
   app.platform.SetPointer(ui::Pointer::Default);

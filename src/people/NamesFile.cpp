@@ -69,9 +69,15 @@ void ReadNamesFile(App& app, const std::string& text) {
   records.Clear();
   list.SetRedraw(false);
   common::FieldReader reader(text);
-  while (!reader.AtEnd()) {
+  // Blank lines after the last record end the list quietly; a record without a name
+  // also ends it, and is reported as damage (the file keeps it: a save copies it).
+  while (!reader.RestIsBlank()) {
     std::optional<std::string> name = reader.Next();
-    if (!name || name->empty()) break;
+    if (!name) break;
+    if (name->empty()) {
+      ui::ShowMessage(app.platform, kNamesFileError, ui::MsgIcon::Critical, "Error!");
+      break;
+    }
     std::vector<std::string> fields{*name};
     bool whole = true;
     for (int i = 1; i < kFieldsPerRecord && whole; ++i) {

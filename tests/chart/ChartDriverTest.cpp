@@ -195,6 +195,32 @@ TEST_F(ChartDriverTest, AnEphemerisRefusalIsReportedOnceAndTheInputComesBack) {
   EXPECT_EQ(platform.CurrentPointer(), ui::Pointer::Default);
 }
 
+TEST_F(ChartDriverTest, TheFirstMinutesOf1800AreRefusedWithTheSpanOfTheInstalledFiles) {
+  const std::string first =
+      "This date lies outside the installed ephemeris files (Debian's files cover 1 January 1800 01:20 UT to "
+      "31 December 2399 23:51 UT).\r\n";
+  people::NatalInputWindow& w = app->inputD;
+  w.txtMonth.SetText("1");
+  w.txtDay.SetText("1");
+  w.txtYear.SetText("1800");
+  w.txtTZ.SetText("0");
+  for (const char* hour : {"12", "1"}) {  // 0:00 and 1:00 A.M. UT
+    w.txtBirthHour.SetText(hour);
+    w.txtBirthMinute.SetText("0");
+    w.optAM.SetValue(true);
+    platform.ExpectMessage();
+    w.cmdOK.Press();
+    ASSERT_TRUE(platform.ScriptDone()) << hour;
+    const std::string& text = platform.messages.back().text;
+    ASSERT_TRUE(text.starts_with(first)) << text;
+    EXPECT_GT(text.size(), first.size()) << "the library's text follows on the next line";
+    EXPECT_EQ(app->chart.InputErrorFlag, 1);
+  }
+  w.txtBirthHour.SetText("2");
+  w.cmdOK.Press();
+  EXPECT_EQ(app->chart.InputErrorFlag, 0) << "from 1:20 UT the files cover the day";
+}
+
 TEST_F(ChartDriverTest, ADayBeyondTheMonthsEndIsTheDateItCarriesInto) {
   const struct {
     Birth natal, second;  // as typed

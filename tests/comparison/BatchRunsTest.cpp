@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chart/ColumnAlign.h"
+#include "common/Mask.h"
 #include "common/NumberText.h"
 #include "comparison/ResultLine.h"
 #include "people/InputWindows.h"
@@ -231,11 +232,14 @@ TEST_F(BatchRunsTest, InOneVsAllASkippedPairWritesNoHeader) {
   }
 }
 
-TEST_F(BatchRunsTest, AllVsAllWithNoPairThroughTheFiltersSaysSoWithoutABox) {
+TEST_F(BatchRunsTest, AllVsAllWithNoPairSaysWhyWithoutABox) {
   const struct {
     std::vector<Person> people;
     const char* sexes;
-  } cases[] = {{{kThree[0], kThree[1]}, "Same"}, {{kThree[0]}, "All"}, {{}, "All"}};
+    const char* line;
+  } cases[] = {{{kThree[0], kThree[1]}, "Same", comparison::kNoPairPassedTheFilters},
+               {{kThree[0]}, "All", comparison::kFewerThanTwoPeople},
+               {{}, "All", comparison::kFewerThanTwoPeople}};
   for (const auto& c : cases) {
     for (BatchPath path : kBothPaths) {
       app->mainWindow.mnuInputData.SetVisible(false);
@@ -244,13 +248,14 @@ TEST_F(BatchRunsTest, AllVsAllWithNoPairThroughTheFiltersSaysSoWithoutABox) {
       settings.sexes = c.sexes;
       Apply(*app, settings);
       AllVsAll(path);
-      EXPECT_EQ(Page(), (std::vector<std::string>{"", comparison::kAllVsAllHeader, "",
-                                                  comparison::kNoPairPassedTheFilters, ""}))
+      EXPECT_EQ(Page(), (std::vector<std::string>{"", comparison::kAllVsAllHeader, "", c.line, ""}))
           << c.people.size() << " " << PathName(path);
       EXPECT_TRUE(app->dataWindow.IsShown());
       EXPECT_TRUE(app->mainWindow.mnuInputData.Visible()) << "the way back to the input windows";
     }
   }
+  EXPECT_EQ(std::string(comparison::kFewerThanTwoPeople),
+            "  The names file holds fewer than two people: there is no pair to compare.");
 }
 
 TEST_F(BatchRunsTest, OneVsAllRefusesAFileOfOnePersonAndANameNotInTheFile) {
@@ -306,29 +311,66 @@ TEST_F(BatchRunsTest, TheNamesWindowButtonsStartTheRuns) {
   EXPECT_EQ(app->comparison.Results.ResultLineCount, 1) << "two lines, sorted";
 }
 
-TEST_F(BatchRunsTest, AFullReportBufferEndsTheRunKeepingWhatWasComputed) {
-  // 182 people give 32,942 ordered pairs, more lines than a buffer holds.
-  std::vector<std::string> names;
+// People for the limits: alternately men and women, born in 1960 or 1962 (or, every
+// fifth, 1975, which a years filter of 10 leaves out).
+std::vector<Person> ManyPeople(int count, std::vector<std::string>& names) {
+  names.clear();
+  for (int k = 0; k < count; ++k) names.push_back((k % 2 == 0 ? "m P" : "f P") + std::to_string(k));
   std::vector<Person> people;
-  for (int k = 0; k < 182; ++k) names.push_back((k % 2 == 0 ? "m P" : "f P") + std::to_string(k));
-  for (int k = 0; k < 182; ++k) {
-    people.push_back({names[static_cast<size_t>(k)].c_str(), k % 3 == 0 ? "05 Mar 1960" : "14 Jul 1962", "10.30",
-                      "A", "5", "074.00", "40.43", ""});
+  for (int k = 0; k < count; ++k) {
+    const char* date = k % 5 == 4 ? "02 Feb 1975" : (k % 3 == 0 ? "05 Mar 1960" : "14 Jul 1962");
+    people.push_back({names[static_cast<size_t>(k)].c_str(), date, "10.30", "A", "5", "074.00", "40.43", ""});
   }
-  UseNames(people);
+  return people;
+}
+
+TEST_F(BatchRunsTest, AtAFullReportAllVsAllEndsWithTheAveragesAndSaysHowManyPairs) {
+  // 225 people in ordered pairs: 50,400 candidate pairs, 34,200 of them within 10
+  // years, more lines than a buffer holds.
+  std::vector<std::string> names;
+  UseNames(ManyPeople(225, names));
   RunSettings settings;
   settings.orderedPairs = 1;
+  settings.years = "10";
   Apply(*app, settings);
-  platform.ExpectMessage(shell::kBufferFullMessage);
   AllVsAll();
-  EXPECT_EQ(platform.messages.back().title, "Error!");
+  EXPECT_TRUE(platform.messages.empty()) << platform.messages.front().text;
   const auto& report = app->shell.Report;
+  const int k = app->comparison.Results.ResultLineCount;
+  EXPECT_EQ(app->comparison.Totals.BatchPairCount, k);
+  EXPECT_GT(k, common::kMaxReportLines - 20);
   EXPECT_EQ(report.DataLineCount, report.PageLineCount);
-  EXPECT_EQ(app->comparison.Totals.BatchPairCount, app->comparison.Results.ResultLineCount);
-  EXPECT_EQ(report.DataLineCount, 3 + app->comparison.Results.ResultLineCount + 1) << "the header, the pairs, a blank";
-  EXPECT_GT(report.DataLineCount, common::kMaxReportLines - 6);
+  std::vector<std::string> page = Page();
+  ASSERT_EQ(page.size(), 3u + static_cast<size_t>(k) + 5) << "header, pairs, blank, averages, the full line, blank";
+  const comparison::BatchTotals& t = app->comparison.Totals;
+  EXPECT_EQ(page[page.size() - 4],
+            "  Average Harmony = " +
+                chart::PadSignedTo4(common::FormatNumber(t.BatchHarmonySum / t.BatchPairCount, "#0.00")));
+  EXPECT_TRUE(page[page.size() - 3].starts_with("  Average Power * Harmony = "));
+  EXPECT_EQ(page[page.size() - 2], "  The report is full: " + std::to_string(k) + " of 34200 pairs were compared.");
+  EXPECT_EQ(page.back(), "");
   EXPECT_TRUE(app->dataWindow.IsShown());
+  EXPECT_FALSE(app->progressWindow.IsLoaded());
   EXPECT_EQ(ReadFileBytes(folder.path() / "REPORTS" / "LASTPAGE.TXT").substr(0, 2), "\r\n");
+}
+
+TEST_F(BatchRunsTest, AtAFullReportOneVsAllEndsWithTheSortedListAndSaysHowManyPairs) {
+  // Each pair takes a page line and a line of the sorted list: 16,400 people fill a buffer.
+  std::vector<std::string> names;
+  UseNames(ManyPeople(16400, names));
+  Apply(*app, RunSettings{});
+  SelectName(*app, "m P0");
+  OneVsAll();
+  EXPECT_TRUE(platform.messages.empty()) << platform.messages.front().text;
+  const int k = app->comparison.Results.ResultLineCount + 1;  // the sorted list's own count is one less
+  EXPECT_GT(k, common::kMaxReportLines / 2 - 20);
+  std::vector<std::string> page = Page();
+  ASSERT_EQ(page.size(), 2u + 2 * static_cast<size_t>(k) + 5)
+      << "header, pairs, blank, blank, sorted pairs, blank, the full line, blank";
+  EXPECT_EQ(page[2u + static_cast<size_t>(k) + 1], "");
+  EXPECT_EQ(page[page.size() - 2], "  The report is full: " + std::to_string(k) + " of 16399 pairs were compared.");
+  EXPECT_EQ(page.back(), "");
+  EXPECT_TRUE(app->dataWindow.IsShown());
 }
 
 }  // namespace

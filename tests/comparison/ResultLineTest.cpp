@@ -66,14 +66,21 @@ TEST(ComparisonResultLineTest, AHarmonyBeyondTheFieldKeepsAReadableKey) {
   EXPECT_EQ(HarmonyKeyField(9999.99), " 9999.99");
 }
 
-TEST(ComparisonResultLineTest, ATooLongPrefixIsCutSoThatTheLineIsAlwaysFormed) {
-  std::string prefix = FitPrefix("  " + std::string(100, 'x'), 80);
-  EXPECT_EQ(prefix.size(), 80u);
-  std::string line = prefix + ScorePart(10, 2, prefix.size(), 80);
-  EXPECT_EQ(line.size(), 123u);
-  EXPECT_EQ(line.substr(80, 3), "P =");
-  EXPECT_DOUBLE_EQ(SortKey(line), 2);
-  EXPECT_EQ(FitPrefix("  short", 80), "  short");
+TEST(ComparisonResultLineTest, APrefixLongerThanTheWidthIsKeptWholeAndTheKeyStaysH) {
+  const std::string longName = "M " + std::string(198, 'x');
+  PrefixFields f{longName, "14 Mar 1960", "a@example.org", true, "F Jane Roe", "04 Jul 1985", "", true};
+  const std::string prefix = ResultPrefix(f);
+  ASSERT_GT(prefix.size(), 125u);
+  for (int width : {80, 125}) {
+    std::string line = ResultLineOf(prefix, 10, -2.5, width);
+    ASSERT_TRUE(line.starts_with(prefix)) << width;
+    EXPECT_NE(line.find("and F Jane (04 Jul 1985, )"), std::string::npos);
+    EXPECT_EQ(line.substr(prefix.size(), 3), "P =") << width;
+    EXPECT_DOUBLE_EQ(SortKey(line), -2.5) << width;
+  }
+  // A prefix that fits is padded to the width.
+  EXPECT_EQ(ResultLineOf("  short", 10, 2, 80).substr(7, 73), std::string(73, ' '));
+  EXPECT_EQ(ResultLineOf("  short", 10, 2, 80).substr(80, 3), "P =");
 }
 
 TEST(ComparisonResultLineTest, TheShortLineAndTheSearchText) {

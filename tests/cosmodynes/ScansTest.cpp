@@ -15,6 +15,7 @@
 #include "common/OptionSlots.h"
 #include "common/TextFile.h"
 #include "comparison/ResultLine.h"
+#include "cosmodynes/Engine.h"
 #include "cosmodynes/MinuteTable.h"
 #include "cosmodynes/Scans.h"
 #include "people/InputWindows.h"
@@ -22,6 +23,7 @@
 #include "shell/DataWindow.h"
 #include "shell/LongRun.h"
 #include "shell/MainWindow.h"
+#include "shell/SmallWindows.h"
 #include "support/EndState.h"
 #include "support/InputFixture.h"
 
@@ -42,6 +44,12 @@ constexpr Birth kLateBirth{"3", "14", "1960", "11", "30", false, "5", "74", "0",
 constexpr Birth kLastDays{"12", "22", "2099", "9", "15", true, "-1", "13", "24", true, "52", "31", false};
 // A second window the checks refuse (latitude degrees 95).
 constexpr Birth kBadSecond{"7", "4", "1985", "3", "15", false, "-1", "13", "24", true, "95", "31", false};
+// A second window that passes the checks but lies before the ephemeris files.
+constexpr Birth kYear500Second{"7", "4", "500", "3", "15", false, "-1", "13", "24", true, "52", "31", false};
+// A birth at 2:30 P.M.
+constexpr Birth kAfternoonBirth{"3", "14", "1960", "2", "30", false, "5", "74", "0", false, "40", "43", false};
+// A birth at 2:00 A.M. UT on the files' first day: the scan's first minutes lie before them.
+constexpr Birth kFirstDayOfTheFiles{"1", "1", "1800", "2", "0", true, "0", "0", "0", false, "51", "30", false};
 
 class ScansTest : public testing_support::InputTest {
  protected:
@@ -177,6 +185,69 @@ TEST_F(ScansTest, MinuteFileHasEveryMinuteOfTheBirthDate) {
   EXPECT_TRUE(app->inputD1.Option2.Value());
 }
 
+TEST_F(ScansTest, AfterTheMinuteScanTheReportsAreTheBirthsOnBothPaths) {
+  for (ScanPath path : {ScanPath::Direct, ScanPath::ThroughInputWindows}) {
+    Type(kAfternoonBirth);
+    chart::CalcNatalAndDiurnalCharts(*app);
+    const common::ChartSet birthChart = app->chart.NatalChart;
+    const common::ChartSet secondChart = app->chart.DiurnalChart;
+    cosmodynes::RunMinuteCosmodynes(*app, {path, nullptr});
+    EXPECT_FLOAT_EQ(app->chart.NatalChartInput.Time, 2.30f);
+    EXPECT_EQ(app->chart.NatalChartInput.AmPm, "P.M.");
+    EXPECT_EQ(app->chart.NatalChart.Longitudes, birthChart.Longitudes);
+    EXPECT_EQ(app->chart.NatalChart.Cusps, birthChart.Cusps);
+    EXPECT_EQ(app->chart.DiurnalChart.Longitudes, secondChart.Longitudes);
+    EXPECT_EQ(app->chart.InputErrorFlag, 0);
+    // The engine arrays hold the birth's scores, not those of 11:59 P.M.
+    cosmodynes::CosmodynesOptions bothAngles;
+    bothAngles.AnglesOption = 2;
+    bothAngles.UseChiron = app->inputD1.chkChiron.Value() == 1;
+    bothAngles.BeneficsMalefics = app->inputD1.chkCheck2.Value() == 1;
+    EXPECT_EQ(app->cosmodynes.Results.TotalPower, cosmodynes::RunCosmodynesEngine(birthChart, bothAngles).TotalPower);
+
+    // F2 reports the birth typed, as the natal window shows it.
+    app->mainWindow.mnuDataNatalData.UserClick();
+    EXPECT_NE(Page().find(" 2.30 P.M."), std::string::npos) << Page().substr(0, 300);
+    EXPECT_EQ(Page().find("11.59 P.M."), std::string::npos);
+    EXPECT_TRUE(app->inputD1.Option2.Value());
+  }
+}
+
+TEST_F(ScansTest, AScanStoppedAtARefusedMinuteStillComputesTheBirth) {
+  Type(kFirstDayOfTheFiles);
+  platform.ExpectMessage();  // the first minute's refusal, once
+  cosmodynes::RunMinuteCosmodynes(*app);
+  EXPECT_TRUE(platform.ScriptDone());
+  EXPECT_EQ(app->chart.InputErrorFlag, 0);
+  EXPECT_FLOAT_EQ(app->chart.NatalChartInput.Time, 2.00f);
+  EXPECT_EQ(app->chart.NatalChartInput.AmPm, "A.M.");
+  EXPECT_FALSE(std::filesystem::exists(MinuteFile("01011800_minute_cosmodynes.csv")));
+}
+
+TEST_F(ScansTest, ASecondChartBeforeTheFilesWritesNoMinuteFile) {
+  Type(testing_support::kNatalBirth, kYear500Second);
+  platform.ExpectMessage();  // the ephemeris's warning, once
+  cosmodynes::RunMinuteCosmodynes(*app);
+  EXPECT_TRUE(platform.ScriptDone());
+  EXPECT_FALSE(std::filesystem::exists(MinuteFile("03141960_minute_cosmodynes.csv")));
+  EXPECT_EQ(app->chart.InputErrorFlag, 1);
+  EXPECT_NE(app->chart.DiurnalChartInput.Year, 500);
+}
+
+TEST_F(ScansTest, TheProgressWindowStaysUpUntilTheMinuteFileIsWritten) {
+  Type(testing_support::kNatalBirth);
+  chart::CalcNatalAndDiurnalCharts(*app);
+  const auto file = MinuteFile("03141960_minute_cosmodynes.csv");
+  std::optional<bool> fileThereAtFirstUnload;
+  app->progressWindow.onUnload = [&](int&) {
+    if (!fileThereAtFirstUnload) fileThereAtFirstUnload = std::filesystem::exists(file);
+  };
+  app->mainWindow.mnuDataCosmodynesEveryMinute.UserClick();
+  ASSERT_TRUE(fileThereAtFirstUnload);
+  EXPECT_TRUE(*fileThereAtFirstUnload);
+  EXPECT_FALSE(app->progressWindow.IsShown());
+}
+
 TEST_F(ScansTest, ARefusedMinuteScanLeavesAnExistingFileAsItWas) {
   Type(testing_support::kNatalBirth, kBadSecond);
   const auto file = MinuteFile("03141960_minute_cosmodynes.csv");
@@ -225,6 +296,11 @@ std::vector<std::string> RunOnce(const BothWaysCase& c, ScanPath path) {
       state.push_back(entry.path().filename().string() + " = " + testing_support::ReadFileBytes(entry.path()));
     }
   }
+  // The library names the program folder, which differs from App to App.
+  const std::string path = folder.path().string();
+  for (std::string& line : state) {
+    for (std::size_t at; (at = line.find(path)) != std::string::npos;) line.replace(at, path.size(), "<folder>");
+  }
   return state;
 }
 
@@ -236,6 +312,10 @@ TEST(ScansBothWays, EndInTheSameStateByteForByte) {
       {"minutes, slot 211", testing_support::kNatalBirth, testing_support::kSecondBirth, 1, true, 0},
       {"minutes, late birth", kLateBirth, testing_support::kSecondBirth, 0, true, 0},
       {"minutes, a refused second window", testing_support::kNatalBirth, kBadSecond, 0, true, 1},
+      {"best days, second year 500", testing_support::kNatalBirth, kYear500Second, 0, false, 1},
+      {"minutes, second year 500", testing_support::kNatalBirth, kYear500Second, 0, true, 1},
+      {"minutes, the first minutes before the files", kFirstDayOfTheFiles, testing_support::kSecondBirth, 0, true,
+       1},
   };
   for (const auto& c : cases) {
     std::vector<std::string> direct = RunOnce(c, ScanPath::Direct);

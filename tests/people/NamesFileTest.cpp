@@ -60,10 +60,26 @@ TEST_F(NamesFileTest, ReadsEightFieldsARecordWhateverTheLines) {
   people::ReadNamesFile(*app, "M Bob,05 Mar 1960,9.05,P,5,122.25,40.43,\r\n\r\n");
   EXPECT_EQ(app->people.NameRecords.Count(), 1) << "a blank line at the end ends the list quietly";
 
+}
+
+TEST_F(NamesFileTest, ARecordWithoutANameIsReportedAndKeptInTheFile) {
+  const std::string file =
+      "M First,05 Mar 1960,9.05,P,5,122.25,40.43,\r\n"
+      ",05 Mar 1960,9.05,P,5,122.25,40.43,\r\n"
+      "M Late,05 Mar 1960,9.05,P,5,122.25,40.43,\r\n";
   app->names.NamesOnFile.Clear();
-  people::ReadNamesFile(
-      *app, ",05 Mar 1960,9.05,P,5,122.25,40.43,\r\nM Late,05 Mar 1960,9.05,P,5,122.25,40.43,\r\n");
-  EXPECT_EQ(app->people.NameRecords.Count(), 0) << "an empty name ends the list";
+  platform.ExpectMessage(people::kNamesFileError);
+  people::ReadNamesFile(*app, file);
+  EXPECT_TRUE(platform.ScriptDone());
+  EXPECT_EQ(platform.messages.back().title, "Error!");
+  EXPECT_EQ(Listed(), (std::vector<std::string>{"M First"})) << "the records before it stay listed";
+
+  // A save keeps the nameless record and every one after it.
+  Write("NAMES.FIL", file);
+  TypePerson("F New", false, false);
+  platform.ExpectMessage(people::kNamesFileError);  // the names window reads the file again
+  SaveInto("NAMES.FIL");
+  EXPECT_EQ(ReadFileBytes(folder.path() / "NAMES.FIL"), file + "F New,05 Mar 1960,9.05,P,5,122.25,40.43,a@b.c\r\n");
 }
 
 TEST_F(NamesFileTest, AShortLineShiftsTheRecordsAndTheEndIsReported) {

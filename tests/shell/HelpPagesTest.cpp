@@ -138,4 +138,45 @@ TEST(ShippedHelpPagesTest, AreSingleByteCrLfTextOfAtMost78Columns) {
   }
 }
 
+// A shipped page as running text: its lines joined, every run of blanks one blank.
+std::string RunningText(const char* file) {
+  std::string text;
+  for (char c : ReadFileBytes(Shipped(file))) {
+    if (c == '\r') continue;
+    if (c == '\n') c = ' ';
+    if (c == ' ' && (text.empty() || text.back() == ' ')) continue;
+    text += c;
+  }
+  return text;
+}
+
+TEST(ShippedHelpPagesTest, SayWhatTheProgramDoes) {
+  const struct {
+    const char* file;
+    const char* phrase;
+    bool said;
+  } cases[] = {
+      {"SHORTCUT.HLP", "mmddyyyy_minute_cosmodynes.csv (the birth date) into the program folder, replacing a file "
+                       "of the same birth date", true},
+      {"COSMODYN.HLP", "mmddyyyy_minute_cosmodynes.csv in the program folder", true},
+      {"KOUPLERA.HLP", "mmddyyyy_minute_cosmodynes.csv", true},
+      {"NAMES.HLP", "sorted by score, with the averages", false},
+      {"NAMES.HLP", "in file order, as compared, with the averages at the end (no sorted list)", true},
+      {"NAMES.HLP", "It leaves \"Display results >= +/-\" at 40", true},
+      {"NAMES.HLP", "by the sex letter and the first word of the name", true},
+      {"PARAMS.HLP", "A woman's Mars in the man's Sun sign", false},
+      {"PARAMS.HLP", "with the usual \"F\" and \"M\" names this box never holds", true},
+      {"PARAMS.HLP", "Venus-Mars conj conjunction, and the opposition too", true},
+      {"PARAMS.HLP", "Moon-Moon sextile or trine, never a conjunction", true},
+      {"PARAMS.HLP", "a composite body carries an \"A\" when its two positions", true},
+      {"PARAMS.HLP", "option 34 at 0, so any matched exclusion stops the criteria", true},
+      {"WHEELS.HLP", "Whatever latitude you type", false},
+      {"WHEELS.HLP", "99 and every latitude from 90 South (-90) to 90 North give the same wheel", true},
+      {"WHEELS.HLP", "The legend shows the latitude typed", true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RunningText(c.file).find(c.phrase) != std::string::npos, c.said) << c.file << ": " << c.phrase;
+  }
+}
+
 }  // namespace

@@ -19,6 +19,8 @@ constexpr double kListFontSize = 12;
 // margins at both sides, and the vertical scroll bar that a long list shows.
 constexpr double kTextMarginsTwips = 14 * ui::kTwipsPerPixelAt96Dpi;
 constexpr double kScrollBarTwips = 20 * ui::kTwipsPerPixelAt96Dpi;
+// What the title bar takes besides the caption: the window's icon and its buttons.
+constexpr double kTitleBarRoomTwips = 4 * 20 * ui::kTwipsPerPixelAt96Dpi;
 
 ui::Font ListFont() { return {common::kListGlyphFace, kListFontSize, false, false, false}; }
 
@@ -42,9 +44,9 @@ std::string WidestAspectListLine(ui::Platform& platform) {
 
 double AspectListWidth(ui::Platform& platform, const std::string& caption) {
   const ui::Font font = ListFont();
-  double text = std::max(platform.MeasureText(font, WidestAspectListLine(platform)).width,
-                         platform.MeasureText(font, caption).width);
-  return std::ceil(text + kTextMarginsTwips + kScrollBarTwips + ui::Form::kFrameWidthTwips);
+  double line = platform.MeasureText(font, WidestAspectListLine(platform)).width + kTextMarginsTwips + kScrollBarTwips;
+  double title = platform.MeasureText(font, caption).width + kTitleBarRoomTwips;
+  return std::ceil(std::max(line, title) + ui::Form::kFrameWidthTwips);
 }
 
 AspectListWindow::AspectListWindow(App& app) : ui::Form(app.desktop, "CWAspect"), Text1(*this, "Text1"), app_(app) {

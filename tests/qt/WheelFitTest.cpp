@@ -105,9 +105,10 @@ constexpr double kSharedHalfExtent = 225;
 // first window size).
 constexpr double kDigitGap = 1.6;
 
-// Overlapping cell pairs that the ring layout itself makes (a body run past its
-// house's last slot, the European layout's clamp at a house's end), by chart, wheel
-// type and ring, at the first window size. A rise is a fault of the shipped sizes.
+// Overlapping cell pairs of neighbouring bodies that the layout leaves (the stacks of
+// the narrow inner ring, a body run past its house's last slot, the European layout's
+// clamp at a house's end), by chart, wheel type and ring, at the first window size.
+// A rise is a fault of the shipped sizes.
 struct Recorded {
   const char* chart;
   int type;

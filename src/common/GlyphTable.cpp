@@ -61,7 +61,11 @@ std::string_view GlyphUtf8(unsigned char code) {
   return it == entries.end() ? std::string_view() : std::string_view(it->utf8);
 }
 
+bool IsGlyphFace(std::string_view face) { return face == kGlyphFace || face == kListGlyphFace; }
+
 double GlyphSizeFactor(unsigned char code) {
+  // The glyph face's conjunction is 8 pixels high at 12 points, its square 11.
+  if (code == AspectGlyphCode(2)) return 1.4;
   std::string_view text = GlyphUtf8(code);
   const auto& entries = GlyphEntries();
   auto it = std::find_if(entries.begin(), entries.end(), [code](const GlyphEntry& e) { return e.code == code; });

@@ -17,6 +17,13 @@ namespace common {
 
 // The face the glyph operations draw in (Debian's fonts-symbola).
 inline constexpr const char* kGlyphFace = "Symbola";
+// The face of the aspect list, a plain text box with one font: one whose conjunction
+// is as tall as its square and trine (the glyph face's conjunction is half their
+// size). The symbols it lacks are taken from the glyph face.
+inline constexpr const char* kListGlyphFace = "DejaVu Sans";
+
+// Whether the glyph table applies to text drawn in a face.
+bool IsGlyphFace(std::string_view face);
 
 // The glyph codes.
 constexpr int BodyGlyphCode(int body) { return 223 + body; }
@@ -31,8 +38,10 @@ struct GlyphEntry {
   bool isText;       // a short text standing in for a symbol Unicode lacks
 };
 
-// The type size, as a share of the glyph size, at which a code is drawn: two-letter
-// stand-ins are drawn smaller so that they take no more room than a symbol.
+// The type size, as a share of the glyph size, at which a code is drawn where every
+// symbol has its own size (the wheel and the printed grid): two-letter stand-ins are
+// drawn smaller so that they take no more room than a symbol, and the conjunction,
+// which the glyph face draws at half the size of the other aspects, larger.
 double GlyphSizeFactor(unsigned char code);
 
 // Every code the table maps, in code order.

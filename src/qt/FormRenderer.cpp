@@ -93,6 +93,7 @@ void FormRenderer::FormChanged(ui::Form& form, ui::Prop prop) {
     FormWindow& window = EnsureWindow(form);
     if (outOfDate_.erase(&form) > 0) window.SyncAll();
     window.setWindowModality(form.ShownModal() ? Qt::ApplicationModal : Qt::NonModal);
+    KeepInFrontOfOwner(form, window);
     if (!window.isVisible()) awaitingFirstPaint_.insert(&form);
     window.show();
     window.raise();
@@ -111,6 +112,15 @@ void FormRenderer::FormChanged(ui::Form& form, ui::Prop prop) {
     return;
   }
   window->SyncForm(prop);
+}
+
+void FormRenderer::KeepInFrontOfOwner(ui::Form& form, FormWindow& window) {
+  if (form.owner == nullptr) return;
+  FormWindow& owner = EnsureWindow(*form.owner);
+  owner.winId();  // both windows need their window-system windows for the link
+  window.winId();
+  if (window.windowHandle() != nullptr && window.windowHandle()->transientParent() != owner.windowHandle())
+    window.windowHandle()->setTransientParent(owner.windowHandle());
 }
 
 void FormRenderer::ControlChanged(ui::Control& control, ui::Prop prop) {

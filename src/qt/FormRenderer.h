@@ -53,6 +53,8 @@ class FormRenderer : public ui::Observer {
 
  private:
   FormWindow& EnsureWindow(ui::Form& form);
+  // Links a window with an owner to its owner's window, so that it stays in front of it.
+  void KeepInFrontOfOwner(ui::Form& form, FormWindow& window);
   void SyncTimers(ui::Form& form);
   void SyncTimer(ui::Timer& timer);
 

@@ -14,7 +14,7 @@ namespace qtfront {
 QString ToQt(const std::string& cp1252) { return QString::fromStdString(common::Cp1252ToUtf8(cp1252)); }
 
 QString TextFor(const ui::Font& font, const std::string& text) {
-  if (font.name == common::kGlyphFace) return QString::fromStdString(common::GlyphTextToUtf8(text));
+  if (common::IsGlyphFace(font.name)) return QString::fromStdString(common::GlyphTextToUtf8(text));
   return ToQt(text);
 }
 
@@ -97,6 +97,9 @@ QFont ToQtFont(const ui::Font& font) {
     // Set, not left open: a widget's font would take the window's condensed width.
     q.setStretch(QFont::Unstretched);
   }
+  // The list's face takes the symbols it lacks from the glyph face, not from whatever
+  // face the font configuration would pick.
+  if (font.name == common::kListGlyphFace) q.setFamilies({FaceFor(font.name), FaceFor(common::kGlyphFace)});
   q.setBold(font.bold);
   q.setItalic(font.italic);
   q.setUnderline(font.underline);

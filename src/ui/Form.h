@@ -129,6 +129,9 @@ class Form {
   bool resizable = true;
   bool controlBox = true;  // false: the user cannot close the window
   Color backColor = 0xF0F0F0;
+  // The window this one belongs to: the window system keeps it in front of its owner,
+  // also when the owner is clicked or drawn again (none: an independent window).
+  Form* owner = nullptr;
 
   // A fixed dialog frame without minimise and maximise buttons, not in the task bar.
   void MakeFixedDialog() {

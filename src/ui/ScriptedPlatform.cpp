@@ -191,6 +191,7 @@ bool ScriptedPlatform::FontAvailable(const std::string& faceName) {
 }
 
 TextExtent ScriptedPlatform::MeasureText(const Font& font, const std::string& text) {
+  if (measureText) return measureText(font, text);
   double points = font.size > 0 ? font.size : 8.25;
   return {static_cast<double>(text.size()) * points * 0.6 * 20, points * 1.2 * 20};
 }

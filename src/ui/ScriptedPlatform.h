@@ -65,6 +65,9 @@ class ScriptedPlatform : public Platform {
   // The printable area of a page in twips (8 by 10.5 inches); text on the page is
   // measured with the same fake metrics as on the screen.
   double printerPageWidthTwips = 11520;
+  // Measures text in place of the fake metrics when set (a test with a real font
+  // engine at hand).
+  std::function<TextExtent(const Font&, const std::string&)> measureText;
   double printerPageHeightTwips = 15120;
   std::vector<RenderedImage> renderedImages;
   bool imageWritesFail = false;

@@ -1,5 +1,8 @@
 #include "wheels/AspectListWindow.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/App.h"
 #include "common/GlyphTable.h"
 #include "shell/OptionsFiles.h"
@@ -12,7 +15,39 @@ namespace {
 
 constexpr double kListFontSize = 12;
 
+// What the text box takes of its width besides its text: its frame and the text's
+// margins at both sides, and the vertical scroll bar that a long list shows.
+constexpr double kTextMarginsTwips = 14 * ui::kTwipsPerPixelAt96Dpi;
+constexpr double kScrollBarTwips = 20 * ui::kTwipsPerPixelAt96Dpi;
+// What the title bar takes besides the caption: the window's icon and its buttons.
+constexpr double kTitleBarRoomTwips = 4 * 20 * ui::kTwipsPerPixelAt96Dpi;
+
+ui::Font ListFont() { return {common::kListGlyphFace, kListFontSize, false, false, false}; }
+
 }  // namespace
+
+std::string WidestAspectListLine(ui::Platform& platform) {
+  const ui::Font font = ListFont();
+  auto widest = [&](int first, int last) {
+    int code = first;
+    for (int c = first; c <= last; ++c) {
+      if (platform.MeasureText(font, std::string(1, static_cast<char>(c))).width >
+          platform.MeasureText(font, std::string(1, static_cast<char>(code))).width)
+        code = c;
+    }
+    return std::string(1, static_cast<char>(code));
+  };
+  const std::string body = widest(common::BodyGlyphCode(1), common::BodyGlyphCode(15));
+  const std::string aspect = widest(common::AspectGlyphCode(2), common::kContraParallelGlyphCode);
+  return "  " + body + " " + aspect + " " + body;
+}
+
+double AspectListWidth(ui::Platform& platform, const std::string& caption) {
+  const ui::Font font = ListFont();
+  double line = platform.MeasureText(font, WidestAspectListLine(platform)).width + kTextMarginsTwips + kScrollBarTwips;
+  double title = platform.MeasureText(font, caption).width + kTitleBarRoomTwips;
+  return std::ceil(std::max(line, title) + ui::Form::kFrameWidthTwips);
+}
 
 AspectListWindow::AspectListWindow(App& app) : ui::Form(app.desktop, "CWAspect"), Text1(*this, "Text1"), app_(app) {
   SetCaption("Aspects");
@@ -30,9 +65,13 @@ AspectListWindow::AspectListWindow(App& app) : ui::Form(app.desktop, "CWAspect")
 
 void AspectListWindow::Form_Load() {
   app_.platform.SetPointer(ui::Pointer::Hourglass);
+  // It describes the wheel: the wheel drawn again or clicked does not cover it.
+  owner = &app_.wheelsWindow;
+  // Its place and height are the design's; its width takes the widest line there can be.
+  SetWidth(AspectListWidth(app_.platform, Caption()));
   Show();
   Text1.SetText("");
-  Text1.SetFont({common::kGlyphFace, kListFontSize, false, false, false});
+  Text1.SetFont(ListFont());
   if (ReadOrbFileOrWarn(app_, "No aspects are listed.")) {
     FillAspectList();
   } else {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "ui/Form.h"
+#include "ui/Platform.h"
 #include "ui/TextBox.h"
 
 class App;
@@ -28,6 +29,12 @@ class AspectListWindow : public ui::Form {
 
   App& app_;
 };
+
+// The widest line the list can hold (a two-letter stand-in on both sides of a
+// two-letter aspect), in glyph codes, and the window's outer width in twips at which
+// that line and the caption fit beside the scroll bar, in the list's font.
+std::string WidestAspectListLine(ui::Platform& platform);
+double AspectListWidth(ui::Platform& platform, const std::string& caption);
 
 // Reads the orb file for an aspect procedure. When the file cannot be read or ends
 // before its last orb, shows a "Warning!" that names the file and says what is left

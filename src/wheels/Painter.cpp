@@ -391,7 +391,8 @@ void WheelPainter::LayoutBodyRing() {
   for (int i = 1; i <= 15; ++i) in.houses[static_cast<size_t>(i)] = HouseOf(current.HousePlacementText, i);
 
   placed_.fill(false);
-  for (const RingPlacement& body : LayoutRing(in)) {
+  lastRing_ = LayoutRing(in);
+  for (const RingPlacement& body : lastRing_) {
     w.WheelDisplayAngles[static_cast<size_t>(body.body)] = body.angle;
     if (body.body >= 1 && body.body <= 15) placed_[static_cast<size_t>(body.body)] = true;
     DrawLabelStack(body, body.house, outer);
@@ -484,20 +485,24 @@ void WheelPainter::DrawLabelStack(const RingPlacement& body, int h, bool outer) 
 
 // ---- The legends ----------------------------------------------------------------------
 
-void WheelPainter::DrawChartLegends() {
+void WheelPainter::DrawChartLegends() { DrawWindowLegends(box_, Slot(68)); }
+
+void WheelPainter::DrawHalfPageLegends(const ScaleBox& box) { DrawWindowLegends(box, Slot(78)); }
+
+void WheelPainter::DrawWindowLegends(const ScaleBox& box, float size) {
   const State& w = app_.wheels;
-  canvas_.font = ui::Font{kLegendFace, Slot(68) > 0 ? Slot(68) : 8.0, false};
+  canvas_.font = ui::Font{kLegendFace, size > 0 ? size : 8.0, false};
   canvas_.foreColor = common::PaletteColor(Slot(88));
   canvas_.fontTransparent = true;
-  MoveTo(box_.left + 10, box_.top);
+  MoveTo(box.left + 10, box.top);
   for (int i = 1; i <= 7; ++i) {
-    canvas_.currentX = box_.left + 10;
+    canvas_.currentX = box.left + 10;
     canvas_.Print(i < static_cast<int>(w.WheelLegendLines.size()) ? w.WheelLegendLines[static_cast<size_t>(i)] : "");
   }
   const std::string first = w.SecondWheelLegendLines.size() > 1 ? w.SecondWheelLegendLines[1] : std::string();
-  MoveTo(box_.left + 10, 8 * std::abs(canvas_.TextHeight(first)) + box_.bottom);
+  MoveTo(box.left + 10, 8 * std::abs(canvas_.TextHeight(first)) + box.bottom);
   for (int i = 1; i <= 7; ++i) {
-    canvas_.currentX = box_.left + 10;
+    canvas_.currentX = box.left + 10;
     canvas_.Print(i < static_cast<int>(w.SecondWheelLegendLines.size()) ? w.SecondWheelLegendLines[static_cast<size_t>(i)]
                                                                         : "");
   }

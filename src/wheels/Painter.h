@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "ui/Canvas.h"
 #include "wheels/Layout.h"
@@ -45,6 +46,10 @@ class WheelPainter {
   void LayoutBodyRing();
   void DrawChartLegends();
   void PrintChartLegends();
+  // The window's legends on the page of a half-page print whose picture was drawn in
+  // the box: in the page's own legend size (the printer's slot), measured on the page,
+  // not shrunk with the picture.
+  void DrawHalfPageLegends(const ScaleBox& box);
 
   // The glyph and digit operations: one character at the current position.
   void PrintGlyph(int code);
@@ -68,6 +73,8 @@ class WheelPainter {
   bool Placed(int body) const {
     return body >= 0 && body < static_cast<int>(placed_.size()) && placed_[static_cast<size_t>(body)];
   }
+  // The bodies of this painter's last ring layout, in the order their stacks were drawn.
+  const std::vector<RingPlacement>& LastRing() const { return lastRing_; }
 
  private:
   float Slot(int n) const;
@@ -79,6 +86,7 @@ class WheelPainter {
   // Measures a digit or glyph cell on one character with the given pads.
   void MeasureDigitCell(int code, int padWidthSlot, int padHeightSlot);
   void DrawLabelStack(const RingPlacement& body, int ringHouse, bool outer);
+  void DrawWindowLegends(const ScaleBox& box, float size);
   bool EuropeanSingle() const;
 
   App& app_;
@@ -90,6 +98,7 @@ class WheelPainter {
   double glyphSize_ = 10;
   bool bold_ = false;
   std::array<bool, 16> placed_{};
+  std::vector<RingPlacement> lastRing_;
 };
 
 // Seams of the aspect drawing, called by the dispatchers: the aspect lines of a

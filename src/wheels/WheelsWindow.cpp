@@ -222,6 +222,8 @@ void WheelsWindow::PrintHalfPage() {
   if (!job) return;
   ui::Canvas& page = job->Page();
   ReplayAtTopOfPage(image.Commands(), width, page);
+  WheelPainter legends(app_, page, false);
+  legends.DrawHalfPageLegends(painter.Box());
   ui::PrintOutcome outcome = job->EndDocument();
   if (!outcome.printed) ui::ShowMessage(app_.platform, kPrintFailed, ui::MsgIcon::Exclamation, "Warning!");
 }
@@ -273,6 +275,7 @@ void ReplayAtTopOfPage(const std::vector<ui::DrawCommand>& commands, double sour
       }
       page.fillSolid = false;
     } else if (const auto* t = std::get_if<ui::DrawText>(&command)) {
+      if (t->font.name == kLegendFace) continue;
       ui::Font font = t->font;
       font.size *= typeScale;
       page.font = font;

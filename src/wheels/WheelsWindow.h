@@ -47,7 +47,8 @@ class WheelsWindow : public ui::Form {
 
 // The window's drawing replayed at the top of a page: the same picture scaled to the
 // page's width (type sizes with it), from a drawing made on a client area of
-// sourceWidth x sourceHeight twips.
+// sourceWidth x sourceHeight twips. The legends' text is left out: scaled with the
+// picture it would shrink to a few points, so the caller writes it in the page's size.
 void ReplayAtTopOfPage(const std::vector<ui::DrawCommand>& commands, double sourceWidthTwips, ui::Canvas& page);
 
 // The seam of the aspect list window, which the Aspects command and a new orb file

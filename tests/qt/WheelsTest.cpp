@@ -9,12 +9,16 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QWindow>
 #include <QRawFont>
 #include <QTest>
 #include <cmath>
 #include <filesystem>
 
 #include "chart/HousePlacement.h"
+#include "common/AspectCodes.h"
 #include "common/GlyphTable.h"
 #include "qt/Drawing.h"
 #include "qt/FormRenderer.h"
@@ -223,8 +227,84 @@ TEST_F(WheelPictureTest, TheAspectListShowsTheGlyphTablesCharacters) {
   for (size_t at = codes.find("\r\n"); at != std::string::npos; at = codes.find("\r\n", at)) codes.erase(at, 1);
   EXPECT_EQ(edit->toPlainText(), QString::fromStdString(common::GlyphTextToUtf8(codes)));
   EXPECT_TRUE(edit->toPlainText().contains(QString::fromUtf8("\u2609"))) << "the Sun's glyph, not the letter a-grave";
-  EXPECT_EQ(edit->font().family(), QString::fromLatin1(common::kGlyphFace));
+  EXPECT_EQ(edit->font().family(), QString::fromLatin1(common::kListGlyphFace));
   EXPECT_TRUE(edit->isReadOnly());
+}
+
+// The rows of an image that hold ink (a pixel darker than the background), between
+// two columns.
+int InkHeight(const QImage& image, int fromX, int toX) {
+  int top = -1, bottom = -1;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = fromX; x < toX && x < image.width(); ++x) {
+      if (qGray(image.pixel(x, y)) < 128) {
+        if (top < 0) top = y;
+        bottom = y;
+        break;
+      }
+    }
+  }
+  return top < 0 ? 0 : bottom - top + 1;
+}
+
+TEST_F(WheelPictureTest, TheAspectListFitsItsWidestLineStaysInFrontAndShowsATallConjunction) {
+  platform.measureText = [](const ui::Font& font, const std::string& text) {
+    QFontMetricsF metrics(qtfront::ToQtFont(font));
+    double twips = qtfront::TwipsPerPixel();
+    return ui::TextExtent{metrics.horizontalAdvance(qtfront::TextFor(font, text)) * twips, metrics.height() * twips};
+  };
+  qtfront::FormRenderer renderer(app->desktop);
+  app->shell.OrbFilePath = app->ProgramFile("NATAL.ORB").string();
+  wheels::SingleNatalWheelCommand(*app);
+  app->wheelsWindow.mnuAspects.UserClick();
+  QApplication::processEvents();
+  qtfront::FormWindow* window = renderer.WindowOf(app->aspectList);
+  qtfront::FormWindow* wheel = renderer.WindowOf(app->wheelsWindow);
+  ASSERT_NE(window, nullptr);
+  ASSERT_NE(wheel, nullptr);
+  auto* edit = qobject_cast<QPlainTextEdit*>(window->WidgetOf(app->aspectList.Text1));
+  ASSERT_NE(edit, nullptr);
+
+  // The window system keeps the list in front of the wheel, also when the wheel is
+  // drawn again or clicked.
+  ASSERT_NE(window->windowHandle(), nullptr);
+  EXPECT_EQ(window->windowHandle()->transientParent(), wheel->windowHandle());
+  app->wheelsWindow.mnuCTEuropean.UserClick();
+  QApplication::processEvents();
+  EXPECT_EQ(window->windowHandle()->transientParent(), wheel->windowHandle());
+
+  // The widest line there can be, and the caption, fit beside the scroll bar.
+  std::string widest;
+  QFontMetricsF metrics(edit->font());
+  for (int a = common::BodyGlyphCode(1); a <= common::BodyGlyphCode(15); ++a) {
+    for (int c = common::AspectGlyphCode(2); c <= common::kContraParallelGlyphCode; ++c) {
+      std::string line = {' ', ' ', static_cast<char>(a), ' ', static_cast<char>(c), ' ', static_cast<char>(a)};
+      if (widest.empty() || metrics.horizontalAdvance(qtfront::TextFor(app->aspectList.Text1.GetFont(), line)) >
+                                metrics.horizontalAdvance(qtfront::TextFor(app->aspectList.Text1.GetFont(), widest)))
+        widest = line;
+    }
+  }
+  app->aspectList.Text1.SetText("\r\n" + widest + "\r\n" + widest + "\r\n");
+  edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);  // as a long list shows it
+  QApplication::processEvents();
+  const QString line = qtfront::TextFor(app->aspectList.Text1.GetFont(), widest);
+  const double margins = 2 * edit->document()->documentMargin();
+  EXPECT_LE(metrics.horizontalAdvance(line) + margins, edit->viewport()->width()) << line.toStdString();
+  EXPECT_LE(metrics.horizontalAdvance(QString::fromLatin1("Aspects")) + margins, edit->viewport()->width());
+  EXPECT_EQ(edit->horizontalScrollBar()->maximum(), 0) << "no sideways scroll bar";
+
+  // In the list's face the conjunction is as tall as the square, at the list's size.
+  auto picture = [&](int aspect) {
+    std::string codes = std::string(1, static_cast<char>(common::AspectGlyphCode(aspect)));
+    app->aspectList.Text1.SetText(codes);
+    QApplication::processEvents();
+    return edit->viewport()->grab().toImage();
+  };
+  const QImage conjunction = picture(AspectCode::Conjunction);
+  const QImage square = picture(AspectCode::Square);
+  const int width = edit->viewport()->width();
+  EXPECT_GE(InkHeight(conjunction, 0, width), InkHeight(square, 0, width) - 1) << "as tall, to a pixel of smoothing";
+  EXPECT_GT(InkHeight(square, 0, width), 8);
 }
 
 }  // namespace

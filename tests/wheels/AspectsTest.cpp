@@ -393,11 +393,16 @@ TEST_F(AspectTest, ThePrintedGridOfADualWheelIsASquareWithChartOneInTheColumns) 
   for (int c = 1; c <= 16; ++c)
     EXPECT_NE(FindLine(page, right - (c - 1) * cw, y0 - ch, right - (c - 1) * cw, y0 - 16 * ch), nullptr) << c;
   const double bottom = y0 - 16 * ch;
+  // The conjunction, drawn larger than the other aspects, stands as much higher as
+  // its text is taller, so that it stays in the middle of its cell.
+  const double conjunctionSize = size * common::GlyphSizeFactor(common::AspectGlyphCode(2));
+  ASSERT_GT(conjunctionSize, size);
+  const double raised = 0.6 * (m.Height(conjunctionSize) - th);
   auto sunSun = [&](const std::vector<ui::DrawCommand>& drawing) {
     auto conj = GlyphsOf(drawing, common::AspectGlyphCode(2));
     return std::any_of(conj.begin(), conj.end(), [&](auto& g) {
-      return std::abs(g.x - (left + cw + tw / 3)) < 1e-6 && std::abs(g.y - (bottom + ch - th / 4)) < 1e-6 &&
-             g.color == common::PaletteColor(7);
+      return std::abs(g.x - (left + cw + tw / 3)) < 1e-6 && std::abs(g.y - (bottom + ch - th / 4 + raised)) < 1e-6 &&
+             g.color == common::PaletteColor(7) && std::abs(g.font.size - conjunctionSize) < 1e-9;
     });
   };
   EXPECT_TRUE(sunSun(page)) << "the bottom left cell";
@@ -593,8 +598,9 @@ TEST_F(AspectTest, TheAspectsMenuOpensTheListAndANewWheelClosesIt) {
   EXPECT_FALSE(list.minButton);
   EXPECT_EQ(list.Geometry().left, 60);
   EXPECT_EQ(list.Geometry().top, 1350);
-  EXPECT_EQ(list.Text1.GetFont().name, common::kGlyphFace);
+  EXPECT_EQ(list.Text1.GetFont().name, common::kListGlyphFace);
   EXPECT_EQ(list.Text1.GetFont().size, 12);
+  EXPECT_EQ(list.Geometry().width, wheels::AspectListWidth(platform, "Aspects")) << "the widest line's width";
   EXPECT_TRUE(list.Text1.Locked());
   auto lines = Lines(list.Text1.Text());
   ASSERT_FALSE(lines.empty());

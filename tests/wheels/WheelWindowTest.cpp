@@ -366,6 +366,19 @@ TEST_F(WheelTest, HalfPageIsTheWhiteWindowImageAcrossTheTopOfThePage) {
   auto lines = All<ui::DrawCircle>(page);
   EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](auto& c) { return c.pie && c.color == ui::kBlack; }))
       << "black house lines";
+  // The legends at the page's own legend size, one line below the other, not shrunk
+  // with the picture: fourteen lines, the first at the picture's top left.
+  SetOption(78, 10);
+  platform.ExpectMessage("", ui::MsgAnswer::No);
+  app->wheelsWindow.mnuPrintChartwheel.UserClick();
+  auto legends = Texts(platform.printJobs.back().drawings[0], wheels::kLegendFace);
+  ASSERT_EQ(legends.size(), 14u);
+  for (const auto& t : legends) EXPECT_EQ(t.font.size, 10) << t.text;
+  EXPECT_EQ(legends[0].text, "Ann - natal");
+  EXPECT_DOUBLE_EQ(legends[0].x, -k + 10);
+  EXPECT_NEAR(legends[0].y, k * height / width, 1e-9);
+  const double lineHeight = 10 * 1.2 * 20 * s.width / platform.printerPageWidthTwips;
+  EXPECT_NEAR(legends[0].y - legends[1].y, lineHeight, 1e-6) << "measured on the page";
   // Afterwards the window is drawn in its own colours again.
   EXPECT_EQ(All<ui::DrawBox>(Drawn())[0].fillColor, common::PaletteColor(1));
 }

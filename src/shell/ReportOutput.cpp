@@ -1,5 +1,6 @@
 #include "shell/ReportOutput.h"
 
+#include <filesystem>
 #include <new>
 #include <utility>
 
@@ -57,9 +58,17 @@ void ShowOutputPage(App& app) {
     text += *line;
     text += "\r\n";
   }
-  // The page file is what the Data window shows; when it cannot be written the
-  // page is still shown from the buffer, which holds the same text.
-  static_cast<void>(common::WriteTextFileBytes(app.ProgramFile("REPORTS\\LASTPAGE.TXT"), text));
+  // The page file is what the Data window shows; when it cannot be written the old
+  // file stays whole, the user is told once, and the page is still shown from the
+  // buffer, which holds the same text.
+  const std::filesystem::path pageFile = app.ProgramFile("REPORTS\\LASTPAGE.TXT");
+  if (common::WriteFileAtomically(pageFile, text)) {
+    app.shell.LastPageWriteWarned = false;
+  } else if (!app.shell.LastPageWriteWarned) {
+    app.shell.LastPageWriteWarned = true;
+    ui::ShowMessage(app.platform, "The file " + pageFile.string() + " could not be written.",
+                    ui::MsgIcon::Exclamation, "Warning!");
+  }
   window.RichText1.SetText(std::move(text));
   window.Show();
   window.SetCaption(app.shell.CaptionPrefix + "Data");

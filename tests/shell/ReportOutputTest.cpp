@@ -160,6 +160,7 @@ TEST_F(ReportOutputTest, AFullDiskKeepsTheOldPageFileAndWarnsOnceUntilAWriteSucc
   const std::string warning = "The file " + PageFile().string() + " could not be written.";
   platform.ExpectMessage(warning);
   showPage("second page");
+  ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(platform.messages.back().title, "Warning!");
   EXPECT_EQ(ReadFileBytes(PageFile()), first) << "the old page file stays whole";
   EXPECT_EQ(app->dataWindow.RichText1.Text(), "second page\r\n\r\n\r\n") << "the page is shown all the same";

@@ -59,19 +59,20 @@ void ShowOutputPage(App& app) {
     text += "\r\n";
   }
   // The page file is what the Data window shows; when it cannot be written the old
-  // file stays whole, the user is told once, and the page is still shown from the
-  // buffer, which holds the same text.
+  // file stays whole, the page is still shown from the buffer, which holds the same
+  // text, and the user is told once.
   const std::filesystem::path pageFile = app.ProgramFile("REPORTS\\LASTPAGE.TXT");
-  if (common::WriteFileAtomically(pageFile, text)) {
+  const bool written = common::WriteFileAtomically(pageFile, text);
+  window.RichText1.SetText(std::move(text));
+  window.Show();
+  window.SetCaption(app.shell.CaptionPrefix + "Data");
+  if (written) {
     app.shell.LastPageWriteWarned = false;
   } else if (!app.shell.LastPageWriteWarned) {
     app.shell.LastPageWriteWarned = true;
     ui::ShowMessage(app.platform, "The file " + pageFile.string() + " could not be written.",
                     ui::MsgIcon::Exclamation, "Warning!");
   }
-  window.RichText1.SetText(std::move(text));
-  window.Show();
-  window.SetCaption(app.shell.CaptionPrefix + "Data");
 }
 
 }  // namespace shell

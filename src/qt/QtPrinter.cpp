@@ -89,22 +89,18 @@ void QtPrintJob::RemoveTemporaryFile() {
 }
 
 bool QtPrintJob::FinishFile() {
-  // The writer does not report a write that failed (a full disk): the file on the
-  // disk must be whole, that is reach the end-of-file mark a PDF writer puts last.
-  bool whole = false;
-  {
-    const QByteArray path = QFile::encodeName(tempPath_);
-    int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-    whole = fd >= 0 && ::fsync(fd) == 0;  // the disk's blocks are there, not only the cache's
-    if (fd >= 0) ::close(fd);
-    QFile file(tempPath_);
-    constexpr qint64 kTail = 64;
-    if (whole && file.open(QIODevice::ReadOnly) && file.size() > kTail && file.seek(file.size() - kTail)) {
-      whole = file.read(kTail).trimmed().endsWith("%%EOF");
-    } else {
-      whole = false;
-    }
-  }
+  // The PDF writer does not report a write that failed (a full disk), so the file
+  // itself is checked: on the disk, not only in its cache, and reaching the
+  // end-of-file mark that the writer puts last.
+  const QByteArray path = QFile::encodeName(tempPath_);
+  const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+  bool whole = fd >= 0 && ::fsync(fd) == 0;
+  if (fd >= 0) ::close(fd);
+  constexpr qint64 kTail = 64;
+  QFile file(tempPath_);
+  whole = whole && file.open(QIODevice::ReadOnly) && file.size() > kTail && file.seek(file.size() - kTail) &&
+          file.read(kTail).trimmed().endsWith("%%EOF");
+  file.close();
   // Another printout may have taken the name meanwhile.
   if (whole && QFileInfo::exists(filePath_)) filePath_ = NewPrintoutFileName(QFileInfo(filePath_).path());
   if (whole && QFile::rename(tempPath_, filePath_)) {

@@ -73,7 +73,7 @@ Font FontFittingLines(const PrintJob& job, Font font, const std::vector<std::str
 // A print that did not start: the folder that cannot be written, or the printer.
 void TellPrintNotStarted(Platform& platform, const PrintRequest& request, const PrintStart& start);
 // A finished print: nothing for a printer; the file it was saved as when there is no
-// printer; a warning naming the file or the printer when it could not be finished.
+// printer; a warning, naming the file, when it could not be finished.
 void TellPrintOutcome(Platform& platform, const PrintOutcome& outcome);
 
 }  // namespace ui

@@ -3,6 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "common/OptionBounds.h"
+
 namespace common {
 
 namespace {
@@ -15,11 +17,9 @@ constexpr std::array<std::uint32_t, 16> kPaletteRgb = {
 }  // namespace
 
 int PaletteIndex(double colourNumber) {
-  if (!std::isfinite(colourNumber)) return 0;
-  double whole = std::nearbyint(colourNumber);
-  double reduced = std::fmod(whole, 16.0);
-  int n = static_cast<int>(reduced);
-  return ((n % 16) + 16) % 16;
+  // The remainder of a value that is no number, or infinite, is NaN: colour 0.
+  int n = WholeOptionValue(std::fmod(std::nearbyint(colourNumber), 16.0), -15, 15);
+  return (n + 16) % 16;
 }
 
 PaletteRgb PaletteColor(double colourNumber) {

@@ -19,6 +19,7 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "qt/Drawing.h"
 #include "qt/FormRenderer.h"
@@ -199,11 +200,11 @@ std::optional<std::filesystem::path> QtPlatform::SaveFileDialog(const ui::SaveFi
   return PathFromQt(dialog.selectedFiles().first());
 }
 
-std::unique_ptr<ui::PrintJob> QtPlatform::StartPrintJob(const ui::PrintRequest& request) {
+ui::PrintStart QtPlatform::StartPrintJob(const ui::PrintRequest& request) {
   bool toFile = printToFile_ || QPrinterInfo::availablePrinters().isEmpty();
   auto job = std::make_unique<QtPrintJob>(request, toFile);
-  if (!job->Started()) return nullptr;
-  return job;
+  if (!job->Started()) return {nullptr, job->FolderUnwritable()};
+  return {std::move(job)};
 }
 
 bool QtPlatform::RenderDrawingToImage(const std::vector<ui::DrawCommand>& commands, int widthPx, int heightPx,

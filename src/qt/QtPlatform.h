@@ -39,7 +39,7 @@ class QtPlatform : public ui::Platform {
   std::optional<std::filesystem::path> SaveFileDialog(const ui::SaveFileRequest& request) override;
   // The default printer, or a PDF file when the desktop has none (or when printing
   // to a file was asked for).
-  std::unique_ptr<ui::PrintJob> StartPrintJob(const ui::PrintRequest& request) override;
+  ui::PrintStart StartPrintJob(const ui::PrintRequest& request) override;
   void SetPrintToFile(bool toFile) { printToFile_ = toFile; }
   bool RenderDrawingToImage(const std::vector<ui::DrawCommand>& commands, int widthPx, int heightPx,
                             ui::Color background, const std::filesystem::path& file) override;

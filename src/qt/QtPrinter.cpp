@@ -1,11 +1,16 @@
 #include "qt/QtPrinter.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRandomGenerator>
 #include <cmath>
 #include <utility>
 #include <variant>
@@ -41,10 +46,15 @@ QtPrintJob::QtPrintJob(const ui::PrintRequest& request, bool toFile)
     : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
   printer_->setDocName(ToQt(request.documentName));
   if (toFile) {
-    QDir().mkpath(PathToQt(request.fileFolder));
-    filePath_ = NewPrintoutFileName(PathToQt(request.fileFolder));
+    const QString folder = PathToQt(request.fileFolder);
+    filePath_ = NewPrintoutFileName(folder);
+    if (!QDir().mkpath(folder) || !CreateTemporaryFile()) {
+      folderUnwritable_ = true;
+      page_ = std::make_unique<PageCanvas>(*this, QSizeF());
+      return;
+    }
     printer_->setOutputFormat(QPrinter::PdfFormat);
-    printer_->setOutputFileName(filePath_);
+    printer_->setOutputFileName(tempPath_);
   } else {
     printer_->setPrinterName(QPrinterInfo::defaultPrinter().printerName());
   }
@@ -53,10 +63,52 @@ QtPrintJob::QtPrintJob(const ui::PrintRequest& request, bool toFile)
   started_ = printer_->isValid() && painter_.begin(printer_.get());
   page_ = std::make_unique<PageCanvas>(*this, started_ ? QSizeF(painter_.viewport().size()) : QSizeF());
   if (started_) SetFont({"Courier New", 10, false, false, false});
+  if (!started_) RemoveTemporaryFile();
 }
 
 QtPrintJob::~QtPrintJob() {
   if (started_ && !ended_) painter_.end();
+  RemoveTemporaryFile();  // a job given up before its end leaves no file
+}
+
+bool QtPrintJob::CreateTemporaryFile() {
+  for (int attempt = 0; attempt < 16; ++attempt) {
+    tempPath_ = filePath_ + "." + QString::number(QRandomGenerator::global()->generate(), 16) + ".tmp";
+    QFile file(tempPath_);
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return true;
+    if (!file.exists()) break;  // not a name taken: the folder refuses new files
+  }
+  tempPath_.clear();
+  return false;
+}
+
+void QtPrintJob::RemoveTemporaryFile() {
+  if (tempPath_.isEmpty()) return;
+  QFile::remove(tempPath_);
+  tempPath_.clear();
+}
+
+bool QtPrintJob::FinishFile() {
+  // The PDF writer does not report a write that failed (a full disk), so the file
+  // itself is checked: on the disk, not only in its cache, and reaching the
+  // end-of-file mark that the writer puts last.
+  const QByteArray path = QFile::encodeName(tempPath_);
+  const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+  bool whole = fd >= 0 && ::fsync(fd) == 0;
+  if (fd >= 0) ::close(fd);
+  constexpr qint64 kTail = 64;
+  QFile file(tempPath_);
+  whole = whole && file.open(QIODevice::ReadOnly) && file.size() > kTail && file.seek(file.size() - kTail) &&
+          file.read(kTail).trimmed().endsWith("%%EOF");
+  file.close();
+  // Another printout may have taken the name meanwhile.
+  if (whole && QFileInfo::exists(filePath_)) filePath_ = NewPrintoutFileName(QFileInfo(filePath_).path());
+  if (whole && QFile::rename(tempPath_, filePath_)) {
+    tempPath_.clear();
+    return true;
+  }
+  RemoveTemporaryFile();
+  return false;
 }
 
 void QtPrintJob::SetFont(const ui::Font& font) {
@@ -103,6 +155,7 @@ ui::PrintOutcome QtPrintJob::EndDocument() {
   ended_ = true;
   outcome.printed = painter_.end();
   outcome.toFile = !filePath_.isEmpty();
+  if (outcome.toFile) outcome.printed = FinishFile() && outcome.printed;
   outcome.destination =
       outcome.toFile ? FromQt(QDir::toNativeSeparators(filePath_)) : FromQt(printer_->printerName());
   return outcome;

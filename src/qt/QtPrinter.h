@@ -1,6 +1,8 @@
 #pragma once
 // Print jobs through Qt: the desktop's default printer, or a PDF file when the
-// desktop has no printer. Lines and the page canvas draw with the same painter.
+// desktop has no printer. Lines and the page canvas draw with the same painter. A PDF
+// file is written under a temporary name beside it and takes its own name only once
+// it is whole, so that a full disk never leaves a printout that looks saved.
 
 #include <QFont>
 #include <QPainter>
@@ -22,6 +24,8 @@ class QtPrintJob : public ui::PrintJob {
 
   // Whether the printer (or the file) could be opened.
   bool Started() const { return started_; }
+  // Without a printer: the folder of the file could not be created or written.
+  bool FolderUnwritable() const { return folderUnwritable_; }
 
   void SetFont(const ui::Font& font) override;
   void PrintLine(const std::string& text) override;
@@ -35,6 +39,8 @@ class QtPrintJob : public ui::PrintJob {
 
   double FontPointSize() const { return font_.pointSizeF(); }
   const QString& FilePath() const { return filePath_; }
+  // The file the PDF is written to until it is finished (empty once it is gone).
+  const QString& TemporaryPath() const { return tempPath_; }
 
   // The margin kept on every side of a page.
   static constexpr double kMarginPoints = 36;  // half an inch
@@ -46,6 +52,12 @@ class QtPrintJob : public ui::PrintJob {
   // only when something is drawn on it, so that breaks and blank lines at the end of
   // a printout leave no empty page behind.
   void ReachCurrentPage();
+  // Creates the temporary file beside filePath_ under a name no file has yet.
+  bool CreateTemporaryFile();
+  // Checks that the temporary file holds a whole PDF and gives it its own name;
+  // false, and the temporary file removed, when it does not.
+  bool FinishFile();
+  void RemoveTemporaryFile();
 
   std::unique_ptr<QPrinter> printer_;
   QPainter painter_;
@@ -54,6 +66,8 @@ class QtPrintJob : public ui::PrintJob {
   int currentPage_ = 0;  // the page the next line or drawing goes on
   QFont font_;
   QString filePath_;
+  QString tempPath_;
+  bool folderUnwritable_ = false;
   bool started_ = false;
   bool ended_ = false;
   double lineHeight_ = 1;

@@ -1,11 +1,13 @@
 #include "shell/PrintWindow.h"
 
 #include <cmath>
+#include <limits>
 #include <new>
 #include <string_view>
 #include <vector>
 
 #include "app/App.h"
+#include "common/OptionBounds.h"
 #include "common/OptionSlots.h"
 #include "common/TextFile.h"
 #include "ui/Print.h"
@@ -109,13 +111,16 @@ void PrintWindow::btnPrint_Click() {
   std::vector<std::string> lines = common::SplitTextLines(content);
 
   const double pageLength = app_.shell.OptionValues[Slot::PrintedPageLines];
-  auto job = platform.StartPrintJob({"Data To Be Printed", app_.ProgramFile("REPORTS")});
+  const ui::PrintRequest request{"Data To Be Printed", app_.ProgramFile("REPORTS")};
+  ui::PrintStart start = platform.StartPrintJob(request);
+  std::unique_ptr<ui::PrintJob>& job = start.job;
   ui::PrintOutcome outcome;
   if (job) {
     // Lines too wide for the page, or a page length the page cannot hold, at the chosen
     // size print whole at a smaller one.
-    const int pageLines =
-        pageLength >= 1 && pageLength == std::floor(pageLength) ? static_cast<int>(pageLength) : 0;
+    const int pageLines = pageLength >= 1 && pageLength == std::floor(pageLength)
+                              ? common::WholeOptionValue(pageLength, 0, std::numeric_limits<int>::max())
+                              : 0;
     job->SetFont(ui::FontFittingLines(*job, font, lines, pageLines));
     int counter = 1;
     for (const std::string& line : lines) {
@@ -132,15 +137,9 @@ void PrintWindow::btnPrint_Click() {
   platform.SetPointer(ui::Pointer::Default);
 
   if (!job) {
-    ui::ShowMessage(platform, "The printer could not be started. Nothing was printed.",
-                    ui::MsgIcon::Exclamation, "Warning!");
-  } else if (!outcome.printed) {
-    ui::ShowMessage(platform, "The printout could not be finished.", ui::MsgIcon::Exclamation, "Warning!");
-  } else if (outcome.toFile) {
-    ui::ShowMessage(
-        platform,
-        "There is no printer on this computer. The printout was saved as " + outcome.destination + ".",
-        ui::MsgIcon::Information, "Information");
+    ui::TellPrintNotStarted(platform, request, start);
+  } else {
+    ui::TellPrintOutcome(platform, outcome);
   }
 }
 

@@ -1,13 +1,16 @@
 #include "shell/ReportFile.h"
 
 #include <cmath>
+#include <limits>
+
+#include "common/OptionBounds.h"
 
 namespace shell {
 
 int ReportPagePeriod(double pageLengthSetting) {
   if (!(pageLengthSetting >= 2)) return 0;
-  double period = std::nearbyint(pageLengthSetting - 1);
-  return period >= 1 && period <= 1e9 ? static_cast<int>(period) : 0;
+  // A period beyond any buffer's count never starts a page.
+  return common::WholeOptionValue(pageLengthSetting - 1, 1, std::numeric_limits<int>::max());
 }
 
 std::string BuildReportFileText(const common::ReportBuffer& buffer, int pagePeriod) {

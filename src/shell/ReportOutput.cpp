@@ -1,5 +1,6 @@
 #include "shell/ReportOutput.h"
 
+#include <filesystem>
 #include <new>
 #include <utility>
 
@@ -57,12 +58,21 @@ void ShowOutputPage(App& app) {
     text += *line;
     text += "\r\n";
   }
-  // The page file is what the Data window shows; when it cannot be written the
-  // page is still shown from the buffer, which holds the same text.
-  static_cast<void>(common::WriteTextFileBytes(app.ProgramFile("REPORTS\\LASTPAGE.TXT"), text));
+  // The page file is what the Data window shows; when it cannot be written the old
+  // file stays whole, the page is still shown from the buffer, which holds the same
+  // text, and the user is told once.
+  const std::filesystem::path pageFile = app.ProgramFile("REPORTS\\LASTPAGE.TXT");
+  const bool written = common::WriteFileAtomically(pageFile, text);
   window.RichText1.SetText(std::move(text));
   window.Show();
   window.SetCaption(app.shell.CaptionPrefix + "Data");
+  if (written) {
+    app.shell.LastPageWriteWarned = false;
+  } else if (!app.shell.LastPageWriteWarned) {
+    app.shell.LastPageWriteWarned = true;
+    ui::ShowMessage(app.platform, "The file " + pageFile.string() + " could not be written.",
+                    ui::MsgIcon::Exclamation, "Warning!");
+  }
 }
 
 }  // namespace shell

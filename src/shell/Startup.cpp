@@ -11,6 +11,7 @@
 #include "people/InputWindows.h"
 #include "people/NamesWindow.h"
 #include "shell/MainWindow.h"
+#include "shell/LeftoverFiles.h"
 #include "shell/OptionsFiles.h"
 #include "shell/RegionalFormat.h"
 #include "shell/ReportBuffer.h"
@@ -116,6 +117,8 @@ void StartUp(App& app) {
   platform.SetPointer(ui::Pointer::Default);
   std::error_code ignored;
   std::filesystem::create_directory(app.ProgramFile("REPORTS"), ignored);
+  // A save cut short by a kill leaves its temporary file behind.
+  RemoveLeftoverFiles(app);
 }
 
 void ShutDown(App& app) {

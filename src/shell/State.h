@@ -49,6 +49,9 @@ struct State {
   double DataFontBold = 0;    // 0 off, any other value on
   double DataFontItalic = 0;  // 0 off, any other value on
   std::string LastSaveAsPath;
+  // Set once the page file could not be written and the user was told; a later
+  // write that succeeds clears it, so that one failure is told once.
+  bool LastPageWriteWarned = false;
   // The help page to show, as the program names it ("\NAMES.HLP").
   std::string HelpFileName;
   std::string SelectedFilePath;  // the file chooser's answer: a full path, or "" after Cancel

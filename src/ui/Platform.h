@@ -94,8 +94,8 @@ class Platform {
   virtual std::optional<std::filesystem::path> SaveFileDialog(const SaveFileRequest& request) = 0;
 
   // A print job on the desktop's default printer, or a PDF file in the request's
-  // folder when the desktop has no printer; nothing when printing cannot start.
-  virtual std::unique_ptr<PrintJob> StartPrintJob(const PrintRequest& request) = 0;
+  // folder when the desktop has no printer; no job, and why, when printing cannot start.
+  virtual PrintStart StartPrintJob(const PrintRequest& request) = 0;
 
   // Renders a retained drawing (a form's or picture's commands) onto an image of
   // widthPx x heightPx screen pixels filled with background, and writes it to file

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/Platform.h"
+
 namespace ui {
 
 Font FontFittingLines(const PrintJob& job, Font font, const std::vector<std::string>& lines, int pageLines) {
@@ -27,6 +29,26 @@ Font FontFittingLines(const PrintJob& job, Font font, const std::vector<std::str
     tenths -= 1.0;
   }
   return fitted;
+}
+
+void TellPrintNotStarted(Platform& platform, const PrintRequest& request, const PrintStart& start) {
+  const std::string text = start.folderUnwritable
+                               ? "The folder " + request.fileFolder.string() + " cannot be written. Nothing was printed."
+                               : std::string("The printer could not be started. Nothing was printed.");
+  ShowMessage(platform, text, MsgIcon::Exclamation, "Warning!");
+}
+
+void TellPrintOutcome(Platform& platform, const PrintOutcome& outcome) {
+  if (!outcome.printed) {
+    const std::string text = outcome.toFile
+                                 ? "The printout could not be saved as " + outcome.destination + ". Nothing was printed."
+                                 : std::string("The printout could not be finished.");
+    ShowMessage(platform, text, MsgIcon::Exclamation, "Warning!");
+  } else if (outcome.toFile) {
+    ShowMessage(platform,
+                "There is no printer on this computer. The printout was saved as " + outcome.destination + ".",
+                MsgIcon::Information, "Information");
+  }
 }
 
 }  // namespace ui

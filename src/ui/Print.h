@@ -4,6 +4,7 @@
 // the program starts one only where its own page length says so.
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,21 @@ struct PrintRequest {
 
 // Where a finished print job went.
 struct PrintOutcome {
-  bool printed = false;     // false: the document could not be finished
+  bool printed = false;     // false: the document could not be finished (a file: none is left)
   bool toFile = false;      // true: a PDF file rather than a printer
   std::string destination;  // the printer's name or the file's path
 };
+
+class PrintJob;
+
+// A print job as it started, or why it did not.
+struct PrintStart {
+  std::unique_ptr<PrintJob> job;  // nothing when printing cannot start
+  // Without a printer: the folder of the PDF file cannot be created or written.
+  bool folderUnwritable = false;
+};
+
+class Platform;
 
 class PrintJob {
  public:
@@ -56,5 +68,12 @@ class PrintJob {
 // number), else the same face at the largest size, in steps of a tenth of a point,
 // at which both hold.
 Font FontFittingLines(const PrintJob& job, Font font, const std::vector<std::string>& lines, int pageLines);
+
+// What every printout tells the user, the same for every print command.
+// A print that did not start: the folder that cannot be written, or the printer.
+void TellPrintNotStarted(Platform& platform, const PrintRequest& request, const PrintStart& start);
+// A finished print: nothing for a printer; the file it was saved as when there is no
+// printer; a warning, naming the file, when it could not be finished.
+void TellPrintOutcome(Platform& platform, const PrintOutcome& outcome);
 
 }  // namespace ui

@@ -135,6 +135,7 @@ class ScriptedPrintJob : public PrintJob {
       job.outcome.destination = "Scripted Printer";
     } else {
       job.outcome.toFile = true;
+      job.outcome.printed = !platform_.printFileFails;
       job.outcome.destination = (job.request.fileFolder / "PRINTOUT.PDF").string();
     }
     return job.outcome;
@@ -155,12 +156,13 @@ class ScriptedPrintJob : public PrintJob {
 
 }  // namespace
 
-std::unique_ptr<PrintJob> ScriptedPlatform::StartPrintJob(const PrintRequest& request) {
-  if (printerFails) return nullptr;
+PrintStart ScriptedPlatform::StartPrintJob(const PrintRequest& request) {
+  if (printerFails) return {};
+  if (!printerAvailable && printFolderUnwritable) return {nullptr, true};
   RecordedPrintJob job;
   job.request = request;
   printJobs.push_back(std::move(job));
-  return std::make_unique<ScriptedPrintJob>(*this, printJobs.size() - 1);
+  return {std::make_unique<ScriptedPrintJob>(*this, printJobs.size() - 1)};
 }
 
 std::vector<Color> ScriptedPlatform::RenderDrawingToPixels(const std::vector<DrawCommand>& commands, int widthPx,

@@ -60,6 +60,8 @@ class ScriptedPlatform : public Platform {
   std::map<const Form*, int> repaints;
   // Print jobs: each page holds printerLinesPerPage lines; without a printer a job
   // goes to "PRINTOUT.PDF" in the request's folder; printerFails refuses every job.
+  // Without a printer, printFolderUnwritable refuses every job for its folder and
+  // printFileFails leaves every printout unfinished (a full disk).
   std::vector<RecordedPrintJob> printJobs;
   int printerLinesPerPage = 66;
   // The printable area of a page in twips (8 by 10.5 inches); text on the page is
@@ -73,6 +75,8 @@ class ScriptedPlatform : public Platform {
   bool imageWritesFail = false;
   bool printerAvailable = true;
   bool printerFails = false;
+  bool printFolderUnwritable = false;
+  bool printFileFails = false;
   std::vector<std::string> addedFonts;
   std::vector<std::string> removedFonts;
   std::vector<std::string> availableFonts{"COURIER NEW", "Courier New", "MS Sans Serif", "Arial"};
@@ -96,7 +100,7 @@ class ScriptedPlatform : public Platform {
   void SetClipboardText(const std::string& text) override { clipboard = text; }
   void ClearClipboard() override { clipboard.clear(); }
   std::optional<std::filesystem::path> SaveFileDialog(const SaveFileRequest& request) override;
-  std::unique_ptr<PrintJob> StartPrintJob(const PrintRequest& request) override;
+  PrintStart StartPrintJob(const PrintRequest& request) override;
   // Records the drawing; writes no file.
   bool RenderDrawingToImage(const std::vector<DrawCommand>& commands, int widthPx, int heightPx,
                             Color background, const std::filesystem::path& file) override;

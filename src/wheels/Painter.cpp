@@ -9,6 +9,7 @@
 #include "chart/HousePlacement.h"
 #include "common/GlyphTable.h"
 #include "common/NumberText.h"
+#include "common/OptionBounds.h"
 #include "common/Palette.h"
 #include "common/TextFile.h"
 #include "people/InputWindows.h"
@@ -57,6 +58,11 @@ int HouseOf(const std::string& text, int body) {
   return h >= 1 && h <= 12 ? h : 1;
 }
 
+// The type size of a legend setting: 8 points for a setting of 0 or less.
+double LegendSize(double setting) {
+  return setting > 0 ? common::BoundedOptionValue(setting, 0, common::kLargestFontPoints) : 8.0;
+}
+
 bool EndsWith(const std::string& text, const std::string& tail) {
   return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
@@ -73,7 +79,7 @@ bool WheelPainter::EuropeanSingle() const {
 }
 
 void WheelPainter::UseGlyphFont(double size, bool bold) {
-  glyphSize_ = size > 0 ? size : 1;
+  glyphSize_ = size > 0 ? common::BoundedOptionValue(size, 0, common::kLargestFontPoints) : 1;
   bold_ = bold;
   canvas_.font = ui::Font{common::kGlyphFace, glyphSize_, bold_};
 }
@@ -142,18 +148,18 @@ void WheelPainter::StepInwardByDigitCell() {
 void WheelPainter::ShrinkDigitStep() {
   State& w = app_.wheels;
   if (!printer_) {
-    if (Slot(75) >= Slot(193)) w.DigitCellHeight = static_cast<int>(RoundEven(w.DigitCellHeight - Slot(194)));
+    if (Slot(75) >= Slot(193)) w.DigitCellHeight = common::WholeOptionValue(w.DigitCellHeight - Slot(194));
     return;
   }
   if (displayAngle_ > 75 && displayAngle_ < 310) return;
-  if (Slot(85) >= Slot(195)) w.DigitCellHeight = static_cast<int>(RoundEven(w.DigitCellHeight - Slot(196)));
+  if (Slot(85) >= Slot(195)) w.DigitCellHeight = common::WholeOptionValue(w.DigitCellHeight - Slot(196));
 }
 
 void WheelPainter::MeasureDigitCell(int code, int padWidthSlot, int padHeightSlot) {
   State& w = app_.wheels;
   std::string c(1, static_cast<char>(code));
-  w.DigitCellWidth = static_cast<int>(RoundEven(canvas_.TextWidth(c) + Slot(padWidthSlot)));
-  w.DigitCellHeight = static_cast<int>(RoundEven(std::abs(canvas_.TextHeight(c)) + Slot(padHeightSlot)));
+  w.DigitCellWidth = common::WholeOptionValue(canvas_.TextWidth(c) + Slot(padWidthSlot));
+  w.DigitCellHeight = common::WholeOptionValue(std::abs(canvas_.TextHeight(c)) + Slot(padHeightSlot));
 }
 
 // ---- The dispatchers ------------------------------------------------------------------
@@ -350,10 +356,10 @@ void WheelPainter::DrawInterceptedSigns() {
 void WheelPainter::MeasureCells() {
   State& w = app_.wheels;
   std::string chiron(1, static_cast<char>(common::BodyGlyphCode(common::kChiron)));
-  w.GlyphCellWidth = static_cast<int>(RoundEven(canvas_.TextWidth(chiron) + SizeSlot(60, 64)));
-  w.GlyphCellHeight = static_cast<int>(RoundEven(std::abs(canvas_.TextHeight(chiron)) + SizeSlot(62, 66)));
-  w.DigitCellWidth = static_cast<int>(RoundEven(canvas_.TextWidth("0") + SizeSlot(61, 65)));
-  w.DigitCellHeight = static_cast<int>(RoundEven(std::abs(canvas_.TextHeight("0")) + SizeSlot(63, 67)));
+  w.GlyphCellWidth = common::WholeOptionValue(canvas_.TextWidth(chiron) + SizeSlot(60, 64));
+  w.GlyphCellHeight = common::WholeOptionValue(std::abs(canvas_.TextHeight(chiron)) + SizeSlot(62, 66));
+  w.DigitCellWidth = common::WholeOptionValue(canvas_.TextWidth("0") + SizeSlot(61, 65));
+  w.DigitCellHeight = common::WholeOptionValue(std::abs(canvas_.TextHeight("0")) + SizeSlot(63, 67));
 }
 
 // ---- The body rings -------------------------------------------------------------------
@@ -491,7 +497,7 @@ void WheelPainter::DrawHalfPageLegends(const ScaleBox& box) { DrawWindowLegends(
 
 void WheelPainter::DrawWindowLegends(const ScaleBox& box, float size) {
   const State& w = app_.wheels;
-  canvas_.font = ui::Font{kLegendFace, size > 0 ? size : 8.0, false};
+  canvas_.font = ui::Font{kLegendFace, LegendSize(size), false};
   canvas_.foreColor = common::PaletteColor(Slot(88));
   canvas_.fontTransparent = true;
   MoveTo(box.left + 10, box.top);
@@ -510,7 +516,7 @@ void WheelPainter::DrawWindowLegends(const ScaleBox& box, float size) {
 
 void WheelPainter::PrintChartLegends() {
   const State& w = app_.wheels;
-  canvas_.font = ui::Font{kLegendFace, Slot(78) > 0 ? Slot(78) : 8.0, false};
+  canvas_.font = ui::Font{kLegendFace, LegendSize(Slot(78)), false};
   canvas_.foreColor = common::PaletteColor(Slot(103));
   canvas_.fontTransparent = true;
   const double x = box_.left + 30;
@@ -536,7 +542,7 @@ void WheelPainter::PrintChartLegends() {
   // The address block: optional, and skipped silently when it cannot be read.
   auto lines = common::ReadTextLines(app_.ProgramFile("PERSONAL.NAM"));
   if (!lines) return;
-  canvas_.font = ui::Font{kLegendFace, Slot(175) > 0 ? Slot(175) : 8.0, false};
+  canvas_.font = ui::Font{kLegendFace, LegendSize(Slot(175)), false};
   canvas_.foreColor = common::PaletteColor(Slot(176));
   canvas_.currentY = box_.top - Slot(244);
   for (const std::string& line : *lines) {

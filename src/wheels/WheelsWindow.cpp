@@ -1,7 +1,9 @@
 #include "wheels/WheelsWindow.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
+#include <utility>
 
 #include "app/App.h"
 #include "people/InputWindows.h"
@@ -9,6 +11,7 @@
 #include "shell/HelpPages.h"
 #include "shell/MainWindow.h"
 #include "shell/TextFileEditor.h"
+#include "ui/Print.h"
 #include "wheels/AspectListWindow.h"
 #include "wheels/Layout.h"
 #include "wheels/Legends.h"
@@ -168,12 +171,15 @@ namespace {
 // A print job with a page to draw on, in twips; nothing, after a "Warning!", when the
 // printer cannot start one or its page has no size.
 std::unique_ptr<ui::PrintJob> StartWheelPrint(App& app) {
-  std::unique_ptr<ui::PrintJob> job = app.platform.StartPrintJob({"Chartwheel", app.ProgramFile("REPORTS")});
-  if (job) {
-    ui::Canvas& page = job->Page();
-    page.Scale(0, 0, 0, 0);
-    if (page.ScaleWidth() > 0 && page.ScaleHeight() > 0) return job;
+  const ui::PrintRequest request{"Chartwheel", app.ProgramFile("REPORTS")};
+  ui::PrintStart start = app.platform.StartPrintJob(request);
+  if (!start.job) {
+    ui::TellPrintNotStarted(app.platform, request, start);
+    return nullptr;
   }
+  ui::Canvas& page = start.job->Page();
+  page.Scale(0, 0, 0, 0);
+  if (page.ScaleWidth() > 0 && page.ScaleHeight() > 0) return std::move(start.job);
   ui::ShowMessage(app.platform, kPrintFailed, ui::MsgIcon::Exclamation, "Warning!");
   return nullptr;
 }
@@ -189,8 +195,7 @@ void WheelsWindow::PrintFullPage() {
   WheelPainter painter(app_, page, true);
   painter.DrawOnPrinter();
   w.WheelPrinterMode = 0;
-  ui::PrintOutcome outcome = job->EndDocument();
-  if (!outcome.printed) ui::ShowMessage(app_.platform, kPrintFailed, ui::MsgIcon::Exclamation, "Warning!");
+  ui::TellPrintOutcome(app_.platform, job->EndDocument());
 }
 
 void WheelsWindow::PrintHalfPage() {
@@ -224,8 +229,7 @@ void WheelsWindow::PrintHalfPage() {
   ReplayAtTopOfPage(image.Commands(), width, page);
   WheelPainter legends(app_, page, false);
   legends.DrawHalfPageLegends(painter.Box());
-  ui::PrintOutcome outcome = job->EndDocument();
-  if (!outcome.printed) ui::ShowMessage(app_.platform, kPrintFailed, ui::MsgIcon::Exclamation, "Warning!");
+  ui::TellPrintOutcome(app_.platform, job->EndDocument());
 }
 
 void WheelsWindow::mnuSwitch_Click() {

@@ -199,7 +199,7 @@ TEST(DrawingReplayTest, APrinterPageIsMeasuredWithThePrintersMetrics) {
   TempFolder folder;
   qtfront::QtPlatform platform;
   platform.SetPrintToFile(true);
-  std::unique_ptr<ui::PrintJob> job = platform.StartPrintJob({"page", folder.path()});
+  std::unique_ptr<ui::PrintJob> job = platform.StartPrintJob({"page", folder.path()}).job;
   ASSERT_NE(job, nullptr);
   ui::Canvas& page = job->Page();
   // Ten monospaced 12-point characters are 72 points, an inch: 1440 twips on any

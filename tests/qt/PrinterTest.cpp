@@ -17,6 +17,7 @@
 #include "qt/QtPlatform.h"
 #include "qt/QtPrinter.h"
 #include "qt/Text.h"
+#include "support/SmallFileSystem.h"
 #include "support/TestSupport.h"
 #include "ui/Print.h"
 
@@ -38,7 +39,7 @@ TEST(QtPrinterTest, APdfPrintoutBreaksFullPagesAndWhereTheProgramAsks) {
   TempFolder folder;
   qtfront::QtPlatform platform;
   platform.SetPrintToFile(true);
-  std::unique_ptr<ui::PrintJob> job = platform.StartPrintJob({"test", folder.path() / "REPORTS"});
+  std::unique_ptr<ui::PrintJob> job = platform.StartPrintJob({"test", folder.path() / "REPORTS"}).job;
   ASSERT_NE(job, nullptr);
   auto* qtJob = dynamic_cast<qtfront::QtPrintJob*>(job.get());
   ASSERT_NE(qtJob, nullptr);
@@ -65,6 +66,65 @@ TEST(QtPrinterTest, APdfPrintoutBreaksFullPagesAndWhereTheProgramAsks) {
   ASSERT_TRUE(std::filesystem::exists(pdf));
   EXPECT_TRUE(common::ReadWholeFile(pdf).value_or("").starts_with("%PDF"));
   EXPECT_EQ(PdfPageCount(pdf), 4);
+}
+
+// The names of a folder's files, the filler of a full disk left out.
+std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().filename() != ".filler") names.push_back(entry.path().filename());
+  }
+  return names;
+}
+
+TEST(QtPrinterTest, APrintoutThatDoesNotFitOnTheDiskIsNotSavedAndLeavesNoFile) {
+  TempFolder folder;
+  const std::filesystem::path reports = folder.path() / "REPORTS";
+  std::filesystem::create_directory(reports);
+  testing_support::SmallFileSystem disk(reports, 512 * 1024);
+  SKIP_UNLESS_MOUNTED(disk);
+  qtfront::QtPlatform platform;
+  platform.SetPrintToFile(true);
+  for (bool full : {false, true}) {
+    if (full) disk.Fill();
+    // Some pages of text: more than a full disk takes, much less than the disk.
+    ui::PrintStart start = platform.StartPrintJob({"test", reports});
+    ASSERT_NE(start.job, nullptr) << full;
+    for (int i = 0; i < 200; ++i) start.job->PrintLine("line " + std::to_string(i));
+    ui::PrintOutcome outcome = start.job->EndDocument();
+    EXPECT_TRUE(outcome.toFile);
+    std::filesystem::path pdf(outcome.destination);
+    EXPECT_EQ(pdf.parent_path(), reports);
+    if (!full) {
+      EXPECT_TRUE(outcome.printed);
+      EXPECT_EQ(FilesIn(reports), std::vector<std::string>{pdf.filename()}) << "the printout under its own name";
+      EXPECT_TRUE(common::ReadWholeFile(pdf).value_or("").starts_with("%PDF"));
+      std::filesystem::remove(pdf);
+    } else {
+      EXPECT_FALSE(outcome.printed) << "a full disk is no saved printout";
+      EXPECT_EQ(pdf.extension(), ".PDF") << "the file the warning names";
+      EXPECT_TRUE(FilesIn(reports).empty()) << "neither the printout nor its temporary file is left";
+    }
+  }
+}
+
+TEST(QtPrinterTest, AFolderThatCannotBeWrittenStartsNoPrintout) {
+  TempFolder folder;
+  // REPORTS as a file where the folder belongs, and a read-only REPORTS folder.
+  const std::filesystem::path file = folder.path() / "file" / "REPORTS";
+  std::filesystem::create_directories(file.parent_path());
+  ASSERT_TRUE(common::WriteTextFileBytes(file, "x"));
+  const std::filesystem::path readOnly = folder.path() / "readonly" / "REPORTS";
+  std::filesystem::create_directories(readOnly);
+  testing_support::SmallFileSystem disk(readOnly, 64 * 1024, testing_support::SmallFileSystem::Access::ReadOnly);
+  qtfront::QtPlatform platform;
+  platform.SetPrintToFile(true);
+  for (const std::filesystem::path& reports : {file, readOnly}) {
+    if (reports == readOnly && !disk.Mounted()) continue;
+    ui::PrintStart start = platform.StartPrintJob({"test", reports});
+    EXPECT_EQ(start.job, nullptr) << reports;
+    EXPECT_TRUE(start.folderUnwritable) << reports;
+  }
 }
 
 // The words of a PDF file with their boxes (pdftotext -bbox), page by page.
@@ -117,7 +177,7 @@ TEST(QtPrinterTest, WideLinesPrintWholeInsideTheMarginsAndNoEmptyPageFollows) {
     TempFolder folder;
     qtfront::QtPlatform platform;
     platform.SetPrintToFile(true);
-    std::unique_ptr<ui::PrintJob> job = platform.StartPrintJob({"test", folder.path()});
+    std::unique_ptr<ui::PrintJob> job = platform.StartPrintJob({"test", folder.path()}).job;
     ASSERT_NE(job, nullptr);
     std::vector<std::string> lines;
     for (int i = 1; i <= 60; ++i) lines.push_back(i == 30 ? wide : "line " + std::to_string(i));
@@ -156,7 +216,7 @@ TEST(QtPrinterTest, ThePageLengthFitsAtTheChosenSizeOrASmallerOne) {
   TempFolder folder;
   qtfront::QtPlatform platform;
   platform.SetPrintToFile(true);
-  std::unique_ptr<ui::PrintJob> job = platform.StartPrintJob({"test", folder.path()});
+  std::unique_ptr<ui::PrintJob> job = platform.StartPrintJob({"test", folder.path()}).job;
   ASSERT_NE(job, nullptr);
   const ui::Font twelve{"Courier New", 12, false, false, false};
   ASSERT_LT(job->LinesPerPageIn(twelve), 60) << "the case needs a page too short";

@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "shell/DataWindow.h"
 #include "shell/ReportBuffer.h"
 #include "shell/ReportOutput.h"
+#include "support/SmallFileSystem.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -131,6 +135,47 @@ TEST_F(ReportOutputTest, NothingIsShownWithoutDataOrWithoutRoomInTheDataWindow) 
   EXPECT_FALSE(std::filesystem::exists(PageFile()));
   EXPECT_EQ(report().DataLineCount, 1);
   EXPECT_FALSE(app->dataWindow.IsShown());
+}
+
+TEST_F(ReportOutputTest, AFullDiskKeepsTheOldPageFileAndWarnsOnceUntilAWriteSucceeds) {
+  const std::filesystem::path reports = folder.path() / "REPORTS";
+  testing_support::SmallFileSystem disk(reports, 64 * 1024);
+  SKIP_UNLESS_MOUNTED(disk);
+  auto showPage = [this](const std::string& line) {
+    shell::StartNewPage(*app);
+    Append(line);
+    shell::ShowOutputPage(*app);
+  };
+  auto files = [&reports] {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(reports)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  };
+  showPage("first page");
+  const std::string first = ReadFileBytes(PageFile());
+  ASSERT_EQ(first, "first page\r\n\r\n\r\n");
+
+  disk.Fill();
+  const std::string warning = "The file " + PageFile().string() + " could not be written.";
+  platform.ExpectMessage(warning);
+  showPage("second page");
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages.back().title, "Warning!");
+  EXPECT_EQ(ReadFileBytes(PageFile()), first) << "the old page file stays whole";
+  EXPECT_EQ(app->dataWindow.RichText1.Text(), "second page\r\n\r\n\r\n") << "the page is shown all the same";
+  EXPECT_EQ(files(), (std::vector<std::string>{".filler", "LASTPAGE.TXT"})) << "no temporary file is left";
+
+  showPage("third page");  // the same failure is not told twice
+
+  disk.Free();
+  showPage("fourth page");
+  EXPECT_EQ(ReadFileBytes(PageFile()), "fourth page\r\n\r\n\r\n");
+
+  disk.Fill();  // a new failure after a write that succeeded is told again
+  platform.ExpectMessage(warning);
+  showPage("fifth page");
+  EXPECT_EQ(ReadFileBytes(PageFile()), "fourth page\r\n\r\n\r\n");
 }
 
 }  // namespace

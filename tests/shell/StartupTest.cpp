@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -104,6 +105,40 @@ TEST_F(StartupTest, AnExistingReportsFolderDoesNotStopStartUp) {
   std::filesystem::create_directory(folder.path() / "REPORTS");
   Start();
   EXPECT_TRUE(app->mainWindow.IsShown());
+}
+
+TEST_F(StartupTest, TemporaryFilesLeftByAKillAreRemovedOnlyWhenTheyAreTheProgramsAndOld) {
+  const std::filesystem::path reports = folder.path() / "REPORTS";
+  std::filesystem::create_directory(reports);
+  const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(11);
+  const auto young = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(9);
+  const struct {
+    std::filesystem::path file;
+    bool oldFile;
+    bool removed;
+  } files[] = {
+      {folder.path() / "OPTIONS.OPT.1f3a9c.tmp", true, true},
+      {folder.path() / "options.opt.7B.tmp", true, true},  // names match without regard to case
+      {folder.path() / "KoupLera_qe.ini.c0ffee.tmp", true, true},
+      {folder.path() / "NATAL.ORB.2d.tmp", true, true},
+      {folder.path() / "NAMES.FIL.a.tmp", true, true},
+      {folder.path() / "03141990_minute_cosmodynes.csv.ff01.tmp", true, true},
+      {reports / "LASTPAGE.TXT.9e.tmp", true, true},
+      {reports / "PRINT_20261216_093000.PDF.5a5a.tmp", true, true},
+      {folder.path() / "OPTIONS.OPT.1f3a9d.tmp", false, false},  // a second copy may be saving it
+      {folder.path() / "OPTIONS.OPT.tmp", true, false},          // no hex digits
+      {folder.path() / "OPTIONS.OPT.12g4.tmp", true, false},     // not hex digits
+      {folder.path() / "OPTIONS.OPT.1f3a9c.TMP", true, false},
+      {folder.path() / "letter.doc.1f3a9c.tmp", true, false},  // not a file of the program
+      {folder.path() / "LASTPAGE.TXT.9e.tmp", true, false},    // the page file lives in REPORTS
+      {reports / "OPTIONS.OPT.1f3a9c.tmp", true, false},       // the options live in the program folder
+  };
+  for (const auto& f : files) {
+    std::ofstream(f.file) << "x";
+    std::filesystem::last_write_time(f.file, f.oldFile ? old : young);
+  }
+  Start();
+  for (const auto& f : files) EXPECT_EQ(std::filesystem::exists(f.file), !f.removed) << f.file;
 }
 
 TEST_F(StartupTest, TheClockCaptionTicksWithDateFiveBlanksAndTime) {

@@ -1,6 +1,8 @@
 #include "support/InputFixture.h"
 
+#include "chart/ChartDriver.h"
 #include "people/InputWindows.h"
+#include "shell/OptionsFiles.h"
 
 namespace testing_support {
 
@@ -10,6 +12,14 @@ InputTest::InputTest() {
   app->shell.OptionValues.slot[22] = 40;
   app->shell.OptionValues.slot[23] = 43;
   app->inputD.Show();  // its load fills both windows with the present moment and the home place
+}
+
+ComputedChartsTest::ComputedChartsTest() {
+  shell::ReadOptionsFile(*app);
+  shell::LoadWheelLayoutTables(*app);
+  TypeNatal(kNatalBirth);
+  TypeDiurnal(kSecondBirth);
+  chart::CalcNatalAndDiurnalCharts(*app);
 }
 
 void InputTest::TypeNatal(const Birth& b, const char* name) {

@@ -44,4 +44,11 @@ class InputTest : public AppTest {
   void Type(const Birth& birth, const people::BirthDataControls& boxes);
 };
 
+// Both births typed and computed, with the options and the wheel tables read: what
+// the wheel commands and the prints of a chart need.
+class ComputedChartsTest : public InputTest {
+ protected:
+  ComputedChartsTest();
+};
+
 }  // namespace testing_support

@@ -70,7 +70,7 @@ TEST(CanvasTest, OneProcedureDrawsTheSameOnAWindowAndOnAPageApartFromTheScale) {
   ui::RetainedCanvas window = WindowCanvas(platform, 9000, 6750);
   DrawSample(window, {-300, 225, 300, -225});
 
-  auto job = platform.StartPrintJob({"wheel", {}});
+  auto job = platform.StartPrintJob({"wheel", {}}).job;
   ASSERT_NE(job, nullptr);
   DrawSample(job->Page(), {-251.0875, 260.799375, 251.0875, -366.919375});
   (void)job->EndDocument();
@@ -96,7 +96,7 @@ TEST(CanvasTest, TextIsMeasuredOnItsTargetInItsScale) {
   TestPlatform platform;
   platform.printerPageWidthTwips = 12000;
   platform.printerPageHeightTwips = 16000;
-  auto job = platform.StartPrintJob({"text", {}});
+  auto job = platform.StartPrintJob({"text", {}}).job;
   ASSERT_NE(job, nullptr);
   ui::RetainedCanvas window = WindowCanvas(platform, 6000, 4000);
 
@@ -135,7 +135,7 @@ TEST(CanvasTest, TextIsMeasuredOnItsTargetInItsScale) {
 TEST(CanvasTest, APageDrawsOnThePageTheLinesHaveReached) {
   TestPlatform platform;
   platform.printerLinesPerPage = 2;
-  auto job = platform.StartPrintJob({"pages", {}});
+  auto job = platform.StartPrintJob({"pages", {}}).job;
   ASSERT_NE(job, nullptr);
   ui::Canvas& page = job->Page();
   page.Scale(0, 0, 100, 100);

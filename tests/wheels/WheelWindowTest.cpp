@@ -319,7 +319,7 @@ TEST_F(WheelTest, PrintingFaultsWarnAndTheSwitchStateIsKept) {
 
   platform.printerFails = true;
   platform.ExpectMessage("", ui::MsgAnswer::Yes);
-  platform.ExpectMessage("The printout could not be finished.");
+  platform.ExpectMessage("The printer could not be started. Nothing was printed.");
   app->wheelsWindow.mnuPrintChartwheel.UserClick();
   EXPECT_EQ(platform.messages.back().title, "Warning!");
   platform.printerFails = false;

@@ -1,0 +1,28 @@
+#pragma once
+// The temporary files that a save leaves behind when the program is killed before
+// it renames them: "<name>.<hex digits>.tmp" beside the file <name> it was writing.
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+class App;
+
+namespace shell {
+
+// A temporary file younger than this may still be written by a second copy.
+inline constexpr std::chrono::minutes kLeftoverAge{10};
+
+// Whether fileName is "<name>.<hex digits>.tmp" and <name> is one of the files the
+// program writes into the program folder (reports: true, into REPORTS), matched
+// without regard to case.
+bool IsLeftoverName(const std::string& fileName, bool reports);
+
+// Removes the leftovers of folder that were last written more than kLeftoverAge
+// before now; nothing else is touched, and a file that cannot be removed stays.
+void RemoveLeftovers(const std::filesystem::path& folder, bool reports, std::filesystem::file_time_type now);
+
+// Start-up: the leftovers of the program folder and of REPORTS.
+void RemoveLeftoverFiles(App& app);
+
+}  // namespace shell

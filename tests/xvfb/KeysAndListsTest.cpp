@@ -18,6 +18,7 @@
 #include "qt/FormWindow.h"
 #include "shell/DataWindow.h"
 #include "shell/MainCommands.h"
+#include "shell/MainWindow.h"
 #include "support/TestSupport.h"
 #include "ui/ListBox.h"
 #include "ui/TextBox.h"
@@ -48,9 +49,14 @@ class KeysAndListsTest : public AppTest {
 };
 
 TEST_F(KeysAndListsTest, TheToolkitsCtrlLetterEditsChangeNoBoxWhileCopyAndPasteWork) {
+  app->mainWindow.Show();
   app->dataWindow.Show();
   app->inputD.Show();
   app->namesEditor.Show();
+  // The main window's Ctrl+D and Ctrl+K act there only, not in the other windows.
+  int mainKeys = 0;
+  app->mainWindow.mnuDataCosmodynes.onClick = [&mainKeys] { ++mainKeys; };
+  app->mainWindow.mnuDataCosmodynesEveryMinute.onClick = [&mainKeys] { ++mainKeys; };
   struct Case {
     const char* name;
     ui::TextBox& box;
@@ -88,6 +94,7 @@ TEST_F(KeysAndListsTest, TheToolkitsCtrlLetterEditsChangeNoBoxWhileCopyAndPasteW
     QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(c.box.Text(), "abcb" + c.text.substr(3));
   }
+  EXPECT_EQ(mainKeys, 0);
 }
 
 TEST_F(KeysAndListsTest, ARowReachedByTheKeyboardLoadsItsPersonAndAClickLoadsOnce) {

@@ -43,10 +43,11 @@ class WindowPlacesTest : public AppTest {
   // it stays.
   QRect Frame(const ui::Form& form) {
     qtfront::FormWindow* window = Window(form);
-    if (window == nullptr || !QTest::qWaitForWindowExposed(window, 5000)) return {};
+    if (window == nullptr) return {};
+    QTest::qWaitForWindowExposed(window, 3000);
     QRect last;
     int same = 0;
-    for (int look = 0; look < 40 && same < 3; ++look) {
+    for (int look = 0; look < 60 && same < 3; ++look) {
       QTest::qWait(100);
       QRect now = testing_support::FrameOnScreen(window->winId());
       same = !now.isNull() && now == last ? same + 1 : 0;
@@ -156,9 +157,12 @@ TEST_F(WindowPlacesTest, TheDataWindowComesBackWhereTheUserMovedAndSizedItAlsoAf
   app = std::make_unique<App>(platform, folder.path());
   shell::LoadSettingsFile(*app);
   renderer = std::make_unique<qtfront::FormRenderer>(app->desktop);
-  shell::InputCommand(*app);
-  Report();
-  EXPECT_EQ(Frame(app->dataWindow), sized);
+  for (int run = 1; run <= 5; ++run) {
+    SCOPED_TRACE("after the restart, run " + std::to_string(run));
+    shell::InputCommand(*app);
+    Report();
+    EXPECT_EQ(Frame(app->dataWindow), sized);
+  }
 }
 
 TEST_F(WindowPlacesTest, AHelpPageComesToTheFrontOverTheWheel) {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "qt/CanvasWidget.h"
 #include "qt/Text.h"
@@ -67,6 +69,13 @@ void LockDownTextInput(QWidget* widget) {
   widget->setContextMenuPolicy(Qt::NoContextMenu);
   widget->setAcceptDrops(false);
   widget->setAttribute(Qt::WA_InputMethodEnabled, false);
+}
+
+// The horizontal alignment of a label's caption or a text box's text.
+Qt::Alignment HorizontalOf(ui::Alignment alignment) {
+  if (alignment == ui::Alignment::Right) return Qt::AlignRight;
+  if (alignment == ui::Alignment::Center) return Qt::AlignHCenter;
+  return Qt::AlignLeft;
 }
 
 // The shape of a check box's model value in the widget.
@@ -141,6 +150,12 @@ class TextBoxBinder : public ControlBinder {
     } else if (IsPrintable(event) && !(mods & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier))) {
       code = KeyCodeOf(event->text()[0]);
       if (code < 0) return true;  // no such character in the code page: the key is eaten
+    } else if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier) && event->key() >= Qt::Key_A &&
+               event->key() <= Qt::Key_Z) {
+      // The toolkit's own Ctrl+letter edits (Ctrl+D, Ctrl+K, Ctrl+H, Ctrl+U, Ctrl+W and
+      // their kin) are none of this program's keys: only select-all and undo are left
+      // to the box.
+      return event->key() != Qt::Key_A && event->key() != Qt::Key_Z;
     } else if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && box.MultiLine() &&
                (mods & (Qt::ControlModifier | Qt::AltModifier))) {
       // Tab and Shift+Tab move the focus; with Ctrl or Alt held the editor would
@@ -171,6 +186,7 @@ class TextBoxBinder : public ControlBinder {
       if (line->text() != text) line->setText(text);
       line->setReadOnly(box.Locked());
       line->setMaxLength(box.MaxLength() > 0 ? box.MaxLength() : 32767);
+      line->setAlignment(HorizontalOf(box.GetAlignment()) | Qt::AlignVCenter);
       if (box.SelLength() > 0) {
         line->setSelection(box.SelStart(), box.SelLength());
       } else {
@@ -315,10 +331,7 @@ class LabelBinder : public ControlBinder {
     bool all = prop == ui::Prop::All;
     if (all || prop == ui::Prop::Caption) w->setText(ToQt(label.Caption()));
     if (all || prop == ui::Prop::Style) {
-      Qt::Alignment h = label.GetAlignment() == ui::Alignment::Right    ? Qt::AlignRight
-                        : label.GetAlignment() == ui::Alignment::Center ? Qt::AlignHCenter
-                                                                        : Qt::AlignLeft;
-      w->setAlignment(h | Qt::AlignTop);
+      w->setAlignment(HorizontalOf(label.GetAlignment()) | Qt::AlignTop);
       w->setFrameShape(label.Bordered() ? QFrame::Box : QFrame::NoFrame);
       QPalette pal = w->palette();
       pal.setColor(QPalette::WindowText, ToQColor(label.ForeColor()));
@@ -342,18 +355,54 @@ class FrameBinder : public ControlBinder {
   }
 };
 
+// A list that tells when the user puts the highlight on a row: a key that moves it
+// (arrows, page keys, Home, End, type-ahead), or a left click, also on the row that
+// was highlighted already. The release that ends a double click is no further click.
+class ListWidget : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+  // onRow: the user chose a row (a key that moved, a click on a row); false for a
+  // release beside the rows, which may still have moved the highlight by a drag.
+  std::function<void(bool onRow)> userChose;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    int before = currentRow();
+    QListWidget::keyPressEvent(event);
+    if (currentRow() != before && userChose) userChose(true);
+  }
+  void mouseDoubleClickEvent(QMouseEvent* event) override {
+    // A second press on another row counts as a new press, and its release as a click.
+    endsDoubleClick_ = indexAt(event->position().toPoint()) == currentIndex();
+    QListWidget::mouseDoubleClickEvent(event);
+  }
+  void mouseReleaseEvent(QMouseEvent* event) override {
+    QListWidget::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton) return;
+    if (std::exchange(endsDoubleClick_, false)) return;
+    if (userChose) userChose(indexAt(event->position().toPoint()).isValid());
+  }
+
+ private:
+  bool endsDoubleClick_ = false;
+};
+
 class ListBoxBinder : public ControlBinder {
  public:
   QWidget* Create(ui::Control& control, QWidget* parent, BinderHost& host) const override {
     auto& list = static_cast<ui::ListBox&>(control);
-    auto* w = new QListWidget(parent);
-    QObject::connect(w, &QListWidget::itemClicked, w, [&list, &host, w](QListWidgetItem* item) {
-      if (host.Syncing()) return;
-      if (!host.Deliver(Entry::Input, [&] { list.UserClick(w->row(item)); })) {
+    auto* w = new ListWidget(parent);
+    // The highlighted row and the list's index never differ: every row the user
+    // reaches is clicked in the model.
+    w->userChose = [&list, &host, w](bool onRow) {
+      if (host.Syncing() || w->currentRow() < 0) return;
+      if (!onRow && w->currentRow() == list.ListIndex()) return;
+      if (!host.Deliver(Entry::Input, [&] { list.UserClick(w->currentRow()); }) ||
+          w->currentRow() != list.ListIndex()) {
         QSignalBlocker block(w);
         w->setCurrentRow(list.ListIndex());
       }
-    });
+    };
     // The first click of a double click has raised Click already.
     QObject::connect(w, &QListWidget::itemDoubleClicked, w, [&list, &host] {
       if (host.Syncing()) return;

@@ -43,7 +43,7 @@ QTimer* FormRenderer::TimerOf(const ui::Timer& timer) const {
 FormWindow& FormRenderer::EnsureWindow(ui::Form& form) {
   auto& window = windows_[&form];
   if (!window) {
-    window = std::make_unique<FormWindow>(form, dispatcher_);
+    window = std::make_unique<FormWindow>(form, dispatcher_, knownFrame_);
     outOfDate_.insert(&form);
   }
   return *window;

@@ -9,6 +9,7 @@
 #include <set>
 
 #include "qt/Dispatch.h"
+#include "qt/FormWindow.h"
 #include "ui/Desktop.h"
 #include "ui/Observer.h"
 
@@ -60,6 +61,7 @@ class FormRenderer : public ui::Observer {
 
   ui::Desktop& desktop_;
   Dispatcher dispatcher_;
+  KnownFrame knownFrame_;
   std::map<const ui::Form*, std::unique_ptr<FormWindow>> windows_;
   std::set<const ui::Form*> outOfDate_;
   std::map<const ui::Timer*, std::unique_ptr<QTimer>> timers_;

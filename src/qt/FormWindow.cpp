@@ -2,12 +2,15 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 #include "qt/CanvasWidget.h"
@@ -51,9 +54,39 @@ double DecorationWidth(const ui::Form& form) {
 
 constexpr double kDecorationHeight = ui::Form::kFrameHeightTwips;
 
+// The frame the model reckons with, until a window manager shows its own: the
+// decoration's width split evenly between the sides, the rest of its height on top.
+QMargins ReckonedFrame(const ui::Form& form) {
+  int side = ToPixels(DecorationWidth(form) / 2);
+  return {side, ToPixels(kDecorationHeight) - side, side, side};
+}
+
+// A window's outer rectangle moved, as little as it takes, so that its title bar
+// (the top of the frame, titleHeight high) lies inside the available area: whole
+// when the window is no wider than the area, else from the area's left edge.
+QRect TitleBarInside(QRect outer, int titleHeight, const QRect& area) {
+  int left = std::clamp(outer.left(), area.left(), std::max(area.left(), area.right() + 1 - outer.width()));
+  int top = std::clamp(outer.top(), area.top(), std::max(area.top(), area.bottom() + 1 - titleHeight));
+  outer.moveTo(left, top);
+  return outer;
+}
+
+// The window's kind and the buttons of its title bar. The window manager shows the
+// buttons the flags name only when the hints are customised, and customised hints
+// without the title and the system menu drop the title bar and the close box too.
+Qt::WindowFlags WindowFlagsOf(const ui::Form& form) {
+  Qt::WindowFlags flags = form.showInTaskbar ? Qt::Window : Qt::Tool;
+  flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+  if (form.minButton) flags |= Qt::WindowMinimizeButtonHint;
+  if (form.maxButton) flags |= Qt::WindowMaximizeButtonHint;
+  if (form.controlBox) flags |= Qt::WindowCloseButtonHint;
+  return flags;
+}
+
 }  // namespace
 
-FormWindow::FormWindow(ui::Form& form, Dispatcher& dispatcher) : form_(form), dispatcher_(dispatcher) {
+FormWindow::FormWindow(ui::Form& form, Dispatcher& dispatcher, KnownFrame& knownFrame)
+    : form_(form), dispatcher_(dispatcher), knownFrame_(knownFrame) {
   ++syncing_;
   setObjectName(QString::fromStdString(form.Name()));
   client_ = new CanvasWidget(form.canvas(), this);
@@ -62,10 +95,7 @@ FormWindow::FormWindow(ui::Form& form, Dispatcher& dispatcher) : form_(form), di
   setCentralWidget(client_);
   for (ui::Control* control : form.Controls()) CreateWidget(*control);
   BuildMenus();
-  if (!form.showInTaskbar) setWindowFlag(Qt::Tool, true);
-  if (!form.minButton) setWindowFlag(Qt::WindowMinimizeButtonHint, false);
-  if (!form.maxButton) setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-  if (!form.controlBox) setWindowFlag(Qt::WindowCloseButtonHint, false);
+  setWindowFlags(WindowFlagsOf(form));
   client_->SetBackground(form.backColor);
   --syncing_;
 }
@@ -153,6 +183,7 @@ void FormWindow::SyncMenu(ui::MenuItem& item) {
   }
   action->setEnabled(item.Enabled());
   action->setVisible(item.Visible());
+  if (item.Parent() == nullptr) ReportMenuBarReach();
   --syncing_;
 }
 
@@ -169,31 +200,89 @@ void FormWindow::SyncForm(ui::Prop prop) {
   ++updates_;
   bool all = prop == ui::Prop::All;
   if (all || prop == ui::Prop::Caption) setWindowTitle(ToQt(form_.Caption()));
-  if (all || prop == ui::Prop::Font) setFont(ToQtFont(form_.GetFont()));
+  if (all || prop == ui::Prop::Font) {
+    setFont(ToQtFont(form_.GetFont()));
+    ReportMenuBarReach();
+  }
   if ((all || prop == ui::Prop::Geometry) && fromPlatform_ == 0) ApplyGeometry();
   if (all || prop == ui::Prop::Drawing) client_->update();
   --syncing_;
 }
 
 void FormWindow::ApplyGeometry() {
+  if (!isVisible()) {
+    PlaceWindow();
+    return;
+  }
+  if (placePending_) return;
+  placePending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    placePending_ = false;
+    PlaceWindow();
+  });
+}
+
+void FormWindow::PlaceWindow() {
   ui::Rect g = form_.Geometry();
   ui::WindowState state = form_.GetWindowState();
-  move(ToPixels(g.left), ToPixels(g.top));
-  resize(std::max(1, ToPixels(g.width - DecorationWidth(form_))),
-         std::max(1, ToPixels(g.height - kDecorationHeight)));
+  QMargins frame = FrameMargins();
+  placedWith_ = frame;
+  if (state == ui::WindowState::Normal) {
+    QRect outer(ToPixels(g.left), ToPixels(g.top), ToPixels(g.width), ToPixels(g.height));
+    QScreen* screen = QGuiApplication::screenAt(outer.topLeft());
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    if (screen != nullptr) outer = TitleBarInside(outer, frame.top(), screen->availableGeometry());
+    placedOuter_ = outer;
+    QRect client = outer.marginsRemoved(frame);
+    setGeometry(client.x(), client.y(), std::max(1, client.width()), std::max(1, client.height()));
+  }
   if (state == ui::WindowState::Minimized && !isMinimized()) showMinimized();
   if (state == ui::WindowState::Maximized && !isMaximized()) showMaximized();
 }
 
+QMargins FormWindow::FrameMargins() const {
+  QWindow* handle = windowHandle();
+  if (handle != nullptr && isVisible()) {
+    QMargins margins = handle->frameMargins();
+    if (!margins.isNull()) {
+      knownFrame_ = {margins, true};
+      return margins;
+    }
+  }
+  if (knownFrame_.known) return knownFrame_.margins;
+  return ReckonedFrame(form_);
+}
+
+bool FormWindow::PlacedWithOtherFrame() {
+  if (placePending_) return true;
+  if (FrameMargins() == placedWith_) return false;
+  ApplyGeometry();
+  return true;
+}
+
 void FormWindow::ReportGeometry() {
-  if (!isVisible() || syncing_ != 0) return;
-  ui::Rect outer{ToTwips(pos().x()), ToTwips(pos().y()), ToTwips(width()) + DecorationWidth(form_),
-                 ToTwips(height()) + kDecorationHeight};
+  if (!isVisible() || syncing_ != 0 || PlacedWithOtherFrame()) return;
+  QRect outer = geometry().marginsAdded(placedWith_);
+  // Until the window manager has framed a window just shown, the window system may
+  // report passing places of it: the window is where it was placed.
+  if (awaitingFrame_) outer.moveTo(placedOuter_.topLeft());
+  ui::Rect place{ToTwips(outer.x()), ToTwips(outer.y()), ToTwips(outer.width()), ToTwips(outer.height())};
   ++fromPlatform_;
   dispatcher_.Deliver(Entry::Window, [&] {
-    form_.PlatformGeometry(outer, ToTwips(client_->width()), ToTwips(client_->height()));
+    form_.PlatformGeometry(place, ToTwips(client_->width()), ToTwips(client_->height()));
   });
   --fromPlatform_;
+  ReportMenuBarReach();
+}
+
+void FormWindow::ReportMenuBarReach() {
+  if (!isVisible()) return;
+  int reach = 0;
+  QMenuBar* bar = menuBar();
+  for (QAction* action : bar->actions()) {
+    if (action->isVisible()) reach = std::max(reach, bar->actionGeometry(action).right() + 1);
+  }
+  if (reach > 0 && bar->isVisible()) form_.PlatformMenuBarWidth(ToTwips(placedWith_.left() + bar->x() + reach));
 }
 
 void FormWindow::SyncControl(ui::Control& control, ui::Prop prop) {
@@ -247,6 +336,23 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
   }
   dispatcher_.Deliver(Entry::Input, [&] { form_.UserKey(code); });
   event->accept();
+}
+
+void FormWindow::AwaitFrame(int tries) {
+  if (!isVisible() || !awaitingFrame_) return;
+  // The window manager tells its frame a moment after it has put the window up.
+  if (windowHandle()->frameMargins().isNull() && tries > 0) {
+    QTimer::singleShot(kFrameWaitMs, this, [this, tries] { AwaitFrame(tries - 1); });
+    return;
+  }
+  awaitingFrame_ = false;
+  ReportGeometry();
+}
+
+void FormWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  awaitingFrame_ = true;
+  windowHandle()->installEventFilter(this);
 }
 
 void FormWindow::moveEvent(QMoveEvent* event) {
@@ -359,6 +465,11 @@ bool FormWindow::KeepsFocusSelection(ui::Control& control, QMouseEvent* mouse) {
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+  // A window shown is exposed once the window manager has framed it.
+  if (watched == windowHandle()) {
+    if (event->type() == QEvent::Expose && awaitingFrame_ && windowHandle()->isExposed()) AwaitFrame(kFrameTries);
+    return QMainWindow::eventFilter(watched, event);
+  }
   bool mouse = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
                event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonDblClick;
   if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)

@@ -5,6 +5,7 @@
 // updates the widget without echoing back.
 
 #include <QMainWindow>
+#include <QMargins>
 #include <map>
 
 #include "qt/ControlBinders.h"
@@ -14,6 +15,7 @@
 class QAction;
 class QMenu;
 class QMouseEvent;
+class QShowEvent;
 
 namespace ui {
 class Control;
@@ -24,10 +26,18 @@ namespace qtfront {
 
 class CanvasWidget;
 
-// Every call into the model goes through the dispatcher.
+// The frame the window manager draws around the program's windows, once one window
+// has shown it: a window shown for the first time is placed with it at once.
+struct KnownFrame {
+  QMargins margins;
+  bool known = false;
+};
+
+// Every call into the model goes through the dispatcher. The model's place and size
+// of a window are its frame's; the window puts its client area inside that frame.
 class FormWindow : public QMainWindow, private BinderHost {
  public:
-  FormWindow(ui::Form& form, Dispatcher& dispatcher);
+  FormWindow(ui::Form& form, Dispatcher& dispatcher, KnownFrame& knownFrame);
 
   ui::Form& form() const { return form_; }
 
@@ -51,6 +61,7 @@ class FormWindow : public QMainWindow, private BinderHost {
   void closeEvent(QCloseEvent* event) override;
   // A key no widget took goes to the form's own key handler, when it has one.
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -67,8 +78,26 @@ class FormWindow : public QMainWindow, private BinderHost {
   QWidget* CreateWidget(ui::Control& control);
   void BuildMenus();
   void AddMenuItem(ui::MenuItem& item, QWidget* parentMenu);
+  // Places the window where the model has it: at once while it is hidden, else once
+  // the model's writes of this turn are done (a Load sets height, width, top and left
+  // one by one, and the window must not pass through those places).
   void ApplyGeometry();
+  void PlaceWindow();
+  // Tells the model where the window manager has the window now.
   void ReportGeometry();
+  // Tells the model how far the menu bar's captions reach from the frame's left edge.
+  void ReportMenuBarReach();
+  // The frame around the client area: the window manager's once it has put one
+  // around a window, else the room the model reckons with.
+  QMargins FrameMargins() const;
+  // True when the window manager's frame turned out other than the one the window
+  // was placed with: the window is then placed again inside its model frame.
+  bool PlacedWithOtherFrame();
+  // Once a window just shown has its frame (or a window without a window manager
+  // has waited long enough), what the window system reports of it is read back.
+  void AwaitFrame(int tries);
+  static constexpr int kFrameTries = 20;
+  static constexpr int kFrameWaitMs = 25;
   void RaisePaintLater();
   bool ClientMouse(QMouseEvent* mouse);
   bool ControlMouse(ui::Control& control, QWidget* watched, QMouseEvent* mouse);
@@ -77,6 +106,11 @@ class FormWindow : public QMainWindow, private BinderHost {
 
   ui::Form& form_;
   Dispatcher& dispatcher_;
+  KnownFrame& knownFrame_;
+  QMargins placedWith_;        // the frame the last placing reckoned with
+  QRect placedOuter_;          // the outer rectangle the last placing gave
+  bool awaitingFrame_ = false;  // shown, and not yet on the screen
+  bool placePending_ = false;   // a placing waits for the model's writes to end
   CanvasWidget* client_;
   std::map<const ui::Control*, QWidget*> widgets_;
   std::map<QObject*, ui::Control*> controlOf_;

@@ -154,11 +154,13 @@ ParamsWindow::ParamsWindow(App& app)
 
   txtHarmonyNeeded.SetText("10");
   txtHarmonyNeeded.SetMaxLength(3);
+  txtHarmonyNeeded.SetAlignment(ui::Alignment::Center);
   txtHarmonyNeeded.SetGeometry({30, 4650, 495, 285});
   lblHarmonyNeeded.SetCaption("Cosmodyne harmony needed to print day if above is checked");
   lblHarmonyNeeded.SetGeometry({570, 4500, 1410, 780});
   Text1.SetText("5");
   Text1.SetMaxLength(2);
+  Text1.SetAlignment(ui::Alignment::Center);
   Text1.SetGeometry({30, 5940, 495, 285});
   lblCriteriaNeeded.SetCaption("# of criteria needed to print day");
   lblCriteriaNeeded.SetGeometry({570, 5850, 1410, 480});

@@ -33,6 +33,9 @@ enum class ControlKind {
   Line
 };
 
+// Where a label's caption or a text box's text stands between the control's edges.
+enum class Alignment { Left = 0, Right = 1, Center = 2 };
+
 class Control {
  public:
   Control(Form& owner, std::string name, Control* container = nullptr);

@@ -52,7 +52,11 @@ void Form::Show() {
   loadingToShow_ = true;
   Touch();
   loadingToShow_ = false;
-  if (p_.visible) return;
+  if (p_.visible) {
+    // Shown again: the window comes to the front.
+    Notify(Prop::Visible);
+    return;
+  }
   p_.visible = true;
   Notify(Prop::Visible);
 }
@@ -284,6 +288,13 @@ void Form::PlatformGeometry(const Rect& outer, double innerWidth, double innerHe
 }
 
 void Form::PlatformWindowState(WindowState state) { SetWindowState(state); }
+
+double Form::MenuBarWidth() const {
+  const_cast<Form*>(this)->Touch();
+  return p_.menuBarWidth >= 0 ? p_.menuBarWidth : p_.geometry.width;
+}
+
+void Form::PlatformMenuBarWidth(double twips) { p_.menuBarWidth = twips; }
 
 void Form::RaisePaint() {
   Touch();

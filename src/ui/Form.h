@@ -43,6 +43,7 @@ class Form {
   // runs because code merely touched the form.
   bool LoadingToShow() const { return state_ == LoadState::Loading && loadingToShow_; }
 
+  // Shows the form; a form shown already is brought to the front.
   void Show();
   // Shows the form modally: the caller then waits (Platform::WaitUntil) until it is
   // hidden or unloaded; the front end keeps the other windows from taking input.
@@ -119,6 +120,10 @@ class Form {
   // The window manager moved or sized the window; inner is the client size.
   void PlatformGeometry(const Rect& outer, double innerWidth, double innerHeight);
   void PlatformWindowState(WindowState state);
+  // How far the menu bar's captions reach from the window's left edge, in twips, as
+  // the front end measures them; the window's width until it has.
+  double MenuBarWidth() const;
+  void PlatformMenuBarWidth(double twips);
   // Runs the Paint handler under the paint rule.
   void RaisePaint();
 
@@ -163,6 +168,7 @@ class Form {
     double innerWidth = -1;  // -1: derived from the outer size
     double innerHeight = -1;
     WindowState windowState = WindowState::Normal;
+    double menuBarWidth = -1;  // -1: not measured
     Font font;
     bool modal = false;
   };

@@ -9,8 +9,6 @@
 
 namespace ui {
 
-enum class Alignment { Left = 0, Right = 1, Center = 2 };
-
 struct LabelProps {
   std::string caption;
   Alignment alignment = Alignment::Left;

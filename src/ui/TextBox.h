@@ -26,6 +26,7 @@ struct TextBoxProps {
   bool multiLine = false;
   bool locked = false;
   int maxLength = 0;
+  Alignment alignment = Alignment::Left;
 };
 
 class TextBox : public ControlWith<TextBoxProps> {
@@ -51,6 +52,9 @@ class TextBox : public ControlWith<TextBoxProps> {
   void SetLocked(bool locked);
   int MaxLength() const;  // 0: no limit
   void SetMaxLength(int maxLength);
+  // Where a single-line box puts its text between its edges.
+  Alignment GetAlignment() const { return Read().alignment; }
+  void SetAlignment(Alignment alignment) { Assign(p_.alignment, alignment, Prop::Style); }
 
   std::function<void()> onChange;
   std::function<void(int& keyAscii)> onKeyPress;

@@ -112,6 +112,7 @@ void WheelsWindow::Form_Load() {
   SetWidth(layout.WheelWindowWidth);
   SetHeight(layout.WheelWindowHeight);
   w.WheelRedrawSuppressed = 0;
+  SetLeft(LeftClearOfMainMenu());
 
   bool switchable = w.WheelCount == 2 && SecondPersonTicked(app_);
   if (!switchable) w.DualWheelSwitched = 0;
@@ -125,6 +126,17 @@ void WheelsWindow::Form_Load() {
   mnuCTAmerican.SetChecked(w.WheelChartType == 0);
   // An open list would describe another wheel.
   app_.aspectList.Unload();
+}
+
+double WheelsWindow::LeftClearOfMainMenu() {
+  ui::Form& main = app_.mainWindow;
+  if (!main.IsShown()) return 0;
+  double barLeft = main.Geometry().left;
+  double barRight = barLeft + main.MenuBarWidth();
+  double width = Geometry().width;
+  if (width <= barLeft) return 0;
+  if (barRight + width <= app_.platform.Screen().widthTwips) return barRight;
+  return 0;
 }
 
 void WheelsWindow::Form_Resize() {

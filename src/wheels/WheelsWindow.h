@@ -36,6 +36,9 @@ class WheelsWindow : public ui::Form {
 
  private:
   void Form_Load();
+  // The first left edge at which the window leaves the main window's menu bar
+  // uncovered, when the screen is wide enough for that; else the screen's left edge.
+  double LeftClearOfMainMenu();
   void Form_Resize();
   void mnuOrbsChange_Click();
   void mnuPrintChartwheel_Click();

@@ -27,6 +27,9 @@
 #include "shell/DataWindow.h"
 #include "shell/MainWindow.h"
 #include "shell/ReportOutput.h"
+#include "search/ParamsWindow.h"
+#include "wheels/AspectListWindow.h"
+#include "wheels/WheelsWindow.h"
 #include "support/TestSupport.h"
 #include "ui/Buttons.h"
 #include "ui/Form.h"
@@ -326,6 +329,47 @@ TEST_F(ProgramWindowsTest, TheMainWindowAndADataPageShow) {
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->toPlainText(), "Chart data\n\n\n");
   EXPECT_EQ(data->windowTitle(), "KoupLera (Tropical zodiac) - Data");
+}
+
+TEST_F(ProgramWindowsTest, EachTitleBarAsksForTheButtonsItsWindowHasAndKeepsTitleAndCloseBox) {
+  qtfront::Dispatcher dispatcher(app->desktop);
+  qtfront::KnownFrame frame;
+  app->shell.OrbFilePath = app->ProgramFile("NATAL.ORB").string();  // the aspect list's load reads it
+  // The buttons are given by customised hints: the window manager shows only those.
+  const struct {
+    ui::Form& form;
+    bool min, max, close;
+  } cases[] = {
+      {app->wheelsWindow, false, true, true},
+      {app->aspectList, false, false, true},
+      {app->dataWindow, false, true, true},
+      {app->inputD, false, false, true},
+      {app->mainWindow, true, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.form.Name());
+    qtfront::FormWindow window(c.form, dispatcher, frame);
+    Qt::WindowFlags flags = window.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
+    EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), c.min);
+    EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), c.max);
+    EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), c.close);
+  }
+}
+
+TEST_F(ProgramWindowsTest, TheParametersWindowsThresholdBoxesCentreTheirNumbers) {
+  qtfront::FormRenderer renderer(app->desktop);
+  app->params.Show();
+  for (ui::TextBox* box : {&app->params.txtHarmonyNeeded, &app->params.Text1}) {
+    SCOPED_TRACE(box->Name());
+    EXPECT_EQ(box->GetAlignment(), ui::Alignment::Center);
+    auto* edit = qobject_cast<QLineEdit*>(renderer.WindowOf(app->params)->WidgetOf(*box));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+  }
+  EXPECT_EQ(app->inputD.txtName.GetAlignment(), ui::Alignment::Left);
 }
 
 }  // namespace

@@ -180,3 +180,29 @@ TEST(ShippedHelpPagesTest, SayWhatTheProgramDoes) {
 }
 
 }  // namespace
+
+namespace {
+
+// A page's text with its line breaks and runs of blanks as single blanks.
+std::string Flowing(const std::string& page) {
+  std::string text;
+  for (char c : page) {
+    bool blank = c == ' ' || c == '\r' || c == '\n';
+    if (blank && (text.empty() || text.back() == ' ')) continue;
+    text += blank ? ' ' : c;
+  }
+  return text;
+}
+
+TEST(HelpTextsTest, ThePagesSayWhatTheParametersWindowAndTheKeysDo) {
+  std::string params = Flowing(ReadFileBytes(std::string(PROGRAM_DATA_DIR) + "/PARAMS.HLP"));
+  EXPECT_NE(params.find("Every chart computation and every run hides it; the Params button of the names window "
+                        "shows it again with your settings kept."),
+            std::string::npos);
+  EXPECT_EQ(params.find("stays open"), std::string::npos);
+  std::string keys = Flowing(ReadFileBytes(std::string(PROGRAM_DATA_DIR) + "/SHORTCUT.HLP"));
+  EXPECT_NE(keys.find("the main window's keys once the main window has it (Esc from the Data window"),
+            std::string::npos);
+}
+
+}  // namespace

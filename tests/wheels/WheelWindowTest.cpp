@@ -456,4 +456,33 @@ TEST_F(WheelTest, ANinetyDegreeWheelStaysAmerican) {
   EXPECT_FALSE(app->wheelsWindow.mnuSwitch.Visible());
 }
 
+TEST_F(WheelTest, TheWindowOpensAtTheTopBesideTheMainWindowsMenuBarWhenTheScreenHasRoom) {
+  const double width = app->shell.WheelWindowLayout.WheelWindowWidth;
+  const struct {
+    const char* name;
+    bool mainShown;
+    double mainLeft, screenWidth, left;
+  } cases[] = {
+      {"room beside the menu bar", true, 0, 5400 + width, 5400},
+      {"no room beside it", true, 0, 5400 + width - 15, 0},
+      {"room left of the main window", true, width, 3 * width, 0},
+      {"no main window", false, 0, 3 * width, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.mainShown) {
+      app->mainWindow.Show();
+      app->mainWindow.SetLeft(c.mainLeft);
+      app->mainWindow.PlatformMenuBarWidth(5400);
+    } else {
+      app->mainWindow.Hide();
+    }
+    platform.screen.widthTwips = c.screenWidth;
+    wheels::SingleNatalWheelCommand(*app);
+    EXPECT_EQ(app->wheelsWindow.Geometry().top, 0);
+    EXPECT_EQ(app->wheelsWindow.Geometry().left, c.left);
+    app->wheelsWindow.Unload();
+  }
+}
+
 }  // namespace

@@ -1,0 +1,151 @@
+// Keys and lists in real widgets of this window system: the text widgets' own
+// Ctrl+letter edits (Ctrl+D, Ctrl+K, Ctrl+H, Ctrl+U, Ctrl+W) change nothing in the
+// program's boxes while copy and paste still work, and a row of a list reached by the
+// keyboard is clicked in the model as a row clicked with the mouse.
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <memory>
+#include <string>
+
+#include "people/InputWindows.h"
+#include "people/NamesWindow.h"
+#include "qt/FormRenderer.h"
+#include "qt/FormWindow.h"
+#include "shell/DataWindow.h"
+#include "shell/MainCommands.h"
+#include "shell/MainWindow.h"
+#include "support/TestSupport.h"
+#include "ui/ListBox.h"
+#include "ui/TextBox.h"
+
+namespace {
+
+using testing_support::AppTest;
+
+class KeysAndListsTest : public AppTest {
+ protected:
+  KeysAndListsTest() { renderer = std::make_unique<qtfront::FormRenderer>(app->desktop); }
+
+  QWidget* WidgetOf(const ui::Control& control) {
+    return renderer->WindowOf(control.Owner())->WidgetOf(control);
+  }
+  QString WidgetText(const ui::TextBox& box) {
+    QWidget* widget = WidgetOf(box);
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) return line->text();
+    return qobject_cast<QPlainTextEdit*>(widget)->toPlainText();
+  }
+  int Caret(const ui::TextBox& box) {
+    QWidget* widget = WidgetOf(box);
+    if (auto* line = qobject_cast<QLineEdit*>(widget)) return line->cursorPosition();
+    return qobject_cast<QPlainTextEdit*>(widget)->textCursor().position();
+  }
+
+  std::unique_ptr<qtfront::FormRenderer> renderer;
+};
+
+TEST_F(KeysAndListsTest, TheToolkitsCtrlLetterEditsChangeNoBoxWhileCopyAndPasteWork) {
+  app->mainWindow.Show();
+  app->dataWindow.Show();
+  app->inputD.Show();
+  app->namesEditor.Show();
+  // The main window's Ctrl+D and Ctrl+K act there only, not in the other windows.
+  int mainKeys = 0;
+  app->mainWindow.mnuDataCosmodynes.onClick = [&mainKeys] { ++mainKeys; };
+  app->mainWindow.mnuDataCosmodynesEveryMinute.onClick = [&mainKeys] { ++mainKeys; };
+  struct Case {
+    const char* name;
+    ui::TextBox& box;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"Data window", app->dataWindow.RichText1, "abc\r\ndef\r\n"},
+      {"input box", app->inputD.txtName, "abcdef"},
+      {"names editor", app->namesEditor.txtContent, "abc\r\ndef\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget* widget = WidgetOf(c.box);
+    widget->window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(widget->window()));
+    widget->setFocus(Qt::OtherFocusReason);
+    c.box.SetText(c.text);
+    c.box.SetSelStart(1);
+    c.box.SetSelLength(0);
+    const QString shown = WidgetText(c.box);
+    for (Qt::Key key : {Qt::Key_D, Qt::Key_K, Qt::Key_H, Qt::Key_U, Qt::Key_W}) {
+      SCOPED_TRACE(QKeySequence(key | Qt::ControlModifier).toString().toStdString());
+      QTest::keyClick(widget, key, Qt::ControlModifier);
+      EXPECT_EQ(c.box.Text(), c.text);
+      EXPECT_EQ(WidgetText(c.box), shown);
+      EXPECT_EQ(Caret(c.box), 1);
+    }
+    // Copy the second character, then paste it after the third.
+    c.box.SetSelStart(1);
+    c.box.SetSelLength(1);
+    QTest::keyClick(widget, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(platform.ClipboardText(), "b");
+    c.box.SetSelLength(0);
+    c.box.SetSelStart(3);
+    QTest::keyClick(widget, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(c.box.Text(), "abcb" + c.text.substr(3));
+  }
+  EXPECT_EQ(mainKeys, 0);
+}
+
+TEST_F(KeysAndListsTest, ARowReachedByTheKeyboardLoadsItsPersonAndAClickLoadsOnce) {
+  shell::InputCommand(*app);
+  ui::ListBox& list = app->names.NamesOnFile;
+  ASSERT_GT(list.ListCount(), 3);
+  int clicks = 0;
+  auto pick = list.onClick;
+  list.onClick = [&] {
+    ++clicks;
+    pick();
+  };
+  auto* widget = qobject_cast<QListWidget*>(WidgetOf(list));
+  ASSERT_NE(widget, nullptr);
+  widget->setFocus(Qt::OtherFocusReason);
+  auto loaded = [&] { return list.SelectedText().find(app->inputD.txtName.Text()) != std::string::npos; };
+
+  const struct {
+    const char* keys;
+    Qt::Key key;
+  } moves[] = {{"Down", Qt::Key_Down}, {"Down", Qt::Key_Down}, {"End", Qt::Key_End},
+               {"Up", Qt::Key_Up},     {"Home", Qt::Key_Home}, {"Page Down", Qt::Key_PageDown}};
+  for (const auto& move : moves) {
+    SCOPED_TRACE(move.keys);
+    int before = clicks;
+    int row = list.ListIndex();
+    QTest::keyClick(widget, move.key);
+    EXPECT_EQ(widget->currentRow(), list.ListIndex()) << "the highlight and the list's index differ";
+    if (list.ListIndex() != row) {
+      EXPECT_EQ(clicks, before + 1);
+      EXPECT_TRUE(loaded()) << list.SelectedText() << " / " << app->inputD.txtName.Text();
+    }
+  }
+
+  // Type-ahead finds a row by its first letters.
+  QTest::qWait(1000);  // a new search, not the continuation of a former one
+  QTest::keyClicks(widget, "F Mabel");
+  EXPECT_EQ(list.SelectedText().rfind("F Mabel", 0), 0u) << list.SelectedText();
+  EXPECT_EQ(widget->currentRow(), list.ListIndex());
+  EXPECT_TRUE(loaded());
+
+  // A click loads once, also on the row already selected.
+  QListWidgetItem* item = widget->item(1);
+  for (int click = 1; click <= 2; ++click) {
+    SCOPED_TRACE("click " + std::to_string(click));
+    int before = clicks;
+    QTest::mouseClick(widget->viewport(), Qt::LeftButton, {}, widget->visualItemRect(item).center());
+    EXPECT_EQ(clicks, before + 1);
+    EXPECT_EQ(list.ListIndex(), 1);
+    EXPECT_TRUE(loaded());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+// The program's windows on a desktop with a window manager: a window's frame stays
+// where it is through any number of shows, a place off the screen is pulled inside
+// it, a place and size the user gave the Data window come back, also after a
+// restart, and a window shown for the user comes to the front.
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "people/InputWindows.h"
+#include "people/NamesWindow.h"
+#include "qt/FormRenderer.h"
+#include "qt/FormWindow.h"
+#include "qt/Text.h"
+#include "search/ParamsWindow.h"
+#include "shell/DataWindow.h"
+#include "shell/HelpPages.h"
+#include "shell/MainCommands.h"
+#include "shell/Settings.h"
+#include "support/TestSupport.h"
+#include "wheels/Legends.h"
+#include "wheels/WheelsWindow.h"
+#include "xvfb/WindowManager.h"
+
+namespace {
+
+using testing_support::AppTest;
+
+class WindowPlacesTest : public AppTest {
+ protected:
+  WindowPlacesTest() { renderer = std::make_unique<qtfront::FormRenderer>(app->desktop); }
+
+  qtfront::FormWindow* Window(const ui::Form& form) const { return renderer->WindowOf(form); }
+
+  // The window's frame on the screen, once the window manager has put it there and
+  // it stays.
+  QRect Frame(const ui::Form& form) {
+    qtfront::FormWindow* window = Window(form);
+    if (window == nullptr) return {};
+    QTest::qWaitForWindowExposed(window, 3000);
+    QRect last;
+    int same = 0;
+    for (int look = 0; look < 60 && same < 3; ++look) {
+      QTest::qWait(100);
+      QRect now = testing_support::FrameOnScreen(window->winId());
+      same = !now.isNull() && now == last ? same + 1 : 0;
+      last = now;
+    }
+    return last;
+  }
+
+  static QRect Available() { return QGuiApplication::primaryScreen()->availableGeometry(); }
+  // The title bar's height: the frame's top above the client area.
+  int TitleHeight(const ui::Form& form, const QRect& frame) {
+    return Window(form)->mapToGlobal(QPoint(0, 0)).y() - frame.top();
+  }
+  // The frame's title bar lies on the screen.
+  bool TitleBarOnScreen(const ui::Form& form, const QRect& frame) {
+    return Available().contains(QRect(frame.topLeft(), QSize(frame.width(), TitleHeight(form, frame))));
+  }
+
+  void Report() { app->inputD.cmdOK.Press(); }
+
+  testing_support::WindowManager windowManager;
+  std::unique_ptr<qtfront::FormRenderer> renderer;
+};
+
+TEST_F(WindowPlacesTest, FiveShowsByTheProgramsCommandsLeaveEachWindowsFrameWhereItIs) {
+  ASSERT_TRUE(windowManager.Running());
+  struct Case {
+    std::string name;
+    ui::Form& form;
+    std::function<void()> show;
+    std::function<void()> hide;
+  };
+  const Case cases[] = {
+      {"Data", app->dataWindow, [this] { Report(); }, [this] { shell::InputCommand(*app); }},
+      {"input", app->inputD, [this] { shell::InputCommand(*app); }, [this] { Report(); }},
+      {"names", app->names, [this] { shell::InputCommand(*app); }, [this] { Report(); }},
+      {"wheel", app->wheelsWindow, [this] { wheels::SingleNatalWheelCommand(*app); }, [] {}},
+      {"Parameters", app->params, [this] { app->names.cmdParams.Press(); }, [this] { Report(); }},
+  };
+  shell::InputCommand(*app);
+  Report();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.show();
+    QRect first = Frame(c.form);
+    ASSERT_FALSE(first.isNull());
+    for (int show = 2; show <= 5; ++show) {
+      SCOPED_TRACE("show " + std::to_string(show));
+      c.hide();
+      c.show();
+      QRect frame = Frame(c.form);
+      EXPECT_EQ(frame, first);
+      EXPECT_TRUE(TitleBarOnScreen(c.form, frame)) << "the title bar leaves the screen";
+    }
+    // The model holds the frame's place.
+    ui::Rect place = c.form.Geometry();
+    EXPECT_EQ(QPoint(qtfront::ToPixels(place.left), qtfront::ToPixels(place.top)), first.topLeft());
+  }
+  // The wheel window's frame stands at the top of the screen.
+  EXPECT_EQ(Frame(app->wheelsWindow).top(), Available().top());
+}
+
+TEST_F(WindowPlacesTest, AStoredPlaceOffTheScreenIsPulledInsideIt) {
+  ASSERT_TRUE(windowManager.Running());
+  const struct {
+    double left, top;
+  } places[] = {{-3000, 660}, {60000, 660}, {0, 30000}, {-60000, 30000}};
+  for (const auto& place : places) {
+    SCOPED_TRACE(std::to_string(place.left) + ", " + std::to_string(place.top));
+    shell::InputCommand(*app);
+    app->shell.DataWindowLeft = static_cast<std::int16_t>(std::clamp(place.left, -32768.0, 32767.0));
+    app->shell.DataWindowTop = static_cast<std::int16_t>(std::clamp(place.top, -32768.0, 32767.0));
+    Report();
+    QRect frame = Frame(app->dataWindow);
+    ASSERT_FALSE(frame.isNull());
+    EXPECT_TRUE(TitleBarOnScreen(app->dataWindow, frame)) << frame.x() << "," << frame.y();
+  }
+}
+
+TEST_F(WindowPlacesTest, TheDataWindowComesBackWhereTheUserMovedAndSizedItAlsoAfterARestart) {
+  ASSERT_TRUE(windowManager.Running());
+  shell::InputCommand(*app);
+  Report();
+  QRect opened = Frame(app->dataWindow);
+  ASSERT_FALSE(opened.isNull());
+  // The user drags the title bar, then the bottom right corner.
+  QPoint title(opened.center().x(), opened.top() + TitleHeight(app->dataWindow, opened) / 2);
+  testing_support::Drag(title, title + QPoint(90, 140));
+  QRect moved = Frame(app->dataWindow);
+  ASSERT_EQ(moved.topLeft(), opened.topLeft() + QPoint(90, 140)) << "the drag did not move the window";
+  testing_support::Drag(moved.bottomRight() - QPoint(2, 2), moved.bottomRight() + QPoint(78, 58));
+  QRect sized = Frame(app->dataWindow);
+  ASSERT_EQ(sized.size(), moved.size() + QSize(80, 60)) << "the drag did not size the window";
+  ASSERT_EQ(sized.topLeft(), moved.topLeft());
+
+  for (int run = 1; run <= 3; ++run) {
+    SCOPED_TRACE("run " + std::to_string(run));
+    shell::InputCommand(*app);
+    Report();
+    EXPECT_EQ(Frame(app->dataWindow), sized);
+  }
+
+  // The settings file carries the place and size to the next run of the program.
+  shell::SaveSettingsFile(*app);
+  renderer.reset();
+  app.reset();
+  app = std::make_unique<App>(platform, folder.path());
+  shell::LoadSettingsFile(*app);
+  renderer = std::make_unique<qtfront::FormRenderer>(app->desktop);
+  for (int run = 1; run <= 5; ++run) {
+    SCOPED_TRACE("after the restart, run " + std::to_string(run));
+    shell::InputCommand(*app);
+    Report();
+    EXPECT_EQ(Frame(app->dataWindow), sized);
+  }
+}
+
+TEST_F(WindowPlacesTest, AHelpPageComesToTheFrontOverTheWheel) {
+  ASSERT_TRUE(windowManager.Running());
+  shell::InputCommand(*app);
+  Report();
+  wheels::SingleNatalWheelCommand(*app);
+  ASSERT_FALSE(Frame(app->wheelsWindow).isNull());
+  ASSERT_FALSE(Frame(app->dataWindow).isNull());
+  auto above = [this] {
+    std::vector<unsigned long> order = testing_support::StackingOrder();
+    auto data = std::find(order.begin(), order.end(), Window(app->dataWindow)->winId());
+    auto wheel = std::find(order.begin(), order.end(), Window(app->wheelsWindow)->winId());
+    return data != order.end() && wheel != order.end() && data > wheel;
+  };
+  ASSERT_FALSE(above()) << "the wheel opened behind the Data window";
+  shell::ShowHelpPage(*app, "\\WHEELS.HLP");
+  EXPECT_TRUE(QTest::qWaitFor(above, 3000)) << "the help page stays behind the wheel";
+}
+
+}  // namespace

@@ -65,7 +65,9 @@ TEST_F(PrintoutMessagesTest, EveryPrintCommandTellsTheSameWay) {
       if (!c.message.empty()) platform.ExpectMessage(c.message);
       command.print();
       ASSERT_EQ(platform.messages.size(), shown + (c.message.empty() ? 0 : 1));
-      if (!c.message.empty()) EXPECT_EQ(platform.messages.back().title, c.title);
+      if (!c.message.empty()) {
+        EXPECT_EQ(platform.messages.back().title, c.title);
+      }
     }
   }
 }

@@ -44,7 +44,7 @@ class WindowPlacesTest : public AppTest {
   QRect Frame(const ui::Form& form) {
     qtfront::FormWindow* window = Window(form);
     if (window == nullptr) return {};
-    QTest::qWaitForWindowExposed(window, 3000);
+    if (!QTest::qWaitForWindowExposed(window, 3000)) return {};
     QRect last;
     int same = 0;
     for (int look = 0; look < 60 && same < 3; ++look) {

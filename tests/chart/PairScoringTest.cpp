@@ -9,19 +9,14 @@
 
 #include "chart/PairScoring.h"
 #include "common/ChartTypes.h"
+#include "support/TestSupport.h"
 
 namespace {
 
 using namespace chart;
 using namespace common;
 
-// House placement text with every body in the given house.
-std::string AllInHouse(int house) {
-  std::string field = (house < 10 ? " " : "") + std::to_string(house) + "TH HOUSE";
-  std::string text;
-  for (int k = 0; k < BodyCount; ++k) text += field;
-  return text;
-}
+using testing_support::AllInHouse;
 
 TEST(PairScoringTest, PointValuesFollowTheHouseClassAndTheBody) {
   using V = std::array<int, 5>;

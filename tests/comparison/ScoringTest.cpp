@@ -9,19 +9,14 @@
 #include <utility>
 
 #include "comparison/Scoring.h"
+#include "support/TestSupport.h"
 
 namespace {
 
 using namespace comparison;
 using namespace common;
 
-// House placement text with every body in the given house.
-std::string AllInHouse(int house) {
-  std::string field = (house < 10 ? " " : "") + std::to_string(house) + "TH HOUSE";
-  std::string text;
-  for (int k = 0; k < BodyCount; ++k) text += field;
-  return text;
-}
+using testing_support::AllInHouse;
 
 void SetHouse(ChartSet& chart, int body, int house) {
   std::string field = (house < 10 ? " " : "") + std::to_string(house);

@@ -12,6 +12,7 @@
 #include <map>
 #include <sstream>
 
+#include "ScreenMeasuredDrawing.h"
 #include "chart/ChartDriver.h"
 #include "common/GlyphTable.h"
 #include "people/InputWindows.h"
@@ -43,29 +44,21 @@ std::string Describe(const Cell& c) {
   return out.str();
 }
 
-// A retained drawing measured with the screen's real font metrics.
-class MeasuredDrawing : public ui::RetainedCanvas {
+// A drawing measured on the screen whose glyph characters can be read back as cells.
+class MeasuredDrawing : public testing_support::MeasuredDrawing {
  public:
-  MeasuredDrawing(double widthTwips, double heightTwips) {
-    Attach([] {}, [](const ui::Font& font, const std::string& text) {
-      QFontMetricsF metrics(qtfront::ToQtFont(font));
-      double twips = qtfront::TwipsPerPixel();
-      return ui::TextExtent{metrics.horizontalAdvance(qtfront::TextFor(font, text)) * twips, metrics.height() * twips};
-    });
-    SetSurfaceSize(widthTwips, heightTwips);
-  }
+  using testing_support::MeasuredDrawing::MeasuredDrawing;
 
   // The cells of the glyph-face characters drawn from command `from` on.
   std::vector<std::pair<ui::DrawText, Cell>> Characters(size_t from) const {
     std::vector<std::pair<ui::DrawText, Cell>> out;
-    const double u = ScaleWidth() / TargetWidthTwips();
+    const double u = UnitsPerTwip();
     for (size_t i = from; i < Commands().size(); ++i) {
       const auto* t = std::get_if<ui::DrawText>(&Commands()[i]);
       if (t == nullptr || t->font.name != common::kGlyphFace) continue;
-      QFontMetricsF metrics(qtfront::ToQtFont(t->font));
-      double twips = qtfront::TwipsPerPixel();
-      double w = metrics.horizontalAdvance(qtfront::TextFor(t->font, t->text)) * twips * u;
-      double h = metrics.height() * twips * u;
+      const ui::TextExtent size = testing_support::MeasureOnScreen(t->font, t->text);
+      const double w = size.width * u;
+      const double h = size.height * u;
       out.push_back({*t, {t->x, t->y, t->x + w, t->y - h}});
     }
     return out;

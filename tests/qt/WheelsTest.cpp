@@ -27,6 +27,7 @@
 #include "shell/MainWindow.h"
 #include "shell/OptionsFiles.h"
 #include "shell/TextFileEditor.h"
+#include "ScreenMeasuredDrawing.h"
 #include "support/TestSupport.h"
 #include "wheels/AspectListWindow.h"
 #include "wheels/Legends.h"
@@ -56,19 +57,7 @@ TEST(GlyphFontTest, EveryMappedCharacterIsInTheGlyphFontFile) {
   EXPECT_EQ(qtfront::TextFor(glyphs, "\xE0" "05"), QString::fromUtf8("\u260905"));
 }
 
-// A retained drawing measured with the screen's real font metrics.
-class MeasuredDrawing : public ui::RetainedCanvas {
- public:
-  MeasuredDrawing(double widthTwips, double heightTwips) {
-    Attach([] {}, [](const ui::Font& font, const std::string& text) {
-      QFontMetricsF metrics(qtfront::ToQtFont(font));
-      double twips = qtfront::TwipsPerPixel();
-      return ui::TextExtent{metrics.horizontalAdvance(qtfront::TextFor(font, text)) * twips, metrics.height() * twips};
-    });
-    SetSurfaceSize(widthTwips, heightTwips);
-  }
-  double UnitsPerTwip() const { return ScaleWidth() / TargetWidthTwips(); }
-};
+using testing_support::MeasuredDrawing;
 
 common::ChartSet FixedChart(double ascendant, double start) {
   common::ChartSet c;
@@ -100,6 +89,14 @@ class WheelPictureTest : public AppTest {
     app->chart.DiurnalChart = FixedChart(17, 200);
     app->wheels.DiurnalWheelLongitudes = app->chart.DiurnalChart.Longitudes;
     app->wheels.DiurnalWheelRetrogradeFlags = app->chart.DiurnalChart.RetrogradeFlags;
+  }
+
+  // The natal wheel drawn and its aspect list opened from the wheel's Aspects menu.
+  void OpenNatalAspectList() {
+    app->shell.OrbFilePath = app->ProgramFile("NATAL.ORB").string();
+    wheels::SingleNatalWheelCommand(*app);
+    app->wheelsWindow.mnuAspects.UserClick();
+    QApplication::processEvents();
   }
 
   struct Box {
@@ -214,10 +211,7 @@ TEST_F(WheelWindowKeysTest, F12InTheWheelWindowEditsTheOrbFileAndDoesNotExit) {
 
 TEST_F(WheelPictureTest, TheAspectListShowsTheGlyphTablesCharacters) {
   qtfront::FormRenderer renderer(app->desktop);
-  app->shell.OrbFilePath = app->ProgramFile("NATAL.ORB").string();
-  wheels::SingleNatalWheelCommand(*app);
-  app->wheelsWindow.mnuAspects.UserClick();
-  QApplication::processEvents();
+  OpenNatalAspectList();
   qtfront::FormWindow* window = renderer.WindowOf(app->aspectList);
   ASSERT_NE(window, nullptr);
   auto* edit = qobject_cast<QPlainTextEdit*>(window->WidgetOf(app->aspectList.Text1));
@@ -248,16 +242,9 @@ int InkHeight(const QImage& image, int fromX, int toX) {
 }
 
 TEST_F(WheelPictureTest, TheAspectListFitsItsWidestLineStaysInFrontAndShowsATallConjunction) {
-  platform.measureText = [](const ui::Font& font, const std::string& text) {
-    QFontMetricsF metrics(qtfront::ToQtFont(font));
-    double twips = qtfront::TwipsPerPixel();
-    return ui::TextExtent{metrics.horizontalAdvance(qtfront::TextFor(font, text)) * twips, metrics.height() * twips};
-  };
+  platform.measureText = testing_support::MeasureOnScreen;
   qtfront::FormRenderer renderer(app->desktop);
-  app->shell.OrbFilePath = app->ProgramFile("NATAL.ORB").string();
-  wheels::SingleNatalWheelCommand(*app);
-  app->wheelsWindow.mnuAspects.UserClick();
-  QApplication::processEvents();
+  OpenNatalAspectList();
   qtfront::FormWindow* window = renderer.WindowOf(app->aspectList);
   qtfront::FormWindow* wheel = renderer.WindowOf(app->wheelsWindow);
   ASSERT_NE(window, nullptr);

@@ -5,6 +5,7 @@
 #include <random>
 #include <sstream>
 
+#include "common/ChartTypes.h"
 #include "shell/FileChooser.h"
 
 namespace testing_support {
@@ -40,6 +41,13 @@ AppTest::AppTest() {
 }
 
 void AppTest::TearDown() { EXPECT_TRUE(platform.ScriptDone()) << "the test script has unused answers"; }
+
+std::string AllInHouse(int house) {
+  std::string field = (house < 10 ? " " : "") + std::to_string(house) + "TH HOUSE";
+  std::string text;
+  for (int k = 0; k < common::BodyCount; ++k) text += field;
+  return text;
+}
 
 std::string ReadFileBytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);

@@ -52,6 +52,9 @@ class AppTest : public ::testing::Test {
   std::unique_ptr<App> app;
 };
 
+// A chart's house placement text with every body in the given house.
+std::string AllInHouse(int house);
+
 // A whole file's bytes, or an empty text when it cannot be read.
 std::string ReadFileBytes(const std::filesystem::path& file);
 

@@ -25,7 +25,7 @@
 #include "search/ParamsWindow.h"
 #include "search/SearchRun.h"
 #include "shell/OptionsFiles.h"
-#include "shell/ReportBuffer.h"
+#include "shell/ReportBufferRules.h"
 #include "ui/ScriptedPlatform.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "search/ParamsWindow.h"
 #include "shell/DataWindow.h"
 #include "shell/MainWindow.h"
-#include "shell/ReportBuffer.h"
+#include "shell/ReportBufferRules.h"
 #include "shell/ReportOutput.h"
 #include "shell/SmallWindows.h"
 

@@ -27,7 +27,7 @@
 #include "people/InputWindows.h"
 #include "shell/LongRun.h"
 #include "shell/MainWindow.h"
-#include "shell/ReportBuffer.h"
+#include "shell/ReportBufferRules.h"
 #include "shell/ReportCopy.h"
 #include "shell/ReportOutput.h"
 #include "shell/SmallWindows.h"

@@ -6,7 +6,7 @@
 #include "chart/ChartDriver.h"
 #include "people/InputWindows.h"
 #include "search/ParamsWindow.h"
-#include "shell/ReportBuffer.h"
+#include "shell/ReportBufferRules.h"
 
 namespace search {
 

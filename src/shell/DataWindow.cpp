@@ -12,7 +12,7 @@
 #include "shell/HelpPages.h"
 #include "shell/MainWindow.h"
 #include "shell/PrintWindow.h"
-#include "shell/ReportBuffer.h"
+#include "shell/ReportBufferRules.h"
 #include "shell/ReportFile.h"
 #include "shell/ReportOutput.h"
 

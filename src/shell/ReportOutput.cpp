@@ -7,7 +7,7 @@
 #include "app/App.h"
 #include "common/TextFile.h"
 #include "shell/DataWindow.h"
-#include "shell/ReportBuffer.h"
+#include "shell/ReportBufferRules.h"
 
 namespace shell {
 

@@ -14,7 +14,7 @@
 #include "shell/LeftoverFiles.h"
 #include "shell/OptionsFiles.h"
 #include "shell/RegionalFormat.h"
-#include "shell/ReportBuffer.h"
+#include "shell/ReportBufferRules.h"
 #include "shell/Settings.h"
 #include "shell/SmallWindows.h"
 

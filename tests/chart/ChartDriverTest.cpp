@@ -19,7 +19,7 @@
 #include "shell/DataWindow.h"
 #include "shell/MainCommands.h"
 #include "shell/MainWindow.h"
-#include "shell/ReportBuffer.h"
+#include "shell/ReportBufferRules.h"
 #include "shell/ReportOutput.h"
 #include "support/InputFixture.h"
 

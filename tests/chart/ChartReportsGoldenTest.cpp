@@ -22,7 +22,7 @@
 #include "chart/CompositeReports.h"
 #include "chart/SynastryReports.h"
 #include "people/InputWindows.h"
-#include "shell/ReportBuffer.h"
+#include "shell/ReportBufferRules.h"
 #include "support/InputFixture.h"
 
 namespace {

@@ -29,35 +29,6 @@ namespace {
 using namespace testing_support;
 using comparison::BatchPath;
 
-// The fixture: men and women, East and South places, a noon birth and one at 12 A.M.,
-// stored hours 0 and 13, a zone of -5.5, a person whose latitude minutes (75) the natal
-// checks refuse and the second-chart checks let through, one above the polar circle,
-// and births from 1902 to 1999 so that the year filter bites.
-const std::vector<Person> kPeople = {
-    {"M Arthur Penwell", "14 Feb 1902", "7.45", "A", "0", "000.10", "51.30", ""},
-    {"F Mabel Quist", "30 Jun 1937", "12.00", "P", "6", "087.39", "41.51", "mq@example.org"},
-    {"M Tomas Reyna", "02 Nov 1928", "3.10", "A", "3", "058.23", "-34.36", "treyna@example.com"},
-    {"M Kenji Hayasaka", "17 Jan 1949", "6.55", "P", "-9", "-139.41", "35.41", ""},
-    {"F Leonie Marchetti", "09 Sep 1956", "10.05", "A", "-1", "-012.29", "41.54", "leonie@example.org"},
-    {"F Ingrid Solvang", "21 Mar 1961", "0.15", "A", "-1", "-018.57", "69.40", ""},
-    {"M Paul Okafor", "05 May 1970", "13.30", "A", "-1", "-003.23", "06.27", ""},
-    {"F Rosa Lind", "11 Dec 1965", "9.20", "P", "5", "074.00", "40.75", ""},
-    {"M Omar Haddad", "28 Aug 1975", "4.40", "P", "-2", "-031.14", "30.03", ""},
-    {"F Chloe Garnier", "03 Apr 1980", "11.11", "A", "-1", "-002.21", "48.51", "chloe@example.org"},
-    {"M Diego Alvarez", "19 Jul 1984", "8.05", "P", "3", "058.22", "-34.37", ""},
-    {"F Amara Nwosu", "14 Oct 1990", "5.50", "A", "-1", "-003.24", "06.28", ""},
-    {"M Lars Berg", "29 Jan 1995", "2.35", "P", "-1", "-010.45", "59.55", ""},
-    {"F Yuki Tanaka", "07 Jun 1999", "7.07", "A", "-9", "-139.42", "35.40", ""},
-    {"M Sam Porter", "16 Sep 1944", "10.50", "P", "8", "118.15", "34.03", ""},
-    {"F Nora Quinn", "23 Feb 1952", "1.25", "A", "0", "006.15", "53.20", ""},
-    {"M Ivan Petrov", "12 Nov 1967", "6.00", "P", "-3", "-037.37", "55.45", ""},
-    {"F Grace Hill", "30 Aug 1972", "12.00", "A", "5", "077.02", "38.54", ""},
-    {"M Ravi Menon", "01 Jan 1988", "9.45", "A", "-5.5", "-077.13", "28.38", ""},
-    {"F Ana Souza", "18 May 1983", "3.33", "P", "3", "046.38", "-23.33", ""},
-    {"M Ken Adler", "09 Mar 1958", "11.59", "P", "5", "087.38", "41.53", "ken@example.org"},
-    {"F Eva Brandt", "26 Jul 1993", "4.04", "A", "-1", "-013.24", "52.31", ""},
-};
-const Person kBadDate{"M Bad Date", "31 Xyz 19x", "5.00", "A", "5", "074.00", "40.43", ""};
 // Under date order 2 the year-first rewrite leaves this date without a blank in fifth
 // place, so every load rewrites it again, until it no longer reads.
 const Person kShortYear{"F Short Year", "05 Mar 960", "5.00", "A", "5", "074.00", "40.43", ""};
@@ -99,7 +70,7 @@ struct Outcome {
 Outcome RunOnce(const Case& c, BatchPath path) {
   TempFolder folder;
   FillProgramFolder(folder.path());
-  std::vector<Person> people = kPeople;
+  std::vector<Person> people = kRoster;
   if (c.withBadDate) people.insert(people.begin() + 11, kBadDate);
   if (c.withShortYear) people.insert(people.begin() + 11, kShortYear);
   WriteNamesFile(folder.path() / "NAMES.FIL", people);
@@ -138,6 +109,6 @@ TEST_P(BatchPathsTest, BothPathsEndInTheSameStateByteForByte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, BatchPathsTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return "Case" + std::to_string(info.index); });
+                         [](const ::testing::TestParamInfo<Case>& info) { return CaseName(info.param.what); });
 
 }  // namespace

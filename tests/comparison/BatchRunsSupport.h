@@ -3,7 +3,9 @@
 // run reads, and a progress sink that records what it is told.
 
 #include <fstream>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -35,6 +37,47 @@ inline void WriteNamesFile(const std::filesystem::path& file, const std::vector<
     out << p.name << "," << p.date << "," << p.time << "," << p.ampm << "," << p.zone << "," << p.longitude << ","
         << p.latitude << "," << p.email << "\r\n";
   }
+}
+
+// The people of the batch-run tests: men and women, East and South places, a noon birth and one at 12 A.M.,
+// stored hours 0 and 13, a zone of -5.5, a person whose latitude minutes (75) the natal
+// checks refuse and the second-chart checks let through, one above the polar circle,
+// and births from 1902 to 1999 so that the year filter bites.
+inline const std::vector<Person> kRoster = {
+    {"M Arthur Penwell", "14 Feb 1902", "7.45", "A", "0", "000.10", "51.30", ""},
+    {"F Mabel Quist", "30 Jun 1937", "12.00", "P", "6", "087.39", "41.51", "mq@example.org"},
+    {"M Tomas Reyna", "02 Nov 1928", "3.10", "A", "3", "058.23", "-34.36", "treyna@example.com"},
+    {"M Kenji Hayasaka", "17 Jan 1949", "6.55", "P", "-9", "-139.41", "35.41", ""},
+    {"F Leonie Marchetti", "09 Sep 1956", "10.05", "A", "-1", "-012.29", "41.54", "leonie@example.org"},
+    {"F Ingrid Solvang", "21 Mar 1961", "0.15", "A", "-1", "-018.57", "69.40", ""},
+    {"M Paul Okafor", "05 May 1970", "13.30", "A", "-1", "-003.23", "06.27", ""},
+    {"F Rosa Lind", "11 Dec 1965", "9.20", "P", "5", "074.00", "40.75", ""},
+    {"M Omar Haddad", "28 Aug 1975", "4.40", "P", "-2", "-031.14", "30.03", ""},
+    {"F Chloe Garnier", "03 Apr 1980", "11.11", "A", "-1", "-002.21", "48.51", "chloe@example.org"},
+    {"M Diego Alvarez", "19 Jul 1984", "8.05", "P", "3", "058.22", "-34.37", ""},
+    {"F Amara Nwosu", "14 Oct 1990", "5.50", "A", "-1", "-003.24", "06.28", ""},
+    {"M Lars Berg", "29 Jan 1995", "2.35", "P", "-1", "-010.45", "59.55", ""},
+    {"F Yuki Tanaka", "07 Jun 1999", "7.07", "A", "-9", "-139.42", "35.40", ""},
+    {"M Sam Porter", "16 Sep 1944", "10.50", "P", "8", "118.15", "34.03", ""},
+    {"F Nora Quinn", "23 Feb 1952", "1.25", "A", "0", "006.15", "53.20", ""},
+    {"M Ivan Petrov", "12 Nov 1967", "6.00", "P", "-3", "-037.37", "55.45", ""},
+    {"F Grace Hill", "30 Aug 1972", "12.00", "A", "5", "077.02", "38.54", ""},
+    {"M Ravi Menon", "01 Jan 1988", "9.45", "A", "-5.5", "-077.13", "28.38", ""},
+    {"F Ana Souza", "18 May 1983", "3.33", "P", "3", "046.38", "-23.33", ""},
+    {"M Ken Adler", "09 Mar 1958", "11.59", "P", "5", "087.38", "41.53", "ken@example.org"},
+    {"F Eva Brandt", "26 Jul 1993", "4.04", "A", "-1", "-013.24", "52.31", ""},
+};
+// A record whose date cannot be read.
+inline const Person kBadDate{"M Bad Date", "31 Xyz 19x", "5.00", "A", "5", "074.00", "40.43", ""};
+// The roster's people of these names, in this order.
+inline std::vector<Person> RosterPeople(std::initializer_list<std::string_view> names) {
+  std::vector<Person> people;
+  for (std::string_view name : names) {
+    for (const Person& p : kRoster) {
+      if (p.name == name) people.push_back(p);
+    }
+  }
+  return people;
 }
 
 class RecordingProgress : public shell::ProgressSink {

@@ -14,7 +14,7 @@
 #include "people/NamesWindow.h"
 #include "search/ParamsWindow.h"
 #include "shell/DataWindow.h"
-#include "shell/ReportBuffer.h"
+#include "shell/ReportBufferRules.h"
 #include "support/InputFixture.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "comparison/SortedResults.h"
 #include "people/NamesWindow.h"
 #include "shell/DataWindow.h"
-#include "shell/ReportBuffer.h"
+#include "shell/ReportBufferRules.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -24,19 +24,9 @@ using comparison::BatchPath;
 
 // Men and women from 1928 to 1999, a zone of -5.5, a place in the South and one whose
 // latitude minutes (75) the natal checks refuse.
-const std::vector<Person> kPeople = {
-    {"F Mabel Quist", "30 Jun 1937", "12.00", "P", "6", "087.39", "41.51", "mq@example.org"},
-    {"M Tomas Reyna", "02 Nov 1928", "3.10", "A", "3", "058.23", "-34.36", "treyna@example.com"},
-    {"M Kenji Hayasaka", "17 Jan 1949", "6.55", "P", "-9", "-139.41", "35.41", ""},
-    {"F Leonie Marchetti", "09 Sep 1956", "10.05", "A", "-1", "-012.29", "41.54", "leonie@example.org"},
-    {"F Rosa Lind", "11 Dec 1965", "9.20", "P", "5", "074.00", "40.75", ""},
-    {"M Paul Okafor", "05 May 1970", "13.30", "A", "-1", "-003.23", "06.27", ""},
-    {"M Omar Haddad", "28 Aug 1975", "4.40", "P", "-2", "-031.14", "30.03", ""},
-    {"F Chloe Garnier", "03 Apr 1980", "11.11", "A", "-1", "-002.21", "48.51", "chloe@example.org"},
-    {"M Ravi Menon", "01 Jan 1988", "9.45", "A", "-5.5", "-077.13", "28.38", ""},
-    {"F Yuki Tanaka", "07 Jun 1999", "7.07", "A", "-9", "-139.42", "35.40", ""},
-};
-const Person kBadDate{"M Bad Date", "31 Xyz 19x", "5.00", "A", "5", "074.00", "40.43", ""};
+const std::vector<Person> kPeople =
+    RosterPeople({"F Mabel Quist", "M Tomas Reyna", "M Kenji Hayasaka", "F Leonie Marchetti", "F Rosa Lind",
+                  "M Paul Okafor", "M Omar Haddad", "F Chloe Garnier", "M Ravi Menon", "F Yuki Tanaka"});
 
 enum class Run { AllVsAll, OneVsAll };
 
@@ -139,7 +129,7 @@ TEST_P(PairSearchPathsTest, BothPathsEndInTheSameStateByteForByte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, PairSearchPathsTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return "Case" + std::to_string(info.index); });
+                         [](const ::testing::TestParamInfo<Case>& info) { return CaseName(info.param.what); });
 
 // Golden pair run: three people, the Moon-Moon synastry box alone, one criterion
 // needed. By hand from swetest's Moons (Mabel 358.40, Tomas 99.36, Leonie 226.35):

@@ -20,7 +20,7 @@
 #include "search/SearchRun.h"
 #include "search/SearchText.h"
 #include "shell/LongRun.h"
-#include "shell/ReportBuffer.h"
+#include "shell/ReportBufferRules.h"
 #include "people/NamesWindow.h"
 #include "shell/OptionsFiles.h"
 #include "shell/SmallWindows.h"

@@ -11,7 +11,7 @@
 #include "shell/DataWindow.h"
 #include "shell/MainCommands.h"
 #include "shell/PrintWindow.h"
-#include "shell/ReportBuffer.h"
+#include "shell/ReportBufferRules.h"
 #include "shell/ReportFile.h"
 #include "shell/ReportOutput.h"
 #include "support/TestSupport.h"

@@ -11,7 +11,7 @@
 #include "shell/DataWindow.h"
 #include "shell/HelpPages.h"
 #include "shell/MainWindow.h"
-#include "shell/ReportBuffer.h"
+#include "shell/ReportBufferRules.h"
 #include "shell/ReportOutput.h"
 #include "support/TestSupport.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "shell/DataWindow.h"
-#include "shell/ReportBuffer.h"
+#include "shell/ReportBufferRules.h"
 #include "shell/ReportOutput.h"
 #include "support/SmallFileSystem.h"
 #include "support/TestSupport.h"

@@ -1,6 +1,7 @@
 #include "support/TestSupport.h"
 
 #include <atomic>
+#include <cctype>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -41,6 +42,20 @@ AppTest::AppTest() {
 }
 
 void AppTest::TearDown() { EXPECT_TRUE(platform.ScriptDone()) << "the test script has unused answers"; }
+
+std::string CaseName(std::string_view description) {
+  std::string name;
+  bool wordStart = true;
+  for (char c : description) {
+    if (std::isalnum(static_cast<unsigned char>(c)) == 0) {
+      wordStart = true;
+      continue;
+    }
+    name += wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+    wordStart = false;
+  }
+  return name;
+}
 
 std::string AllInHouse(int house) {
   std::string field = (house < 10 ? " " : "") + std::to_string(house) + "TH HOUSE";

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "app/App.h"
 #include "ui/ScriptedPlatform.h"
@@ -51,6 +52,10 @@ class AppTest : public ::testing::Test {
   TestPlatform platform;
   std::unique_ptr<App> app;
 };
+
+// A parameterized case's name made of its description: its letters and digits, each
+// word begun with a capital ("All vs All, date order 2" gives "AllVsAllDateOrder2").
+std::string CaseName(std::string_view description);
 
 // A chart's house placement text with every body in the given house.
 std::string AllInHouse(int house);

@@ -1,4 +1,4 @@
-#include "shell/ReportBuffer.h"
+#include "shell/ReportBufferRules.h"
 
 namespace shell {
 

@@ -50,6 +50,8 @@ inline constexpr int SynastryOrbMinor = 58;
 
 // The longest line (in characters) that is still printed at 12 points.
 inline constexpr int LongestLineAt12Points = 117;
+// Non-zero: the transits dual wheel draws the transits on the outer ring.
+inline constexpr int TransitsOnOuterRing = 216;
 // Non-zero: the data buffer is emptied after each chart computation.
 inline constexpr int EmptyReportAfterChart = 211;
 // Comparison oppositions: 0 no rule, 1 every opposition discord, else planet by planet.

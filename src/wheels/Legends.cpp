@@ -7,6 +7,7 @@
 #include "chart/CompositeChart.h"
 #include "common/Mask.h"
 #include "common/NumberText.h"
+#include "common/OptionSlots.h"
 #include "people/InputWindows.h"
 #include "shell/MainWindow.h"
 #include "wheels/WheelsWindow.h"
@@ -73,14 +74,28 @@ void FillNatalWheelLegend(App& app) {
   SetHouseSystemCaption(app);
 }
 
+// The wheel window loaded afresh, shown and drawn.
+void ReopenWheelWindow(App& app) {
+  app.wheelsWindow.Unload();
+  app.wheelsWindow.Show();
+  app.wheelsWindow.Redraw();
+}
+
 void ShowWheelWindow(App& app) {
   app.mainWindow.Show();
   app.platform.SetPointer(ui::Pointer::Hourglass);
   if (!SecondPersonTicked(app)) app.wheels.DualWheelSwitched = 0;
-  app.wheelsWindow.Unload();
-  app.wheelsWindow.Show();
-  app.wheelsWindow.Redraw();
+  ReopenWheelWindow(app);
   app.platform.SetPointer(ui::Pointer::Default);
+}
+
+// The common end of the single-wheel commands: one ring, the first ring's layout, the
+// kind of chart the window draws, and the window shown.
+void ShowSingleWheel(App& app, int chartKind) {
+  app.wheels.WheelRingMode = 0;
+  app.wheels.RingSelector = 1;
+  app.chart.ChartKind = chartKind;
+  ShowWheelWindow(app);
 }
 
 void SingleNatalWheelCommand(App& app) {
@@ -89,10 +104,7 @@ void SingleNatalWheelCommand(App& app) {
   w.WheelCount = 1;
   app.shell.OrbFilePath = OrbFile(app, "NATAL.ORB");
   CopyToCurrentChart(app, app.chart.NatalChart);
-  w.RingSelector = 1;
-  w.WheelRingMode = 0;
-  app.chart.ChartKind = 0;
-  ShowWheelWindow(app);
+  ShowSingleWheel(app, 0);
 }
 
 void SingleChart2WheelCommand(App& app) {
@@ -105,20 +117,17 @@ void SingleChart2WheelCommand(App& app) {
   w.WheelCount = 1;
   app.shell.OrbFilePath = OrbFile(app, "TRANSIT.ORB");
   CopyToCurrentChart(app, app.chart.DiurnalChart);
-  w.WheelRingMode = 0;
-  w.RingSelector = 1;
   if (SecondPersonTicked(app)) {
     w.WheelLegendLines[1] = SecondPersonName(app);
     app.shell.OrbFilePath = OrbFile(app, "NATAL.ORB");
   }
-  app.chart.ChartKind = 3;
-  ShowWheelWindow(app);
+  ShowSingleWheel(app, 3);
 }
 
 void SingleCompositeWheelCommand(App& app) {
   const common::OptionValues& o = app.shell.OptionValues;
-  float home = static_cast<float>(o[22] + o[23] / 100.0);
-  if (o[24] == -1) home = -home;
+  float home = static_cast<float>(o[Slot::HomeLatitudeDegrees] + o[Slot::HomeLatitudeMinutes] / 100.0);
+  if (o[Slot::HomeLatitudeSouth] == -1) home = -home;
   const std::string defaultAnswer = common::SignedNumberText(home);
   const std::string prompt =
       "Enter the latitude of the relationship:\r\n\r\n(Enter 99 if you want midpoint composite houses)";
@@ -148,10 +157,7 @@ void SingleCompositeWheelCommand(App& app) {
     line4 = "Latitude = " + text.substr(1) + " South";
   }
   w.WheelLegendLines = {"", app.chart.NatalName, SecondPersonName(app), "Composite chart", line4, houseSystem, "", ""};
-  w.WheelRingMode = 0;
-  w.RingSelector = 1;
-  app.chart.ChartKind = 6;
-  ShowWheelWindow(app);
+  ShowSingleWheel(app, 6);
 }
 
 void ShowDualWheel(App& app) {
@@ -174,7 +180,7 @@ void ShowDualWheel(App& app) {
       inner[6] = c.DiurnalChart.SiderealTimeText;
       inner[7] = "Inner - natal";
     } else {
-      inner[6] = app.shell.OptionValues[216] != 0 ? "Outer = transits" : "Inner = transits";
+      inner[6] = app.shell.OptionValues[Slot::TransitsOnOuterRing] != 0 ? "Outer = transits" : "Inner = transits";
     }
   } else {
     outer[1] = SecondPersonName(app) + " - natal";
@@ -197,9 +203,7 @@ void ShowDualWheel(App& app) {
   c.ChartKind = 0;
   w.WheelRingMode = 1;
   w.WheelCount = 2;
-  app.wheelsWindow.Unload();
-  app.wheelsWindow.Show();
-  app.wheelsWindow.Redraw();
+  ReopenWheelWindow(app);
 }
 
 void DualWheelCommand(App& app) { ShowDualWheel(app); }

@@ -10,6 +10,7 @@
 #include "common/GlyphTable.h"
 #include "common/NumberText.h"
 #include "common/OptionBounds.h"
+#include "common/OptionSlots.h"
 #include "common/Palette.h"
 #include "common/TextFile.h"
 #include "people/InputWindows.h"
@@ -176,7 +177,7 @@ void WheelPainter::DrawOnWindow(double clientWidthTwips, double clientHeightTwip
   canvas_.backColor = background;
   canvas_.foreColor = ui::kBlack;
   DrawFrameAndCusps(69, 72);
-  if (Slot(216) != 0 && w.DualChartsSwapped == 0) {
+  if (Slot(Slot::TransitsOnOuterRing) != 0 && w.DualChartsSwapped == 0) {
     // Puts the transits on the outer ring of a transits dual wheel, once a showing.
     if (w.WheelRingMode == 1 && app_.inputD1.chk2ndPerson.Value() != 1) {
       w.DualChartsSwapped = 1;
@@ -385,7 +386,7 @@ void WheelPainter::LayoutBodyRing() {
   };
   if (outer) {
     current.HousePlacementText = w.WheelHousePlacementText;
-    if (w.WheelRingMode == 1 && (Slot(216) != 0 || w.DualChartsSwapped == 1)) placeAmongWheelCusps(w.WheelLongitudes);
+    if (w.WheelRingMode == 1 && (Slot(Slot::TransitsOnOuterRing) != 0 || w.DualChartsSwapped == 1)) placeAmongWheelCusps(w.WheelLongitudes);
     current.RetrogradeFlags = w.WheelRetrogradeFlags;
     for (int i = 1; i <= 15; ++i) in.longitudes[static_cast<size_t>(i)] = w.WheelLongitudes[static_cast<size_t>(i)];
   } else {

@@ -93,6 +93,13 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
   return ok;
 }
 
+std::optional<std::filesystem::path> ReserveTemporaryBeside(const std::filesystem::path& target) {
+  std::filesystem::path temp;
+  File file = CreateTemporaryBeside(target, temp);
+  if (!file || std::fclose(file.release()) != 0) return std::nullopt;
+  return temp;
+}
+
 std::string JoinCrLf(const std::vector<std::string>& lines) {
   std::string text;
   std::size_t size = 0;

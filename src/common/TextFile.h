@@ -22,6 +22,11 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::pat
 // target keeps its permissions. The temporary file is removed on failure; false then.
 [[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content);
 
+// Creates a new empty file beside target, named as the temporary files of the atomic
+// write are ("<target>.<hex digits>.tmp"), for a writer of its own to fill and rename;
+// nothing when the folder takes no new file.
+std::optional<std::filesystem::path> ReserveTemporaryBeside(const std::filesystem::path& target);
+
 // The lines of a text: a line ends at CR LF, at LF or at a CR alone, so that files
 // written with any of the three read alike; a last line without an ending counts; no
 // line after a final ending.

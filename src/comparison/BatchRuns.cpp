@@ -351,6 +351,8 @@ class BatchRun {
   // names file without computing any chart.
   std::int64_t PairsThroughFilters() const;
   bool SexesPass(int i, int j) const;
+  // Whether two birth years lie within the years filter.
+  bool YearsPass(int yearA, int yearB) const { return std::fabs(static_cast<double>(yearA - yearB)) <= yearLimit_; }
   // The sorted list of a search's All vs All, unless slot 36 is exactly 1.
   void SearchSortedList();
 
@@ -474,7 +476,7 @@ std::int64_t BatchRun::PairsThroughFilters() const {
   auto passes = [&](int i, int j) {
     const std::optional<int>& a = years[static_cast<size_t>(i)];
     const std::optional<int>& b = years[static_cast<size_t>(j)];
-    return SexesPass(i, j) && a && b && std::fabs(static_cast<double>(*a - *b)) <= yearLimit_;
+    return SexesPass(i, j) && a && b && YearsPass(*a, *b);
   };
   std::int64_t count = 0;
   if (!AllVsAll()) {
@@ -508,7 +510,7 @@ bool BatchRun::Pair(PairPath& path, int i, int j) {
   std::optional<int> yearI = people::RecordBirthYear(r, i, app_.shell.DateOrder);
   std::optional<int> yearJ = people::RecordBirthYear(r, j, app_.shell.DateOrder);
   if (!yearI || !yearJ) throw RunFailure();
-  if (std::fabs(static_cast<double>(*yearI - *yearJ)) > yearLimit_) return true;
+  if (!YearsPass(*yearI, *yearJ)) return true;
 
   if (!path.Compute(i, j)) {
     if (kind_ == RunKind::OneVsAll && path.PersonOneRefused(i)) {
@@ -520,9 +522,9 @@ bool BatchRun::Pair(PairPath& path, int i, int j) {
     return true;
   }
   // Room for this pair's lines and for the lines that end the run.
-  const int header = kind_ == RunKind::OneVsAll && compared_ == 0 && !Search() ? 1 : 0;
-  if (!ReportHasRoom(app_.shell.Report, header + 1 + ClosingLines())) throw RunLimit();
-  if (kind_ == RunKind::OneVsAll && compared_ == 0 && !Search()) shell::AppendReportLine(app_, path.Header(i));
+  const bool header = kind_ == RunKind::OneVsAll && compared_ == 0 && !Search();
+  if (!ReportHasRoom(app_.shell.Report, (header ? 1 : 0) + 1 + ClosingLines())) throw RunLimit();
+  if (header) shell::AppendReportLine(app_, path.Header(i));
   path.Compare(i, j);
   ++compared_;
   return true;

@@ -10,11 +10,13 @@
 #include <QFontMetricsF>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QRandomGenerator>
 #include <cmath>
+#include <filesystem>
+#include <optional>
 #include <utility>
 #include <variant>
 
+#include "common/TextFile.h"
 #include "qt/Text.h"
 
 namespace qtfront {
@@ -72,14 +74,10 @@ QtPrintJob::~QtPrintJob() {
 }
 
 bool QtPrintJob::CreateTemporaryFile() {
-  for (int attempt = 0; attempt < 16; ++attempt) {
-    tempPath_ = filePath_ + "." + QString::number(QRandomGenerator::global()->generate(), 16) + ".tmp";
-    QFile file(tempPath_);
-    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return true;
-    if (!file.exists()) break;  // not a name taken: the folder refuses new files
-  }
-  tempPath_.clear();
-  return false;
+  // Named as the program's other temporary files, so that start-up clears one left by a kill.
+  std::optional<std::filesystem::path> temp = common::ReserveTemporaryBeside(PathFromQt(filePath_));
+  tempPath_ = temp ? PathToQt(*temp) : QString();
+  return temp.has_value();
 }
 
 void QtPrintJob::RemoveTemporaryFile() {

@@ -149,7 +149,8 @@ void Ephemeris::HandPath() { SetEphemerisPath(programFolder_); }
 
 const std::string& Ephemeris::LastPlanetFile() const { return lastPlanetFile_; }
 
-// Close the files and hand the path again, as the library asks after every close.
+// Close the files and hand the path again, as the library asks after every close
+// (handing it opens the planet and moon files again).
 void Ephemeris::CloseFiles() {
   swe_close();
   HandPath();
@@ -159,6 +160,12 @@ void Ephemeris::KeepFilesOpen(bool keep) {
   bool wasKept = keepFilesOpen_;
   keepFilesOpen_ = keep;
   if (wasKept && !keep) CloseFiles();
+}
+
+void Ephemeris::CloseBeforeThreadEnds() {
+  keepFilesOpen_ = false;
+  swe_close();
+  handedPathList.clear();
 }
 
 EphemerisOutcome Ephemeris::CalcChartPositions(const common::EphemerisRequest& request,

@@ -59,6 +59,12 @@ class Ephemeris {
   // one (a long run computing many charts); ending it closes them.
   void KeepFilesOpen(bool keep);
 
+  // Closes the files for the last time on this thread, for a thread that ends: the
+  // library keeps them per thread, and a thread that ends with them open leaves them
+  // open for the life of the process. No path is handed after this close, as handing
+  // it opens the planet and moon files again; a later chart on this thread hands it.
+  void CloseBeforeThreadEnds();
+
  private:
   void HandPath();
   void CloseFiles();

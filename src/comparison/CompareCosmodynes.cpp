@@ -59,7 +59,7 @@ void PrintHeading(App& app, shell::ReportCopy& copy) {
   shell::AppendBlankLine(app);
 }
 
-void KeepResults(App& app, const ComparisonRun& run, const ComparisonOptions& options) {
+void KeepResults(App& app, const ComparisonRun& run, bool keepReceptions) {
   State& s = app.comparison;
   s.BodyAspectPower = run.BodyAspectPower;
   s.BodyHarmony = run.BodyHarmony;
@@ -67,37 +67,7 @@ void KeepResults(App& app, const ComparisonRun& run, const ComparisonOptions& op
   s.ComparisonPowerGrid = run.PowerGrid;
   s.ComparisonHarmonyGrid = run.HarmonyGrid;
   s.CompositeTexts = run.CompositeTexts;
-  if (options.IncludeMutualReceptions) s.Receptions = run.Receptions;
-}
-
-void StoreBatchResult(App& app, const BatchPair& pair, const ChartTotals& totals) {
-  const common::RunModeFlags& flags = app.shell.RunMode;
-  State& s = app.comparison;
-  bool fullDetails = flags.BatchFullDetails == 1;
-  PrefixFields fields{pair.natalName,       pair.natalDate,   pair.natalEmail,   pair.secondPerson,
-                      pair.secondPersonName, pair.diurnalDate, pair.diurnalEmail, fullDetails};
-  int width = ResultLineWidth(fullDetails);
-  std::string prefix = ResultPrefix(fields);
-
-  if (flags.DayListMode == 1) {
-    AddToBatchTotals(s.Totals, totals.power, totals.netHarmony);
-    app.shell.Report.OutputLine = ScorePart(totals.power, totals.netHarmony, prefix.size(), width);
-    return;
-  }
-  // A full list ends the run before this comparison adds anything.
-  if (ResultListFull(s.Results)) throw ComparisonError(kResultListFullMessage);
-  AddToBatchTotals(s.Totals, totals.power, totals.netHarmony);
-  StoreResultLine(s.Results, ResultLineOf(prefix, totals.power, totals.netHarmony, width));
-  if (flags.MagiSearchMode == 1) {
-    app.shell.Report.OutputLine = SearchText(totals.power, totals.netHarmony);
-    return;
-  }
-  std::string shortLine = ShortResultLine(prefix, totals.power, totals.netHarmony);
-  if (flags.PairSearchMode == 1) {
-    app.shell.Report.OutputLine = shortLine + std::string(common::CrLf);
-  } else {
-    shell::AppendReportLine(app, shortLine);
-  }
+  if (keepReceptions) s.Receptions = run.Receptions;
 }
 
 void PrintTables(App& app, shell::ReportCopy& copy, const ComparisonRun& run,
@@ -202,8 +172,6 @@ ComparisonOptions ComparisonOptionsFor(App& app, int anglesOption, const common:
   people::DiurnalInputWindow& w = app.inputD1;
   ComparisonOptions o;
   o.AnglesOption = anglesOption;
-  o.ChartAPointCount = ScoredPointCount(anglesOption, inputA.Time, inputA.AmPm);
-  o.ChartBPointCount = ScoredPointCount(anglesOption, inputB.Time, inputB.AmPm);
   o.UseChiron = w.chkChiron.Value() == 1;
   o.OuterPlanets = w.ChkOuterP.Value() == 1;
   o.HousesFromChartA = app.params.Check21.Value() == 1;
@@ -215,17 +183,77 @@ ComparisonOptions ComparisonOptionsFor(App& app, int anglesOption, const common:
   o.CompositeDual = flags.CompositeDualMode == 1;
   // Without a report the factor texts would be built for nothing.
   o.FactorTexts = flags.BatchMode != 1;
-  return o;
+  return PairOptions(o, inputA, inputB);
+}
+
+BatchModes ReadBatchModes(const App& app) {
+  const common::RunModeFlags& flags = app.shell.RunMode;
+  return {flags.BatchFullDetails == 1, flags.DayListMode == 1, flags.MagiSearchMode == 1,
+          flags.PairSearchMode == 1};
+}
+
+ComparisonOptions PairOptions(ComparisonOptions options, const common::ChartInput& inputA,
+                              const common::ChartInput& inputB) {
+  options.ChartAPointCount = ScoredPointCount(options.AnglesOption, inputA.Time, inputA.AmPm);
+  options.ChartBPointCount = ScoredPointCount(options.AnglesOption, inputB.Time, inputB.AmPm);
+  return options;
+}
+
+ScoredPair ScoreBatchPair(const BatchPair& pair, const ComparisonOptions& options, const BatchModes& modes) {
+  ScoredPair scored;
+  scored.run = ScoreComparison(pair.chartA, pair.chartB, options);
+  scored.keepReceptions = options.IncludeMutualReceptions;
+  scored.totals = ChartATotals(scored.run, ReportedPoints(options.AnglesOption, options.UseChiron));
+  const double power = scored.totals.power;
+  const double harmony = scored.totals.netHarmony;
+  PrefixFields fields{pair.natalName,       pair.natalDate,   pair.natalEmail,   pair.secondPerson,
+                      pair.secondPersonName, pair.diurnalDate, pair.diurnalEmail, modes.fullDetails};
+  const int width = ResultLineWidth(modes.fullDetails);
+  const std::string prefix = ResultPrefix(fields);
+  if (modes.dayList) {
+    scored.text = ScorePart(power, harmony, prefix.size(), width);
+    return scored;
+  }
+  scored.resultLine = ResultLineOf(prefix, power, harmony, width);
+  if (modes.magiSearch) {
+    scored.text = SearchText(power, harmony);
+  } else if (modes.pairSearch) {
+    scored.text = ShortResultLine(prefix, power, harmony) + std::string(common::CrLf);
+  } else {
+    scored.text = ShortResultLine(prefix, power, harmony);
+  }
+  return scored;
+}
+
+void KeepPairScores(App& app, const ScoredPair& scored) { KeepResults(app, scored.run, scored.keepReceptions); }
+
+void StorePairResult(App& app, const ScoredPair& scored, const BatchModes& modes) {
+  State& s = app.comparison;
+  for (const std::string& line : scored.run.IndividualAspectLines) shell::AppendReportLine(app, line);
+  const ChartTotals& totals = scored.totals;
+  s.LastComparisonHarmony = static_cast<float>(totals.netHarmony);
+  if (modes.dayList) {
+    AddToBatchTotals(s.Totals, totals.power, totals.netHarmony);
+    app.shell.Report.OutputLine = scored.text;
+    return;
+  }
+  // A full list ends the run before this comparison adds anything.
+  if (ResultListFull(s.Results)) throw ComparisonError(kResultListFullMessage);
+  AddToBatchTotals(s.Totals, totals.power, totals.netHarmony);
+  StoreResultLine(s.Results, scored.resultLine);
+  if (modes.magiSearch || modes.pairSearch) {
+    app.shell.Report.OutputLine = scored.text;
+  } else {
+    shell::AppendReportLine(app, scored.text);
+  }
 }
 
 void CompareBatchPair(App& app, const BatchPair& pair) {
-  ComparisonOptions options = ComparisonOptionsFor(app, pair.anglesOption, pair.inputA, pair.inputB);
-  ComparisonRun run = ScoreComparison(pair.chartA, pair.chartB, options);
-  KeepResults(app, run, options);
-  for (const std::string& line : run.IndividualAspectLines) shell::AppendReportLine(app, line);
-  ChartTotals totals = ChartATotals(run, ReportedPoints(options.AnglesOption, options.UseChiron));
-  app.comparison.LastComparisonHarmony = static_cast<float>(totals.netHarmony);
-  StoreBatchResult(app, pair, totals);
+  const BatchModes modes = ReadBatchModes(app);
+  ScoredPair scored =
+      ScoreBatchPair(pair, ComparisonOptionsFor(app, pair.anglesOption, pair.inputA, pair.inputB), modes);
+  KeepPairScores(app, scored);
+  StorePairResult(app, scored, modes);
 }
 
 void CompareCosmodynes(App& app) {
@@ -244,7 +272,7 @@ void CompareCosmodynes(App& app) {
   if (!options.CompositeDual) PrintHeading(app, copy);
 
   ComparisonRun run = ScoreComparison(app.chart.NatalChart, app.chart.DiurnalChart, options);
-  KeepResults(app, run, options);
+  KeepResults(app, run, options.IncludeMutualReceptions);
   for (const std::string& line : run.IndividualAspectLines) shell::AppendReportLine(app, line);
 
   std::vector<int> reported = ReportedPoints(options.AnglesOption, options.UseChiron);

@@ -43,6 +43,43 @@ struct BatchPair {
   const std::string& diurnalEmail;
 };
 
+// The run modes that decide what a batch comparison makes of its scores, read once.
+struct BatchModes {
+  bool fullDetails = false;  // the result line's long form
+  bool dayList = false;      // a day list: only the score part, no result line
+  bool magiSearch = false;   // a criteria search over days: the search text
+  bool pairSearch = false;   // a pair search: the short line as the pass's text
+};
+BatchModes ReadBatchModes(const App& app);
+
+// One pair's comparison in batch mode, made without the App (a run's workers make
+// it): the scores, chart A's totals and the texts they give.
+struct ScoredPair {
+  ComparisonRun run;
+  bool keepReceptions = false;  // "incl MR": the receptions go into the comparison state
+  ChartTotals totals;
+  std::string resultLine;  // the result list's line; empty in a day list
+  // The day list's score part, the search's text, the pair search's line (with CR LF)
+  // or the short line for the page.
+  std::string text;
+};
+
+// The options of one pair: those the windows give (ComparisonOptionsFor) with the
+// points scored for the pair's two inputs.
+ComparisonOptions PairOptions(ComparisonOptions options, const common::ChartInput& inputA,
+                              const common::ChartInput& inputB);
+
+ScoredPair ScoreBatchPair(const BatchPair& pair, const ComparisonOptions& options, const BatchModes& modes);
+
+// The scores of a scored pair into the comparison state (its grids and sums; a run
+// keeps them of its last pair only, as nothing reads them in between).
+void KeepPairScores(App& app, const ScoredPair& scored);
+// The rest of what the comparison of a pair leaves, in its order: the individual
+// aspect lines onto the page, the harmony for the search, then the totals, the result
+// line and the text. A full result list ends it with ComparisonError before the
+// totals.
+void StorePairResult(App& app, const ScoredPair& scored, const BatchModes& modes);
+
 // The comparison of one pair in batch mode: the scores into the comparison state, the
 // result line into the result list and its short form onto the page, the numbers into
 // the batch totals. CompareCosmodynes in batch mode is this with the pair that the

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <barrier>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -10,14 +11,18 @@
 #include <map>
 #include <numbers>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "chart/Ephemeris.h"
+#include "chart/EphemerisWorker.h"
 #include "chart/JulianDay.h"
 #include "common/ChartTypes.h"
+#include "common/OrderedWork.h"
 
 namespace {
 
@@ -779,6 +784,169 @@ TEST(EphemerisTest, AngleDeclinationsArePointsOnTheEcliptic) {
           << c.longitude << " slot " << slot;
     }
   }
+}
+
+// ---- The library's state per thread -------------------------------------------------
+
+// The ephemeris files this process holds open below a folder, by the targets of its
+// file descriptors.
+std::multiset<std::string> OpenFilesBelow(const fs::path& folder) {
+  std::multiset<std::string> files;
+  for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
+    std::error_code ec;
+    const fs::path target = fs::read_symlink(entry.path(), ec);
+    if (!ec && target.extension() == ".se1" && target.parent_path() == folder) files.insert(target.string());
+  }
+  return files;
+}
+
+std::size_t OpenDescriptors() {
+  std::size_t count = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator("/proc/self/fd")) ++count;
+  return count;
+}
+
+const EphemerisRequest kThreadRequests[] = {
+    Request(14, 2, 1902, 7, 45, 0.17, 51.5, "P"),
+    Request(2, 11, 1928, 6, 10, -58.38, -34.6, "K"),
+    Request(17, 1, 1949, 21, 55, 139.68, 35.68, "P"),
+    Request(26, 7, 2093, 3, 4, 13.4, 52.52, "EA"),
+    Request(5, 5, 1985, 13, 30, -74.0, 40.7, "P", 1),
+};
+
+bool SameChart(const ChartSet& a, const ChartSet& b) {
+  return a.Longitudes == b.Longitudes && a.Declinations == b.Declinations && a.Speeds == b.Speeds &&
+         a.Cusps == b.Cusps && a.Obliquity == b.Obliquity && a.SiderealTimeText == b.SiderealTimeText;
+}
+
+// Two threads computing at once, each with its own path (one program folder holds a
+// planet file of its own), get the charts each gets alone and read their own files.
+TEST(EphemerisThreadsTest, TwoThreadsAtOnceKeepTheirOwnPathsAndGetTheChartsTheyGetAlone) {
+  const fs::path systemFile = fs::path(chart::kSystemEphemerisFolder) / "sepl_18.se1";
+  const ProgramFolder withFile("_with_file");
+  const ProgramFolder plain("_plain");
+  fs::copy_file(systemFile, withFile.path() / "sepl_18.se1");
+
+  std::vector<ChartSet> alone;
+  for (const EphemerisRequest& request : kThreadRequests) {
+    chart::Ephemeris ephemeris(plain.path());
+    ChartSet chart;
+    ASSERT_TRUE(ephemeris.CalcChartPositions(request, chart).ok);
+    alone.push_back(chart);
+  }
+
+  struct Seen {
+    int charts = 0, differing = 0, foreignFiles = 0;
+  };
+  std::barrier start(2);
+  auto compute = [&](const fs::path& folder, const fs::path& expectedFileFolder, bool reversed, Seen& seen) {
+    chart::Ephemeris ephemeris(folder);
+    chart::EphemerisFilesOpen open(ephemeris);
+    start.arrive_and_wait();
+    const std::size_t n = std::size(kThreadRequests);
+    for (int round = 0; round < 60; ++round) {
+      for (std::size_t k = 0; k < n; ++k) {
+        const std::size_t r = reversed ? n - 1 - k : k;
+        ChartSet chart;
+        if (!ephemeris.CalcChartPositions(kThreadRequests[r], chart).ok || !SameChart(chart, alone[r])) {
+          ++seen.differing;
+        }
+        if (fs::path(ephemeris.LastPlanetFile()).parent_path() != expectedFileFolder) ++seen.foreignFiles;
+        ++seen.charts;
+      }
+    }
+  };
+  Seen first, second;
+  {
+    std::jthread a(compute, withFile.path(), withFile.path(), false, std::ref(first));
+    std::jthread b(compute, plain.path(), fs::path(chart::kSystemEphemerisFolder), true, std::ref(second));
+  }
+  for (const Seen* seen : {&first, &second}) {
+    EXPECT_EQ(seen->charts, 300);
+    EXPECT_EQ(seen->differing, 0);
+    EXPECT_EQ(seen->foreignFiles, 0);
+  }
+}
+
+// The library's close in one thread closes that thread's files only. (Handing the
+// path opens the planet and moon files, so the last close of a thread hands none.)
+TEST(EphemerisThreadsTest, ACloseInOneThreadLeavesTheOtherThreadsFilesOpen) {
+  const fs::path systemFile = fs::path(chart::kSystemEphemerisFolder) / "sepl_18.se1";
+  const ProgramFolder withFile("_with_file");
+  const ProgramFolder plain("_plain");
+  fs::copy_file(systemFile, withFile.path() / "sepl_18.se1");
+  const fs::path folderA = withFile.path();
+  const fs::path systemFolder(chart::kSystemEphemerisFolder);
+  ChartSet alone;
+  ASSERT_TRUE(chart::Ephemeris(plain.path()).CalcChartPositions(kThreadRequests[1], alone).ok);
+
+  std::barrier step(2);
+  // The program's thread holds files of the system folder too (handing the path above).
+  std::multiset<std::string> openAtStart, openAfterTheOthersClose, openAfterItsOwnClose, systemFilesBeforeB,
+      systemFilesOfB, systemFilesOfBAfterClose;
+  bool stillComputes = false;
+  {
+    std::jthread a([&] {
+      chart::Ephemeris ephemeris(folderA);
+      ephemeris.KeepFilesOpen(true);
+      ChartSet chart;
+      ephemeris.CalcChartPositions(kThreadRequests[0], chart);
+      openAtStart = OpenFilesBelow(folderA);
+      step.arrive_and_wait();  // B computes a chart and closes its files
+      step.arrive_and_wait();
+      openAfterTheOthersClose = OpenFilesBelow(folderA);
+      stillComputes = ephemeris.CalcChartPositions(kThreadRequests[1], chart).ok && SameChart(chart, alone) &&
+                      OpenFilesBelow(folderA) == openAtStart;
+      ephemeris.CloseBeforeThreadEnds();
+      openAfterItsOwnClose = OpenFilesBelow(folderA);
+    });
+    std::jthread b([&] {
+      step.arrive_and_wait();
+      systemFilesBeforeB = OpenFilesBelow(systemFolder);
+      chart::Ephemeris ephemeris(plain.path());
+      ephemeris.KeepFilesOpen(true);
+      ChartSet chart;
+      ephemeris.CalcChartPositions(kThreadRequests[2], chart);
+      systemFilesOfB = OpenFilesBelow(systemFolder);
+      ephemeris.CloseBeforeThreadEnds();
+      systemFilesOfBAfterClose = OpenFilesBelow(systemFolder);
+      step.arrive_and_wait();
+    });
+  }
+  EXPECT_EQ(openAtStart.count((folderA / "sepl_18.se1").string()), 1U);
+  EXPECT_GT(systemFilesOfB.size(), systemFilesBeforeB.size());
+  EXPECT_EQ(systemFilesOfBAfterClose, systemFilesBeforeB);
+  EXPECT_EQ(openAfterTheOthersClose, openAtStart);
+  EXPECT_TRUE(stillComputes);
+  EXPECT_TRUE(openAfterItsOwnClose.empty());
+}
+
+// Runs on eight workers, each computing day charts (which never close the files by
+// themselves) with its own door to the ephemeris, leave no descriptor open.
+TEST(EphemerisThreadsTest, TwoHundredRunsOnEightWorkersLeaveNoDescriptorOpen) {
+  const ProgramFolder folder("_runs");
+  std::vector<ChartSet> alone;
+  for (int d = 0; d < 16; ++d) {
+    chart::Ephemeris ephemeris(folder.path());
+    ChartSet chart;
+    ASSERT_TRUE(ephemeris.CalcChartPositions(Request(1 + d, 3, 1990, 12, 0, 13.4, 52.5, "P", 1), chart).ok);
+    alone.push_back(chart);
+  }
+  const std::size_t before = OpenDescriptors();
+  int differing = 0;
+  for (int run = 0; run < 200; ++run) {
+    common::OrderedWork<ChartSet> work(
+        alone.size(), 8, [&] { return chart::EphemerisWorker(folder.path()); },
+        [](chart::EphemerisWorker& worker, std::size_t d) {
+          ChartSet chart;
+          worker.ephemeris().CalcChartPositions(
+              Request(1 + static_cast<int>(d), 3, 1990, 12, 0, 13.4, 52.5, "P", 1), chart);
+          return chart;
+        });
+    for (std::size_t d = 0; d < alone.size(); ++d) differing += SameChart(work.Take(d), alone[d]) ? 0 : 1;
+  }
+  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(OpenDescriptors(), before);
 }
 
 }  // namespace

@@ -1,0 +1,175 @@
+#pragma once
+// The items of a long run worked on by a few threads of their own, the results handed
+// to the program's thread one at a time in the items' order.
+//
+// Each worker thread makes its own context first (a door to the ephemeris with its
+// files open, say) and destroys it before it ends, so that whatever the context holds
+// per thread is given back in that same thread. The threads live exactly as long as
+// the object: they start in the constructor and are joined in the destructor.
+//
+// Workers take consecutive items in small chunks and run at most a window of items
+// ahead of the program's thread, so that a run that stops at an item (a refusal, a
+// full report) computes only a little past it and no more results wait than fit the
+// window. A worker's exception travels with its item and is thrown by Take on the
+// program's thread when that item's turn comes, not before.
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace common {
+
+// How many workers a run of `items` items uses: `requested` when it is above 0, else
+// one per core the process may use; at least 1, at most one per item.
+int WorkerCount(std::size_t items, int requested = 0);
+
+template <class Result>
+class OrderedWork {
+ public:
+  // `makeContext()` runs at the start of each worker, in that worker; `work(context,
+  // item)` gives one item's result.
+  template <class MakeContext, class Work>
+  OrderedWork(std::size_t items, int workers, MakeContext makeContext, Work work)
+      : items_(items),
+        chunk_(ChunkSize(items, workers)),
+        window_(chunk_ * static_cast<std::size_t>(workers) * 8),
+        slots_(window_) {
+    threads_.reserve(static_cast<std::size_t>(workers));
+    for (int w = 0; w < workers; ++w) {
+      threads_.emplace_back([this, makeContext, work] { WorkerLoop(makeContext, work); });
+    }
+  }
+
+  ~OrderedWork() {
+    Stop();
+    threads_.clear();  // joins every worker before the slots go
+  }
+  OrderedWork(const OrderedWork&) = delete;
+  OrderedWork& operator=(const OrderedWork&) = delete;
+
+  std::size_t Items() const { return items_; }
+
+  // The result of `item`; items are taken in order, each once. While it waits,
+  // `waiting` is called about every `interval` (the progress window keeps painting).
+  Result Take(std::size_t item, const std::function<void()>& waiting = {},
+              std::chrono::milliseconds interval = std::chrono::milliseconds(50)) {
+    std::unique_lock lock(mutex_);
+    Slot& slot = slots_[item % window_];
+    auto nextCall = std::chrono::steady_clock::now() + interval;
+    while (!slot.ready) {
+      if (workerFailure_) std::rethrow_exception(workerFailure_);
+      if (resultReady_.wait_until(lock, nextCall) == std::cv_status::timeout) {
+        if (waiting && !slot.ready) {
+          lock.unlock();
+          waiting();
+          lock.lock();
+        }
+        nextCall = std::chrono::steady_clock::now() + interval;
+      }
+    }
+    std::optional<Result> result = std::move(slot.result);
+    std::exception_ptr error = std::move(slot.error);
+    slot = Slot{};
+    taken_ = item + 1;
+    const bool wake = workersWaiting_ > 0;
+    lock.unlock();
+    if (wake) roomFree_.notify_all();
+    if (error) std::rethrow_exception(error);
+    return std::move(*result);
+  }
+
+  // The workers take no further item; those at work finish their chunk. No item is
+  // taken after this.
+  void Stop() {
+    {
+      std::lock_guard lock(mutex_);
+      stopped_ = true;
+    }
+    roomFree_.notify_all();
+  }
+
+ private:
+  struct Slot {
+    std::optional<Result> result;
+    std::exception_ptr error;
+    bool ready = false;
+  };
+
+  // Small enough that the program's thread seldom waits behind a chunk, large enough
+  // that the workers seldom meet at the lock.
+  static std::size_t ChunkSize(std::size_t items, int workers) {
+    const std::size_t perWorker = items / (static_cast<std::size_t>(std::max(workers, 1)) * 64);
+    return std::clamp<std::size_t>(perWorker, 1, 16);
+  }
+
+  template <class MakeContext, class Work>
+  void WorkerLoop(const MakeContext& makeContext, const Work& work) {
+    try {
+      auto context = makeContext();
+      for (;;) {
+        std::size_t first = 0;
+        std::size_t end = 0;
+        {
+          std::unique_lock lock(mutex_);
+          ++workersWaiting_;
+          roomFree_.wait(lock, [this] { return stopped_ || next_ >= items_ || next_ < taken_ + window_; });
+          --workersWaiting_;
+          if (stopped_ || next_ >= items_) break;
+          first = next_;
+          end = std::min({next_ + chunk_, items_, taken_ + window_});
+          next_ = end;
+        }
+        // The chunk's slots belong to this worker until they are marked ready.
+        for (std::size_t item = first; item < end; ++item) {
+          Slot& slot = slots_[item % window_];
+          try {
+            slot.result.emplace(work(context, item));
+          } catch (...) {
+            slot.error = std::current_exception();
+          }
+        }
+        {
+          std::lock_guard lock(mutex_);
+          for (std::size_t item = first; item < end; ++item) slots_[item % window_].ready = true;
+        }
+        resultReady_.notify_one();
+      }
+    } catch (...) {
+      // The context could not be made (or given back): the run cannot rely on this
+      // worker's items, so the program's thread is told at its next wait.
+      {
+        std::lock_guard lock(mutex_);
+        if (!workerFailure_) workerFailure_ = std::current_exception();
+        stopped_ = true;
+      }
+      resultReady_.notify_one();
+      roomFree_.notify_all();
+    }
+  }
+
+  const std::size_t items_;
+  const std::size_t chunk_;
+  const std::size_t window_;
+
+  std::mutex mutex_;
+  std::condition_variable resultReady_;
+  std::condition_variable roomFree_;
+  std::vector<Slot> slots_;  // item k in slot k % window_
+  std::size_t next_ = 0;     // the first item no worker has taken
+  std::size_t taken_ = 0;    // the items the program's thread has taken
+  int workersWaiting_ = 0;
+  bool stopped_ = false;
+  std::exception_ptr workerFailure_;
+
+  std::vector<std::jthread> threads_;  // last: started when the rest stands
+};
+
+}  // namespace common

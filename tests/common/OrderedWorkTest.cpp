@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "common/OrderedWork.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// A worker's context that notes the threads it was made and destroyed in.
+struct Context {
+  struct Log {
+    std::mutex mutex;
+    std::vector<std::thread::id> made, destroyed;
+  };
+  explicit Context(Log& log) : log(log) {
+    std::lock_guard lock(log.mutex);
+    log.made.push_back(std::this_thread::get_id());
+  }
+  ~Context() {
+    std::lock_guard lock(log.mutex);
+    log.destroyed.push_back(std::this_thread::get_id());
+  }
+  Context(const Context&) = delete;
+  Context& operator=(const Context&) = delete;
+  Log& log;
+};
+
+struct OrderCase {
+  std::size_t items;
+  int workers;
+};
+
+class OrderedWorkOrderTest : public ::testing::TestWithParam<OrderCase> {};
+
+// Items that finish out of order (every seventh is slow) still arrive in item order,
+// each worker's context is made and destroyed in that worker's own thread, never in
+// the program's.
+TEST_P(OrderedWorkOrderTest, ResultsArriveInItemOrderAndContextsStayInTheirThreads) {
+  const auto [items, workers] = GetParam();
+  Context::Log log;
+  std::vector<std::string> taken;
+  {
+    common::OrderedWork<std::string> work(
+        items, workers, [&log] { return Context(log); },
+        [](Context&, std::size_t item) {
+          if (item % 7 == 0) std::this_thread::sleep_for(2ms);
+          return "item " + std::to_string(item);
+        });
+    for (std::size_t k = 0; k < items; ++k) taken.push_back(work.Take(k));
+  }
+  ASSERT_EQ(taken.size(), items);
+  for (std::size_t k = 0; k < items; ++k) EXPECT_EQ(taken[k], "item " + std::to_string(k));
+  ASSERT_EQ(log.made.size(), static_cast<std::size_t>(workers));
+  EXPECT_EQ(std::multiset(log.made.begin(), log.made.end()),
+            std::multiset(log.destroyed.begin(), log.destroyed.end()));
+  EXPECT_EQ(std::set(log.made.begin(), log.made.end()).size(), log.made.size());
+  EXPECT_EQ(std::count(log.made.begin(), log.made.end(), std::this_thread::get_id()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, OrderedWorkOrderTest,
+                         ::testing::Values(OrderCase{1, 1}, OrderCase{5, 2}, OrderCase{300, 1}, OrderCase{300, 2},
+                                           OrderCase{3000, 8}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.items) + "ItemsOn" + std::to_string(info.param.workers);
+                         });
+
+// A worker's exception is thrown at its item's turn: the items before it arrive first.
+TEST(OrderedWorkTest, AWorkersExceptionIsThrownAtItsItemsTurn) {
+  common::OrderedWork<int> work(
+      100, 4, [] { return 0; },
+      [](int&, std::size_t item) {
+        if (item == 40) throw std::runtime_error("item 40 failed");
+        return static_cast<int>(item);
+      });
+  for (std::size_t k = 0; k < 40; ++k) ASSERT_EQ(work.Take(k), static_cast<int>(k));
+  EXPECT_THROW(work.Take(40), std::runtime_error);
+}
+
+// A run that stops early ends its workers at once, having worked only a window past
+// the last item taken.
+TEST(OrderedWorkTest, ARunThatStopsEarlyWorksOnlyAWindowAhead) {
+  std::atomic<long> worked = 0;
+  {
+    common::OrderedWork<int> work(
+        1000000, 8, [] { return 0; },
+        [&worked](int&, std::size_t item) {
+          ++worked;
+          return static_cast<int>(item);
+        });
+    for (std::size_t k = 0; k < 3; ++k) ASSERT_EQ(work.Take(k), static_cast<int>(k));
+    std::this_thread::sleep_for(20ms);
+  }
+  EXPECT_GE(worked.load(), 3);
+  EXPECT_LT(worked.load(), 10000);
+}
+
+// While the item in turn is slow, the program's thread is called back to paint.
+TEST(OrderedWorkTest, TheProgramsThreadIsCalledBackWhileItWaits) {
+  common::OrderedWork<int> work(
+      2, 2, [] { return 0; },
+      [](int&, std::size_t item) {
+        if (item == 0) std::this_thread::sleep_for(300ms);
+        return static_cast<int>(item);
+      });
+  int calls = 0;
+  EXPECT_EQ(work.Take(0, [&calls] { ++calls; }, 20ms), 0);
+  EXPECT_EQ(work.Take(1, [&calls] { ++calls; }, 20ms), 1);
+  EXPECT_GE(calls, 5);
+}
+
+TEST(OrderedWorkTest, WorkerCountIsTheOneAskedForWithinOneAndTheItems) {
+  struct Row {
+    std::size_t items;
+    int requested;
+    int expected;
+  } rows[] = {{100, 8, 8}, {100, 1, 1}, {3, 8, 3}, {0, 8, 1}, {1, 0, 1}};
+  for (const Row& row : rows) {
+    EXPECT_EQ(common::WorkerCount(row.items, row.requested), row.expected)
+        << row.items << " items, " << row.requested << " asked for";
+  }
+  EXPECT_GE(common::WorkerCount(1000), 1);
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 // All vs All over generated people (slot 36 at 0: the unordered pairs), as the names
-// window's button runs it, report lines included. Its time is shown beside the bare
+// window's button runs it, report lines included, on one worker and on every core
+// (RunFigures.h). Its one-worker time is shown beside the bare
 // cost of the same work without any text or window: the people's charts from the
 // ephemeris plus one scoring per pair ("bare_seconds"), and beside the library's raw
 // calls for the people's charts ("raw_seconds"), with its ratio to each. Most of the
@@ -131,25 +132,26 @@ void BM_AllVsAll(benchmark::State& state) {
     state.SkipWithError("the names file was not read");
     return;
   }
-  double runSeconds = 0;
+  WorkerFigures workers;
   for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    comparison::RunAllVsAll(*bench.app);
-    std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-    runSeconds += spent.count();
+    const Timed run = TimeCall([&] { comparison::RunAllVsAll(*bench.app, {comparison::BatchPath::Direct, nullptr, 1}); });
+    workers.oneWorker.wall += run.wall;
+    workers.oneWorker.thread += run.thread;
   }
+  workers.allCoresSeconds = MedianOfThree([&] { return TimeCall([&] { comparison::RunAllVsAll(*bench.app); }).wall; });
   const long pairs = static_cast<long>(people) * (people - 1) / 2;
   if (!bench.failures.empty() || bench.app->comparison.Totals.BatchPairCount != pairs) {
     state.SkipWithError("the run did not compare every pair");
     return;
   }
   RunFigures f;
-  f.runSecondsTotal = runSeconds;
+  f.runSecondsTotal = workers.oneWorker.wall;
   f.bareSeconds = BareSeconds(*bench.app);
   f.rawSeconds = RawSeconds(*bench.app);
   f.items = static_cast<double>(pairs);
   f.itemsName = "pairs";
   ReportRunFigures(state, f);
+  ReportWorkerFigures(state, workers);
 }
 
 }  // namespace

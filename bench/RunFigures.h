@@ -4,8 +4,14 @@
 // physical limit), each with the run's ratio to it.
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <string>
+
+#include "common/OrderedWork.h"
 
 struct RunFigures {
   double runSecondsTotal = 0;  // summed over the benchmark's iterations
@@ -24,4 +30,57 @@ inline void ReportRunFigures(benchmark::State& state, const RunFigures& f) {
   state.counters["ratio_to_" + f.bareName] = perRun / f.bareSeconds;
   state.counters["raw_seconds"] = f.rawSeconds;
   state.counters["ratio_to_raw"] = perRun / f.rawSeconds;
+}
+
+// ---- Runs on workers --------------------------------------------------------------
+
+// One call's wall seconds and the processor seconds the calling thread (the program's
+// thread of a run) spent in it; while it waits for its workers it spends none.
+struct Timed {
+  double wall = 0;
+  double thread = 0;
+};
+
+inline double ThreadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+template <class Call>
+Timed TimeCall(Call&& call) {
+  const auto start = std::chrono::steady_clock::now();
+  const double threadStart = ThreadSeconds();
+  call();
+  const double thread = ThreadSeconds() - threadStart;
+  const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - start;
+  return {wall.count(), thread};
+}
+
+// A run's time on one worker (the benchmark's iterations) beside its time with a worker
+// per core the process may use (the median of three runs), their ratio ("speedup"),
+// and the share of the one-worker run that the program's thread spent working itself
+// (appending, summing, showing) rather than waiting for the worker.
+struct WorkerFigures {
+  Timed oneWorker;  // summed over the benchmark's iterations
+  double allCoresSeconds = 0;
+};
+
+// The median of three runs' seconds, each given by secondsOf().
+template <class SecondsOf>
+double MedianOfThree(SecondsOf&& secondsOf) {
+  std::array<double, 3> seconds{};
+  for (double& s : seconds) s = secondsOf();
+  std::sort(seconds.begin(), seconds.end());
+  return seconds[1];
+}
+
+inline void ReportWorkerFigures(benchmark::State& state, const WorkerFigures& f) {
+  const double iterations = static_cast<double>(state.iterations());
+  const double oneWorker = f.oneWorker.wall / iterations;
+  state.counters["cores"] = common::WorkerCount(1U << 20);
+  state.counters["one_worker_seconds"] = oneWorker;
+  state.counters["all_cores_seconds"] = f.allCoresSeconds;
+  state.counters["speedup"] = oneWorker / f.allCoresSeconds;
+  state.counters["program_thread_share"] = f.oneWorker.thread / f.oneWorker.wall;
 }

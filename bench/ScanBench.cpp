@@ -1,6 +1,7 @@
 // The scans of the natal chart through time, as the names window's "Best Days" and the
 // Data menu's minute command run them, page and file included: Best Days over a span
-// of days, and the table of every minute of a day. Each is shown beside the bare cost
+// of days, and the table of every minute of a day, each on one worker and on every
+// core (RunFigures.h). The one-worker time is shown beside the bare cost
 // of its work without text or windows: the charts it needs from the ephemeris with its
 // files open and one cosmodynes engine run on each ("bare_seconds"), and beside the
 // library's raw calls for the same charts ("raw_seconds"), with its ratio to each.
@@ -76,28 +77,32 @@ double RawSeconds(App& app, const std::vector<common::BirthData>& births) {
   return RawEphemerisSeconds(app.ProgramFolder, requests);
 }
 
-void Report(benchmark::State& state, double runSeconds, App& app,
+void Report(benchmark::State& state, const WorkerFigures& workers, App& app,
             const std::vector<common::BirthData>& births) {
   RunFigures f;
-  f.runSecondsTotal = runSeconds;
+  f.runSecondsTotal = workers.oneWorker.wall;
   f.bareSeconds = BareSeconds(app, births);
   f.rawSeconds = RawSeconds(app, births);
   f.items = static_cast<double>(births.size());
   ReportRunFigures(state, f);
+  ReportWorkerFigures(state, workers);
 }
 
 void BM_BestDays(benchmark::State& state) {
   const int days = static_cast<int>(state.range(0));
   ScanApp scan;
-  double runSeconds = 0;
   const std::string years = std::to_string((days + 0.5) / 365.25);
-  for (auto _ : state) {
+  auto run = [&](int workers) {
     scan.platform.ExpectInput(years);
-    auto start = std::chrono::steady_clock::now();
-    cosmodynes::RunBestDays(*scan.app);
-    std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-    runSeconds += spent.count();
+    cosmodynes::RunBestDays(*scan.app, {cosmodynes::ScanPath::Direct, nullptr, workers});
+  };
+  WorkerFigures workers;
+  for (auto _ : state) {
+    const Timed one = TimeCall([&] { run(1); });
+    workers.oneWorker.wall += one.wall;
+    workers.oneWorker.thread += one.thread;
   }
+  workers.allCoresSeconds = MedianOfThree([&] { return TimeCall([&] { run(0); }).wall; });
   if (!scan.failures.empty() || scan.app->comparison.Results.ResultLineCount < days - 1) {
     state.SkipWithError("the scan did not score every day");
     return;
@@ -114,18 +119,21 @@ void BM_BestDays(benchmark::State& state) {
     d.Year = mdy.substr(6);
     births.push_back(d);
   }
-  Report(state, runSeconds, *scan.app, births);
+  Report(state, workers, *scan.app, births);
 }
 
 void BM_MinuteTable(benchmark::State& state) {
   ScanApp scan;
-  double runSeconds = 0;
+  auto run = [&](int workers) {
+    cosmodynes::RunMinuteCosmodynes(*scan.app, {cosmodynes::ScanPath::Direct, nullptr, workers});
+  };
+  WorkerFigures workers;
   for (auto _ : state) {
-    auto start = std::chrono::steady_clock::now();
-    cosmodynes::RunMinuteCosmodynes(*scan.app);
-    std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-    runSeconds += spent.count();
+    const Timed one = TimeCall([&] { run(1); });
+    workers.oneWorker.wall += one.wall;
+    workers.oneWorker.thread += one.thread;
   }
+  workers.allCoresSeconds = MedianOfThree([&] { return TimeCall([&] { run(0); }).wall; });
   if (!scan.failures.empty() ||
       !std::filesystem::exists(scan.folder.path() / "03141910_minute_cosmodynes.csv")) {
     state.SkipWithError("the scan wrote no file");
@@ -141,7 +149,7 @@ void BM_MinuteTable(benchmark::State& state) {
     d.AM = hours < 12;
     births.push_back(d);
   }
-  Report(state, runSeconds, *scan.app, births);
+  Report(state, workers, *scan.app, births);
 }
 
 }  // namespace

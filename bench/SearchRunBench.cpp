@@ -1,6 +1,7 @@
 // The criteria search over days as the Parameters window's Search runs it, every box
 // ticked and the criteria tested after an exclusion too: a chart without houses per
-// day, the comparison and every stage's rows. Shown beside the cost of the same day
+// day, the comparison and every stage's rows; on one worker and on every core
+// (RunFigures.h). Shown beside the cost of the same day
 // charts alone through the program's ephemeris door with its files open
 // ("charts_only_seconds"), and beside the library's raw calls for those charts
 // ("raw_seconds"), with its ratio to each.
@@ -60,19 +61,24 @@ void BM_DaySearch(benchmark::State& state) {
   const int days = static_cast<int>(state.range(0));
   SearchApp s;
   App& app = *s.app;
-  double runSeconds = 0;
   const std::string years = std::to_string((days + 0.5) / 365.25);
   app.shell.RunMode.MagiSearchMode = 1;
-  for (auto _ : state) {
+  auto run = [&](int workers) {
     shell::EmptyDataBuffer(app.shell.Report);
     shell::EmptyPageBuffer(app.shell.Report);
     s.platform.ExpectInput(years);
-    auto start = std::chrono::steady_clock::now();
-    search::PrepareSearchRun(app);
-    search::RunCriteriaSearch(app);
-    std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-    runSeconds += spent.count();
+    return TimeCall([&] {
+      search::PrepareSearchRun(app);
+      search::RunCriteriaSearch(app, {nullptr, workers});
+    });
+  };
+  WorkerFigures workers;
+  for (auto _ : state) {
+    const Timed one = run(1);
+    workers.oneWorker.wall += one.wall;
+    workers.oneWorker.thread += one.thread;
   }
+  workers.allCoresSeconds = MedianOfThree([&] { return run(0).wall; });
   app.shell.RunMode.MagiSearchMode = 0;
   if (!s.failures.empty() || app.wheels.GraphRun.ScanDayCount != days - 1) {
     state.SkipWithError(s.failures.empty() ? "the search did not scan every day"
@@ -97,12 +103,13 @@ void BM_DaySearch(benchmark::State& state) {
   }
   std::chrono::duration<double> chartsOnly = std::chrono::steady_clock::now() - start;
   RunFigures f;
-  f.runSecondsTotal = runSeconds;
+  f.runSecondsTotal = workers.oneWorker.wall;
   f.bareSeconds = chartsOnly.count();
   f.bareName = "charts_only";
   f.rawSeconds = RawEphemerisSeconds(app.ProgramFolder, requests);
   f.items = days;
   ReportRunFigures(state, f);
+  ReportWorkerFigures(state, workers);
   state.counters["report_lines"] = app.shell.Report.DataLineCount;
 }
 

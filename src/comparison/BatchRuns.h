@@ -45,6 +45,9 @@ struct BatchRunOptions {
   BatchPath path = BatchPath::Direct;
   // Told every progress report too (tests record them).
   shell::ProgressSink* progressTap = nullptr;
+  // The direct path's workers: 0 for one per core the process may use (tests and
+  // benchmarks choose a number).
+  int workers = 0;
 };
 
 // What the Parameters window's pair runs make of every compared pair instead of the

@@ -31,6 +31,9 @@ struct ScanOptions {
   ScanPath path = ScanPath::Direct;
   // Told every progress report too (tests record them).
   shell::ProgressSink* progressTap = nullptr;
+  // The direct path's workers: 0 for one per core the process may use (tests and
+  // benchmarks choose a number).
+  int workers = 0;
 };
 
 // The names window's "Best Days".

@@ -31,6 +31,9 @@ inline constexpr const char* kBestDaysForYouHeading = "  Best Days for You Accor
 struct SearchRunOptions {
   // Told every progress report of a day run too (tests record them).
   shell::ProgressSink* progressTap = nullptr;
+  // The day run's workers: 0 for one per core the process may use (tests and
+  // benchmarks choose a number).
+  int workers = 0;
 };
 
 // Puts the natal cusps into the current chart, so that the day charts, computed

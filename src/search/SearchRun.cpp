@@ -163,6 +163,9 @@ class DayRun {
   void Pass();
   void Finish();
   void EndAtRefusal(const std::string& errorText);
+  // The progress window down and the run ended, with the plain pointer, before the
+  // run's message.
+  void EndGuard();
 
   App& app_;
   chart::State& c_;
@@ -296,19 +299,21 @@ void DayRun::Finish() {
   } else {
     shell::ShowOutputPage(app_);
   }
-  guard_->EndProgress();
-  guard_.reset();
-  app_.platform.SetPointer(ui::Pointer::Default);
+  EndGuard();
 }
 
 // A day beyond the ephemeris files: the days before stand, the run ends here.
 void DayRun::EndAtRefusal(const std::string& errorText) {
   c_.CurrentChart = day_;
   shell::ShowOutputPage(app_);
+  EndGuard();
+  ui::ShowMessage(app_.platform, errorText, ui::MsgIcon::Exclamation, "Warning!");
+}
+
+void DayRun::EndGuard() {
   guard_->EndProgress();
   guard_.reset();
   app_.platform.SetPointer(ui::Pointer::Default);
-  ui::ShowMessage(app_.platform, errorText, ui::MsgIcon::Exclamation, "Warning!");
 }
 
 void RunDays(App& app, const SearchRunOptions& options) {

@@ -366,6 +366,7 @@ class BatchRun {
   int personOne_;
   PairPass* pass_;
   PairPath* path_ = nullptr;
+  shell::LongRun* run_ = nullptr;
 
   // What the filters and the settings say, read when the loops start.
   int n_ = 0;
@@ -382,6 +383,7 @@ class BatchRun {
 void BatchRun::Run() {
   {
     shell::LongRun guard(app_, {&common::RunModeFlags::BatchMode});
+    run_ = &guard;
     app_.shell.RunMode.BatchFullDetails = AllVsAll() || Search() ? 1 : 0;
     app_.chart.CompositeLatitudeText.clear();
     shell::ProgressTee progress(guard.Progress(), options_.progressTap);
@@ -407,6 +409,7 @@ void BatchRun::Run() {
       ErrorPath("");
     }
   }
+  run_ = nullptr;
   CleanUp();
 }
 
@@ -416,8 +419,7 @@ void BatchRun::Start() {
   EmptyResultList(app_.comparison.Results);
   if (Search()) {
     if (!AllVsAll()) shell::AppendBlankLine(app_);
-    app_.progressWindow.Show();
-    app_.progressWindow.Picture2.canvas().Cls();
+    run_->ShowProgress();
     return;
   }
   shell::AppendBlankLine(app_);
@@ -425,8 +427,7 @@ void BatchRun::Start() {
     shell::AppendReportLine(app_, kAllVsAllHeader);
     shell::AppendBlankLine(app_);
   }
-  app_.progressWindow.Show();
-  app_.progressWindow.Picture2.canvas().Cls();
+  run_->ShowProgress();
   if (AllVsAll()) app_.comparison.Totals = BatchTotals{};
 }
 
@@ -546,7 +547,7 @@ void BatchRun::End() {
   }
   AppendSkipNote();
   shell::ShowOutputPage(app_);
-  app_.progressWindow.Unload();
+  run_->EndProgress();
   if (Search()) {
     SearchSortedList();
     return;
@@ -571,7 +572,7 @@ void BatchRun::AppendAverages() {
 // the page says how many of the pairs through the filters those were.
 void BatchRun::EndAtLimit() {
   shell::ShowOutputPage(app_);
-  app_.progressWindow.Unload();
+  run_->EndProgress();
   if (Search()) {
     SearchSortedList();
   } else if (AllVsAll()) {
@@ -590,7 +591,7 @@ void BatchRun::SearchSortedList() {
 }
 
 void BatchRun::ErrorPath(const std::string& text) {
-  app_.progressWindow.Unload();
+  run_->EndProgress();
   std::string message = !text.empty() ? text : (AllVsAll() ? kAllVsAllErrorMessage : kOneVsAllErrorMessage);
   ui::ShowMessage(app_.platform, message, ui::MsgIcon::Critical, "Error!");
 }

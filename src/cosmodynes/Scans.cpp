@@ -1,6 +1,7 @@
 #include "cosmodynes/Scans.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +26,7 @@
 #include "cosmodynes/ReportText.h"
 #include "cosmodynes/Reports.h"
 #include "people/InputWindows.h"
+#include "shell/ControlValues.h"
 #include "shell/LongRun.h"
 #include "shell/MainWindow.h"
 #include "shell/ReportBufferRules.h"
@@ -39,20 +41,17 @@ namespace {
 
 // One chart computation of both windows by the driver, without a report.
 bool ComputeInBatch(App& app) {
-  int& batch = app.shell.RunMode.BatchMode;
-  const int before = batch;
-  batch = 1;
-  chart::CalcNatalAndDiurnalCharts(app);
-  batch = before;
+  {
+    shell::ScopedFlag batch(app.shell.RunMode, &common::RunModeFlags::BatchMode);
+    chart::CalcNatalAndDiurnalCharts(app);
+  }
   return app.chart.InputErrorFlag == 0;
 }
 
 // Tells the user once why the computation was refused: the input checks' warnings
 // or the ephemeris's reason.
 void ShowRefusal(App& app) {
-  int& batch = app.shell.RunMode.BatchMode;
-  const int before = batch;
-  batch = 0;
+  shell::ScopedFlag batch(app.shell.RunMode, &common::RunModeFlags::BatchMode, 0);
   const std::string ephemerisError = app.chart.LastEphemerisError;
   app.chart.InputErrorFlag = 0;
   chart::CheckInputFilled(app);
@@ -63,7 +62,6 @@ void ShowRefusal(App& app) {
     ui::ShowMessage(app.platform, ephemerisError, ui::MsgIcon::Exclamation, "Warning!");
   }
   app.chart.InputErrorFlag = 1;
-  batch = before;
 }
 
 // The engine's options as a scan of the natal chart runs it.
@@ -168,55 +166,20 @@ ScanDay DayOf(double julianDay, int dateOrder) {
           chart::FormatJulianDayAsDate(julianDay, dateOrder)};
 }
 
-// The person's date and clock as typed, written back and computed again in batch mode
-// on every exit of a scan, so that the charts and the natal window describe the birth
-// again. The computation is silent: a refusal of the birth is not shown a second time.
-class TypedBirthKept {
- public:
-  explicit TypedBirthKept(App& app)
-      : app_(app),
-        month_(app.inputD.txtMonth.Text()),
-        day_(app.inputD.txtDay.Text()),
-        year_(app.inputD.txtYear.Text()),
-        hour_(app.inputD.txtBirthHour.Text()),
-        minute_(app.inputD.txtBirthMinute.Text()),
-        pm_(app.inputD.optPM.Value()) {}
-  ~TypedBirthKept() {
-    try {
-      Restore();
-    } catch (...) {
-    }
-  }
-  TypedBirthKept(const TypedBirthKept&) = delete;
-  TypedBirthKept& operator=(const TypedBirthKept&) = delete;
+// The natal window's A.M. or P.M. button, whichever is selected.
+ui::OptionButton& SelectedHalfDay(people::NatalInputWindow& w) { return w.optPM.Value() ? w.optPM : w.optAM; }
 
-  // The typed texts back in the window; the birth's computation follows separately
-  // (Restore), so that a scan's own refusal can be shown in between.
-  void PutBack() {
-    if (putBack_) return;
-    putBack_ = true;
-    people::NatalInputWindow& w = app_.inputD;
-    w.txtMonth.SetText(month_);
-    w.txtDay.SetText(day_);
-    w.txtYear.SetText(year_);
-    w.txtBirthHour.SetText(hour_);
-    w.txtBirthMinute.SetText(minute_);
-    (pm_ ? w.optPM : w.optAM).SetValue(true);
-  }
-  void Restore() {
-    PutBack();
-    if (recomputed_) return;
-    recomputed_ = true;
-    ComputeInBatch(app_);
-  }
+// The person's date as typed, put back on every exit of a scan; the clock follows.
+shell::ControlValues& KeepTypedDate(shell::ControlValues& typed, people::NatalInputWindow& w) {
+  return typed.Keep(w.txtMonth).Keep(w.txtDay).Keep(w.txtYear);
+}
 
- private:
-  App& app_;
-  std::string month_, day_, year_, hour_, minute_;
-  bool pm_;
-  bool putBack_ = false;
-  bool recomputed_ = false;
-};
+// The birth computed again in batch mode, after the typed values are back, so that the
+// charts and the natal window describe the birth again. The computation is silent: a
+// refusal of the birth is not shown a second time.
+std::function<void()> ComputeTheBirthAgain(App& app) {
+  return [&app] { ComputeInBatch(app); };
+}
 
 class BestDaysScan {
  public:
@@ -256,10 +219,10 @@ bool BestDaysScan::ScoreDayThroughWindows(const ScanDay& day) {
   app_.chart.NatalChartInput.DateText = day.dateText;
   if (!ComputeInBatch(app_)) return false;
   app_.shell.RunMode.RelationshipCosmodynesMode = 0;
-  int& batch = app_.shell.RunMode.BatchMode;
-  batch = 1;
-  lastCopy_ = BuildNatalCosmodynes(app_);
-  batch = 0;
+  {
+    shell::ScopedFlag batch(app_.shell.RunMode, &common::RunModeFlags::BatchMode);
+    lastCopy_ = BuildNatalCosmodynes(app_);
+  }
   comparison::StoreResultLine(app_.comparison.Results,
                               ResultLine(app_.chart.NatalChartInput.DateText, app_.cosmodynes.BatchSummaryLine));
   return true;
@@ -288,12 +251,14 @@ bool BestDaysScan::ScoreDayDirect(const ScanDay& day) {
 void BestDaysScan::Run(int days) {
   shell::LongRun run(app_);
   shell::ProgressTee progress(run.Progress(), options_.progressTap);
-  TypedBirthKept birth(app_);
+  people::NatalInputWindow& w = app_.inputD;
+  shell::OnExit birthAgain(ComputeTheBirthAgain(app_));
+  shell::ControlValues typed;
+  KeepTypedDate(typed, w).Keep(w.txtBirthHour).Keep(w.txtBirthMinute).Keep(SelectedHalfDay(w));
 
-  app_.progressWindow.Show();
-  app_.progressWindow.Picture2.canvas().Cls();
+  run.ShowProgress();
   if (!ComputeInBatch(app_)) {
-    app_.progressWindow.Unload();
+    run.EndProgress();
     ShowRefusal(app_);
     return;
   }
@@ -315,8 +280,9 @@ void BestDaysScan::Run(int days) {
       ++skipped_;
     }
   }
-  birth.Restore();
-  app_.progressWindow.Unload();
+  typed.PutBack();
+  birthAgain.Now();
+  run.EndProgress();
 
   // The clipboard gets the copy of the last day scored, once.
   if (lastResults_) {
@@ -382,10 +348,10 @@ bool MinuteScan::ThroughWindows(shell::ProgressSink& progress) {
   for (int m = 0; m < kMinutesPerDay; ++m) {
     progress.Report(m, kMinutesPerDay);
     if (!ComputeInBatch(app_)) return false;
-    int& batch = app_.shell.RunMode.BatchMode;
-    batch = 1;
-    app_.cosmodynes.Results = RunCosmodynesEngine(app_.chart.NatalChart, ReadEngineOptions(app_));
-    batch = 0;
+    {
+      shell::ScopedFlag batch(app_.shell.RunMode, &common::RunModeFlags::BatchMode);
+      app_.cosmodynes.Results = RunCosmodynesEngine(app_.chart.NatalChart, ReadEngineOptions(app_));
+    }
     StoreRow(app_.cosmodynes.Results, app_.chart.NatalChartInput);
     if (++minutes == 60) {
       minutes = 0;
@@ -451,12 +417,13 @@ void MinuteScan::Run() {
   shell::LongRun run(app_);
   shell::ProgressTee progress(run.Progress(), options_.progressTap);
   people::NatalInputWindow& w = app_.inputD;
-  app_.progressWindow.Show();
-  app_.progressWindow.Picture2.canvas().Cls();
-  TypedBirthKept birth(app_);
-  w.txtBirthHour.SetText("12");
-  w.txtBirthMinute.SetText("0");
-  w.optAM.SetValue(true);
+  run.ShowProgress();
+  // The scan writes its own clock from 12:00 A.M. on; the hour box's rule may turn the
+  // A.M./P.M. buttons, so the one typed is read first.
+  ui::OptionButton& typedHalfDay = SelectedHalfDay(w);
+  shell::OnExit birthAgain(ComputeTheBirthAgain(app_));
+  shell::ControlValues typed;
+  KeepTypedDate(typed, w).Set(w.txtBirthHour, "12").Set(w.txtBirthMinute, "0").Select(w.optAM, typedHalfDay);
   shell::StartNewPage(app_);
   shell::AppendBlankLine(app_);
   shell::AppendReportLine(app_, "  Cosmodynes Throughout a Day");
@@ -465,16 +432,16 @@ void MinuteScan::Run() {
   text_ = MinuteFileHeader() + "\r\n";
   text_.reserve(text_.size() * 2 * kMinutesPerDay);  // a row is well under twice the header
   bool done = options_.path == ScanPath::ThroughInputWindows ? ThroughWindows(progress) : Direct(progress);
-  birth.PutBack();
+  typed.PutBack();
   if (!done) {
-    app_.progressWindow.Unload();
+    run.EndProgress();
     ShowRefusal(app_);
   }
-  birth.Restore();
+  birthAgain.Now();
   ScoreTheBirth();
   if (!done) return;
   const std::string failure = WriteMinuteFile(app_, text_);
-  app_.progressWindow.Unload();
+  run.EndProgress();
   if (!failure.empty()) ui::ShowMessage(app_.platform, failure, ui::MsgIcon::Exclamation, "Warning!");
 }
 

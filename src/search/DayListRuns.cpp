@@ -9,6 +9,8 @@
 #include "search/ParamsRuns.h"
 #include "search/ParamsWindow.h"
 #include "search/SearchRun.h"
+#include "shell/ControlValues.h"
+#include "shell/ScopedFlag.h"
 #include "wheels/GraphCapture.h"
 #include "wheels/GraphWindow.h"
 
@@ -16,24 +18,15 @@ namespace search {
 
 namespace {
 
-// The run's modes for its length, cleared on every exit.
-class DayListModes {
- public:
-  DayListModes(App& app, bool graph, bool quickScore) : flags_(app.shell.RunMode) {
-    flags_.DayListMode = 1;
-    flags_.GraphRunMode = graph ? 1 : 0;
-    flags_.QuickScoreMode = quickScore ? 1 : 0;
-  }
-  ~DayListModes() {
-    flags_.DayListMode = 0;
-    flags_.GraphRunMode = 0;
-    flags_.QuickScoreMode = 0;
-  }
-  DayListModes(const DayListModes&) = delete;
-  DayListModes& operator=(const DayListModes&) = delete;
-
- private:
-  common::RunModeFlags& flags_;
+// The run's modes for its length, put back on every exit.
+struct DayListModes {
+  DayListModes(App& app, bool graph, bool quickScore)
+      : dayList(app.shell.RunMode, &common::RunModeFlags::DayListMode),
+        graphRun(app.shell.RunMode, &common::RunModeFlags::GraphRunMode, graph ? 1 : 0),
+        quick(app.shell.RunMode, &common::RunModeFlags::QuickScoreMode, quickScore ? 1 : 0) {}
+  shell::ScopedFlag dayList;
+  shell::ScopedFlag graphRun;
+  shell::ScopedFlag quick;
 };
 
 void ScanDays(App& app) {
@@ -43,33 +36,14 @@ void ScanDays(App& app) {
   RunCriteriaSearch(app);
 }
 
-// The fixed values Best Days for You leaves on every exit.
-class BestDaysForYouSettings {
- public:
-  explicit BestDaysForYouSettings(App& app) : app_(app) {
-    app_.inputD1.Option1.SetValue(true);
-    app_.params.Check21.SetValue(1);
-    app_.names.Text1.SetText("0");
-  }
-  ~BestDaysForYouSettings() {
-    try {
-      app_.inputD1.Option2.SetValue(true);
-      app_.params.Check21.SetValue(0);
-      app_.names.Text1.SetText("40");
-    } catch (...) {
-    }
-  }
-  BestDaysForYouSettings(const BestDaysForYouSettings&) = delete;
-  BestDaysForYouSettings& operator=(const BestDaysForYouSettings&) = delete;
-
- private:
-  App& app_;
-};
-
 }  // namespace
 
 void RunBestDaysForYou(App& app) {
-  BestDaysForYouSettings settings(app);
+  // The fixed values Best Days for You leaves on every exit.
+  shell::ControlValues settings;
+  settings.Select(app.inputD1.Option1, app.inputD1.Option2)
+      .Set(app.params.Check21, 1, 0)
+      .Set(app.names.Text1, "0", "40");
   AskStartingYear(app, app.inputD.txtYear.Text());
   if (!StartDayRun(app)) return;
   DayListModes modes(app, false, false);

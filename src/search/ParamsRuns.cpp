@@ -6,50 +6,21 @@
 #include "chart/ChartDriver.h"
 #include "people/InputWindows.h"
 #include "search/ParamsWindow.h"
+#include "shell/ControlValues.h"
 #include "shell/ReportBufferRules.h"
+#include "shell/ScopedFlag.h"
 
 namespace search {
 
 namespace {
 
-// The settings Search makes for its length and the fixed ones it leaves on every exit:
-// "Asc only" selected, "Cosmodynes put in natal chart?" unticked, the Magi mode off.
-class SearchSettings {
- public:
-  explicit SearchSettings(App& app) : app_(app) {
-    app_.inputD1.Option1.SetValue(true);
-    app_.params.Check21.SetValue(1);
-    app_.shell.RunMode.MagiSearchMode = 1;
-  }
-  ~SearchSettings() {
-    app_.shell.RunMode.MagiSearchMode = 0;
-    try {
-      app_.inputD1.Option2.SetValue(true);
-      app_.params.Check21.SetValue(0);
-    } catch (...) {
-    }
-  }
-  SearchSettings(const SearchSettings&) = delete;
-  SearchSettings& operator=(const SearchSettings&) = delete;
-
- private:
-  App& app_;
-};
-
 // One search pass per compared pair, through the chart slots or given directly.
 class SearchPass : public comparison::PairPass {
  public:
   void PassOnCharts(App& app) override {
-    int& pairMode = app.shell.RunMode.PairSearchMode;
-    pairMode = 1;
-    try {
-      PrepareSearchRun(app);
-      RunCriteriaSearch(app);
-    } catch (...) {
-      pairMode = 0;
-      throw;
-    }
-    pairMode = 0;
+    shell::ScopedFlag pairMode(app.shell.RunMode, &common::RunModeFlags::PairSearchMode);
+    PrepareSearchRun(app);
+    RunCriteriaSearch(app);
   }
   void PassOnPair(App& app, const comparison::BatchPair& pair) override { RunPairPass(app, pair); }
   void AfterLastPass(App& app) override { SettleAfterPairPasses(app); }
@@ -72,7 +43,11 @@ bool StartDayRun(App& app) {
 }
 
 void RunParamsSearch(App& app, const SearchRunOptions& options) {
-  SearchSettings settings(app);
+  // "Asc only" selected, "Cosmodynes put in natal chart?" unticked and the Magi mode
+  // off on every exit.
+  shell::ControlValues settings;
+  settings.Select(app.inputD1.Option1, app.inputD1.Option2).Set(app.params.Check21, 1, 0);
+  shell::ScopedFlag magi(app.shell.RunMode, &common::RunModeFlags::MagiSearchMode);
   AskStartingYear(app, app.inputD.txtYear.Text());
   if (!StartDayRun(app)) return;
   PrepareSearchRun(app);

@@ -21,6 +21,7 @@
 #include "search/SearchText.h"
 #include "shell/LongRun.h"
 #include "shell/ReportOutput.h"
+#include "shell/ScopedFlag.h"
 #include "shell/SmallWindows.h"
 
 namespace search {
@@ -90,20 +91,6 @@ void PairModePass(App& app) {
              PairHead(comparisonText));
 }
 
-// Reports to the run's progress window and to the tap.
-class Progress {
- public:
-  Progress(shell::ProgressSink& bar, shell::ProgressSink* tap) : bar_(bar), tap_(tap) {}
-  void Report(long done, long total) {
-    if (tap_ != nullptr) tap_->Report(done, total);
-    bar_.Report(done, total);
-  }
-
- private:
-  shell::ProgressSink& bar_;
-  shell::ProgressSink* tap_;
-};
-
 // The number of years, asked until the answer is one the run can take; nothing when
 // the answer ends the run.
 std::optional<std::int16_t> AskLastDayIndex(App& app) {
@@ -115,141 +102,224 @@ std::optional<std::int16_t> AskLastDayIndex(App& app) {
   }
 }
 
-// Chart 2's values that a day stands in for while it is scored.
-struct SecondChartValues {
-  BodyValues longitudes;
-  BodyValues declinations;
-  std::string houseText;
+// Chart 2's bodies and house text hold a day's while it is scored: the two sets are
+// swapped in, and swapped back on every exit.
+class DayInSecondChart {
+ public:
+  DayInSecondChart(common::ChartSet& second, common::ChartSet& day) : second_(second), day_(day) { Swap(); }
+  ~DayInSecondChart() { Swap(); }
+  DayInSecondChart(const DayInSecondChart&) = delete;
+  DayInSecondChart& operator=(const DayInSecondChart&) = delete;
+
+ private:
+  void Swap() noexcept {
+    std::swap(second_.Longitudes, day_.Longitudes);
+    std::swap(second_.Declinations, day_.Declinations);
+    std::swap(second_.HousePlacementText, day_.HousePlacementText);
+  }
+  common::ChartSet& second_;
+  common::ChartSet& day_;
 };
 
-void DayRun(App& app, const SearchRunOptions& options) {
-  const std::optional<std::int16_t> lastDay = AskLastDayIndex(app);
-  if (!lastDay) return;
-  const int n = *lastDay;
+// The pair in the chart slots as the comparison sees it, read once.
+struct PairView {
+  explicit PairView(App& app);
+  comparison::BatchPair Pair() const;
 
-  chart::State& c = app.chart;
-  common::RunModeFlags& flags = app.shell.RunMode;
-  const bool dayList = flags.DayListMode == 1;
-  const bool quickScore = flags.QuickScoreMode == 1;
-  const bool magi = flags.MagiSearchMode == 1;
-  const int dateOrder = app.shell.DateOrder;
-  std::optional<shell::LongRun> guard(std::in_place, app);
-  Progress progress(guard->Progress(), options.progressTap);
-  app.progressWindow.Show();
-  app.progressWindow.Picture2.canvas().Cls();
-  app.wheels.GraphRun.ScanDayCount = n;
-  app.wheels.GraphRun.DayLineCount = 0;
+  const chart::State& c;
+  std::string natalDate, diurnalDate, natalEmail, secondName, diurnalEmail;
+  bool secondPerson;
+};
 
-  const RunSettings settings = ReadRunSettings(app);
-  const std::string natalName = app.inputD.txtName.Text();
-  // The comparison's view of the pair; chart 2's slots get each day's values in turn.
-  const std::string natalDate = chart::FormatChartDate(c.NatalChartInput.DateText, dateOrder);
-  const std::string diurnalDate = chart::FormatChartDate(c.DiurnalChartInput.DateText, dateOrder);
-  const std::string natalEmail = app.inputD.txtEmail.Text();
-  const bool secondPerson = app.inputD1.chk2ndPerson.Value() == 1;
-  const std::string secondName = app.inputD1.chk2ndPerson.Caption();
-  const std::string diurnalEmail = app.inputD1.txtDiurnalEmail.Text();
-  const comparison::BatchPair pair{c.NatalChart,     c.DiurnalChart, c.NatalChartInput, c.DiurnalChartInput,
-                                   c.AnglesOption,   natalDate,      diurnalDate,       c.NatalName,
-                                   natalEmail,       secondPerson,   secondName,        diurnalEmail};
+PairView::PairView(App& app)
+    : c(app.chart),
+      natalDate(chart::FormatChartDate(c.NatalChartInput.DateText, app.shell.DateOrder)),
+      diurnalDate(chart::FormatChartDate(c.DiurnalChartInput.DateText, app.shell.DateOrder)),
+      natalEmail(app.inputD.txtEmail.Text()),
+      secondName(app.inputD1.chk2ndPerson.Caption()),
+      diurnalEmail(app.inputD1.txtDiurnalEmail.Text()),
+      secondPerson(app.inputD1.chk2ndPerson.Value() == 1) {}
 
-  const common::EphemerisRequest chart2Request = c.EphemerisRequest;
-  const double startDay = c.DiurnalJulianDay;
+comparison::BatchPair PairView::Pair() const {
+  return {c.NatalChart,   c.DiurnalChart, c.NatalChartInput, c.DiurnalChartInput,
+          c.AnglesOption, natalDate,      diurnalDate,       c.NatalName,
+          natalEmail,     secondPerson,   secondName,        diurnalEmail};
+}
+
+// Chart 2's date and each day after it up to the last one asked: every day's chart
+// stands in for chart 2 against chart 1 and is listed (a day list) or passed through
+// the criteria; the last day stays in the current chart.
+class DayRun {
+ public:
+  DayRun(App& app, const SearchRunOptions& options, int lastDay);
+  void Run();
+
+ private:
+  // One day; false when the ephemeris refuses it and the run has ended.
+  bool Day(int d);
+  // The comparison or quick score of the day's chart in chart 2's place.
+  void Score();
+  void List();
+  void Pass();
+  void Finish();
+  void EndAtRefusal(const std::string& errorText);
+  // The progress window down and the run ended, with the plain pointer, before the
+  // run's message.
+  void EndGuard();
+
+  App& app_;
+  chart::State& c_;
+  const SearchRunOptions& options_;
+  const int n_;
+  const bool dayList_, quickScore_, magi_;
+  const int dateOrder_;
+  std::optional<shell::LongRun> guard_;
+  std::optional<shell::ProgressTee> progress_;
+  std::optional<RunSettings> settings_;
+  std::optional<PairView> pair_;
+  std::string natalName_;
+  const common::EphemerisRequest chart2Request_;
+  const double startDay_;
   // The day charts fill only the bodies; every other slot keeps what chart 2 left in
   // the current chart, with the natal cusps that PrepareSearchRun put there.
-  common::ChartSet day = c.CurrentChart;
-  common::EphemerisRequest request = chart2Request;
-  double julianDay = startDay;
-  std::string comparisonText;
-  SecondChartValues kept;
+  common::ChartSet day_;
+  common::EphemerisRequest request_;
+  double julianDay_;
+  int quick_ = 0;
+  std::string comparisonText_;
+};
+
+DayRun::DayRun(App& app, const SearchRunOptions& options, int lastDay)
+    : app_(app),
+      c_(app.chart),
+      options_(options),
+      n_(lastDay),
+      dayList_(app.shell.RunMode.DayListMode == 1),
+      quickScore_(app.shell.RunMode.QuickScoreMode == 1),
+      magi_(app.shell.RunMode.MagiSearchMode == 1),
+      dateOrder_(app.shell.DateOrder),
+      chart2Request_(c_.EphemerisRequest),
+      startDay_(c_.DiurnalJulianDay),
+      day_(c_.CurrentChart),
+      request_(chart2Request_),
+      julianDay_(startDay_) {}
+
+void DayRun::Run() {
+  guard_.emplace(app_);
+  progress_.emplace(guard_->Progress(), options_.progressTap);
+  guard_->ShowProgress();
+  app_.wheels.GraphRun.ScanDayCount = n_;
+  app_.wheels.GraphRun.DayLineCount = 0;
+  settings_.emplace(ReadRunSettings(app_));
+  pair_.emplace(app_);
+  natalName_ = app_.inputD.txtName.Text();
   {
-    chart::EphemerisFilesOpen filesOpen(app.ephemeris);
-    for (int d = 0; d <= n; ++d) {
-      if (n >= 1) progress.Report(d, n);
-      julianDay = startDay + d;
-      request = DayRequest(chart2Request, julianDay);
-      const chart::EphemerisOutcome outcome = app.ephemeris.CalcChartPositions(request, day);
-      if (!outcome.ok) {
-        // A day beyond the ephemeris files: the days before stand, the run ends here.
-        c.CurrentChart = day;
-        shell::ShowOutputPage(app);
-        app.progressWindow.Unload();
-        guard.reset();
-        app.platform.SetPointer(ui::Pointer::Default);
-        ui::ShowMessage(app.platform, outcome.errorText, ui::MsgIcon::Exclamation, "Warning!");
-        return;
-      }
-      chart::AssignPlanetHouses(day);
-
-      flags.BatchMode = 1;
-      if (!dayList) comparison::EmptyResultList(app.comparison.Results);
-      common::ChartSet& second = c.DiurnalChart;
-      kept.longitudes = second.Longitudes;
-      kept.declinations = second.Declinations;
-      std::swap(kept.houseText, second.HousePlacementText);
-      second.Longitudes = day.Longitudes;
-      second.Declinations = day.Declinations;
-      second.HousePlacementText = day.HousePlacementText;
-      int quick = 0;
-      if (quickScore) {
-        quick = ScoreAspectBalance(c.NatalChart.Longitudes, second.Longitudes);
-      } else {
-        comparison::CompareBatchPair(app, pair);
-      }
-      comparisonText.clear();
-      if (magi) comparisonText = WithoutLeadingBlanks(app.shell.Report.OutputLine);
-      second.Longitudes = kept.longitudes;
-      second.Declinations = kept.declinations;
-      std::swap(kept.houseText, second.HousePlacementText);
-      flags.BatchMode = 0;
-
-      if (dayList) {
-        const std::string score =
-            quickScore ? std::to_string(quick) : std::string(WithoutLeadingBlanks(app.shell.Report.OutputLine));
-        // A quick score is a bare whole number: it is kept beside its line for the
-        // sorted list, whose threshold would otherwise read part of the date.
-        comparison::StoreResultLine(
-            app.comparison.Results,
-            DayListLine(request.EphemerisMonth, request.EphemerisDay, request.EphemerisYear, score),
-            quickScore ? std::optional<double>(quick) : std::nullopt);
-        ++app.wheels.GraphRun.DayLineCount;
-        continue;
-      }
-      // The head is made only at the first hit; the declination stage's form reads
-      // the day's date in the regional order.
-      std::string workDateText;
-      const HeadSource head = [&](HeadForm form) {
-        if (form == HeadForm::Parallels && workDateText.empty()) {
-          workDateText = chart::FormatJulianDayAsDate(julianDay, dateOrder);
-        }
-        PassHeadParts parts;
-        parts.month = request.EphemerisMonth;
-        parts.day = request.EphemerisDay;
-        parts.year = request.EphemerisYear;
-        parts.workDateText = workDateText;
-        parts.order = static_cast<common::DateOrder>(dateOrder);
-        parts.comparisonText = comparisonText;
-        return PassHead(parts, form);
-      };
-      FinishPass(app, settings, c.NatalChart.Longitudes, c.NatalChart.Declinations, day.Longitudes,
-                 day.Declinations, false, natalName, {}, head);
+    chart::EphemerisFilesOpen filesOpen(app_.ephemeris);
+    for (int d = 0; d <= n_; ++d) {
+      if (!Day(d)) return;
     }
   }
-  // What the last day leaves: its chart in the current slots, its request with the
-  // houses skipped, its Julian day and date text.
-  c.CurrentChart = day;
-  c.EphemerisRequest = request;
-  c.WorkJulianDay = julianDay;
-  c.WorkDateText = chart::FormatJulianDayAsDate(julianDay, dateOrder);
+  Finish();
+}
 
-  if (dayList) {
-    comparison::PrintSortedResults(app);
-  } else {
-    shell::ShowOutputPage(app);
+bool DayRun::Day(int d) {
+  if (n_ >= 1) progress_->Report(d, n_);
+  julianDay_ = startDay_ + d;
+  request_ = DayRequest(chart2Request_, julianDay_);
+  const chart::EphemerisOutcome outcome = app_.ephemeris.CalcChartPositions(request_, day_);
+  if (!outcome.ok) {
+    EndAtRefusal(outcome.errorText);
+    return false;
   }
-  app.progressWindow.Unload();
-  guard.reset();
-  app.platform.SetPointer(ui::Pointer::Default);
+  chart::AssignPlanetHouses(day_);
+  Score();
+  if (dayList_) {
+    List();
+  } else {
+    Pass();
+  }
+  return true;
+}
+
+void DayRun::Score() {
+  shell::ScopedFlag batch(app_.shell.RunMode, &common::RunModeFlags::BatchMode);
+  if (!dayList_) comparison::EmptyResultList(app_.comparison.Results);
+  DayInSecondChart swapped(c_.DiurnalChart, day_);
+  if (quickScore_) {
+    quick_ = ScoreAspectBalance(c_.NatalChart.Longitudes, c_.DiurnalChart.Longitudes);
+  } else {
+    comparison::CompareBatchPair(app_, pair_->Pair());
+  }
+  comparisonText_.clear();
+  if (magi_) comparisonText_ = WithoutLeadingBlanks(app_.shell.Report.OutputLine);
+}
+
+void DayRun::List() {
+  const std::string score =
+      quickScore_ ? std::to_string(quick_) : std::string(WithoutLeadingBlanks(app_.shell.Report.OutputLine));
+  // A quick score is a bare whole number: it is kept beside its line for the sorted
+  // list, whose threshold would otherwise read part of the date.
+  comparison::StoreResultLine(
+      app_.comparison.Results,
+      DayListLine(request_.EphemerisMonth, request_.EphemerisDay, request_.EphemerisYear, score),
+      quickScore_ ? std::optional<double>(quick_) : std::nullopt);
+  ++app_.wheels.GraphRun.DayLineCount;
+}
+
+void DayRun::Pass() {
+  // The head is made only at the first hit; the declination stage's form reads the
+  // day's date in the regional order.
+  std::string workDateText;
+  const HeadSource head = [&](HeadForm form) {
+    if (form == HeadForm::Parallels && workDateText.empty()) {
+      workDateText = chart::FormatJulianDayAsDate(julianDay_, dateOrder_);
+    }
+    PassHeadParts parts;
+    parts.month = request_.EphemerisMonth;
+    parts.day = request_.EphemerisDay;
+    parts.year = request_.EphemerisYear;
+    parts.workDateText = workDateText;
+    parts.order = static_cast<common::DateOrder>(dateOrder_);
+    parts.comparisonText = comparisonText_;
+    return PassHead(parts, form);
+  };
+  FinishPass(app_, *settings_, c_.NatalChart.Longitudes, c_.NatalChart.Declinations, day_.Longitudes,
+             day_.Declinations, false, natalName_, {}, head);
+}
+
+// What the last day leaves: its chart in the current slots, its request with the
+// houses skipped, its Julian day and date text.
+void DayRun::Finish() {
+  c_.CurrentChart = day_;
+  c_.EphemerisRequest = request_;
+  c_.WorkJulianDay = julianDay_;
+  c_.WorkDateText = chart::FormatJulianDayAsDate(julianDay_, dateOrder_);
+  if (dayList_) {
+    comparison::PrintSortedResults(app_);
+  } else {
+    shell::ShowOutputPage(app_);
+  }
+  EndGuard();
+}
+
+// A day beyond the ephemeris files: the days before stand, the run ends here.
+void DayRun::EndAtRefusal(const std::string& errorText) {
+  c_.CurrentChart = day_;
+  shell::ShowOutputPage(app_);
+  EndGuard();
+  ui::ShowMessage(app_.platform, errorText, ui::MsgIcon::Exclamation, "Warning!");
+}
+
+void DayRun::EndGuard() {
+  guard_->EndProgress();
+  guard_.reset();
+  app_.platform.SetPointer(ui::Pointer::Default);
+}
+
+void RunDays(App& app, const SearchRunOptions& options) {
+  const std::optional<std::int16_t> lastDay = AskLastDayIndex(app);
+  if (!lastDay) return;
+  DayRun(app, options, *lastDay).Run();
 }
 
 }  // namespace
@@ -297,20 +367,15 @@ void RunCriteriaSearch(App& app, const SearchRunOptions& options) {
     PairModePass(app);
     return;
   }
-  DayRun(app, options);
+  RunDays(app, options);
 }
 
 void RunPairPass(App& app, const comparison::BatchPair& pair) {
   app.shell.Report.OutputLine.clear();
-  int& pairMode = app.shell.RunMode.PairSearchMode;
-  pairMode = 1;
-  try {
+  {
+    shell::ScopedFlag pairMode(app.shell.RunMode, &common::RunModeFlags::PairSearchMode);
     comparison::CompareBatchPair(app, pair);
-  } catch (...) {
-    pairMode = 0;
-    throw;
   }
-  pairMode = 0;
   const std::string comparisonText(WithoutLeadingBlanks(app.shell.Report.OutputLine));
   const RunSettings settings = ReadRunSettings(app);
   FinishPass(app, settings, pair.chartA.Longitudes, pair.chartA.Declinations, pair.chartB.Longitudes,

@@ -11,6 +11,7 @@
 #include "people/InputWindows.h"
 #include "shell/LongRun.h"
 #include "shell/ReportOutput.h"
+#include "shell/ScopedFlag.h"
 
 namespace shell {
 
@@ -121,9 +122,10 @@ void TransitCosmodynesCommand(App& app, bool individualAspects) {
     chart::PrintNatalReportHeading(app);
   }
   app.platform.SetPointer(ui::Pointer::Hourglass);
-  app.shell.RunMode.IndividualAspectsMode = individualAspects ? 1 : 0;
-  comparison::CompareCosmodynes(app);
-  app.shell.RunMode.IndividualAspectsMode = 0;
+  {
+    ScopedFlag aspects(app.shell.RunMode, &common::RunModeFlags::IndividualAspectsMode, individualAspects ? 1 : 0);
+    comparison::CompareCosmodynes(app);
+  }
   app.platform.SetPointer(ui::Pointer::Default);
   ShowOutputPage(app);
 }
@@ -157,12 +159,10 @@ void CompositeDualCosmodynesCommand(App& app) {
   AppendReportLine(app, "  " + s.NatalName + "'s COSMODYNES vs COMPOSITE CHART with " + second);
   AppendBlankLine(app);
   auto compare = [&](int person) {
-    flags.IndividualAspectsMode = 1;
-    flags.CompositeDualMode = 1;
+    ScopedFlag aspects(flags, &common::RunModeFlags::IndividualAspectsMode);
+    ScopedFlag dual(flags, &common::RunModeFlags::CompositeDualMode);
     flags.CompositePersonNumber = person;
     comparison::CompareCosmodynes(app);
-    flags.IndividualAspectsMode = 0;
-    flags.CompositeDualMode = 0;
   };
   compare(1);
   AppendReportLine(app, "  Aspects to Composite Venus (who loves who more?)");

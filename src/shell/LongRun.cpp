@@ -23,11 +23,20 @@ LongRun::~LongRun() {
   // A run nested in another gives the flags back as the outer run had them.
   common::RunModeFlags& mode = app_.shell.RunMode;
   for (auto it = flagsBefore_.rbegin(); it != flagsBefore_.rend(); ++it) mode.*(it->first) = it->second;
+  EndProgress();
+  app_.platform.SetPointer(pointerBefore_);
+  app_.desktop.EndLongRun();
+}
+
+void LongRun::ShowProgress() {
+  app_.progressWindow.Show();
+  app_.progressWindow.Picture2.canvas().Cls();
+}
+
+void LongRun::EndProgress() {
   // An outer run that showed the progress window keeps it; the run that brought it up
   // takes it down (the progress window has no Unload handler that could refuse).
   if (!progressShownBefore_ && app_.progressWindow.IsLoaded()) app_.progressWindow.Unload();
-  app_.platform.SetPointer(pointerBefore_);
-  app_.desktop.EndLongRun();
 }
 
 void LongRun::ProgressBar::Report(long done, long total) { UpdateProgressBar(app_, done, total); }

@@ -2,15 +2,18 @@
 // A long run (a batch comparison, a day or minute scan, a search) holds a LongRun for
 // its whole length. The guard shows the hourglass, sets the run's mode flags and tells
 // the desktop that a run is in progress, so that the front end delivers no input,
-// close request or timer until it ends. On every exit, an exception included, it puts
-// the pointer and the flags back, takes the progress window down if the run brought
-// it up, and ends the run on the desktop.
+// close request or timer until it ends. It alone shows and takes down the progress
+// window. On every exit, an exception included, it puts the pointer and the flags
+// back, takes the progress window down if the run brought it up, and ends the run on
+// the desktop. The flags and control values a run sets around its inner calls are put
+// back by ScopedFlag and ControlValues in the same way.
 
 #include <initializer_list>
 #include <utility>
 #include <vector>
 
 #include "common/RunModeFlags.h"
+#include "shell/ScopedFlag.h"
 #include "ui/Geometry.h"
 
 class App;
@@ -39,7 +42,7 @@ class ProgressTee final : public ProgressSink {
 class LongRun {
  public:
   // A field of RunModeFlags that the run sets to 1 for its length.
-  using Flag = int common::RunModeFlags::*;
+  using Flag = RunFlag;
 
   explicit LongRun(App& app, std::initializer_list<Flag> flags = {});
   ~LongRun();
@@ -49,6 +52,12 @@ class LongRun {
   // Reports to the progress window's bar (UpdateProgressBar): it shows the window on
   // the first report and repaints it at once.
   ProgressSink& Progress() { return bar_; }
+
+  // The progress window shown with an empty bar, before the first report.
+  void ShowProgress();
+  // The progress window taken down now, before the run's page or message, unless an
+  // outer run showed it.
+  void EndProgress();
 
  private:
   class ProgressBar : public ProgressSink {

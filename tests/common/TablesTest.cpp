@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -107,35 +108,27 @@ TEST(TablesTest, CosmodyneHouseTables) {
   }
 }
 
-TEST(TablesTest, RingLayouts) {
+// The rings of the dual and three-chart wheels nest inside the outer ring house by
+// house, and every ring starts its houses where the outer ring does, within a few
+// degrees, so that a house's bodies on all rings stand in one sector. (Where the
+// layout puts bodies on a ring is checked in the wheel's layout tests.)
+TEST(TablesTest, RingsNestAndShareTheirHouseSectors) {
   struct Case {
     const char* name;
-    const common::RingLayout& ring;
-    std::array<int, 12> angles;
-    std::array<int, 12> radii;
+    const common::RingLayout& outside;
+    const common::RingLayout& inside;
   };
   const Case cases[] = {
-      {"outer",
-       common::OuterRing,
-       {180, 209, 240, 272, 304, 335, 4, 34, 65, 95, 124, 153},
-       {217, 212, 201, 196, 194, 197, 199, 202, 206, 208, 212, 217}},
-      {"inner",
-       common::InnerRing,
-       {181, 209, 240, 273, 306, 337, 7, 37, 68, 96, 126, 154},
-       {138, 130, 123, 119, 120, 121, 126, 126, 129, 132, 137, 139}},
-      {"middle",
-       common::MiddleRing,
-       {180, 209, 240, 272, 305, 335, 5, 34, 65, 95, 125, 153},
-       {165, 160, 147, 145, 144, 146, 152, 152, 152, 156, 163, 165}},
-      {"triple inner",
-       common::TripleInnerRing,
-       {181, 210, 241, 273, 306, 337, 8, 37, 67, 96, 125, 153},
-       {106, 101, 97, 94, 93, 94, 97, 100, 103, 105, 109, 110}},
+      {"inner of the dual wheel", common::OuterRing, common::InnerRing},
+      {"middle of three", common::OuterRing, common::MiddleRing},
+      {"inner of three", common::MiddleRing, common::TripleInnerRing},
   };
   for (const Case& c : cases) {
     for (int house = 1; house <= 12; ++house) {
-      EXPECT_EQ(c.ring.HouseAngles[house], c.angles[house - 1]) << c.name << " house " << house;
-      EXPECT_EQ(c.ring.Radii[house], c.radii[house - 1]) << c.name << " house " << house;
+      EXPECT_LT(c.inside.Radii[house], c.outside.Radii[house]) << c.name << " house " << house;
+      EXPECT_GT(c.inside.Radii[house], 0) << c.name << " house " << house;
+      const int gap = (c.inside.HouseAngles[house] - c.outside.HouseAngles[house] + 360) % 360;
+      EXPECT_LE(std::min(gap, 360 - gap), 4) << c.name << " house " << house;
     }
   }
 }

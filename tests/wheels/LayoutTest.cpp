@@ -256,4 +256,59 @@ TEST(RingLayoutTest, EuropeanCrowdingKeepsFourDegrees) {
   EXPECT_NEAR(a3 - a2, 4, 1e-9);
 }
 
+// Where each ring puts a house's bodies: a body on its cusp in the house's first slot,
+// a body at the house's end in its last slot, both inside the house's sector of the
+// wheel, with the houses running round from the Ascendant on the left. The outer ring
+// reads its radius from the table at the body's angle; the inner ring stands inside it.
+TEST(RingLayoutTest, EachRingPlacesAHouseInsideItsSector) {
+  std::array<std::int16_t, 361> table{};
+  for (int d = 0; d <= 360; ++d) table[d] = static_cast<std::int16_t>(190 + d / 20);
+  struct Case {
+    const char* name;
+    bool outer;
+  };
+  for (const Case& ring : {Case{"outer", true}, Case{"inner", false}}) {
+    const RingSettings settings = RingSettingsFor(ring.outer);
+    std::array<double, 13> first{}, last{};
+    for (int h = 1; h <= 12; ++h) {
+      // Body 1 on the cusp of house h, body 2 just short of its end, the rest
+      // spread over the other houses one to a house.
+      std::array<double, 16> lon{};
+      const double cusp = 30.0 * (h - 1);
+      lon[1] = cusp;
+      lon[2] = cusp + 29.9;
+      for (int b = 3; b <= 15; ++b) lon[b] = std::fmod(cusp + 30.0 * (b % 11 + 1) + 15, 360);
+      RingInput in = Ring(lon, ring.outer);
+      in.radiusTable = &table;
+      const auto placed = LayoutRing(in);
+      const RingPlacement* atCusp = Find(placed, 1);
+      const RingPlacement* atEnd = Find(placed, 2);
+      ASSERT_NE(atCusp, nullptr);
+      ASSERT_NE(atEnd, nullptr);
+      EXPECT_EQ(atCusp->slot, 0) << ring.name << " house " << h;
+      EXPECT_EQ(atEnd->slot, settings.slotsPerHouse - 1) << ring.name << " house " << h;
+      for (const RingPlacement* p : {atCusp, atEnd}) {
+        if (ring.outer) {
+          EXPECT_EQ(p->radius, RadiusForAngle(table, p->angle)) << ring.name << " house " << h;
+        } else {
+          EXPECT_GT(p->radius, 0) << ring.name << " house " << h;
+          EXPECT_LT(p->radius, table[0]) << ring.name << " house " << h << ": inside the outer ring";
+        }
+      }
+      first[h] = atCusp->angle;
+      last[h] = atEnd->angle;
+    }
+    EXPECT_NEAR(first[1], 180, 2) << ring.name << ": house 1 starts at the Ascendant";
+    for (int h = 1; h <= 12; ++h) {
+      const double next = first[h % 12 + 1];
+      const double span = std::fmod(last[h] - first[h] + 360, 360);
+      const double toNext = std::fmod(next - first[h] + 360, 360);
+      EXPECT_GT(span, 0) << ring.name << " house " << h;
+      EXPECT_LT(span, toNext) << ring.name << " house " << h << ": its last slot stops short of house "
+                              << h % 12 + 1;
+      EXPECT_NEAR(toNext, 30, 4) << ring.name << " house " << h << ": one twelfth of the wheel";
+    }
+  }
+}
+
 }  // namespace

@@ -12,10 +12,12 @@
 #include "chart/ChartDriver.h"
 #include "chart/ChartListings.h"
 #include "chart/Ephemeris.h"
+#include "chart/EphemerisWorker.h"
 #include "chart/JulianDay.h"
 #include "chart/PersonChart.h"
 #include "common/DateText.h"
 #include "common/NumberText.h"
+#include "common/OrderedWork.h"
 #include "common/OptionSlots.h"
 #include "common/TextFile.h"
 #include "comparison/ResultLine.h"
@@ -25,6 +27,7 @@
 #include "cosmodynes/ReportLines.h"
 #include "cosmodynes/ReportText.h"
 #include "cosmodynes/Reports.h"
+#include "cosmodynes/ScanItems.h"
 #include "people/InputWindows.h"
 #include "shell/ControlValues.h"
 #include "shell/LongRun.h"
@@ -81,50 +84,70 @@ ReportOptions BatchReportOptions(App& app, int anglesOption) {
   return o;
 }
 
-// The charts a direct scan needs: the person's chart for one day or minute, and what
-// a computation through the driver also checks and computes.
+// The charts a direct scan needs: the person's chart for each day or minute, scored
+// by workers each with its own door to the ephemeris and handed back in their order,
+// and what a computation through the driver also checks and computes. Nothing of the
+// App is read once the workers start: each item's birth data come from dataOf.
 class DirectCharts {
  public:
-  explicit DirectCharts(App& app)
+  DirectCharts(App& app, shell::LongRun& run, const ScanOptions& options, ScanLine line, std::size_t items,
+               std::function<common::BirthData(std::size_t)> dataOf)
       : app_(app),
-        dateOrder_(app.shell.DateOrder),
-        houseSystem_(chart::CheckedHouseSystemCode(app)),
-        base_(app.chart.CurrentChart),
+        run_(run),
+        items_(items),
+        workers_(common::WorkerCount(items, options.workers)),
+        dataOf_(std::move(dataOf)),
         second_(people::BirthDataOf(app.inputD1.Birth())),
-        filesOpen_(app.ephemeris) {}
-
-  // The person's chart with these birth data; nothing when the driver would refuse it:
-  // the checks of both windows first, then the ephemeris for the natal chart and for
-  // the second chart, in the driver's order.
-  std::optional<chart::PersonChart> Natal(const common::BirthData& data) {
-    if (!SecondPassesChecks()) return Refused("");
-    if (chart::NatalChecksFail(data) || chart::PolarCheckFails(app_, data)) return Refused("");
-    chart::PersonChart natal = chart::ComputePersonChart(app_.ephemeris, data, dateOrder_, houseSystem_, base_);
-    if (!natal.ok) return Refused(natal.errorText);
-    if (!SecondComputes()) return Refused(secondError_);
-    return natal;
+        filesOpen_(app.ephemeris) {
+    setup_.dateOrder = app.shell.DateOrder;
+    setup_.houseSystem = chart::CheckedHouseSystemCode(app);
+    setup_.base = app.chart.CurrentChart;
+    setup_.engine = NatalEngineOptions(app, kBothAngles);
+    setup_.report = BatchReportOptions(app, kBothAngles);
+    setup_.line = line;
+    // The checks that do not depend on the day or minute: the second window's, and the
+    // polar circle at the birth place.
+    refusedBeforeTheChart_ = chart::DiurnalChecksFail(second_) || chart::PolarCheckFails(app_, second_) ||
+                             chart::PolarCheckFails(app_, dataOf_(0));
   }
+
+  // Item k's chart as its worker scored it; nothing when the driver would refuse it:
+  // the checks of both windows first, then the ephemeris for the natal chart and for
+  // the second chart, in the driver's order. Items are taken in order.
+  std::optional<ScannedChart> Take(std::size_t k) {
+    if (refusedBeforeTheChart_) return Refused("");
+    if (!work_) {
+      work_.emplace(
+          items_, workers_, [folder = app_.ProgramFolder] { return chart::EphemerisWorker(folder); },
+          [setup = setup_, dataOf = dataOf_](chart::EphemerisWorker& worker, std::size_t item) {
+            return ScanChart(worker.ephemeris(), setup, dataOf(item));
+          });
+    }
+    ScannedChart scanned = work_->Take(k, [this] { run_.KeepPainting(); });
+    if (scanned.refused) return Refused(scanned.chart.errorText);
+    if (!SecondComputes()) return Refused(secondError_);
+    return scanned;
+  }
+
+  // The workers end here; no item is taken after.
+  void End() { work_.reset(); }
 
   // The second chart on the last natal chart, as the driver computes it.
   chart::PersonChart Second(const chart::PersonChart& natal) {
-    return chart::ComputePersonChart(app_.ephemeris, second_, dateOrder_, houseSystem_, natal.current);
+    return chart::ComputePersonChart(app_.ephemeris, second_, setup_.dateOrder, setup_.houseSystem, natal.current);
   }
 
   const std::string& LastError() const { return lastError_; }
 
  private:
-  bool SecondPassesChecks() {
-    if (!secondChecked_) {
-      secondChecked_ = true;
-      secondRefused_ = chart::DiurnalChecksFail(second_) || chart::PolarCheckFails(app_, second_);
-    }
-    return !secondRefused_;
-  }
+  static constexpr int kBothAngles = 2;
+
   // Whether the ephemeris computes the second chart; its outcome does not depend on the
   // natal chart, so it is asked once.
   bool SecondComputes() {
     if (!secondComputed_) {
-      chart::PersonChart second = chart::ComputePersonChart(app_.ephemeris, second_, dateOrder_, houseSystem_, base_);
+      chart::PersonChart second =
+          chart::ComputePersonChart(app_.ephemeris, second_, setup_.dateOrder, setup_.houseSystem, setup_.base);
       secondComputed_ = second.ok;
       secondError_ = second.errorText;
     }
@@ -136,16 +159,18 @@ class DirectCharts {
   }
 
   App& app_;
-  int dateOrder_;
-  std::string houseSystem_;
-  common::ChartSet base_;
+  shell::LongRun& run_;
+  std::size_t items_;
+  int workers_;
+  std::function<common::BirthData(std::size_t)> dataOf_;
+  ScanSetup setup_;
   common::BirthData second_;
-  bool secondChecked_ = false;
-  bool secondRefused_ = false;
+  bool refusedBeforeTheChart_ = false;
   std::optional<bool> secondComputed_;
   std::string secondError_;
   std::string lastError_;
   chart::EphemerisFilesOpen filesOpen_;
+  std::optional<common::OrderedWork<ScannedChart>> work_;
 };
 
 // ---- Best days ----------------------------------------------------------------------
@@ -188,10 +213,14 @@ class BestDaysScan {
   void Run(int days);
 
  private:
-  // One day; false when the driver refuses it.
-  bool ScoreDay(const ScanDay& day);
+  // Day k from the birth's Julian day (item k + 1 of the direct path); false when the
+  // driver refuses it.
+  bool ScoreDay(int k);
   bool ScoreDayThroughWindows(const ScanDay& day);
-  bool ScoreDayDirect(const ScanDay& day);
+  bool ScoreDayDirect(int k);
+  // After the last day: the engine arrays, the summary and the copy's heading of the
+  // last day scored, and the data buffer as the driver leaves it.
+  void KeepLastDirectDay();
   std::string ResultLine(const std::string& dateText, const std::string& summary) const {
     return BestDayResultLine(chart::FormatChartDate(dateText, app_.shell.DateOrder), summary);
   }
@@ -199,6 +228,8 @@ class BestDaysScan {
   App& app_;
   ScanOptions options_;
   std::unique_ptr<DirectCharts> direct_;
+  std::optional<ScannedChart> lastDirect_;
+  double base_ = 0;  // the birth's Julian day
   int scored_ = 0;
   int skipped_ = 0;
   // The last scored day's copy (through the windows), or what makes it (direct).
@@ -207,8 +238,9 @@ class BestDaysScan {
   std::string lastHeading_;
 };
 
-bool BestDaysScan::ScoreDay(const ScanDay& day) {
-  return options_.path == ScanPath::ThroughInputWindows ? ScoreDayThroughWindows(day) : ScoreDayDirect(day);
+bool BestDaysScan::ScoreDay(int k) {
+  if (options_.path == ScanPath::Direct) return ScoreDayDirect(k);
+  return ScoreDayThroughWindows(DayOf(base_ + k, app_.shell.DateOrder));
 }
 
 bool BestDaysScan::ScoreDayThroughWindows(const ScanDay& day) {
@@ -228,24 +260,24 @@ bool BestDaysScan::ScoreDayThroughWindows(const ScanDay& day) {
   return true;
 }
 
-bool BestDaysScan::ScoreDayDirect(const ScanDay& day) {
-  if (!direct_) direct_ = std::make_unique<DirectCharts>(app_);
-  common::BirthData data = people::BirthDataOf(app_.inputD.Birth());
-  data.Month = day.month;
-  data.Day = day.day;
-  data.Year = day.year;
-  std::optional<chart::PersonChart> natal = direct_->Natal(data);
-  if (!natal) return false;
-  constexpr int kBothAngles = 2;
-  State& s = app_.cosmodynes;
-  s.Results = RunCosmodynesEngine(natal->current, NatalEngineOptions(app_, kBothAngles));
-  s.BatchSummaryLine = NatalBatchSummary(s.Results, BatchReportOptions(app_, kBothAngles));
-  comparison::StoreResultLine(app_.comparison.Results, ResultLine(natal->input.DateText, s.BatchSummaryLine));
-  lastResults_ = s.Results;
-  lastHeading_ = CopyHeadingText(app_.inputD.txtName.Text(), natal->input, app_.shell.DateOrder);
-  // The driver empties the data buffer after every chart it computes, when asked to.
-  if (app_.shell.OptionValues[Slot::EmptyReportAfterChart] != 0) shell::EmptyDataBuffer(app_.shell.Report);
+bool BestDaysScan::ScoreDayDirect(int k) {
+  std::optional<ScannedChart> scanned = direct_->Take(static_cast<std::size_t>(k + 1));
+  if (!scanned) return false;
+  comparison::StoreResultLine(app_.comparison.Results, std::move(scanned->line));
+  lastDirect_ = std::move(scanned);
   return true;
+}
+
+void BestDaysScan::KeepLastDirectDay() {
+  if (!lastDirect_) return;
+  State& s = app_.cosmodynes;
+  s.Results = lastDirect_->results;
+  s.BatchSummaryLine = lastDirect_->summary;
+  lastResults_ = s.Results;
+  lastHeading_ = CopyHeadingText(app_.inputD.txtName.Text(), lastDirect_->chart.input, app_.shell.DateOrder);
+  // The driver empties the data buffer after every chart it computes, when asked to;
+  // nothing is written to it between the days.
+  if (app_.shell.OptionValues[Slot::EmptyReportAfterChart] != 0) shell::EmptyDataBuffer(app_.shell.Report);
 }
 
 void BestDaysScan::Run(int days) {
@@ -262,7 +294,7 @@ void BestDaysScan::Run(int days) {
     ShowRefusal(app_);
     return;
   }
-  const double base = app_.chart.NatalJulianDay;
+  base_ = app_.chart.NatalJulianDay;
   shell::StartNewPage(app_);
   shell::AppendBlankLine(app_);
   shell::AppendReportLine(app_, "  Best Days According to Cosmodyne Harmony");
@@ -271,15 +303,31 @@ void BestDaysScan::Run(int days) {
   comparison::EmptyResultList(app_.comparison.Results);
 
   const int last = days - 1;
+  const int dateOrder = app_.shell.DateOrder;
+  if (options_.path == ScanPath::Direct) {
+    // The birth as typed, with each day's date: items 0 .. days - 1 are days -1 .. last - 1.
+    direct_ = std::make_unique<DirectCharts>(
+        app_, run, options_, ScanLine::BestDay, static_cast<std::size_t>(std::max(days, 1)),
+        [birth = people::BirthDataOf(w.Birth()), base = base_, dateOrder](std::size_t item) {
+          const int k = static_cast<int>(item) - 1;
+          const ScanDay day = DayOf(base + k, dateOrder);
+          common::BirthData data = birth;
+          data.Month = day.month;
+          data.Day = day.day;
+          data.Year = day.year;
+          return data;
+        });
+  }
   for (int k = -1; k <= last - 1; ++k) {
     if (last > 0) progress.Report(k, last);
-    ScanDay day = DayOf(base + k, app_.shell.DateOrder);
-    if (ScoreDay(day)) {
+    if (ScoreDay(k)) {
       ++scored_;
     } else {
       ++skipped_;
     }
   }
+  if (direct_) direct_->End();
+  KeepLastDirectDay();
   typed.PutBack();
   birthAgain.Now();
   run.EndProgress();
@@ -325,7 +373,7 @@ class MinuteScan {
 
  private:
   bool ThroughWindows(shell::ProgressSink& progress);
-  bool Direct(shell::ProgressSink& progress);
+  bool Direct(shell::LongRun& run, shell::ProgressSink& progress);
   // The engine arrays get the birth's scores, as a minute is scored, when its chart stands.
   void ScoreTheBirth() {
     if (app_.chart.InputErrorFlag != 0) return;
@@ -363,35 +411,38 @@ bool MinuteScan::ThroughWindows(shell::ProgressSink& progress) {
   return true;
 }
 
-bool MinuteScan::Direct(shell::ProgressSink& progress) {
+bool MinuteScan::Direct(shell::LongRun& run, shell::ProgressSink& progress) {
   people::NatalInputWindow& w = app_.inputD;
-  DirectCharts charts(app_);
-  const common::BirthData birth = people::BirthDataOf(w.Birth());
+  DirectCharts charts(app_, run, options_, ScanLine::Minute, kMinutesPerDay,
+                      [birth = people::BirthDataOf(w.Birth())](std::size_t m) {
+                        common::BirthData data = birth;
+                        const Clock clock = ClockOf(static_cast<int>(m));
+                        data.Hour = clock.hour;
+                        data.Minute = clock.minute;
+                        data.AM = clock.am;
+                        return data;
+                      });
   const std::string name = w.txtName.Text();
   constexpr int kBothAngles = 2;
-  const CosmodynesOptions engine = NatalEngineOptions(app_, kBothAngles);
-  std::optional<chart::PersonChart> last;
+  std::optional<ScannedChart> last;
   bool refused = false;
   for (int m = 0; m < kMinutesPerDay; ++m) {
     progress.Report(m, kMinutesPerDay);
-    common::BirthData data = birth;
-    Clock clock = ClockOf(m);
-    data.Hour = clock.hour;
-    data.Minute = clock.minute;
-    data.AM = clock.am;
-    std::optional<chart::PersonChart> natal = charts.Natal(data);
-    if (!natal) {
+    std::optional<ScannedChart> scanned = charts.Take(static_cast<std::size_t>(m));
+    if (!scanned) {
       refused = true;
       break;
     }
-    app_.cosmodynes.Results = RunCosmodynesEngine(natal->current, engine);
-    StoreRow(app_.cosmodynes.Results, natal->input);
-    last = std::move(natal);
+    text_ += scanned->line;
+    last = std::move(scanned);
   }
-  // The charts, flags and buffers as the driver's last call leaves them.
+  charts.End();
+  // The charts, flags and buffers as the driver's last call leaves them, and the
+  // engine arrays as the last minute's run leaves them.
   if (last) {
+    app_.cosmodynes.Results = last->results;
     app_.chart.AnglesOption = kBothAngles;
-    chart::KeepComputedCharts(app_, name, *last, charts.Second(*last));
+    chart::KeepComputedCharts(app_, name, last->chart, charts.Second(last->chart));
     if (app_.shell.OptionValues[Slot::EmptyReportAfterChart] != 0) shell::EmptyDataBuffer(app_.shell.Report);
   }
   app_.chart.InputErrorFlag = refused ? 1 : 0;
@@ -431,7 +482,7 @@ void MinuteScan::Run() {
   shell::AppendReportLine(app_, "                    Power     Power %     Rank     Harmony     Rank");
   text_ = MinuteFileHeader() + "\r\n";
   text_.reserve(text_.size() * 2 * kMinutesPerDay);  // a row is well under twice the header
-  bool done = options_.path == ScanPath::ThroughInputWindows ? ThroughWindows(progress) : Direct(progress);
+  bool done = options_.path == ScanPath::ThroughInputWindows ? ThroughWindows(progress) : Direct(run, progress);
   typed.PutBack();
   if (!done) {
     run.EndProgress();

@@ -39,6 +39,10 @@ void LongRun::EndProgress() {
   if (!progressShownBefore_ && app_.progressWindow.IsLoaded()) app_.progressWindow.Unload();
 }
 
+void LongRun::KeepPainting() {
+  if (app_.progressWindow.IsShown()) app_.platform.RepaintNow(app_.progressWindow);
+}
+
 void LongRun::ProgressBar::Report(long done, long total) { UpdateProgressBar(app_, done, total); }
 
 void ProgressTee::Report(long done, long total) {

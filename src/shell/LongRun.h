@@ -58,6 +58,9 @@ class LongRun {
   // The progress window taken down now, before the run's page or message, unless an
   // outer run showed it.
   void EndProgress();
+  // The progress window painted again as it stands, while the run waits for its
+  // workers between two reports.
+  void KeepPainting();
 
  private:
   class ProgressBar : public ProgressSink {

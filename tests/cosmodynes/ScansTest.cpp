@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "chart/ChartDriver.h"
@@ -270,7 +271,7 @@ struct BothWaysCase {
   int expectedBoxes;
 };
 
-std::vector<std::string> RunOnce(const BothWaysCase& c, ScanPath path) {
+std::vector<std::string> RunOnce(const BothWaysCase& c, ScanPath path, int workers = 0) {
   testing_support::TempFolder folder;
   testing_support::FillProgramFolder(folder.path());
   testing_support::TestPlatform platform;
@@ -284,10 +285,10 @@ std::vector<std::string> RunOnce(const BothWaysCase& c, ScanPath path) {
   for (int k = 0; k < c.expectedBoxes; ++k) platform.ExpectMessage();
   RecordingProgress progress;
   if (c.minutes) {
-    cosmodynes::RunMinuteCosmodynes(app, {path, &progress});
+    cosmodynes::RunMinuteCosmodynes(app, {path, &progress, workers});
   } else {
     platform.ExpectInput("0.0822");  // 30 days
-    cosmodynes::RunBestDays(app, {path, &progress});
+    cosmodynes::RunBestDays(app, {path, &progress, workers});
   }
   EXPECT_TRUE(platform.ScriptDone()) << c.what;
   std::vector<std::string> state = testing_support::EndState(app, platform, progress.calls, folder.path());
@@ -304,32 +305,42 @@ std::vector<std::string> RunOnce(const BothWaysCase& c, ScanPath path) {
   return state;
 }
 
-TEST(ScansBothWays, EndInTheSameStateByteForByte) {
-  const BothWaysCase cases[] = {
-      {"best days, late birth", kLateBirth, testing_support::kSecondBirth, 0, false, 0},
-      {"best days across the year limit, slot 211", kLastDays, testing_support::kSecondBirth, 1, false, 0},
-      {"best days, a refused second window", testing_support::kNatalBirth, kBadSecond, 0, false, 1},
-      {"minutes, slot 211", testing_support::kNatalBirth, testing_support::kSecondBirth, 1, true, 0},
-      {"minutes, late birth", kLateBirth, testing_support::kSecondBirth, 0, true, 0},
-      {"minutes, a refused second window", testing_support::kNatalBirth, kBadSecond, 0, true, 1},
-      {"best days, second year 500", testing_support::kNatalBirth, kYear500Second, 0, false, 1},
-      {"minutes, second year 500", testing_support::kNatalBirth, kYear500Second, 0, true, 1},
-      {"minutes, the first minutes before the files", kFirstDayOfTheFiles, testing_support::kSecondBirth, 0, true,
-       1},
-  };
-  for (const auto& c : cases) {
-    std::vector<std::string> direct = RunOnce(c, ScanPath::Direct);
-    std::vector<std::string> windows = RunOnce(c, ScanPath::ThroughInputWindows);
-    ASSERT_EQ(direct.size(), windows.size()) << c.what;
-    int shown = 0;
-    for (std::size_t k = 0; k < direct.size() && shown < 5; ++k) {
-      if (direct[k] != windows[k]) {
-        ADD_FAILURE() << c.what << "\n  direct:  " << direct[k].substr(0, 300) << "\n  windows: "
-                      << windows[k].substr(0, 300);
-        ++shown;
-      }
+const BothWaysCase kBothWaysCases[] = {
+    {"best days, late birth", kLateBirth, testing_support::kSecondBirth, 0, false, 0},
+    {"best days across the year limit, slot 211", kLastDays, testing_support::kSecondBirth, 1, false, 0},
+    {"best days, a refused second window", testing_support::kNatalBirth, kBadSecond, 0, false, 1},
+    {"minutes, slot 211", testing_support::kNatalBirth, testing_support::kSecondBirth, 1, true, 0},
+    {"minutes, late birth", kLateBirth, testing_support::kSecondBirth, 0, true, 0},
+    {"minutes, a refused second window", testing_support::kNatalBirth, kBadSecond, 0, true, 1},
+    {"best days, second year 500", testing_support::kNatalBirth, kYear500Second, 0, false, 1},
+    {"minutes, second year 500", testing_support::kNatalBirth, kYear500Second, 0, true, 1},
+    {"minutes, the first minutes before the files", kFirstDayOfTheFiles, testing_support::kSecondBirth, 0, true,
+     1},
+};
+
+// The direct path on 1, 2 and 8 workers against the path through the windows.
+class ScansBothWays : public ::testing::TestWithParam<std::tuple<BothWaysCase, int>> {};
+
+TEST_P(ScansBothWays, EndInTheSameStateByteForByte) {
+  const auto& [c, workers] = GetParam();
+  std::vector<std::string> direct = RunOnce(c, ScanPath::Direct, workers);
+  std::vector<std::string> windows = RunOnce(c, ScanPath::ThroughInputWindows);
+  ASSERT_EQ(direct.size(), windows.size()) << c.what;
+  int shown = 0;
+  for (std::size_t k = 0; k < direct.size() && shown < 5; ++k) {
+    if (direct[k] != windows[k]) {
+      ADD_FAILURE() << c.what << "\n  direct:  " << direct[k].substr(0, 300) << "\n  windows: "
+                    << windows[k].substr(0, 300);
+      ++shown;
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Scans, ScansBothWays,
+                         ::testing::Combine(::testing::ValuesIn(kBothWaysCases), ::testing::Values(1, 2, 8)),
+                         [](const auto& info) {
+                           return testing_support::CaseName(std::get<0>(info.param).what) + "On" +
+                                  std::to_string(std::get<1>(info.param)) + "Workers";
+                         });
 
 }  // namespace

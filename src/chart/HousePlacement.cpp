@@ -40,4 +40,16 @@ void AssignPlanetHouses(common::ChartSet& chart) {
   }
 }
 
+bool EveryBodyInAHouse(const common::ChartSet& chart) {
+  for (int b = 1; b <= common::BodyCount; ++b) {
+    const double x = Normalize360(chart.Longitudes[static_cast<std::size_t>(b)] + kCuspLead);
+    bool placed = false;
+    for (int h = 1; h <= 12 && !placed; ++h) {
+      placed = InSector(x, chart.Cusps[static_cast<std::size_t>(h)], chart.Cusps[h == 12 ? 1 : static_cast<std::size_t>(h) + 1]);
+    }
+    if (!placed) return false;
+  }
+  return true;
+}
+
 }  // namespace chart

@@ -20,4 +20,8 @@ namespace chart {
 // blanks.
 void AssignPlanetHouses(common::ChartSet& chart);
 
+// Whether AssignPlanetHouses gives every body a label of its own, so that the text it
+// leaves does not depend on the one before.
+bool EveryBodyInAHouse(const common::ChartSet& chart);
+
 }  // namespace chart

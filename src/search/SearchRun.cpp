@@ -1,5 +1,6 @@
 #include "search/SearchRun.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -7,10 +8,12 @@
 #include "app/App.h"
 #include "chart/ChartListings.h"
 #include "chart/Ephemeris.h"
+#include "chart/EphemerisWorker.h"
 #include "chart/HousePlacement.h"
 #include "chart/JulianDay.h"
 #include "chart/ReportHeadings.h"
 #include "common/NumberText.h"
+#include "common/OrderedWork.h"
 #include "comparison/CompareCosmodynes.h"
 #include "comparison/ResultLine.h"
 #include "comparison/SortedResults.h"
@@ -18,6 +21,7 @@
 #include "search/AspectBalance.h"
 #include "search/Criteria.h"
 #include "search/ParamsWindow.h"
+#include "search/PassJudgement.h"
 #include "search/SearchText.h"
 #include "shell/LongRun.h"
 #include "shell/ReportOutput.h"
@@ -35,35 +39,26 @@ std::string_view WithoutLeadingBlanks(std::string_view text) {
 
 // What every pass of one run reads the same: the print decision's settings, the
 // ticked boxes and the options.
-struct RunSettings {
-  PrintSettings print;
-  CheckedBoxes boxes;
-  const common::OptionValues& options;
-};
-
-RunSettings ReadRunSettings(App& app) {
+PassSettings ReadPassSettings(App& app) {
   ParamsWindow& p = app.params;
   return {MakePrintSettings(p.Text1.Text(), p.Check20.Value() == 1, p.txtHarmonyNeeded.Text(),
                             app.shell.OptionValues),
           p.TickedBoxes(), app.shell.OptionValues};
 }
 
+// A judged pass into the report: OutputLine holds its text, and a printed pass is one
+// report entry.
+void KeepJudgedPass(App& app, JudgedPass judged) {
+  app.shell.Report.OutputLine = std::move(judged.text);
+  if (judged.printed) shell::AppendOutputLine(app);
+}
+
 // Everything of a pass after the comparison: the composite, the stages and the print
 // decision. OutputLine comes in as the comparison left it and leaves holding the
-// pass's text; a printed pass is one report entry.
-void FinishPass(App& app, const RunSettings& settings, const BodyValues& natalLongitudes,
-                const BodyValues& natalDeclinations, const BodyValues& otherLongitudes,
-                const BodyValues& otherDeclinations, bool pairRun, std::string_view natalName,
-                std::string_view secondPersonName, const HeadSource& head) {
-  const SearchComposite composite = MakeSearchComposite(natalLongitudes, otherLongitudes);
-  const StageInput input{natalLongitudes, natalDeclinations, otherLongitudes, otherDeclinations, composite,
-                         settings.options, settings.boxes,   pairRun,         natalName,         secondPersonName};
-  std::string& outputLine = app.shell.Report.OutputLine;
-  PassState pass = RunCriteriaStages(input, head, std::move(outputLine));
-  const bool printed = PassIsPrinted(settings.print, pass.SearchCriteriaCount, pass.SearchExclusionCount,
-                                     app.comparison.LastComparisonHarmony);
-  outputLine = printed ? PrintedText(pass, head) : std::move(pass.OutputLine);
-  if (printed) shell::AppendOutputLine(app);
+// pass's text.
+void FinishPass(App& app, const PassSettings& settings, const PassCharts& charts, const HeadSource& head) {
+  KeepJudgedPass(app, JudgePass(settings, charts, head, std::move(app.shell.Report.OutputLine),
+                                app.comparison.LastComparisonHarmony));
 }
 
 HeadSource PairHead(const std::string& comparisonText) {
@@ -85,9 +80,9 @@ void PairModePass(App& app) {
   app.shell.Report.OutputLine.clear();
   comparison::CompareCosmodynes(app);
   const std::string comparisonText(WithoutLeadingBlanks(app.shell.Report.OutputLine));
-  const RunSettings settings = ReadRunSettings(app);
-  FinishPass(app, settings, c.NatalChart.Longitudes, c.NatalChart.Declinations, c.DiurnalChart.Longitudes,
-             c.DiurnalChart.Declinations, true, app.inputD.txtName.Text(), app.people.SecondPersonName,
+  FinishPass(app, ReadPassSettings(app),
+             {c.NatalChart.Longitudes, c.NatalChart.Declinations, c.DiurnalChart.Longitudes,
+              c.DiurnalChart.Declinations, true, app.inputD.txtName.Text(), app.people.SecondPersonName},
              PairHead(comparisonText));
 }
 
@@ -102,53 +97,142 @@ std::optional<std::int16_t> AskLastDayIndex(App& app) {
   }
 }
 
-// Chart 2's bodies and house text hold a day's while it is scored: the two sets are
-// swapped in, and swapped back on every exit.
-class DayInSecondChart {
- public:
-  DayInSecondChart(common::ChartSet& second, common::ChartSet& day) : second_(second), day_(day) { Swap(); }
-  ~DayInSecondChart() { Swap(); }
-  DayInSecondChart(const DayInSecondChart&) = delete;
-  DayInSecondChart& operator=(const DayInSecondChart&) = delete;
-
- private:
-  void Swap() noexcept {
-    std::swap(second_.Longitudes, day_.Longitudes);
-    std::swap(second_.Declinations, day_.Declinations);
-    std::swap(second_.HousePlacementText, day_.HousePlacementText);
+// What every day of a day run reads the same, read once on the program's thread
+// before the workers start: chart 2's moment, the charts, the comparison's view of
+// the pair and the run's settings.
+struct DaySetup {
+  DaySetup(App& app, bool dayList, bool quickScore, bool magi);
+  comparison::BatchPair Pair(const common::ChartSet& second) const {
+    return {natal,        second,      natalInput, secondInput,  anglesOption, natalDate,
+            diurnalDate,  natalName,   natalEmail, secondPerson, secondName,   diurnalEmail};
   }
-  common::ChartSet& second_;
-  common::ChartSet& day_;
-};
 
-// The pair in the chart slots as the comparison sees it, read once.
-struct PairView {
-  explicit PairView(App& app);
-  comparison::BatchPair Pair() const;
-
-  const chart::State& c;
-  std::string natalDate, diurnalDate, natalEmail, secondName, diurnalEmail;
+  common::EphemerisRequest chart2Request;
+  double startDay;
+  common::ChartSet natal, second;
+  common::ChartInput natalInput, secondInput;
+  int anglesOption;
+  std::string natalDate, diurnalDate, natalName, natalEmail, secondName, diurnalEmail;
   bool secondPerson;
+  comparison::ComparisonOptions options;
+  comparison::BatchModes modes;
+  PassSettings settings;
+  std::string typedName;  // the natal window's name, as the stages' phrases read it
+  int dateOrder;
+  bool dayList, quickScore, magi;
 };
 
-PairView::PairView(App& app)
-    : c(app.chart),
-      natalDate(chart::FormatChartDate(c.NatalChartInput.DateText, app.shell.DateOrder)),
-      diurnalDate(chart::FormatChartDate(c.DiurnalChartInput.DateText, app.shell.DateOrder)),
+DaySetup::DaySetup(App& app, bool dayList, bool quickScore, bool magi)
+    : chart2Request(app.chart.EphemerisRequest),
+      startDay(app.chart.DiurnalJulianDay),
+      natal(app.chart.NatalChart),
+      second(app.chart.DiurnalChart),
+      natalInput(app.chart.NatalChartInput),
+      secondInput(app.chart.DiurnalChartInput),
+      anglesOption(app.chart.AnglesOption),
+      natalDate(chart::FormatChartDate(natalInput.DateText, app.shell.DateOrder)),
+      diurnalDate(chart::FormatChartDate(secondInput.DateText, app.shell.DateOrder)),
+      natalName(app.chart.NatalName),
       natalEmail(app.inputD.txtEmail.Text()),
       secondName(app.inputD1.chk2ndPerson.Caption()),
       diurnalEmail(app.inputD1.txtDiurnalEmail.Text()),
-      secondPerson(app.inputD1.chk2ndPerson.Value() == 1) {}
+      secondPerson(app.inputD1.chk2ndPerson.Value() == 1),
+      modes(comparison::ReadBatchModes(app)),
+      settings(ReadPassSettings(app)),
+      typedName(app.inputD.txtName.Text()),
+      dateOrder(app.shell.DateOrder),
+      dayList(dayList),
+      quickScore(quickScore),
+      magi(magi) {
+  // The comparison of a day runs in batch mode.
+  shell::ScopedFlag batch(app.shell.RunMode, &common::RunModeFlags::BatchMode);
+  options = comparison::ComparisonOptionsFor(app, anglesOption, natalInput, secondInput);
+}
 
-comparison::BatchPair PairView::Pair() const {
-  return {c.NatalChart,   c.DiurnalChart, c.NatalChartInput, c.DiurnalChartInput,
-          c.AnglesOption, natalDate,      diurnalDate,       c.NatalName,
-          natalEmail,     secondPerson,   secondName,        diurnalEmail};
+// One day worked out without the App: its chart, its comparison or quick score, and
+// its day-list line or (in the search) its judged pass.
+struct ScoredDay {
+  bool refused = false;  // beyond the ephemeris files
+  std::string errorText;
+  // Every body in a house, so that the chart does not depend on the day before's.
+  bool placedAlone = true;
+  common::ChartSet chart;
+  common::EphemerisRequest request;
+  double julianDay = 0;
+  std::optional<comparison::ScoredPair> scored;  // not with a quick score
+  int quick = 0;
+  std::string listLine;
+  std::optional<JudgedPass> judged;  // the search's pass, when its comparison text is the day's own
+};
+
+// The head of a day's pass is made only at the first hit; the declination stage's
+// form reads the day's date in the regional order.
+HeadSource DayHead(const ScoredDay& day, int dateOrder, const std::string& comparisonText, std::string& workDateText) {
+  return [&day, dateOrder, &comparisonText, &workDateText](HeadForm form) {
+    if (form == HeadForm::Parallels && workDateText.empty()) {
+      workDateText = chart::FormatJulianDayAsDate(day.julianDay, dateOrder);
+    }
+    PassHeadParts parts;
+    parts.month = day.request.EphemerisMonth;
+    parts.day = day.request.EphemerisDay;
+    parts.year = day.request.EphemerisYear;
+    parts.workDateText = workDateText;
+    parts.order = static_cast<common::DateOrder>(dateOrder);
+    parts.comparisonText = comparisonText;
+    return PassHead(parts, form);
+  };
+}
+
+PassCharts DayPassCharts(const DaySetup& setup, const ScoredDay& day) {
+  return {setup.natal.Longitudes, setup.natal.Declinations, day.chart.Longitudes, day.chart.Declinations, false,
+          setup.typedName,        {}};
+}
+
+// Day d from `start` (the day charts fill only the bodies; every other slot keeps what
+// chart 2 left in the current chart, with the natal cusps that PrepareSearchRun put
+// there), scored against chart 1 in chart 2's place.
+ScoredDay ScoreDay(chart::Ephemeris& ephemeris, const DaySetup& setup, int d, const common::ChartSet& start) {
+  ScoredDay day;
+  day.julianDay = setup.startDay + d;
+  day.request = DayRequest(setup.chart2Request, day.julianDay);
+  day.chart = start;
+  const chart::EphemerisOutcome outcome = ephemeris.CalcChartPositions(day.request, day.chart);
+  if (!outcome.ok) {
+    day.refused = true;
+    day.errorText = outcome.errorText;
+    return day;
+  }
+  day.placedAlone = chart::EveryBodyInAHouse(day.chart);
+  chart::AssignPlanetHouses(day.chart);
+  if (setup.quickScore) {
+    day.quick = ScoreAspectBalance(setup.natal.Longitudes, day.chart.Longitudes);
+  } else {
+    common::ChartSet second = setup.second;
+    second.Longitudes = day.chart.Longitudes;
+    second.Declinations = day.chart.Declinations;
+    second.HousePlacementText = day.chart.HousePlacementText;
+    day.scored = comparison::ScoreBatchPair(setup.Pair(second), setup.options, setup.modes);
+  }
+  if (setup.dayList) {
+    const std::string score =
+        setup.quickScore ? std::to_string(day.quick) : std::string(WithoutLeadingBlanks(day.scored->text));
+    day.listLine = DayListLine(day.request.EphemerisMonth, day.request.EphemerisDay, day.request.EphemerisYear, score);
+  } else if (setup.magi && !setup.quickScore) {
+    // The search's comparison leaves its own text in the output line, so the pass does
+    // not read what the day before left there.
+    const std::string comparisonText(WithoutLeadingBlanks(day.scored->text));
+    std::string workDateText;
+    day.judged = JudgePass(setup.settings, DayPassCharts(setup, day),
+                           DayHead(day, setup.dateOrder, comparisonText, workDateText), day.scored->text,
+                           static_cast<float>(day.scored->totals.netHarmony));
+  }
+  return day;
 }
 
 // Chart 2's date and each day after it up to the last one asked: every day's chart
 // stands in for chart 2 against chart 1 and is listed (a day list) or passed through
-// the criteria; the last day stays in the current chart.
+// the criteria; the last day stays in the current chart. The days are worked out by
+// workers and kept here in their order.
 class DayRun {
  public:
   DayRun(App& app, const SearchRunOptions& options, int lastDay);
@@ -156,36 +240,33 @@ class DayRun {
 
  private:
   // One day; false when the ephemeris refuses it and the run has ended.
-  bool Day(int d);
-  // The comparison or quick score of the day's chart in chart 2's place.
-  void Score();
-  void List();
-  void Pass();
+  bool Day(common::OrderedWork<ScoredDay>& work, int d);
+  // The comparison of the day in chart 2's place as it leaves the state.
+  void Score(ScoredDay& day);
+  void List(const ScoredDay& day);
+  void Pass(ScoredDay& day);
   void Finish();
   void EndAtRefusal(const std::string& errorText);
   // The progress window down and the run ended, with the plain pointer, before the
   // run's message.
   void EndGuard();
+  // The scores of the last day compared, which no day reads, into the comparison state.
+  void KeepLastScores();
 
   App& app_;
   chart::State& c_;
   const SearchRunOptions& options_;
   const int n_;
   const bool dayList_, quickScore_, magi_;
-  const int dateOrder_;
   std::optional<shell::LongRun> guard_;
   std::optional<shell::ProgressTee> progress_;
-  std::optional<RunSettings> settings_;
-  std::optional<PairView> pair_;
-  std::string natalName_;
-  const common::EphemerisRequest chart2Request_;
-  const double startDay_;
-  // The day charts fill only the bodies; every other slot keeps what chart 2 left in
-  // the current chart, with the natal cusps that PrepareSearchRun put there.
+  std::optional<DaySetup> setup_;
+  // The last day's chart (chart 2's current chart before the first), request and
+  // Julian day.
   common::ChartSet day_;
   common::EphemerisRequest request_;
   double julianDay_;
-  int quick_ = 0;
+  std::optional<comparison::ScoredPair> lastScored_;
   std::string comparisonText_;
 };
 
@@ -197,12 +278,9 @@ DayRun::DayRun(App& app, const SearchRunOptions& options, int lastDay)
       dayList_(app.shell.RunMode.DayListMode == 1),
       quickScore_(app.shell.RunMode.QuickScoreMode == 1),
       magi_(app.shell.RunMode.MagiSearchMode == 1),
-      dateOrder_(app.shell.DateOrder),
-      chart2Request_(c_.EphemerisRequest),
-      startDay_(c_.DiurnalJulianDay),
       day_(c_.CurrentChart),
-      request_(chart2Request_),
-      julianDay_(startDay_) {}
+      request_(c_.EphemerisRequest),
+      julianDay_(c_.DiurnalJulianDay) {}
 
 void DayRun::Run() {
   guard_.emplace(app_);
@@ -210,90 +288,88 @@ void DayRun::Run() {
   guard_->ShowProgress();
   app_.wheels.GraphRun.ScanDayCount = n_;
   app_.wheels.GraphRun.DayLineCount = 0;
-  settings_.emplace(ReadRunSettings(app_));
-  pair_.emplace(app_);
-  natalName_ = app_.inputD.txtName.Text();
+  setup_.emplace(app_, dayList_, quickScore_, magi_);
   {
+    // The program's own door stays open for a day that depends on the day before.
     chart::EphemerisFilesOpen filesOpen(app_.ephemeris);
+    const std::size_t days = static_cast<std::size_t>(std::max(n_ + 1, 1));
+    common::OrderedWork<ScoredDay> work(
+        options_.onProgramThread ? 0 : days, common::WorkerCount(days, options_.workers),
+        [folder = app_.ProgramFolder] { return chart::EphemerisWorker(folder); },
+        [setup = &*setup_, start = day_](chart::EphemerisWorker& worker, std::size_t d) {
+          return ScoreDay(worker.ephemeris(), *setup, static_cast<int>(d), start);
+        });
     for (int d = 0; d <= n_; ++d) {
-      if (!Day(d)) return;
+      if (!Day(work, d)) return;
     }
   }
   Finish();
 }
 
-bool DayRun::Day(int d) {
+bool DayRun::Day(common::OrderedWork<ScoredDay>& work, int d) {
   if (n_ >= 1) progress_->Report(d, n_);
-  julianDay_ = startDay_ + d;
-  request_ = DayRequest(chart2Request_, julianDay_);
-  const chart::EphemerisOutcome outcome = app_.ephemeris.CalcChartPositions(request_, day_);
-  if (!outcome.ok) {
-    EndAtRefusal(outcome.errorText);
+  // A body in no house keeps the label the day before gave it: such a day is made
+  // here, in order, from the day before's chart.
+  ScoredDay day = options_.onProgramThread
+                      ? ScoreDay(app_.ephemeris, *setup_, d, day_)
+                      : work.Take(static_cast<std::size_t>(d), [this] { guard_->KeepPainting(); });
+  if (!day.refused && !day.placedAlone) day = ScoreDay(app_.ephemeris, *setup_, d, day_);
+  if (day.refused) {
+    EndAtRefusal(day.errorText);
     return false;
   }
-  chart::AssignPlanetHouses(day_);
-  Score();
+  Score(day);
   if (dayList_) {
-    List();
+    List(day);
   } else {
-    Pass();
+    Pass(day);
   }
+  day_ = std::move(day.chart);
+  request_ = day.request;
+  julianDay_ = day.julianDay;
   return true;
 }
 
-void DayRun::Score() {
-  shell::ScopedFlag batch(app_.shell.RunMode, &common::RunModeFlags::BatchMode);
+void DayRun::Score(ScoredDay& day) {
   if (!dayList_) comparison::EmptyResultList(app_.comparison.Results);
-  DayInSecondChart swapped(c_.DiurnalChart, day_);
-  if (quickScore_) {
-    quick_ = ScoreAspectBalance(c_.NatalChart.Longitudes, c_.DiurnalChart.Longitudes);
-  } else {
-    comparison::CompareBatchPair(app_, pair_->Pair());
+  if (day.scored) {
+    comparison::StorePairResult(app_, *day.scored, setup_->modes);
+    lastScored_ = std::move(day.scored);
   }
   comparisonText_.clear();
   if (magi_) comparisonText_ = WithoutLeadingBlanks(app_.shell.Report.OutputLine);
 }
 
-void DayRun::List() {
-  const std::string score =
-      quickScore_ ? std::to_string(quick_) : std::string(WithoutLeadingBlanks(app_.shell.Report.OutputLine));
+void DayRun::List(const ScoredDay& day) {
   // A quick score is a bare whole number: it is kept beside its line for the sorted
   // list, whose threshold would otherwise read part of the date.
-  comparison::StoreResultLine(
-      app_.comparison.Results,
-      DayListLine(request_.EphemerisMonth, request_.EphemerisDay, request_.EphemerisYear, score),
-      quickScore_ ? std::optional<double>(quick_) : std::nullopt);
+  comparison::StoreResultLine(app_.comparison.Results, day.listLine,
+                              quickScore_ ? std::optional<double>(day.quick) : std::nullopt);
   ++app_.wheels.GraphRun.DayLineCount;
 }
 
-void DayRun::Pass() {
-  // The head is made only at the first hit; the declination stage's form reads the
-  // day's date in the regional order.
+void DayRun::Pass(ScoredDay& day) {
+  if (day.judged) {
+    KeepJudgedPass(app_, std::move(*day.judged));
+    return;
+  }
   std::string workDateText;
-  const HeadSource head = [&](HeadForm form) {
-    if (form == HeadForm::Parallels && workDateText.empty()) {
-      workDateText = chart::FormatJulianDayAsDate(julianDay_, dateOrder_);
-    }
-    PassHeadParts parts;
-    parts.month = request_.EphemerisMonth;
-    parts.day = request_.EphemerisDay;
-    parts.year = request_.EphemerisYear;
-    parts.workDateText = workDateText;
-    parts.order = static_cast<common::DateOrder>(dateOrder_);
-    parts.comparisonText = comparisonText_;
-    return PassHead(parts, form);
-  };
-  FinishPass(app_, *settings_, c_.NatalChart.Longitudes, c_.NatalChart.Declinations, day_.Longitudes,
-             day_.Declinations, false, natalName_, {}, head);
+  FinishPass(app_, setup_->settings, DayPassCharts(*setup_, day),
+             DayHead(day, setup_->dateOrder, comparisonText_, workDateText));
+}
+
+void DayRun::KeepLastScores() {
+  if (lastScored_) comparison::KeepPairScores(app_, *lastScored_);
 }
 
 // What the last day leaves: its chart in the current slots, its request with the
 // houses skipped, its Julian day and date text.
 void DayRun::Finish() {
+  KeepLastScores();
   c_.CurrentChart = day_;
   c_.EphemerisRequest = request_;
   c_.WorkJulianDay = julianDay_;
-  c_.WorkDateText = chart::FormatJulianDayAsDate(julianDay_, dateOrder_);
+  c_.WorkDateText = chart::FormatJulianDayAsDate(julianDay_, setup_->dateOrder);
   if (dayList_) {
     comparison::PrintSortedResults(app_);
   } else {
@@ -304,6 +380,7 @@ void DayRun::Finish() {
 
 // A day beyond the ephemeris files: the days before stand, the run ends here.
 void DayRun::EndAtRefusal(const std::string& errorText) {
+  KeepLastScores();
   c_.CurrentChart = day_;
   shell::ShowOutputPage(app_);
   EndGuard();
@@ -377,9 +454,10 @@ void RunPairPass(App& app, const comparison::BatchPair& pair) {
     comparison::CompareBatchPair(app, pair);
   }
   const std::string comparisonText(WithoutLeadingBlanks(app.shell.Report.OutputLine));
-  const RunSettings settings = ReadRunSettings(app);
-  FinishPass(app, settings, pair.chartA.Longitudes, pair.chartA.Declinations, pair.chartB.Longitudes,
-             pair.chartB.Declinations, true, pair.natalName, pair.secondPersonName, PairHead(comparisonText));
+  FinishPass(app, ReadPassSettings(app),
+             {pair.chartA.Longitudes, pair.chartA.Declinations, pair.chartB.Longitudes, pair.chartB.Declinations,
+              true, pair.natalName, pair.secondPersonName},
+             PairHead(comparisonText));
 }
 
 void SettleAfterPairPasses(App& app) {

@@ -34,6 +34,9 @@ struct SearchRunOptions {
   // The day run's workers: 0 for one per core the process may use (tests and
   // benchmarks choose a number).
   int workers = 0;
+  // Every day worked out on the program's thread in turn, each from the day before's
+  // chart: the reference the tests hold the workers to.
+  bool onProgramThread = false;
 };
 
 // Puts the natal cusps into the current chart, so that the day charts, computed

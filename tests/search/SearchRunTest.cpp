@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/App.h"
@@ -24,7 +25,9 @@
 #include "people/NamesWindow.h"
 #include "shell/OptionsFiles.h"
 #include "shell/SmallWindows.h"
+#include "support/EndState.h"
 #include "support/InputFixture.h"
+#include "support/TestSupport.h"
 
 namespace {
 
@@ -259,6 +262,94 @@ TEST_F(SearchRunTest, DayListsStoreOneLineADay) {
     }
   }
 }
+
+// ---- On workers -------------------------------------------------------------------
+
+enum class DayRunKind { Search, DayList, QuickDayList };
+
+struct DayCase {
+  const char* what;
+  DayRunKind kind;
+  const char* startYear;  // the search's starting year
+  const char* years;
+  int boxes;  // 0: the search's defaults, 1: every box and none needed
+};
+
+const DayCase kDayCases[] = {
+    {"search, every box, none needed", DayRunKind::Search, "2024", "0.1", 1},
+    {"search, the default boxes", DayRunKind::Search, "1990", "0.3", 0},
+    {"search over three years, every box", DayRunKind::Search, "2090", "3", 1},
+    {"day list by cosmodynes", DayRunKind::DayList, "", "0.1", 0},
+    {"day list by quick score", DayRunKind::QuickDayList, "", "0.1", 0},
+};
+
+// One day run on an App of its own, its whole end state.
+std::vector<std::string> RunDays(const DayCase& c, const search::SearchRunOptions& how) {
+  TempFolder folder;
+  FillProgramFolder(folder.path());
+  TestPlatform platform;
+  App app(platform, folder.path());
+  shell::ReadOptionsFile(app);
+  app.inputD.Touch();
+  app.inputD.txtName.SetText("Test Person");
+  TypeBirth(kNatalBirth, app.inputD.Birth());
+  TypeBirth(kSecondBirth, app.inputD1.Birth());
+  if (c.boxes == 1) {
+    for (int n = 1; n <= search::kParamsCheckCount; ++n) {
+      if (n != 21) app.params.Check(n).SetValue(1);
+    }
+    app.params.Text1.SetText("0");
+  }
+  RecordingProgress progress;
+  search::SearchRunOptions options = how;
+  options.progressTap = &progress;
+  if (c.kind == DayRunKind::Search) {
+    platform.ExpectInput(c.startYear);
+    platform.ExpectInput(c.years);
+    search::RunParamsSearch(app, options);
+  } else {
+    common::RunModeFlags& flags = app.shell.RunMode;
+    flags.BatchMode = 1;
+    chart::CalcNatalAndDiurnalCharts(app);
+    flags.BatchMode = 0;
+    flags.DayListMode = 1;
+    flags.QuickScoreMode = c.kind == DayRunKind::QuickDayList ? 1 : 0;
+    platform.ExpectInput(c.years);
+    search::PrepareSearchRun(app);
+    search::RunCriteriaSearch(app, options);
+    flags.DayListMode = flags.QuickScoreMode = 0;
+  }
+  EXPECT_TRUE(platform.ScriptDone()) << c.what;
+  std::vector<std::string> state = EndState(app, platform, progress.calls, folder.path());
+  EXPECT_GT(progress.calls.size(), 10U) << c.what;
+  return state;
+}
+
+// The day runs on 1, 2 and 8 workers against every day worked out in turn on the
+// program's thread, each from the day before's chart.
+class DaysOnWorkers : public ::testing::TestWithParam<std::tuple<DayCase, int>> {};
+
+TEST_P(DaysOnWorkers, EndAsTheDaysInTurnByteForByte) {
+  const auto& [c, workers] = GetParam();
+  search::SearchRunOptions inTurn;
+  inTurn.onProgramThread = true;
+  search::SearchRunOptions onWorkers;
+  onWorkers.workers = workers;
+  const std::vector<std::string> reference = RunDays(c, inTurn);
+  const std::vector<std::string> pooled = RunDays(c, onWorkers);
+  const size_t common = std::min(reference.size(), pooled.size());
+  for (size_t k = 0; k < common; ++k) {
+    ASSERT_EQ(pooled[k], reference[k]) << c.what << ": the first difference, entry " << k;
+  }
+  ASSERT_EQ(pooled.size(), reference.size()) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(Days, DaysOnWorkers,
+                         ::testing::Combine(::testing::ValuesIn(kDayCases), ::testing::Values(1, 2, 8)),
+                         [](const auto& info) {
+                           return CaseName(std::get<0>(info.param).what) + "On" +
+                                  std::to_string(std::get<1>(info.param)) + "Workers";
+                         });
 
 TEST(DayListLineTest, DateThenScore) {
   EXPECT_EQ(search::DayListLine(3, 5, 2024, "-3"), "  05 Mar 2024: -3");

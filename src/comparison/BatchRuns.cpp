@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,9 +17,11 @@
 #include "chart/ChartListings.h"
 #include "chart/ColumnAlign.h"
 #include "chart/Ephemeris.h"
+#include "chart/EphemerisWorker.h"
 #include "chart/PersonChart.h"
 #include "common/Mask.h"
 #include "common/NumberText.h"
+#include "common/OrderedWork.h"
 #include "common/OptionSlots.h"
 #include "comparison/CompareCosmodynes.h"
 #include "comparison/ResultLine.h"
@@ -89,6 +92,9 @@ class PairPath {
   virtual void Compare(int i, int j) = 0;
   // Leaves the windows and the charts as the pair-by-pair path leaves them.
   virtual void Finish() = 0;
+  // Before the first pair: the candidate pairs in the run's order that the filters let
+  // through as the names file reads now (the direct path's workers start on them).
+  virtual void Begin(const std::vector<std::pair<int, int>>& /*candidates*/) {}
 };
 
 // Loading into the windows, as the loading step does it.
@@ -146,9 +152,11 @@ class WindowPath : public PairPath {
 // it; the windows are written only at the end.
 class DirectPath : public PairPath {
  public:
-  DirectPath(App& app, PairPass* pass)
+  DirectPath(App& app, shell::LongRun& run, PairPass* pass, int workers)
       : app_(app),
+        run_(run),
         pass_(pass),
+        workers_(workers),
         records_(app.people.NameRecords),
         dateOrder_(app.shell.DateOrder),
         houseSystem_(chart::CheckedHouseSystemCode(app)),
@@ -210,18 +218,32 @@ class DirectPath : public PairPath {
   void Compare(int i, int j) override {
     const Person& a = people_[static_cast<size_t>(i)];
     const Person& b = people_[static_cast<size_t>(j)];
-    const BatchPair pair{a.chart->current, b.chart->current, a.chart->input, b.chart->input, anglesOption_,
-                         ShownDate(a),     ShownDate(b),     Name(i),        a.data->Email,  true,
-                         Name(j),          b.data->Email};
+    std::optional<ScoredItem> item = TakeSpeculated(i, j, a.chart, b.chart);
+    if (!item) {
+      // A pair the workers did not foresee (a date the loading rewrote since): scored here.
+      const BatchPair pair{a.chart->current, b.chart->current, a.chart->input, b.chart->input, anglesOption_,
+                           ShownDate(a),     ShownDate(b),     Name(i),        a.data->Email,  true,
+                           Name(j),          b.data->Email};
+      item = Score(pair, options_, modes_, judge_);
+    }
+    // The scores go into the comparison state once, for the last pair (nothing reads
+    // them in between); the rest of the result now, in the comparison's order.
+    lastScored_ = std::move(item->scored);
     if (pass_ != nullptr) {
       lastPassed_ = true;
-      pass_->PassOnPair(app_, pair);
+      app_.shell.Report.OutputLine.clear();
+      StorePairResult(app_, *lastScored_, modes_);
+      pass_->KeepPass(app_, std::move(*item->judged));
     } else {
-      CompareBatchPair(app_, pair);
+      StorePairResult(app_, *lastScored_, modes_);
     }
   }
 
+  void Begin(const std::vector<std::pair<int, int>>& candidates) override;
+
   void Finish() override {
+    work_.reset();
+    if (lastScored_) KeepPairScores(app_, *lastScored_);
     // The windows get the last pair loaded (and the one whose loading failed) through
     // the loaders themselves, from the dates as they stood before those loads.
     if (failedLoad_) Restore(*failedLoad_);
@@ -292,14 +314,51 @@ class DirectPath : public PairPath {
 
   const chart::PersonChart& Chart(Person& p) {
     if (!p.chart) {
-      p.chart = std::make_shared<const chart::PersonChart>(
-          chart::ComputePersonChart(app_.ephemeris, *p.data, dateOrder_, houseSystem_, base_));
+      // The workers' chart of this person when it was read from the same date text.
+      const std::size_t k = static_cast<std::size_t>(&p - people_.data());
+      if (k < foreseen_.size() && foreseen_[k].chart && foreseen_[k].date == p.date) {
+        p.chart = foreseen_[k].chart;
+      } else {
+        p.chart = std::make_shared<const chart::PersonChart>(
+            chart::ComputePersonChart(app_.ephemeris, *p.data, dateOrder_, houseSystem_, base_));
+      }
     }
     return *p.chart;
   }
 
+  // One pair's comparison and, in a search, its judged pass.
+  struct ScoredItem {
+    ScoredPair scored;
+    std::optional<search::JudgedPass> judged;
+  };
+  static ScoredItem Score(const BatchPair& pair, const ComparisonOptions& options, const BatchModes& modes,
+                          const PairPass::Judge& judge) {
+    ScoredItem item;
+    item.scored = ScoreBatchPair(pair, PairOptions(options, pair.inputA, pair.inputB), modes);
+    if (judge) item.judged = judge(pair, item.scored);
+    return item;
+  }
+
+  // The workers' result for pair (i, j), when they foresaw it with these two charts;
+  // the pairs they foresaw before it, which the run did not compare, are passed over.
+  std::optional<ScoredItem> TakeSpeculated(int i, int j, const std::shared_ptr<const chart::PersonChart>& a,
+                                           const std::shared_ptr<const chart::PersonChart>& b) {
+    const std::pair<int, int> key{i, j};
+    auto painting = [this] { run_.KeepPainting(); };
+    while (next_ < pairs_.size() && std::pair{pairs_[next_].i, pairs_[next_].j} < key) {
+      work_->Take(next_++, painting);
+    }
+    if (next_ >= pairs_.size() || std::pair{pairs_[next_].i, pairs_[next_].j} != key) return std::nullopt;
+    const ForeseenPair& foreseen = pairs_[next_];
+    ScoredItem item = work_->Take(next_++, painting);
+    if (foreseen.a != a || foreseen.b != b) return std::nullopt;
+    return item;
+  }
+
   App& app_;
+  shell::LongRun& run_;
   PairPass* pass_;
+  int workers_;
   people::NameRecord& records_;
   int dateOrder_;
   std::string houseSystem_;
@@ -319,11 +378,99 @@ class DirectPath : public PairPath {
   bool lastPassed_ = false;  // the pass ran on the last pair computed
   int lastFlag_ = 0;
   std::string lastError_;
+
+  // What the workers foresee: each person's chart as the first loading would read it
+  // (by record), and the pairs through the filters whose two charts stand, in the run's
+  // order, each scored by a worker. A pair is taken from them when the run compares it
+  // with the same two charts.
+  struct ForeseenPerson {
+    std::string name;
+    std::string date;
+    std::optional<common::BirthData> data;
+    std::string shownDate;
+    std::shared_ptr<const chart::PersonChart> chart;
+  };
+  struct ForeseenPair {
+    int i, j;
+    std::shared_ptr<const chart::PersonChart> a, b;
+  };
+  std::vector<ForeseenPerson> foreseen_;
+  std::vector<ForeseenPair> pairs_;
+  ComparisonOptions options_;
+  BatchModes modes_;
+  PairPass::Judge judge_;
+  std::optional<ScoredPair> lastScored_;
+  std::size_t next_ = 0;  // the next foreseen pair to take
+  std::optional<common::OrderedWork<ScoredItem>> work_;
 };
 
-std::unique_ptr<PairPath> MakePath(App& app, BatchPath path, PairPass* pass) {
+void DirectPath::Begin(const std::vector<std::pair<int, int>>& candidates) {
+  // Each person as the first loading reads the record: its date prepared once.
+  people::NameRecord records = records_;
+  const int n = records.Count();
+  foreseen_.assign(static_cast<std::size_t>(n), ForeseenPerson{});
+  std::vector<bool> needed(static_cast<std::size_t>(n), false);
+  for (const auto& [i, j] : candidates) needed[static_cast<std::size_t>(i)] = needed[static_cast<std::size_t>(j)] = true;
+  std::vector<int> charted;
+  for (int k = 0; k < n; ++k) {
+    if (!needed[static_cast<std::size_t>(k)]) continue;
+    ForeseenPerson& f = foreseen_[static_cast<std::size_t>(k)];
+    f.name = records.NamesFileNames[static_cast<std::size_t>(k)];
+    people::PrepareRecordDate(records, k, dateOrder_);
+    f.date = records.NamesFileDates[static_cast<std::size_t>(k)];
+    f.data = people::BirthDataOfRecord(records, k, dateOrder_);
+    if (!f.data || chart::PolarCheckFails(app_, *f.data)) continue;
+    if (chart::NatalChecksFail(*f.data) && chart::DiurnalChecksFail(*f.data)) continue;
+    charted.push_back(k);
+  }
+  // The people's charts first, on the workers, each from its own door to the ephemeris.
+  const std::filesystem::path folder = app_.ProgramFolder;
+  auto painting = [this] { run_.KeepPainting(); };
+  {
+    common::OrderedWork<chart::PersonChart> charts(
+        charted.size(), common::WorkerCount(charted.size(), workers_),
+        [&folder] { return chart::EphemerisWorker(folder); },
+        [this, &charted](chart::EphemerisWorker& worker, std::size_t c) {
+          const ForeseenPerson& f = foreseen_[static_cast<std::size_t>(charted[c])];
+          return chart::ComputePersonChart(worker.ephemeris(), *f.data, dateOrder_, houseSystem_, base_);
+        });
+    for (std::size_t c = 0; c < charted.size(); ++c) {
+      ForeseenPerson& f = foreseen_[static_cast<std::size_t>(charted[c])];
+      f.chart = std::make_shared<const chart::PersonChart>(charts.Take(c, painting));
+      f.shownDate = chart::FormatChartDate(f.chart->input.DateText, dateOrder_);
+    }
+  }
+  // Then the pairs whose charts stand, scored by the workers in the run's order.
+  for (const auto& [i, j] : candidates) {
+    const ForeseenPerson& a = foreseen_[static_cast<std::size_t>(i)];
+    const ForeseenPerson& b = foreseen_[static_cast<std::size_t>(j)];
+    if (!a.chart || !b.chart || !a.chart->ok || !b.chart->ok) continue;
+    if (chart::NatalChecksFail(*a.data) || chart::DiurnalChecksFail(*b.data)) continue;
+    pairs_.push_back({i, j, a.chart, b.chart});
+  }
+  modes_ = ReadBatchModes(app_);
+  if (pass_ != nullptr) {
+    // The pass compares in the pair search's mode.
+    modes_.pairSearch = true;
+    judge_ = pass_->MakeJudge(app_);
+  }
+  options_ = ComparisonOptionsFor(app_, anglesOption_, app_.chart.NatalChartInput, app_.chart.NatalChartInput);
+  work_.emplace(
+      pairs_.size(), common::WorkerCount(pairs_.size(), workers_), [] { return 0; },
+      [this](int&, std::size_t p) {
+        const ForeseenPair& pair = pairs_[p];
+        const ForeseenPerson& a = foreseen_[static_cast<std::size_t>(pair.i)];
+        const ForeseenPerson& b = foreseen_[static_cast<std::size_t>(pair.j)];
+        const BatchPair batchPair{a.chart->current, b.chart->current, a.chart->input, b.chart->input,
+                                  anglesOption_,    a.shownDate,      b.shownDate,    a.name,
+                                  a.data->Email,    true,             b.name,         b.data->Email};
+        return Score(batchPair, options_, modes_, judge_);
+      });
+}
+
+std::unique_ptr<PairPath> MakePath(App& app, shell::LongRun& run, BatchPath path, PairPass* pass, int workers) {
   if (path == BatchPath::ThroughInputWindows) return std::make_unique<WindowPath>(app, pass);
-  return std::make_unique<DirectPath>(app, pass);
+  return std::make_unique<DirectPath>(app, run, pass, workers);
 }
 
 
@@ -347,9 +494,10 @@ class BatchRun {
   void CleanUp();
   // The lines the end may still append after the pair now compared and its own line.
   int ClosingLines() const;
-  // How many candidate pairs the Sexes and years filters let through, counted from the
-  // names file without computing any chart.
-  std::int64_t PairsThroughFilters() const;
+  // The candidate pairs the Sexes and years filters let through, in the run's order,
+  // found from the names file as it reads now without computing any chart; and how
+  // many they are.
+  std::vector<std::pair<int, int>> PairsThroughFilters() const;
   bool SexesPass(int i, int j) const;
   // Whether two birth years lie within the years filter.
   bool YearsPass(int yearA, int yearB) const { return std::fabs(static_cast<double>(yearA - yearB)) <= yearLimit_; }
@@ -389,7 +537,7 @@ void BatchRun::Run() {
     shell::ProgressTee progress(guard.Progress(), options_.progressTap);
     std::unique_ptr<PairPath> path;
     try {
-      path = MakePath(app_, options_.path, pass_);
+      path = MakePath(app_, guard, options_.path, pass_, options_.workers);
       path_ = path.get();
       Start();
       Loop(*path, progress);
@@ -437,6 +585,7 @@ void BatchRun::Loop(PairPath& path, shell::ProgressSink& progress) {
   ordered_ = app_.shell.OptionValues[Slot::AllVsAllOrderedPairs] != 0;
   sexes_ = app_.params.optSame.Value() ? 1 : (app_.params.optOpposite.Value() ? 2 : 0);
   yearLimit_ = common::LeadingNumber(app_.names.Text2.Text());
+  path.Begin(PairsThroughFilters());
 
   if (AllVsAll()) {
     // The share done: (n - 2) i + j of (n - 2)(n - 1); with two people or fewer the bar stays empty.
@@ -470,7 +619,7 @@ bool BatchRun::SexesPass(int i, int j) const {
   return (sexes_ == 1) == same;
 }
 
-std::int64_t BatchRun::PairsThroughFilters() const {
+std::vector<std::pair<int, int>> BatchRun::PairsThroughFilters() const {
   const people::NameRecord& r = app_.people.NameRecords;
   std::vector<std::optional<int>> years(static_cast<size_t>(n_));
   for (int k = 0; k < n_; ++k) years[static_cast<size_t>(k)] = people::RecordBirthYear(r, k, app_.shell.DateOrder);
@@ -479,15 +628,19 @@ std::int64_t BatchRun::PairsThroughFilters() const {
     const std::optional<int>& b = years[static_cast<size_t>(j)];
     return SexesPass(i, j) && a && b && YearsPass(*a, *b);
   };
-  std::int64_t count = 0;
+  std::vector<std::pair<int, int>> pairs;
   if (!AllVsAll()) {
-    for (int j = 0; j < n_; ++j) count += j != personOne_ && passes(personOne_, j) ? 1 : 0;
-    return count;
+    for (int j = 0; j < n_; ++j) {
+      if (j != personOne_ && passes(personOne_, j)) pairs.emplace_back(personOne_, j);
+    }
+    return pairs;
   }
   for (int i = 0; i < n_; ++i) {
-    for (int j = ordered_ ? 0 : i + 1; j < n_; ++j) count += j != i && passes(i, j) ? 1 : 0;
+    for (int j = ordered_ ? 0 : i + 1; j < n_; ++j) {
+      if (j != i && passes(i, j)) pairs.emplace_back(i, j);
+    }
   }
-  return count;
+  return pairs;
 }
 
 int BatchRun::ClosingLines() const {
@@ -581,7 +734,7 @@ void BatchRun::EndAtLimit() {
     PrintSortedResults(app_);
   }
   shell::AppendReportLine(app_, "  The report is full: " + std::to_string(compared_) + " of " +
-                                    std::to_string(PairsThroughFilters()) + " pairs were compared.");
+                                    std::to_string(PairsThroughFilters().size()) + " pairs were compared.");
   AppendSkipNote();
   shell::ShowOutputPage(app_);
 }

@@ -12,6 +12,10 @@
 // and every other piece of state as the pair-by-pair computation through the input
 // windows would; that path is kept, and a test runs both and compares their ends.
 
+#include <functional>
+
+#include "search/PassJudgement.h"
+
 class App;
 
 namespace shell {
@@ -35,6 +39,7 @@ inline constexpr const char* kAllVsAllHeader =
     "Harmony";
 
 struct BatchPair;
+struct ScoredPair;
 
 enum class BatchPath {
   Direct,               // each person computed once, no window written until the end
@@ -57,8 +62,13 @@ class PairPass {
   virtual ~PairPass() = default;
   // The pass of the pair that the chart slots and the input windows hold.
   virtual void PassOnCharts(App& app) = 0;
-  // The pass of a pair given directly; the chart slots hold some earlier pair.
-  virtual void PassOnPair(App& app, const BatchPair& pair) = 0;
+  // The pass of a pair given directly (the chart slots hold some earlier pair), in two
+  // halves. The first, read from the App before the workers start, is what a worker
+  // makes of a pair once the comparison has scored it (in the pair search's mode); the
+  // second is what the program's thread keeps of it, after the pair's result.
+  using Judge = std::function<search::JudgedPass(const BatchPair& pair, const ScoredPair& scored)>;
+  virtual Judge MakeJudge(App& app) = 0;
+  virtual void KeepPass(App& app, search::JudgedPass judged) = 0;
   // Once the direct path has put the last passed pair into the chart slots: what the
   // passes on the charts would have left besides.
   virtual void AfterLastPass(App& app) = 0;

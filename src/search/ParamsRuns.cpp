@@ -1,6 +1,7 @@
 #include "search/ParamsRuns.h"
 
 #include <string>
+#include <utility>
 
 #include "app/App.h"
 #include "chart/ChartDriver.h"
@@ -22,7 +23,8 @@ class SearchPass : public comparison::PairPass {
     PrepareSearchRun(app);
     RunCriteriaSearch(app);
   }
-  void PassOnPair(App& app, const comparison::BatchPair& pair) override { RunPairPass(app, pair); }
+  Judge MakeJudge(App& app) override { return MakePairJudge(app); }
+  void KeepPass(App& app, JudgedPass judged) override { KeepPairPass(app, std::move(judged)); }
   void AfterLastPass(App& app) override { SettleAfterPairPasses(app); }
 };
 

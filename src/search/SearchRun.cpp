@@ -447,18 +447,18 @@ void RunCriteriaSearch(App& app, const SearchRunOptions& options) {
   RunDays(app, options);
 }
 
-void RunPairPass(App& app, const comparison::BatchPair& pair) {
-  app.shell.Report.OutputLine.clear();
-  {
-    shell::ScopedFlag pairMode(app.shell.RunMode, &common::RunModeFlags::PairSearchMode);
-    comparison::CompareBatchPair(app, pair);
-  }
-  const std::string comparisonText(WithoutLeadingBlanks(app.shell.Report.OutputLine));
-  FinishPass(app, ReadPassSettings(app),
-             {pair.chartA.Longitudes, pair.chartA.Declinations, pair.chartB.Longitudes, pair.chartB.Declinations,
-              true, pair.natalName, pair.secondPersonName},
-             PairHead(comparisonText));
+PairJudge MakePairJudge(App& app) {
+  return [settings = ReadPassSettings(app)](const comparison::BatchPair& pair, const comparison::ScoredPair& scored) {
+    // The comparison in the pair-search mode leaves its short line in the output line.
+    const std::string comparisonText(WithoutLeadingBlanks(scored.text));
+    return JudgePass(settings,
+                     {pair.chartA.Longitudes, pair.chartA.Declinations, pair.chartB.Longitudes,
+                      pair.chartB.Declinations, true, pair.natalName, pair.secondPersonName},
+                     PairHead(comparisonText), scored.text, static_cast<float>(scored.totals.netHarmony));
+  };
 }
+
+void KeepPairPass(App& app, JudgedPass judged) { KeepJudgedPass(app, std::move(judged)); }
 
 void SettleAfterPairPasses(App& app) {
   common::ChartSet& current = app.chart.CurrentChart;

@@ -8,15 +8,18 @@
 // computed by the chart driver, PrepareSearchRun, RunCriteriaSearch, the modes cleared.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "common/ChartTypes.h"
+#include "search/PassJudgement.h"
 
 class App;
 
 namespace comparison {
 struct BatchPair;
+struct ScoredPair;
 }
 namespace shell {
 class ProgressSink;
@@ -48,11 +51,14 @@ void PrepareSearchRun(App& app);
 // The run itself, in the mode the run flags give.
 void RunCriteriaSearch(App& app, const SearchRunOptions& options = {});
 
-// The pass of a pair given directly (its charts need not stand in the chart slots):
-// the comparison in batch mode, the composite, the stages and the print decision, as
-// RunCriteriaSearch makes it for the pair in the chart slots. The caller holds the
-// run's BatchMode; the pair-search mode is set for the comparison.
-void RunPairPass(App& app, const comparison::BatchPair& pair);
+// The pass of a pair given directly (its charts need not stand in the chart slots),
+// as RunCriteriaSearch makes it for the pair in the chart slots: what the composite,
+// the stages and the print decision make of the pair once the comparison (in the
+// pair-search mode) has scored it, without the App, from the settings read now; and
+// the judged pass kept in the report.
+using PairJudge = std::function<JudgedPass(const comparison::BatchPair& pair, const comparison::ScoredPair& scored)>;
+PairJudge MakePairJudge(App& app);
+void KeepPairPass(App& app, JudgedPass judged);
 
 // What PrepareSearchRun and a pair pass leave in the chart slots and the run's cells,
 // for the pair that stands in the chart slots now.

@@ -10,6 +10,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "BatchRunsSupport.h"
@@ -67,7 +68,7 @@ struct Outcome {
   long pairs = 0;
 };
 
-Outcome RunOnce(const Case& c, BatchPath path) {
+Outcome RunOnce(const Case& c, BatchPath path, int workers = 0) {
   TempFolder folder;
   FillProgramFolder(folder.path());
   std::vector<Person> people = kRoster;
@@ -84,19 +85,20 @@ Outcome RunOnce(const Case& c, BatchPath path) {
   if (c.withBadDate || c.withShortYear) platform.ExpectMessage();
   RecordingProgress progress;
   if (c.run == Run::AllVsAll) {
-    comparison::RunAllVsAll(app, {path, &progress});
+    comparison::RunAllVsAll(app, {path, &progress, workers});
   } else {
-    comparison::RunOneVsAll(app, {path, &progress});
+    comparison::RunOneVsAll(app, {path, &progress, workers});
   }
   EXPECT_TRUE(platform.ScriptDone()) << c.what;
   return {EndState(app, platform, progress.calls, folder.path()), static_cast<long>(app.comparison.Totals.BatchPairCount)};
 }
 
-class BatchPathsTest : public ::testing::TestWithParam<Case> {};
+// The direct path on 1, 2 and 8 workers against the path through the windows.
+class BatchPathsTest : public ::testing::TestWithParam<std::tuple<Case, int>> {};
 
 TEST_P(BatchPathsTest, BothPathsEndInTheSameStateByteForByte) {
-  const Case& c = GetParam();
-  Outcome direct = RunOnce(c, BatchPath::Direct);
+  const auto& [c, workers] = GetParam();
+  Outcome direct = RunOnce(c, BatchPath::Direct, workers);
   Outcome windows = RunOnce(c, BatchPath::ThroughInputWindows);
   size_t common = std::min(direct.state.size(), windows.state.size());
   for (size_t k = 0; k < common; ++k) {
@@ -108,7 +110,10 @@ TEST_P(BatchPathsTest, BothPathsEndInTheSameStateByteForByte) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, BatchPathsTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return CaseName(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Runs, BatchPathsTest, ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Values(1, 2, 8)),
+                         [](const auto& info) {
+                           return CaseName(std::get<0>(info.param).what) + "On" +
+                                  std::to_string(std::get<1>(info.param)) + "Workers";
+                         });
 
 }  // namespace

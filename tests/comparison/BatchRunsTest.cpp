@@ -37,8 +37,12 @@ class BatchRunsTest : public AppTest {
     app->names.Touch();
   }
 
-  void AllVsAll(BatchPath path = BatchPath::Direct) { comparison::RunAllVsAll(*app, {path, &progress}); }
-  void OneVsAll(BatchPath path = BatchPath::Direct) { comparison::RunOneVsAll(*app, {path, &progress}); }
+  void AllVsAll(BatchPath path = BatchPath::Direct, int workers = 0) {
+    comparison::RunAllVsAll(*app, {path, &progress, workers});
+  }
+  void OneVsAll(BatchPath path = BatchPath::Direct, int workers = 0) {
+    comparison::RunOneVsAll(*app, {path, &progress, workers});
+  }
 
   std::vector<std::string> Page() const {
     const auto& r = app->shell.Report;
@@ -324,7 +328,11 @@ std::vector<Person> ManyPeople(int count, std::vector<std::string>& names) {
   return people;
 }
 
-TEST_F(BatchRunsTest, AtAFullReportAllVsAllEndsWithTheAveragesAndSaysHowManyPairs) {
+// The limits on 1, 2 and 8 workers: the pairs the workers scored past the limit are
+// never kept.
+class BatchRunsAtTheLimit : public BatchRunsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BatchRunsAtTheLimit, AtAFullReportAllVsAllEndsWithTheAveragesAndSaysHowManyPairs) {
   // 225 people in ordered pairs: 50,400 candidate pairs, 34,200 of them within 10
   // years, more lines than a buffer holds.
   std::vector<std::string> names;
@@ -333,7 +341,7 @@ TEST_F(BatchRunsTest, AtAFullReportAllVsAllEndsWithTheAveragesAndSaysHowManyPair
   settings.orderedPairs = 1;
   settings.years = "10";
   Apply(*app, settings);
-  AllVsAll();
+  AllVsAll(BatchPath::Direct, GetParam());
   EXPECT_TRUE(platform.messages.empty()) << platform.messages.front().text;
   const auto& report = app->shell.Report;
   const int k = app->comparison.Results.ResultLineCount;
@@ -354,13 +362,13 @@ TEST_F(BatchRunsTest, AtAFullReportAllVsAllEndsWithTheAveragesAndSaysHowManyPair
   EXPECT_EQ(ReadFileBytes(folder.path() / "REPORTS" / "LASTPAGE.TXT").substr(0, 2), "\r\n");
 }
 
-TEST_F(BatchRunsTest, AtAFullReportOneVsAllEndsWithTheSortedListAndSaysHowManyPairs) {
+TEST_P(BatchRunsAtTheLimit, AtAFullReportOneVsAllEndsWithTheSortedListAndSaysHowManyPairs) {
   // Each pair takes a page line and a line of the sorted list: 16,400 people fill a buffer.
   std::vector<std::string> names;
   UseNames(ManyPeople(16400, names));
   Apply(*app, RunSettings{});
   SelectName(*app, "m P0");
-  OneVsAll();
+  OneVsAll(BatchPath::Direct, GetParam());
   EXPECT_TRUE(platform.messages.empty()) << platform.messages.front().text;
   const int k = app->comparison.Results.ResultLineCount + 1;  // the sorted list's own count is one less
   EXPECT_GT(k, common::kMaxReportLines / 2 - 20);
@@ -372,5 +380,8 @@ TEST_F(BatchRunsTest, AtAFullReportOneVsAllEndsWithTheSortedListAndSaysHowManyPa
   EXPECT_EQ(page.back(), "");
   EXPECT_TRUE(app->dataWindow.IsShown());
 }
+
+INSTANTIATE_TEST_SUITE_P(Workers, BatchRunsAtTheLimit, ::testing::Values(1, 2, 8),
+                         [](const auto& info) { return "On" + std::to_string(info.param) + "Workers"; });
 
 }  // namespace

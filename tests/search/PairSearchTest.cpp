@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "common/OptionSlots.h"
@@ -84,7 +85,7 @@ std::vector<std::string> DataLines(const App& app) {
   return {r.DataLines.begin(), r.DataLines.begin() + r.DataLineCount};
 }
 
-Outcome RunOnce(const Case& c, BatchPath path) {
+Outcome RunOnce(const Case& c, BatchPath path, int workers = 0) {
   SearchApp run(c.withBadDate);
   TempFolder& folder = run.folder;
   TestPlatform& platform = run.platform;
@@ -100,19 +101,20 @@ Outcome RunOnce(const Case& c, BatchPath path) {
   if (c.withBadDate) platform.ExpectMessage();
   RecordingProgress progress;
   if (c.run == Run::AllVsAll) {
-    search::RunParamsAllVsAll(app, {path, &progress});
+    search::RunParamsAllVsAll(app, {path, &progress, workers});
   } else {
-    search::RunParamsOneVsAll(app, {path, &progress});
+    search::RunParamsOneVsAll(app, {path, &progress, workers});
   }
   EXPECT_TRUE(platform.ScriptDone()) << c.what;
   return {EndState(app, platform, progress.calls, folder.path()), DataLines(app)};
 }
 
-class PairSearchPathsTest : public ::testing::TestWithParam<Case> {};
+// The direct path on 1, 2 and 8 workers against the path through the windows.
+class PairSearchPathsTest : public ::testing::TestWithParam<std::tuple<Case, int>> {};
 
 TEST_P(PairSearchPathsTest, BothPathsEndInTheSameStateByteForByte) {
-  const Case& c = GetParam();
-  Outcome direct = RunOnce(c, BatchPath::Direct);
+  const auto& [c, workers] = GetParam();
+  Outcome direct = RunOnce(c, BatchPath::Direct, workers);
   Outcome windows = RunOnce(c, BatchPath::ThroughInputWindows);
   size_t common = std::min(direct.state.size(), windows.state.size());
   for (size_t k = 0; k < common; ++k) {
@@ -128,8 +130,12 @@ TEST_P(PairSearchPathsTest, BothPathsEndInTheSameStateByteForByte) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Runs, PairSearchPathsTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return CaseName(info.param.what); });
+INSTANTIATE_TEST_SUITE_P(Runs, PairSearchPathsTest,
+                         ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Values(1, 2, 8)),
+                         [](const auto& info) {
+                           return CaseName(std::get<0>(info.param).what) + "On" +
+                                  std::to_string(std::get<1>(info.param)) + "Workers";
+                         });
 
 // Golden pair run: three people, the Moon-Moon synastry box alone, one criterion
 // needed. By hand from swetest's Moons (Mabel 358.40, Tomas 99.36, Leonie 226.35):

@@ -20,7 +20,6 @@
 #include <exception>
 #include <functional>
 #include <mutex>
-#include <optional>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -31,6 +30,8 @@ namespace common {
 // one per core the process may use; at least 1, at most one per item.
 int WorkerCount(std::size_t items, int requested = 0);
 
+// Result is default-constructible and movable (a pointer to a large result keeps the
+// program's thread from copying it).
 template <class Result>
 class OrderedWork {
  public:
@@ -75,15 +76,16 @@ class OrderedWork {
         nextCall = std::chrono::steady_clock::now() + interval;
       }
     }
-    std::optional<Result> result = std::move(slot.result);
+    Result result = std::move(slot.result);
     std::exception_ptr error = std::move(slot.error);
     slot = Slot{};
     taken_ = item + 1;
-    const bool wake = workersWaiting_ > 0;
+    // One waiting worker is woken once a whole chunk fits (it wakes the next).
+    const bool wake = workersWaiting_ > 0 && RoomForAChunk();
     lock.unlock();
-    if (wake) roomFree_.notify_all();
+    if (wake) roomFree_.notify_one();
     if (error) std::rethrow_exception(error);
-    return std::move(*result);
+    return result;
   }
 
   // The workers take no further item; those at work finish their chunk. No item is
@@ -98,16 +100,19 @@ class OrderedWork {
 
  private:
   struct Slot {
-    std::optional<Result> result;
+    Result result{};
     std::exception_ptr error;
     bool ready = false;
   };
 
+  // Whether the window has room for the next chunk (or for all the items left).
+  bool RoomForAChunk() const { return next_ + std::min(chunk_, items_ - next_) <= taken_ + window_; }
+
   // Small enough that the program's thread seldom waits behind a chunk, large enough
   // that the workers seldom meet at the lock.
   static std::size_t ChunkSize(std::size_t items, int workers) {
-    const std::size_t perWorker = items / (static_cast<std::size_t>(std::max(workers, 1)) * 64);
-    return std::clamp<std::size_t>(perWorker, 1, 16);
+    const std::size_t perWorker = items / (static_cast<std::size_t>(std::max(workers, 1)) * 16);
+    return std::clamp<std::size_t>(perWorker, 1, 64);
   }
 
   template <class MakeContext, class Work>
@@ -120,18 +125,19 @@ class OrderedWork {
         {
           std::unique_lock lock(mutex_);
           ++workersWaiting_;
-          roomFree_.wait(lock, [this] { return stopped_ || next_ >= items_ || next_ < taken_ + window_; });
+          roomFree_.wait(lock, [this] { return stopped_ || next_ >= items_ || RoomForAChunk(); });
           --workersWaiting_;
           if (stopped_ || next_ >= items_) break;
           first = next_;
           end = std::min({next_ + chunk_, items_, taken_ + window_});
           next_ = end;
+          if (workersWaiting_ > 0 && next_ < items_ && RoomForAChunk()) roomFree_.notify_one();
         }
         // The chunk's slots belong to this worker until they are marked ready.
         for (std::size_t item = first; item < end; ++item) {
           Slot& slot = slots_[item % window_];
           try {
-            slot.result.emplace(work(context, item));
+            slot.result = work(context, item);
           } catch (...) {
             slot.error = std::current_exception();
           }

@@ -226,16 +226,17 @@ class DirectPath : public PairPath {
                            Name(j),          b.data->Email};
       item = Score(pair, options_, modes_, judge_);
     }
-    // The scores go into the comparison state once, for the last pair (nothing reads
-    // them in between); the rest of the result now, in the comparison's order.
-    lastScored_ = std::move(item->scored);
+    // The scores go into the comparison state once, scored again for the last pair
+    // (nothing reads them in between); the rest of the result now, in the
+    // comparison's order.
+    lastCharts_ = {a.chart, b.chart};
     if (pass_ != nullptr) {
       lastPassed_ = true;
       app_.shell.Report.OutputLine.clear();
-      StorePairResult(app_, *lastScored_, modes_);
+      StorePairResult(app_, item->scored, modes_);
       pass_->KeepPass(app_, std::move(*item->judged));
     } else {
-      StorePairResult(app_, *lastScored_, modes_);
+      StorePairResult(app_, item->scored, modes_);
     }
   }
 
@@ -243,7 +244,11 @@ class DirectPath : public PairPath {
 
   void Finish() override {
     work_.reset();
-    if (lastScored_) KeepPairScores(app_, *lastScored_);
+    if (lastCharts_.first) {
+      const chart::PersonChart& a = *lastCharts_.first;
+      const chart::PersonChart& b = *lastCharts_.second;
+      KeepPairScores(app_, a.current, b.current, PairOptions(options_, a.input, b.input));
+    }
     // The windows get the last pair loaded (and the one whose loading failed) through
     // the loaders themselves, from the dates as they stood before those loads.
     if (failedLoad_) Restore(*failedLoad_);
@@ -336,6 +341,7 @@ class DirectPath : public PairPath {
     ScoredItem item;
     item.scored = ScoreBatchPair(pair, PairOptions(options, pair.inputA, pair.inputB), modes);
     if (judge) item.judged = judge(pair, item.scored);
+    item.scored.run.reset();  // the end scores the last pair again
     return item;
   }
 
@@ -399,7 +405,8 @@ class DirectPath : public PairPath {
   ComparisonOptions options_;
   BatchModes modes_;
   PairPass::Judge judge_;
-  std::optional<ScoredPair> lastScored_;
+  // The charts of the last pair compared.
+  std::pair<std::shared_ptr<const chart::PersonChart>, std::shared_ptr<const chart::PersonChart>> lastCharts_;
   std::size_t next_ = 0;  // the next foreseen pair to take
   std::optional<common::OrderedWork<ScoredItem>> work_;
 };
@@ -427,16 +434,17 @@ void DirectPath::Begin(const std::vector<std::pair<int, int>>& candidates) {
   const std::filesystem::path folder = app_.ProgramFolder;
   auto painting = [this] { run_.KeepPainting(); };
   {
-    common::OrderedWork<chart::PersonChart> charts(
+    common::OrderedWork<std::shared_ptr<const chart::PersonChart>> charts(
         charted.size(), common::WorkerCount(charted.size(), workers_),
         [&folder] { return chart::EphemerisWorker(folder); },
         [this, &charted](chart::EphemerisWorker& worker, std::size_t c) {
           const ForeseenPerson& f = foreseen_[static_cast<std::size_t>(charted[c])];
-          return chart::ComputePersonChart(worker.ephemeris(), *f.data, dateOrder_, houseSystem_, base_);
+          return std::make_shared<const chart::PersonChart>(
+              chart::ComputePersonChart(worker.ephemeris(), *f.data, dateOrder_, houseSystem_, base_));
         });
     for (std::size_t c = 0; c < charted.size(); ++c) {
       ForeseenPerson& f = foreseen_[static_cast<std::size_t>(charted[c])];
-      f.chart = std::make_shared<const chart::PersonChart>(charts.Take(c, painting));
+      f.chart = charts.Take(c, painting);
       f.shownDate = chart::FormatChartDate(f.chart->input.DateText, dateOrder_);
     }
   }
@@ -499,6 +507,18 @@ class BatchRun {
   // many they are.
   std::vector<std::pair<int, int>> PairsThroughFilters() const;
   bool SexesPass(int i, int j) const;
+  // The birth year of record k as its date reads now; read again only when the date
+  // text changed since it was last read.
+  std::optional<int> BirthYear(int k) {
+    if (years_.size() < static_cast<std::size_t>(n_)) years_.resize(static_cast<std::size_t>(n_));
+    auto& [date, year] = years_[static_cast<std::size_t>(k)];
+    const std::string& now = app_.people.NameRecords.NamesFileDates[static_cast<std::size_t>(k)];
+    if (!date || *date != now) {
+      date = now;
+      year = people::RecordBirthYear(app_.people.NameRecords, k, app_.shell.DateOrder);
+    }
+    return year;
+  }
   // Whether two birth years lie within the years filter.
   bool YearsPass(int yearA, int yearB) const { return std::fabs(static_cast<double>(yearA - yearB)) <= yearLimit_; }
   // The sorted list of a search's All vs All, unless slot 36 is exactly 1.
@@ -525,6 +545,7 @@ class BatchRun {
   std::int64_t compared_ = 0;
   std::int64_t skipped_ = 0;
   std::optional<std::pair<int, int>> firstSkipped_;
+  std::vector<std::pair<std::optional<std::string>, std::optional<int>>> years_;  // by record
   bool personOneRefused_ = false;
 };
 
@@ -658,11 +679,10 @@ int BatchRun::ClosingLines() const {
 }
 
 bool BatchRun::Pair(PairPath& path, int i, int j) {
-  const people::NameRecord& r = app_.people.NameRecords;
   if (!SexesPass(i, j)) return true;
   if (!path.Load(i, j)) throw RunFailure();
-  std::optional<int> yearI = people::RecordBirthYear(r, i, app_.shell.DateOrder);
-  std::optional<int> yearJ = people::RecordBirthYear(r, j, app_.shell.DateOrder);
+  std::optional<int> yearI = BirthYear(i);
+  std::optional<int> yearJ = BirthYear(j);
   if (!yearI || !yearJ) throw RunFailure();
   if (!YearsPass(*yearI, *yearJ)) return true;
 

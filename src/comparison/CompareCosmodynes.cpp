@@ -201,9 +201,10 @@ ComparisonOptions PairOptions(ComparisonOptions options, const common::ChartInpu
 
 ScoredPair ScoreBatchPair(const BatchPair& pair, const ComparisonOptions& options, const BatchModes& modes) {
   ScoredPair scored;
-  scored.run = ScoreComparison(pair.chartA, pair.chartB, options);
+  scored.run = std::make_unique<ComparisonRun>(ScoreComparison(pair.chartA, pair.chartB, options));
   scored.keepReceptions = options.IncludeMutualReceptions;
-  scored.totals = ChartATotals(scored.run, ReportedPoints(options.AnglesOption, options.UseChiron));
+  scored.totals = ChartATotals(*scored.run, ReportedPoints(options.AnglesOption, options.UseChiron));
+  scored.individualAspectLines = std::move(scored.run->IndividualAspectLines);
   const double power = scored.totals.power;
   const double harmony = scored.totals.netHarmony;
   PrefixFields fields{pair.natalName,       pair.natalDate,   pair.natalEmail,   pair.secondPerson,
@@ -225,11 +226,16 @@ ScoredPair ScoreBatchPair(const BatchPair& pair, const ComparisonOptions& option
   return scored;
 }
 
-void KeepPairScores(App& app, const ScoredPair& scored) { KeepResults(app, scored.run, scored.keepReceptions); }
+void KeepPairScores(App& app, const ScoredPair& scored) { KeepResults(app, *scored.run, scored.keepReceptions); }
 
-void StorePairResult(App& app, const ScoredPair& scored, const BatchModes& modes) {
+void KeepPairScores(App& app, const common::ChartSet& chartA, const common::ChartSet& chartB,
+                    const ComparisonOptions& options) {
+  KeepResults(app, ScoreComparison(chartA, chartB, options), options.IncludeMutualReceptions);
+}
+
+void StorePairResult(App& app, ScoredPair& scored, const BatchModes& modes) {
   State& s = app.comparison;
-  for (const std::string& line : scored.run.IndividualAspectLines) shell::AppendReportLine(app, line);
+  for (const std::string& line : scored.individualAspectLines) shell::AppendReportLine(app, line);
   const ChartTotals& totals = scored.totals;
   s.LastComparisonHarmony = static_cast<float>(totals.netHarmony);
   if (modes.dayList) {
@@ -240,7 +246,7 @@ void StorePairResult(App& app, const ScoredPair& scored, const BatchModes& modes
   // A full list ends the run before this comparison adds anything.
   if (ResultListFull(s.Results)) throw ComparisonError(kResultListFullMessage);
   AddToBatchTotals(s.Totals, totals.power, totals.netHarmony);
-  StoreResultLine(s.Results, scored.resultLine);
+  StoreResultLine(s.Results, std::move(scored.resultLine));
   if (modes.magiSearch || modes.pairSearch) {
     app.shell.Report.OutputLine = scored.text;
   } else {

@@ -5,7 +5,9 @@
 // comparison state and, outside a batch run, writes the comparison report and puts
 // its copy on the clipboard; in a batch run it stores the result line instead.
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "common/ChartTypes.h"
 #include "comparison/Scoring.h"
@@ -55,9 +57,12 @@ BatchModes ReadBatchModes(const App& app);
 // One pair's comparison in batch mode, made without the App (a run's workers make
 // it): the scores, chart A's totals and the texts they give.
 struct ScoredPair {
-  ComparisonRun run;
+  // The scores; a run's workers drop them (nothing reads them before the run's end,
+  // which scores its last pair again for them), so that only the texts travel.
+  std::unique_ptr<ComparisonRun> run;
   bool keepReceptions = false;  // "incl MR": the receptions go into the comparison state
   ChartTotals totals;
+  std::vector<std::string> individualAspectLines;
   std::string resultLine;  // the result list's line; empty in a day list
   // The day list's score part, the search's text, the pair search's line (with CR LF)
   // or the short line for the page.
@@ -72,13 +77,17 @@ ComparisonOptions PairOptions(ComparisonOptions options, const common::ChartInpu
 ScoredPair ScoreBatchPair(const BatchPair& pair, const ComparisonOptions& options, const BatchModes& modes);
 
 // The scores of a scored pair into the comparison state (its grids and sums; a run
-// keeps them of its last pair only, as nothing reads them in between).
+// keeps them of its last pair only, as nothing reads them in between), or those of
+// two charts scored again.
 void KeepPairScores(App& app, const ScoredPair& scored);
+void KeepPairScores(App& app, const common::ChartSet& chartA, const common::ChartSet& chartB,
+                    const ComparisonOptions& options);
 // The rest of what the comparison of a pair leaves, in its order: the individual
 // aspect lines onto the page, the harmony for the search, then the totals, the result
 // line and the text. A full result list ends it with ComparisonError before the
 // totals.
-void StorePairResult(App& app, const ScoredPair& scored, const BatchModes& modes);
+// The result line is moved into the result list.
+void StorePairResult(App& app, ScoredPair& scored, const BatchModes& modes);
 
 // The comparison of one pair in batch mode: the scores into the comparison state, the
 // result line into the result list and its short form onto the page, the numbers into

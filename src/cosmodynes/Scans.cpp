@@ -111,20 +111,21 @@ class DirectCharts {
                              chart::PolarCheckFails(app_, dataOf_(0));
   }
 
-  // Item k's chart as its worker scored it; nothing when the driver would refuse it:
+  // Item k's chart as its worker scored it (on the heap, so that it travels as a
+  // pointer); nothing when the driver would refuse it:
   // the checks of both windows first, then the ephemeris for the natal chart and for
   // the second chart, in the driver's order. Items are taken in order.
-  std::optional<ScannedChart> Take(std::size_t k) {
+  std::unique_ptr<ScannedChart> Take(std::size_t k) {
     if (refusedBeforeTheChart_) return Refused("");
     if (!work_) {
       work_.emplace(
           items_, workers_, [folder = app_.ProgramFolder] { return chart::EphemerisWorker(folder); },
           [setup = setup_, dataOf = dataOf_](chart::EphemerisWorker& worker, std::size_t item) {
-            return ScanChart(worker.ephemeris(), setup, dataOf(item));
+            return std::make_unique<ScannedChart>(ScanChart(worker.ephemeris(), setup, dataOf(item)));
           });
     }
-    ScannedChart scanned = work_->Take(k, [this] { run_.KeepPainting(); });
-    if (scanned.refused) return Refused(scanned.chart.errorText);
+    std::unique_ptr<ScannedChart> scanned = work_->Take(k, [this] { run_.KeepPainting(); });
+    if (scanned->refused) return Refused(scanned->chart.errorText);
     if (!SecondComputes()) return Refused(secondError_);
     return scanned;
   }
@@ -153,9 +154,9 @@ class DirectCharts {
     }
     return *secondComputed_;
   }
-  std::nullopt_t Refused(const std::string& error) {
+  std::nullptr_t Refused(const std::string& error) {
     lastError_ = error;
-    return std::nullopt;
+    return nullptr;
   }
 
   App& app_;
@@ -170,7 +171,7 @@ class DirectCharts {
   std::string secondError_;
   std::string lastError_;
   chart::EphemerisFilesOpen filesOpen_;
-  std::optional<common::OrderedWork<ScannedChart>> work_;
+  std::optional<common::OrderedWork<std::unique_ptr<ScannedChart>>> work_;
 };
 
 // ---- Best days ----------------------------------------------------------------------
@@ -228,7 +229,7 @@ class BestDaysScan {
   App& app_;
   ScanOptions options_;
   std::unique_ptr<DirectCharts> direct_;
-  std::optional<ScannedChart> lastDirect_;
+  std::unique_ptr<ScannedChart> lastDirect_;
   double base_ = 0;  // the birth's Julian day
   int scored_ = 0;
   int skipped_ = 0;
@@ -261,7 +262,7 @@ bool BestDaysScan::ScoreDayThroughWindows(const ScanDay& day) {
 }
 
 bool BestDaysScan::ScoreDayDirect(int k) {
-  std::optional<ScannedChart> scanned = direct_->Take(static_cast<std::size_t>(k + 1));
+  std::unique_ptr<ScannedChart> scanned = direct_->Take(static_cast<std::size_t>(k + 1));
   if (!scanned) return false;
   comparison::StoreResultLine(app_.comparison.Results, std::move(scanned->line));
   lastDirect_ = std::move(scanned);
@@ -424,11 +425,11 @@ bool MinuteScan::Direct(shell::LongRun& run, shell::ProgressSink& progress) {
                       });
   const std::string name = w.txtName.Text();
   constexpr int kBothAngles = 2;
-  std::optional<ScannedChart> last;
+  std::unique_ptr<ScannedChart> last;
   bool refused = false;
   for (int m = 0; m < kMinutesPerDay; ++m) {
     progress.Report(m, kMinutesPerDay);
-    std::optional<ScannedChart> scanned = charts.Take(static_cast<std::size_t>(m));
+    std::unique_ptr<ScannedChart> scanned = charts.Take(static_cast<std::size_t>(m));
     if (!scanned) {
       refused = true;
       break;

@@ -183,6 +183,15 @@ HeadSource DayHead(const ScoredDay& day, int dateOrder, const std::string& compa
   };
 }
 
+// Chart 2 with a day's bodies and house text, as the comparison scores the day.
+common::ChartSet DayAsSecondChart(const DaySetup& setup, const common::ChartSet& day) {
+  common::ChartSet second = setup.second;
+  second.Longitudes = day.Longitudes;
+  second.Declinations = day.Declinations;
+  second.HousePlacementText = day.HousePlacementText;
+  return second;
+}
+
 PassCharts DayPassCharts(const DaySetup& setup, const ScoredDay& day) {
   return {setup.natal.Longitudes, setup.natal.Declinations, day.chart.Longitudes, day.chart.Declinations, false,
           setup.typedName,        {}};
@@ -207,11 +216,9 @@ ScoredDay ScoreDay(chart::Ephemeris& ephemeris, const DaySetup& setup, int d, co
   if (setup.quickScore) {
     day.quick = ScoreAspectBalance(setup.natal.Longitudes, day.chart.Longitudes);
   } else {
-    common::ChartSet second = setup.second;
-    second.Longitudes = day.chart.Longitudes;
-    second.Declinations = day.chart.Declinations;
-    second.HousePlacementText = day.chart.HousePlacementText;
-    day.scored = comparison::ScoreBatchPair(setup.Pair(second), setup.options, setup.modes);
+    day.scored = comparison::ScoreBatchPair(setup.Pair(DayAsSecondChart(setup, day.chart)), setup.options,
+                                            setup.modes);
+    day.scored->run.reset();  // the end scores the last day again
   }
   if (setup.dayList) {
     const std::string score =
@@ -240,7 +247,7 @@ class DayRun {
 
  private:
   // One day; false when the ephemeris refuses it and the run has ended.
-  bool Day(common::OrderedWork<ScoredDay>& work, int d);
+  bool Day(common::OrderedWork<std::unique_ptr<ScoredDay>>& work, int d);
   // The comparison of the day in chart 2's place as it leaves the state.
   void Score(ScoredDay& day);
   void List(const ScoredDay& day);
@@ -266,7 +273,7 @@ class DayRun {
   common::ChartSet day_;
   common::EphemerisRequest request_;
   double julianDay_;
-  std::optional<comparison::ScoredPair> lastScored_;
+  std::unique_ptr<ScoredDay> lastScored_;  // the last day compared
   std::string comparisonText_;
 };
 
@@ -293,11 +300,11 @@ void DayRun::Run() {
     // The program's own door stays open for a day that depends on the day before.
     chart::EphemerisFilesOpen filesOpen(app_.ephemeris);
     const std::size_t days = static_cast<std::size_t>(std::max(n_ + 1, 1));
-    common::OrderedWork<ScoredDay> work(
+    common::OrderedWork<std::unique_ptr<ScoredDay>> work(
         options_.onProgramThread ? 0 : days, common::WorkerCount(days, options_.workers),
         [folder = app_.ProgramFolder] { return chart::EphemerisWorker(folder); },
         [setup = &*setup_, start = day_](chart::EphemerisWorker& worker, std::size_t d) {
-          return ScoreDay(worker.ephemeris(), *setup, static_cast<int>(d), start);
+          return std::make_unique<ScoredDay>(ScoreDay(worker.ephemeris(), *setup, static_cast<int>(d), start));
         });
     for (int d = 0; d <= n_; ++d) {
       if (!Day(work, d)) return;
@@ -306,14 +313,17 @@ void DayRun::Run() {
   Finish();
 }
 
-bool DayRun::Day(common::OrderedWork<ScoredDay>& work, int d) {
+bool DayRun::Day(common::OrderedWork<std::unique_ptr<ScoredDay>>& work, int d) {
   if (n_ >= 1) progress_->Report(d, n_);
   // A body in no house keeps the label the day before gave it: such a day is made
   // here, in order, from the day before's chart.
-  ScoredDay day = options_.onProgramThread
-                      ? ScoreDay(app_.ephemeris, *setup_, d, day_)
-                      : work.Take(static_cast<std::size_t>(d), [this] { guard_->KeepPainting(); });
-  if (!day.refused && !day.placedAlone) day = ScoreDay(app_.ephemeris, *setup_, d, day_);
+  // The days travel on the heap, as pointers.
+  std::unique_ptr<ScoredDay> worked =
+      options_.onProgramThread ? nullptr : work.Take(static_cast<std::size_t>(d), [this] { guard_->KeepPainting(); });
+  if (!worked || (!worked->refused && !worked->placedAlone)) {
+    worked = std::make_unique<ScoredDay>(ScoreDay(app_.ephemeris, *setup_, d, day_));
+  }
+  ScoredDay& day = *worked;
   if (day.refused) {
     EndAtRefusal(day.errorText);
     return false;
@@ -324,18 +334,16 @@ bool DayRun::Day(common::OrderedWork<ScoredDay>& work, int d) {
   } else {
     Pass(day);
   }
-  day_ = std::move(day.chart);
+  day_ = day.chart;
   request_ = day.request;
   julianDay_ = day.julianDay;
+  if (day.scored) lastScored_ = std::move(worked);
   return true;
 }
 
 void DayRun::Score(ScoredDay& day) {
   if (!dayList_) comparison::EmptyResultList(app_.comparison.Results);
-  if (day.scored) {
-    comparison::StorePairResult(app_, *day.scored, setup_->modes);
-    lastScored_ = std::move(day.scored);
-  }
+  if (day.scored) comparison::StorePairResult(app_, *day.scored, setup_->modes);
   comparisonText_.clear();
   if (magi_) comparisonText_ = WithoutLeadingBlanks(app_.shell.Report.OutputLine);
 }
@@ -359,7 +367,8 @@ void DayRun::Pass(ScoredDay& day) {
 }
 
 void DayRun::KeepLastScores() {
-  if (lastScored_) comparison::KeepPairScores(app_, *lastScored_);
+  if (!lastScored_) return;
+  comparison::KeepPairScores(app_, setup_->natal, DayAsSecondChart(*setup_, lastScored_->chart), setup_->options);
 }
 
 // What the last day leaves: its chart in the current slots, its request with the

@@ -132,13 +132,9 @@ void BM_AllVsAll(benchmark::State& state) {
     state.SkipWithError("the names file was not read");
     return;
   }
-  WorkerFigures workers;
-  for (auto _ : state) {
-    const Timed run = TimeCall([&] { comparison::RunAllVsAll(*bench.app, {comparison::BatchPath::Direct, nullptr, 1}); });
-    workers.oneWorker.wall += run.wall;
-    workers.oneWorker.thread += run.thread;
-  }
-  workers.allCoresSeconds = MedianOfThree([&] { return TimeCall([&] { comparison::RunAllVsAll(*bench.app); }).wall; });
+  const WorkerFigures workers = TimeOnWorkers(state, [&](int workers) {
+    return TimeCall([&] { comparison::RunAllVsAll(*bench.app, {comparison::BatchPath::Direct, nullptr, workers}); });
+  });
   const long pairs = static_cast<long>(people) * (people - 1) / 2;
   if (!bench.failures.empty() || bench.app->comparison.Totals.BatchPairCount != pairs) {
     state.SkipWithError("the run did not compare every pair");

@@ -75,6 +75,20 @@ double MedianOfThree(SecondsOf&& secondsOf) {
   return seconds[1];
 }
 
+// The benchmark's iterations with one worker, then three runs with every core;
+// timedRun(workers) runs once and gives its Timed.
+template <class TimedRun>
+WorkerFigures TimeOnWorkers(benchmark::State& state, TimedRun&& timedRun) {
+  WorkerFigures f;
+  for (auto _ : state) {
+    const Timed one = timedRun(1);
+    f.oneWorker.wall += one.wall;
+    f.oneWorker.thread += one.thread;
+  }
+  f.allCoresSeconds = MedianOfThree([&] { return timedRun(0).wall; });
+  return f;
+}
+
 inline void ReportWorkerFigures(benchmark::State& state, const WorkerFigures& f) {
   const double iterations = static_cast<double>(state.iterations());
   const double oneWorker = f.oneWorker.wall / iterations;

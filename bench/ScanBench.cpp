@@ -92,17 +92,10 @@ void BM_BestDays(benchmark::State& state) {
   const int days = static_cast<int>(state.range(0));
   ScanApp scan;
   const std::string years = std::to_string((days + 0.5) / 365.25);
-  auto run = [&](int workers) {
+  const WorkerFigures workers = TimeOnWorkers(state, [&](int workers) {
     scan.platform.ExpectInput(years);
-    cosmodynes::RunBestDays(*scan.app, {cosmodynes::ScanPath::Direct, nullptr, workers});
-  };
-  WorkerFigures workers;
-  for (auto _ : state) {
-    const Timed one = TimeCall([&] { run(1); });
-    workers.oneWorker.wall += one.wall;
-    workers.oneWorker.thread += one.thread;
-  }
-  workers.allCoresSeconds = MedianOfThree([&] { return TimeCall([&] { run(0); }).wall; });
+    return TimeCall([&] { cosmodynes::RunBestDays(*scan.app, {cosmodynes::ScanPath::Direct, nullptr, workers}); });
+  });
   if (!scan.failures.empty() || scan.app->comparison.Results.ResultLineCount < days - 1) {
     state.SkipWithError("the scan did not score every day");
     return;
@@ -124,16 +117,10 @@ void BM_BestDays(benchmark::State& state) {
 
 void BM_MinuteTable(benchmark::State& state) {
   ScanApp scan;
-  auto run = [&](int workers) {
-    cosmodynes::RunMinuteCosmodynes(*scan.app, {cosmodynes::ScanPath::Direct, nullptr, workers});
-  };
-  WorkerFigures workers;
-  for (auto _ : state) {
-    const Timed one = TimeCall([&] { run(1); });
-    workers.oneWorker.wall += one.wall;
-    workers.oneWorker.thread += one.thread;
-  }
-  workers.allCoresSeconds = MedianOfThree([&] { return TimeCall([&] { run(0); }).wall; });
+  const WorkerFigures workers = TimeOnWorkers(state, [&](int workers) {
+    return TimeCall(
+        [&] { cosmodynes::RunMinuteCosmodynes(*scan.app, {cosmodynes::ScanPath::Direct, nullptr, workers}); });
+  });
   if (!scan.failures.empty() ||
       !std::filesystem::exists(scan.folder.path() / "03141910_minute_cosmodynes.csv")) {
     state.SkipWithError("the scan wrote no file");

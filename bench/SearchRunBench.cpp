@@ -72,13 +72,7 @@ void BM_DaySearch(benchmark::State& state) {
       search::RunCriteriaSearch(app, {nullptr, workers});
     });
   };
-  WorkerFigures workers;
-  for (auto _ : state) {
-    const Timed one = run(1);
-    workers.oneWorker.wall += one.wall;
-    workers.oneWorker.thread += one.thread;
-  }
-  workers.allCoresSeconds = MedianOfThree([&] { return run(0).wall; });
+  const WorkerFigures workers = TimeOnWorkers(state, run);
   app.shell.RunMode.MagiSearchMode = 0;
   if (!s.failures.empty() || app.wheels.GraphRun.ScanDayCount != days - 1) {
     state.SkipWithError(s.failures.empty() ? "the search did not scan every day"

@@ -393,6 +393,7 @@ class DirectPath : public PairPath {
     std::string name;
     std::string date;
     std::optional<common::BirthData> data;
+    bool natalFails = true, diurnalFails = true;
     std::string shownDate;
     std::shared_ptr<const chart::PersonChart> chart;
   };
@@ -427,8 +428,9 @@ void DirectPath::Begin(const std::vector<std::pair<int, int>>& candidates) {
     f.date = records.NamesFileDates[static_cast<std::size_t>(k)];
     f.data = people::BirthDataOfRecord(records, k, dateOrder_);
     if (!f.data || chart::PolarCheckFails(app_, *f.data)) continue;
-    if (chart::NatalChecksFail(*f.data) && chart::DiurnalChecksFail(*f.data)) continue;
-    charted.push_back(k);
+    f.natalFails = chart::NatalChecksFail(*f.data);
+    f.diurnalFails = chart::DiurnalChecksFail(*f.data);
+    if (!f.natalFails || !f.diurnalFails) charted.push_back(k);
   }
   // The people's charts first, on the workers, each from its own door to the ephemeris.
   const std::filesystem::path folder = app_.ProgramFolder;
@@ -453,7 +455,7 @@ void DirectPath::Begin(const std::vector<std::pair<int, int>>& candidates) {
     const ForeseenPerson& a = foreseen_[static_cast<std::size_t>(i)];
     const ForeseenPerson& b = foreseen_[static_cast<std::size_t>(j)];
     if (!a.chart || !b.chart || !a.chart->ok || !b.chart->ok) continue;
-    if (chart::NatalChecksFail(*a.data) || chart::DiurnalChecksFail(*b.data)) continue;
+    if (a.natalFails || b.diurnalFails) continue;
     pairs_.push_back({i, j, a.chart, b.chart});
   }
   modes_ = ReadBatchModes(app_);

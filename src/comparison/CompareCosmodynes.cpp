@@ -240,7 +240,7 @@ void StorePairResult(App& app, ScoredPair& scored, const BatchModes& modes) {
   s.LastComparisonHarmony = static_cast<float>(totals.netHarmony);
   if (modes.dayList) {
     AddToBatchTotals(s.Totals, totals.power, totals.netHarmony);
-    app.shell.Report.OutputLine = scored.text;
+    app.shell.Report.OutputLine = std::move(scored.text);
     return;
   }
   // A full list ends the run before this comparison adds anything.
@@ -248,9 +248,9 @@ void StorePairResult(App& app, ScoredPair& scored, const BatchModes& modes) {
   AddToBatchTotals(s.Totals, totals.power, totals.netHarmony);
   StoreResultLine(s.Results, std::move(scored.resultLine));
   if (modes.magiSearch || modes.pairSearch) {
-    app.shell.Report.OutputLine = scored.text;
+    app.shell.Report.OutputLine = std::move(scored.text);
   } else {
-    shell::AppendReportLine(app, scored.text);
+    shell::AppendReportLine(app, std::move(scored.text));
   }
 }
 

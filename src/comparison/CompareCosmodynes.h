@@ -86,7 +86,7 @@ void KeepPairScores(App& app, const common::ChartSet& chartA, const common::Char
 // aspect lines onto the page, the harmony for the search, then the totals, the result
 // line and the text. A full result list ends it with ComparisonError before the
 // totals.
-// The result line is moved into the result list.
+// The result line and the text are moved into the state.
 void StorePairResult(App& app, ScoredPair& scored, const BatchModes& modes);
 
 // The comparison of one pair in batch mode: the scores into the comparison state, the

@@ -107,6 +107,26 @@ TEST_F(ScansTest, BestDaysListsTheDaysByHarmonyAndGivesTheBirthBack) {
   EXPECT_EQ(platform.clipboard.find("Power is listed"), std::string::npos);
 }
 
+// Each worker closes its ephemeris files in its own thread before it ends: two hundred
+// scans on eight workers leave no more descriptors open than there were.
+TEST_F(ScansTest, TwoHundredScansOnEightWorkersLeaveNoFileOpen) {
+  Type(testing_support::kNatalBirth);
+  auto openDescriptors = [] {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) ++count;
+    return count;
+  };
+  platform.ExpectInput("0.01");
+  cosmodynes::RunBestDays(*app, {ScanPath::Direct, nullptr, 8});
+  const std::size_t before = openDescriptors();
+  for (int run = 0; run < 200; ++run) {
+    platform.ExpectInput("0.01");  // 4 days
+    cosmodynes::RunBestDays(*app, {ScanPath::Direct, nullptr, 8});
+  }
+  EXPECT_TRUE(platform.ScriptDone());
+  EXPECT_EQ(openDescriptors(), before);
+}
+
 TEST_F(ScansTest, BestDaysAnswersThatChangeNothing) {
   Type(testing_support::kNatalBirth);
   const struct {

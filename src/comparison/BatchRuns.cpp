@@ -149,7 +149,10 @@ class WindowPath : public PairPath {
 };
 
 // Each person read from the names file and computed once, the first time a pair needs
-// it; the windows are written only at the end.
+// it; the windows are written only at the end. Workers work out ahead, in the run's
+// order, each person's chart and each pair's comparison (and pass) as the names file
+// reads at the start; the run takes a pair's result from them when it compares that
+// pair with the same two charts, and scores it itself otherwise.
 class DirectPath : public PairPath {
  public:
   DirectPath(App& app, shell::LongRun& run, PairPass* pass, int workers)
@@ -218,7 +221,7 @@ class DirectPath : public PairPath {
   void Compare(int i, int j) override {
     const Person& a = people_[static_cast<size_t>(i)];
     const Person& b = people_[static_cast<size_t>(j)];
-    std::optional<ScoredItem> item = TakeSpeculated(i, j, a.chart, b.chart);
+    std::optional<ScoredItem> item = TakeForeseen(i, j, a.chart, b.chart);
     if (!item) {
       // A pair the workers did not foresee (a date the loading rewrote since): scored here.
       const BatchPair pair{a.chart->current, b.chart->current, a.chart->input, b.chart->input, anglesOption_,
@@ -347,7 +350,7 @@ class DirectPath : public PairPath {
 
   // The workers' result for pair (i, j), when they foresaw it with these two charts;
   // the pairs they foresaw before it, which the run did not compare, are passed over.
-  std::optional<ScoredItem> TakeSpeculated(int i, int j, const std::shared_ptr<const chart::PersonChart>& a,
+  std::optional<ScoredItem> TakeForeseen(int i, int j, const std::shared_ptr<const chart::PersonChart>& a,
                                            const std::shared_ptr<const chart::PersonChart>& b) {
     const std::pair<int, int> key{i, j};
     auto painting = [this] { run_.KeepPainting(); };

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "common/OptionSlots.h"
 #include "people/InputWindows.h"
 #include "support/InputFixture.h"
 #include "wheels/Legends.h"
@@ -42,7 +43,9 @@ class WheelEndStateTest : public testing_support::ComputedChartsTest {
   void Record(const std::string& title) {
     const common::ChartSet& c = app->chart.CurrentChart;
     const wheels::State& w = app->wheels;
-    auto line = [this](const std::string& key, const std::string& value) { recorded_ += key + " = " + value + "\n"; };
+    auto line = [this](const std::string& key, const std::string& value) {
+      recorded_ += key + " = " + value + "\n";
+    };
     recorded_ += "== " + title + "\n";
     line("CurrentChart.Longitudes", Numbers(c.Longitudes, 1, common::BodyCount));
     line("CurrentChart.Declinations", Numbers(c.Declinations, 1, common::BodyCount));
@@ -92,11 +95,11 @@ TEST_F(WheelEndStateTest, EveryWheelKindLeavesTheCurrentChartAsRecorded) {
        }},
       {"transits dual, inner = transits", [this] {
          TickSecondPerson(false);
-         app->shell.OptionValues.slot[216] = 0;
+         app->shell.OptionValues.slot[Slot::TransitsOnOuterRing] = 0;
          wheels::DualWheelCommand(*app);
        }},
       {"transits dual, outer = transits", [this] {
-         app->shell.OptionValues.slot[216] = 1;
+         app->shell.OptionValues.slot[Slot::TransitsOnOuterRing] = 1;
          wheels::DualWheelCommand(*app);
        }},
       {"second-person dual with slot 216 set", [this] {
@@ -104,7 +107,7 @@ TEST_F(WheelEndStateTest, EveryWheelKindLeavesTheCurrentChartAsRecorded) {
          wheels::DualWheelCommand(*app);
        }},
       {"second-person dual", [this] {
-         app->shell.OptionValues.slot[216] = 0;
+         app->shell.OptionValues.slot[Slot::TransitsOnOuterRing] = 0;
          wheels::DualWheelCommand(*app);
        }},
       {"second-person dual, switched", [this] { app->wheelsWindow.mnuSwitch.UserClick(); }},

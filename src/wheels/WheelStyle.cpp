@@ -5,14 +5,41 @@
 
 namespace wheels {
 
+namespace {
+
+// The size and colour slots of each kind of text, on the window and on the printer.
+struct TextSlots {
+  TextStyle WheelStyle::*text;
+  int windowSize, printerSize, windowColour, printerColour;
+};
+constexpr TextSlots kTextSlots[] = {
+    {&WheelStyle::cuspDegrees, Slot::WindowCuspDegreesSize, Slot::PrinterCuspDegreesSize,
+     Slot::WindowCuspDegreesColour, Slot::PrinterCuspDegreesColour},
+    {&WheelStyle::cuspSign, Slot::WindowCuspSignSize, Slot::PrinterCuspSignSize, Slot::WindowCuspSignColour,
+     Slot::PrinterCuspSignColour},
+    {&WheelStyle::cuspMinutes, Slot::WindowCuspMinutesSize, Slot::PrinterCuspMinutesSize,
+     Slot::WindowCuspMinutesColour, Slot::PrinterCuspMinutesColour},
+    {&WheelStyle::bodyGlyph, Slot::WindowBodyGlyphSize, Slot::PrinterBodyGlyphSize,
+     Slot::WindowBodyGlyphColour, Slot::PrinterBodyGlyphColour},
+    {&WheelStyle::bodyDegrees, Slot::WindowBodyDegreesSize, Slot::PrinterBodyDegreesSize,
+     Slot::WindowBodyDegreesColour, Slot::PrinterBodyDegreesColour},
+    {&WheelStyle::bodySign, Slot::WindowBodySignSize, Slot::PrinterBodySignSize, Slot::WindowBodySignColour,
+     Slot::PrinterBodySignColour},
+    {&WheelStyle::bodyMinutes, Slot::WindowBodyMinutesSize, Slot::PrinterBodyMinutesSize,
+     Slot::WindowBodyMinutesColour, Slot::PrinterBodyMinutesColour},
+    {&WheelStyle::retrograde, Slot::WindowRetrogradeSize, Slot::PrinterRetrogradeSize,
+     Slot::WindowRetrogradeColour, Slot::PrinterRetrogradeColour},
+    {&WheelStyle::legend, Slot::WindowLegendSize, Slot::PrinterLegendSize, Slot::WindowLegendColour,
+     Slot::PrinterLegendColour},
+};
+
+}  // namespace
+
 WheelStyle ReadWheelStyle(const common::OptionValues& o, WheelTarget target) {
   const bool printer = target == WheelTarget::Printer;
   const bool halfPage = target == WheelTarget::HalfPageImage;
   auto pick = [&](int window, int printerTwin) { return o[printer ? printerTwin : window]; };
   auto colour = [&](int window, int printerTwin) { return common::PaletteColor(pick(window, printerTwin)); };
-  auto text = [&](int windowSize, int printerSize, int windowColour, int printerColour) {
-    return TextStyle{pick(windowSize, printerSize), colour(windowColour, printerColour)};
-  };
 
   WheelStyle s;
   s.printer = printer;
@@ -20,23 +47,9 @@ WheelStyle ReadWheelStyle(const common::OptionValues& o, WheelTarget target) {
   s.circles = colour(Slot::WindowWheelCircles, Slot::PrinterWheelCircles);
   s.houseLines = halfPage ? ui::kBlack : colour(Slot::WindowHouseLines, Slot::PrinterHouseLines);
 
-  s.cuspDegrees = text(Slot::WindowCuspDegreesSize, Slot::PrinterCuspDegreesSize,
-                       Slot::WindowCuspDegreesColour, Slot::PrinterCuspDegreesColour);
-  s.cuspSign = text(Slot::WindowCuspSignSize, Slot::PrinterCuspSignSize, Slot::WindowCuspSignColour,
-                    Slot::PrinterCuspSignColour);
-  s.cuspMinutes = text(Slot::WindowCuspMinutesSize, Slot::PrinterCuspMinutesSize,
-                       Slot::WindowCuspMinutesColour, Slot::PrinterCuspMinutesColour);
-
-  s.bodyGlyph = text(Slot::WindowBodyGlyphSize, Slot::PrinterBodyGlyphSize, Slot::WindowBodyGlyphColour,
-                     Slot::PrinterBodyGlyphColour);
-  s.bodyDegrees = text(Slot::WindowBodyDegreesSize, Slot::PrinterBodyDegreesSize,
-                       Slot::WindowBodyDegreesColour, Slot::PrinterBodyDegreesColour);
-  s.bodySign = text(Slot::WindowBodySignSize, Slot::PrinterBodySignSize, Slot::WindowBodySignColour,
-                    Slot::PrinterBodySignColour);
-  s.bodyMinutes = text(Slot::WindowBodyMinutesSize, Slot::PrinterBodyMinutesSize,
-                       Slot::WindowBodyMinutesColour, Slot::PrinterBodyMinutesColour);
-  s.retrograde = text(Slot::WindowRetrogradeSize, Slot::PrinterRetrogradeSize, Slot::WindowRetrogradeColour,
-                      Slot::PrinterRetrogradeColour);
+  for (const TextSlots& t : kTextSlots) {
+    s.*t.text = TextStyle{pick(t.windowSize, t.printerSize), colour(t.windowColour, t.printerColour)};
+  }
   s.pads.glyphWidth = pick(Slot::WindowGlyphCellPadWidth, Slot::PrinterGlyphCellPadWidth);
   s.pads.glyphHeight = pick(Slot::WindowGlyphCellPadHeight, Slot::PrinterGlyphCellPadHeight);
   s.pads.digitWidth = pick(Slot::WindowDigitCellPadWidth, Slot::PrinterDigitCellPadWidth);
@@ -55,8 +68,6 @@ WheelStyle ReadWheelStyle(const common::OptionValues& o, WheelTarget target) {
   if (halfPage) s.aspectLineColours[0] = ui::kBlack;
   s.aspectLineOrbs = WheelLineOrbsOf(o);
 
-  s.legend = text(Slot::WindowLegendSize, Slot::PrinterLegendSize, Slot::WindowLegendColour,
-                  Slot::PrinterLegendColour);
   s.pageLegendSize = o[Slot::PrinterLegendSize];
 
   s.legendDrop = o[Slot::LegendDrop];

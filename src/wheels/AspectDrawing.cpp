@@ -93,6 +93,40 @@ void PutGlyphAt(WheelPainter& painter, int code, double x, double y) {
   painter.PrintGlyph(code);
 }
 
+// The cells of the grid whose left reference and lowest line are given: the aspect
+// glyph where column body a meets row body b, in the colour of its family.
+void PrintGridCells(WheelPainter& painter, double left, double bottom) {
+  const WheelInput& in = painter.Input();
+  const WheelStyle& style = painter.Style();
+  ui::Canvas& canvas = painter.canvas();
+  const bool single = in.wheelCount == 1;
+  const TextCell aspect = Measure(canvas, 175);
+  const OrbSlots& orbs = *in.gridOrbs;
+  for (int i = 1; i <= 15; ++i) {
+    const size_t a = static_cast<size_t>(kAspectBodyOrder[static_cast<size_t>(i)]);
+    for (int j = 1; j <= 15; ++j) {
+      const size_t b = static_cast<size_t>(kAspectBodyOrder[static_cast<size_t>(j)]);
+      double la = 0, lb = 0;
+      if (single) {
+        if (i <= j) continue;
+        la = in.longitudes[a];
+        lb = in.longitudes[b];
+      } else if (!in.chartsSwapped) {
+        la = in.longitudes[a];
+        lb = in.innerLongitudes[b];
+      } else {
+        la = in.innerLongitudes[a];
+        lb = in.longitudes[b];
+      }
+      const int code = ClassifyByOrbFile(Separation(la, lb), orbs);
+      if (code == 0) continue;
+      canvas.foreColor = style.gridColours[static_cast<size_t>(GridFamily(code))];
+      PutGlyphAt(painter, common::AspectGlyphCode(code), left + i * kCellGrowth * aspect.width + aspect.width / 3,
+                 bottom + j * kCellGrowth * aspect.height - aspect.height / 4);
+    }
+  }
+}
+
 }  // namespace
 
 void DrawWheelAspectLines(WheelPainter& painter, const WheelDrawing& drawing) {
@@ -200,32 +234,7 @@ void PrintAspectGrid(WheelPainter& painter) {
     for (int v = 15; v >= 1; --v) rowLabel(v, bottom);
   }
 
-  // The cells: the aspect glyph where column body a meets row body b.
-  const TextCell aspect = Measure(canvas, 175);
-  const OrbSlots& orbs = *in.gridOrbs;
-  for (int i = 1; i <= 15; ++i) {
-    const size_t a = static_cast<size_t>(kAspectBodyOrder[static_cast<size_t>(i)]);
-    for (int j = 1; j <= 15; ++j) {
-      const size_t b = static_cast<size_t>(kAspectBodyOrder[static_cast<size_t>(j)]);
-      double la = 0, lb = 0;
-      if (single) {
-        if (i <= j) continue;
-        la = in.longitudes[a];
-        lb = in.longitudes[b];
-      } else if (!in.chartsSwapped) {
-        la = in.longitudes[a];
-        lb = in.innerLongitudes[b];
-      } else {
-        la = in.innerLongitudes[a];
-        lb = in.longitudes[b];
-      }
-      const int code = ClassifyByOrbFile(Separation(la, lb), orbs);
-      if (code == 0) continue;
-      canvas.foreColor = style.gridColours[static_cast<size_t>(GridFamily(code))];
-      PutGlyphAt(painter, common::AspectGlyphCode(code), left + i * kCellGrowth * aspect.width + aspect.width / 3,
-                 bottom + j * kCellGrowth * aspect.height - aspect.height / 4);
-    }
-  }
+  PrintGridCells(painter, left, bottom);
 }
 
 }  // namespace wheels

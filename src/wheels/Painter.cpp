@@ -397,57 +397,18 @@ void WheelPainter::DrawLabelStack(const RingPlacement& body, int h, bool outer) 
   MoveTo(labelX_, labelY_);
   PrintGlyph(common::BodyGlyphCode(body.body));
 
-  const CellPads& pads = style_.pads;
   const double a = displayAngle_;
-  bool degreesFirst =
+  const bool degreesFirst =
       (h < threshold || h > threshold + 5 || europeanSingle) && (!europeanSingle || (a >= 75 && a < 255));
   if (degreesFirst) {
-    StepInwardByGlyphCell();
-    UseGlyphFont(style_.bodyDegrees.size);
-    MeasureDigitCell('0', pads.digitWidth, pads.digitHeight);
-    canvas_.foreColor = style_.bodyDegrees.colour;
-    PrintTensDigit(split.SplitDegrees, true);
-    StepInwardByDigitCell();
-    PrintUnitsDigit(split.SplitDegrees, true);
-    StepInwardByDigitCell();
-    UseText(style_.bodySign);
-    PrintGlyph(common::SignGlyphCode(split.SignOrAspectCode));
-    MeasureDigitCell(common::SignGlyphCode(split.SignOrAspectCode), pads.glyphWidth, pads.glyphHeight);
-    StepInwardByDigitCell();
-    UseText(style_.bodyMinutes);
-    MeasureDigitCell('0', pads.digitWidth, pads.digitHeight);
-    PrintTensDigit(split.SplitMinutes, false);
-    StepInwardByDigitCell();
-    PrintUnitsDigit(split.SplitMinutes, false);
-    StepInwardByDigitCell();
+    DrawDegreesFirst(split);
   } else {
-    canvas_.foreColor = style_.bodyMinutes.colour;
-    MeasureDigitCell('0', pads.digitWidth, pads.digitHeight);
-    ShrinkDigitStep();
-    StepInwardByDigitCell();
-    UseGlyphFont(style_.bodyMinutes.size);
-    MeasureDigitCell('0', pads.digitWidth, pads.digitHeight);
-    ShrinkDigitStep();
-    PrintUnitsDigit(split.SplitMinutes, false);
-    StepInwardByDigitCell();
-    PrintTensDigit(split.SplitMinutes, false);
-    StepInwardByDigitCell();
-    MeasureDigitCell('0', pads.digitWidth, pads.digitHeight);
-    StepInwardByDigitCell();
-    UseText(style_.bodySign);
-    PrintGlyph(common::SignGlyphCode(split.SignOrAspectCode));
-    UseText(style_.bodyDegrees);
-    MeasureDigitCell('0', pads.digitWidth, pads.digitHeight);
-    StepInwardByDigitCell();
-    PrintUnitsDigit(split.SplitDegrees, true);
-    StepInwardByDigitCell();
-    PrintTensDigit(split.SplitDegrees, true);
-    StepInwardByDigitCell();
+    DrawMinutesFirst(split);
   }
   const int b = body.body;
   const std::string& flags = drawing_.chart.RetrogradeFlags;
-  bool marked = (b <= 10 || b == 13) && static_cast<size_t>(b) <= flags.size() &&
-                flags[static_cast<size_t>(b - 1)] == 'R';
+  bool marked =
+      (b <= 10 || b == 13) && static_cast<size_t>(b) <= flags.size() && flags[static_cast<size_t>(b - 1)] == 'R';
   if (marked) {
     UseGlyphFont(style_.retrograde.size);
     ui::Color keep = canvas_.foreColor;
@@ -455,6 +416,54 @@ void WheelPainter::DrawLabelStack(const RingPlacement& body, int h, bool outer) 
     PrintGlyph(common::kRetrogradeGlyphCode);
     canvas_.foreColor = keep;
   }
+}
+
+void WheelPainter::DrawDegreesFirst(const chart::LongitudeSplit& split) {
+  const CellPads& pads = style_.pads;
+  StepInwardByGlyphCell();
+  UseGlyphFont(style_.bodyDegrees.size);
+  MeasureDigitCell('0', pads.digitWidth, pads.digitHeight);
+  canvas_.foreColor = style_.bodyDegrees.colour;
+  PrintTensDigit(split.SplitDegrees, true);
+  StepInwardByDigitCell();
+  PrintUnitsDigit(split.SplitDegrees, true);
+  StepInwardByDigitCell();
+  UseText(style_.bodySign);
+  PrintGlyph(common::SignGlyphCode(split.SignOrAspectCode));
+  MeasureDigitCell(common::SignGlyphCode(split.SignOrAspectCode), pads.glyphWidth, pads.glyphHeight);
+  StepInwardByDigitCell();
+  UseText(style_.bodyMinutes);
+  MeasureDigitCell('0', pads.digitWidth, pads.digitHeight);
+  PrintTensDigit(split.SplitMinutes, false);
+  StepInwardByDigitCell();
+  PrintUnitsDigit(split.SplitMinutes, false);
+  StepInwardByDigitCell();
+}
+
+void WheelPainter::DrawMinutesFirst(const chart::LongitudeSplit& split) {
+  const CellPads& pads = style_.pads;
+  canvas_.foreColor = style_.bodyMinutes.colour;
+  MeasureDigitCell('0', pads.digitWidth, pads.digitHeight);
+  ShrinkDigitStep();
+  StepInwardByDigitCell();
+  UseGlyphFont(style_.bodyMinutes.size);
+  MeasureDigitCell('0', pads.digitWidth, pads.digitHeight);
+  ShrinkDigitStep();
+  PrintUnitsDigit(split.SplitMinutes, false);
+  StepInwardByDigitCell();
+  PrintTensDigit(split.SplitMinutes, false);
+  StepInwardByDigitCell();
+  MeasureDigitCell('0', pads.digitWidth, pads.digitHeight);
+  StepInwardByDigitCell();
+  UseText(style_.bodySign);
+  PrintGlyph(common::SignGlyphCode(split.SignOrAspectCode));
+  UseText(style_.bodyDegrees);
+  MeasureDigitCell('0', pads.digitWidth, pads.digitHeight);
+  StepInwardByDigitCell();
+  PrintUnitsDigit(split.SplitDegrees, true);
+  StepInwardByDigitCell();
+  PrintTensDigit(split.SplitDegrees, true);
+  StepInwardByDigitCell();
 }
 
 // ---- The legends ----------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/AngleMath.h"
 #include "ui/Canvas.h"
 #include "wheels/Layout.h"
 #include "wheels/WheelDrawing.h"
@@ -85,7 +86,11 @@ class WheelPainter {
   // its house text gives their houses there.
   template <class Longitudes>
   void PlaceAmongWheelCusps(const Longitudes& longitudes);
+  // A body's label stack: its glyph, then inward its degrees, sign and minutes (or
+  // minutes, sign and degrees), and its retrograde mark.
   void DrawLabelStack(const RingPlacement& body, int ringHouse, bool outer);
+  void DrawDegreesFirst(const chart::LongitudeSplit& split);
+  void DrawMinutesFirst(const chart::LongitudeSplit& split);
   void DrawWindowLegends(const ScaleBox& box, float size);
 
   ui::Canvas& canvas_;

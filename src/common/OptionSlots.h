@@ -57,4 +57,115 @@ inline constexpr int EmptyReportAfterChart = 211;
 // Comparison oppositions: 0 no rule, 1 every opposition discord, else planet by planet.
 inline constexpr int OppositionRule = 238;
 
+// The chart wheel. A window slot and its printer twin play the same part on each
+// target; a drawing reads the one of its target. Colour slots hold a palette colour
+// number.
+
+// The frame: the window's background (and the dual wheel's centre disc), the circles
+// and the house lines.
+inline constexpr int WheelBackground = 100;
+inline constexpr int WindowWheelCircles = 101;
+inline constexpr int PrinterWheelCircles = 115;
+inline constexpr int WindowHouseLines = 102;
+inline constexpr int PrinterHouseLines = 116;
+
+// The cusp labels: type size and colour of the degrees (the size also of the dual
+// wheel's house numbers), of the sign (also of the intercepted signs) and of the minutes.
+inline constexpr int WindowCuspDegreesSize = 69;
+inline constexpr int PrinterCuspDegreesSize = 79;
+inline constexpr int WindowCuspSignSize = 70;
+inline constexpr int PrinterCuspSignSize = 80;
+inline constexpr int WindowCuspMinutesSize = 71;
+inline constexpr int PrinterCuspMinutesSize = 81;
+inline constexpr int WindowCuspDegreesColour = 89;
+inline constexpr int PrinterCuspDegreesColour = 104;
+inline constexpr int WindowCuspSignColour = 90;
+inline constexpr int PrinterCuspSignColour = 105;
+inline constexpr int WindowCuspMinutesColour = 91;
+inline constexpr int PrinterCuspMinutesColour = 106;
+
+// A body's label stack: type size and colour of its glyph (the size the cells are
+// measured in), its degrees, its sign, its minutes and its retrograde mark.
+inline constexpr int WindowBodyGlyphSize = 72;
+inline constexpr int PrinterBodyGlyphSize = 82;
+inline constexpr int WindowBodyDegreesSize = 73;
+inline constexpr int PrinterBodyDegreesSize = 83;
+inline constexpr int WindowBodySignSize = 74;
+inline constexpr int PrinterBodySignSize = 84;
+inline constexpr int WindowBodyMinutesSize = 75;
+inline constexpr int PrinterBodyMinutesSize = 85;
+inline constexpr int WindowRetrogradeSize = 76;
+inline constexpr int PrinterRetrogradeSize = 86;
+inline constexpr int WindowBodyGlyphColour = 92;
+inline constexpr int PrinterBodyGlyphColour = 107;
+inline constexpr int WindowBodyDegreesColour = 93;
+inline constexpr int PrinterBodyDegreesColour = 108;
+inline constexpr int WindowBodySignColour = 94;
+inline constexpr int PrinterBodySignColour = 109;
+inline constexpr int WindowBodyMinutesColour = 95;
+inline constexpr int PrinterBodyMinutesColour = 110;
+inline constexpr int WindowRetrogradeColour = 96;
+inline constexpr int PrinterRetrogradeColour = 111;
+// Units added to a measured character to make a cell of the stack: the glyph cell's
+// width and height, and the digit cell's.
+inline constexpr int WindowGlyphCellPadWidth = 60;
+inline constexpr int PrinterGlyphCellPadWidth = 64;
+inline constexpr int WindowDigitCellPadWidth = 61;
+inline constexpr int PrinterDigitCellPadWidth = 65;
+inline constexpr int WindowGlyphCellPadHeight = 62;
+inline constexpr int PrinterGlyphCellPadHeight = 66;
+inline constexpr int WindowDigitCellPadHeight = 63;
+inline constexpr int PrinterDigitCellPadHeight = 67;
+// A minutes size of at least ...From shortens the digit step of a minutes-first stack
+// by ...By units (on the printer only on the right side of the wheel).
+inline constexpr int WindowDigitShrinkFrom = 193;
+inline constexpr int WindowDigitShrinkBy = 194;
+inline constexpr int PrinterDigitShrinkFrom = 195;
+inline constexpr int PrinterDigitShrinkBy = 196;
+// 1: the stacks read minutes first from the 3rd house (houses 3 to 8), else from the
+// 4th (houses 4 to 9); a European single wheel always goes by the angle.
+inline constexpr int MinutesFirstFromThirdHouse = 28;
+
+// Exactly 1: a single wheel draws its aspect lines. Their glyph size, and the colours
+// of the sextile and trine, the square and opposition, and the quincunx (three slots
+// from the first).
+inline constexpr int WheelAspectLines = 47;
+inline constexpr int WindowAspectGlyphSize = 77;
+inline constexpr int PrinterAspectGlyphSize = 87;
+inline constexpr int WindowAspectLineColours = 97;
+inline constexpr int PrinterAspectLineColours = 112;
+
+// The legends: type size and colour on each target (the half-page print writes its
+// legends on the page at the printer's size).
+inline constexpr int WindowLegendSize = 68;
+inline constexpr int PrinterLegendSize = 78;
+inline constexpr int WindowLegendColour = 88;
+inline constexpr int PrinterLegendColour = 103;
+// The printed page: the first legend starts LegendDrop units below the top edge; the
+// second stands SecondLegendRaise line heights above the page's lower reference;
+// non-zero PrintSiderealMark writes "Sidereal" below the first legend.
+inline constexpr int LegendDrop = 243;
+inline constexpr int SecondLegendRaise = 191;
+inline constexpr int PrintSiderealMark = 198;
+// The printed address block: non-zero prints it; its type size and colour, how far
+// below the top edge it starts and how far left of the right edge its lines end.
+inline constexpr int PrintAddressBlock = 174;
+inline constexpr int AddressSize = 175;
+inline constexpr int AddressColour = 176;
+inline constexpr int AddressDrop = 244;
+inline constexpr int AddressRightMargin = 177;
+
+// The printed aspect grid: non-zero prints it; how far left of the right edge it
+// stands; its type size and the height of its reference line (in cell heights) for a
+// single and for a dual wheel; the colours of the aspect families (seven slots: the
+// conjunction, sextile and trine, square and opposition, quincunx, semi-square and
+// sesquisquare, quintile and bi-quintile, the other minor aspects).
+inline constexpr int PrintAspectGrid = 178;
+inline constexpr int GridRightOffset = 179;
+inline constexpr int GridSizeSingle = 180;
+inline constexpr int GridSizeDual = 190;
+inline constexpr int GridRaiseSingle = 188;
+inline constexpr int GridRaiseDual = 189;
+inline constexpr int GridColours = 181;
+
 }  // namespace Slot

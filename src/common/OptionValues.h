@@ -3,6 +3,7 @@
 // single precision, slot k from line k of the file.
 
 #include <array>
+#include <cstddef>
 
 namespace common {
 

@@ -6,12 +6,9 @@
 #include <cmath>
 #include <string>
 
-#include "app/App.h"
 #include "chart/AngleMath.h"
 #include "common/AspectCodes.h"
 #include "common/GlyphTable.h"
-#include "common/Palette.h"
-#include "wheels/AspectListWindow.h"
 #include "wheels/AspectRules.h"
 #include "wheels/Painter.h"
 
@@ -21,17 +18,6 @@ namespace {
 
 using chart::CosDeg;
 using chart::SinDeg;
-
-// The option slots the aspect drawing reads.
-constexpr int kWindowAspectGlyphSize = 77;
-constexpr int kPrinterAspectGlyphSize = 87;
-constexpr int kWindowLineColours = 97;   // 97 sextile and trine, 98 square and opposition, 99 quincunx
-constexpr int kPrinterLineColours = 112;  // 112 to 114 in the same order
-constexpr int kGridOffset = 179;
-constexpr int kGridSizeSingle = 180;
-constexpr int kGridSizeDual = 190;
-constexpr int kGridPlaceSingle = 188;
-constexpr int kGridPlaceDual = 189;
 
 // The inner circle on which the lines end, and each target's vertical factor.
 constexpr double kLineRadius = 120;
@@ -50,10 +36,6 @@ bool EndsWith(const std::string& text, const std::string& tail) {
   return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-std::string LegendLine(const State& w, size_t n) {
-  return n < w.WheelLegendLines.size() ? w.WheelLegendLines[n] : std::string();
-}
-
 // 0 sextile and trine, 1 square and opposition, 2 quincunx.
 int LineFamily(int code) {
   if (code == AspectCode::Sextile || code == AspectCode::Trine) return 0;
@@ -61,27 +43,27 @@ int LineFamily(int code) {
   return 2;
 }
 
-// The grid's colour slot of an aspect.
-int GridColourSlot(int code) {
+// The grid's colour family of an aspect (an index into the style's grid colours).
+int GridFamily(int code) {
   switch (code) {
     case AspectCode::Conjunction:
-      return 181;
+      return 0;
     case AspectCode::Sextile:
     case AspectCode::Trine:
-      return 182;
+      return 1;
     case AspectCode::Square:
     case AspectCode::Opposition:
-      return 183;
+      return 2;
     case AspectCode::Quincunx:
-      return 184;
+      return 3;
     case AspectCode::SemiSquare:
     case AspectCode::Sesquisquare:
-      return 185;
+      return 4;
     case AspectCode::Quintile:
     case AspectCode::BiQuintile:
-      return 186;
+      return 5;
     default:  // semi-sextile, semi-quintile, nonagen, trecile, septile
-      return 187;
+      return 6;
   }
 }
 
@@ -111,34 +93,64 @@ void PutGlyphAt(WheelPainter& painter, int code, double x, double y) {
   painter.PrintGlyph(code);
 }
 
+// The cells of the grid whose left reference and lowest line are given: the aspect
+// glyph where column body a meets row body b, in the colour of its family.
+void PrintGridCells(WheelPainter& painter, double left, double bottom) {
+  const WheelInput& in = painter.Input();
+  const WheelStyle& style = painter.Style();
+  ui::Canvas& canvas = painter.canvas();
+  const bool single = in.wheelCount == 1;
+  const TextCell aspect = Measure(canvas, 175);
+  const OrbSlots& orbs = *in.gridOrbs;
+  for (int i = 1; i <= 15; ++i) {
+    const size_t a = static_cast<size_t>(kAspectBodyOrder[static_cast<size_t>(i)]);
+    for (int j = 1; j <= 15; ++j) {
+      const size_t b = static_cast<size_t>(kAspectBodyOrder[static_cast<size_t>(j)]);
+      double la = 0, lb = 0;
+      if (single) {
+        if (i <= j) continue;
+        la = in.longitudes[a];
+        lb = in.longitudes[b];
+      } else if (!in.chartsSwapped) {
+        la = in.longitudes[a];
+        lb = in.innerLongitudes[b];
+      } else {
+        la = in.innerLongitudes[a];
+        lb = in.longitudes[b];
+      }
+      const int code = ClassifyByOrbFile(Separation(la, lb), orbs);
+      if (code == 0) continue;
+      canvas.foreColor = style.gridColours[static_cast<size_t>(GridFamily(code))];
+      PutGlyphAt(painter, common::AspectGlyphCode(code), left + i * kCellGrowth * aspect.width + aspect.width / 3,
+                 bottom + j * kCellGrowth * aspect.height - aspect.height / 4);
+    }
+  }
+}
+
 }  // namespace
 
-void DrawWheelAspectLines(WheelPainter& painter) {
-  App& app = painter.app();
-  const State& w = app.wheels;
+void DrawWheelAspectLines(WheelPainter& painter, const WheelDrawing& drawing) {
+  const WheelInput& in = painter.Input();
+  const WheelStyle& style = painter.Style();
   ui::Canvas& canvas = painter.canvas();
-  if (EndsWith(LegendLine(w, 1), "90 degree wheel")) return;
-  const bool printer = painter.Printer();
-  painter.UseGlyphFont(painter.Option(printer ? kPrinterAspectGlyphSize : kWindowAspectGlyphSize));
-  const double f = printer ? kPrinterFactor : kWindowFactor;
-  const int colourSlots = printer ? kPrinterLineColours : kWindowLineColours;
+  if (EndsWith(in.LegendLine(1), "90 degree wheel")) return;
+  painter.UseGlyphFont(style.aspectGlyphSize);
+  const double f = painter.Printer() ? kPrinterFactor : kWindowFactor;
 
   for (size_t i = 0; i < kLineBodies.size(); ++i) {
     const int a = kLineBodies[i];
     for (size_t k = i + 1; k < kLineBodies.size(); ++k) {
       const int b = kLineBodies[k];
       // A body this drawing did not place has no display angle of its own.
-      if (!painter.Placed(a) || !painter.Placed(b)) continue;
-      const double s = Separation(w.WheelLongitudes[static_cast<size_t>(a)], w.WheelLongitudes[static_cast<size_t>(b)]);
-      const int code = ClassifyWheelLine(s, app.shell.OptionValues);
+      if (!drawing.Placed(a) || !drawing.Placed(b)) continue;
+      const double s = Separation(in.longitudes[static_cast<size_t>(a)], in.longitudes[static_cast<size_t>(b)]);
+      const int code = ClassifyWheelLine(s, style.aspectLineOrbs);
       if (code == 0) continue;
-      const int family = LineFamily(code);
-      ui::Color colour = common::PaletteColor(painter.Option(colourSlots + family));
-      if (!printer && family == 0 && w.WheelHalfPagePrint == 1) colour = ui::kBlack;
+      const ui::Color colour = style.aspectLineColours[static_cast<size_t>(LineFamily(code))];
       canvas.foreColor = colour;
 
-      const double da = w.WheelDisplayAngles[static_cast<size_t>(a)];
-      const double db = w.WheelDisplayAngles[static_cast<size_t>(b)];
+      const double da = drawing.displayAngles[static_cast<size_t>(a)];
+      const double db = drawing.displayAngles[static_cast<size_t>(b)];
       const double xa = kLineRadius * CosDeg(da), ya = kLineRadius * f * SinDeg(da);
       const double xb = kLineRadius * CosDeg(db), yb = kLineRadius * f * SinDeg(db);
       canvas.Line(xa, ya, xb, yb, colour);
@@ -154,20 +166,19 @@ void DrawWheelAspectLines(WheelPainter& painter) {
 }
 
 void PrintAspectGrid(WheelPainter& painter) {
-  App& app = painter.app();
-  const State& w = app.wheels;
+  const WheelInput& in = painter.Input();
+  const WheelStyle& style = painter.Style();
   ui::Canvas& canvas = painter.canvas();
-  if (!painter.Printer() || (w.WheelCount != 1 && w.WheelCount != 2)) return;
   // Without the orbs of the file the page gets no grid at all.
-  if (!ReadOrbFileOrWarn(app, "The aspect grid is not printed.")) return;
-  const bool single = w.WheelCount == 1;
+  if (!painter.Printer() || (in.wheelCount != 1 && in.wheelCount != 2) || !in.gridOrbs) return;
+  const bool single = in.wheelCount == 1;
 
-  painter.UseGlyphFont(painter.Option(single ? kGridSizeSingle : kGridSizeDual));
+  painter.UseGlyphFont(single ? style.gridSizeSingle : style.gridSizeDual);
   canvas.foreColor = ui::kBlack;
   // The page's user scale is centred across, with its middle 53.06 units below the
   // wheel's centre: half its width is the right edge's x, half its height (negative)
   // the lower reference point.
-  const double x0 = canvas.ScaleWidth() / 2 - painter.Option(kGridOffset);
+  const double x0 = canvas.ScaleWidth() / 2 - style.gridRightOffset;
   const double halfHeight = canvas.ScaleHeight() / 2;
   const TextCell sun = Measure(canvas, common::BodyGlyphCode(1));
   const double cw = kCellGrowth * sun.width;
@@ -192,7 +203,7 @@ void PrintAspectGrid(WheelPainter& painter) {
   double bottom = 0;  // the lowest horizontal line
   if (single) {
     // A staircase: band k (below line k) holds k cells at its right end.
-    const double y0 = halfHeight + painter.Option(kGridPlaceSingle) * ch;
+    const double y0 = halfHeight + style.gridRaiseSingle * ch;
     auto y = [&](int k) { return y0 - (k + 1) * ch; };
     bottom = y(15);
     for (int k = 1; k <= 15; ++k) line(right - std::min(k, 14) * cw, y(k), right, y(k));
@@ -202,7 +213,7 @@ void PrintAspectGrid(WheelPainter& painter) {
     for (int v = 14; v >= 1; --v) rowLabel(v, bottom);
   } else {
     // A full square: chart 1 in the columns, chart 2 in the rows.
-    const double y0 = halfHeight + painter.Option(kGridPlaceDual) * ch;
+    const double y0 = halfHeight + style.gridRaiseDual * ch;
     auto y = [&](int k) { return y0 - k * ch; };
     bottom = y(16);
     for (int k = 1; k <= 16; ++k) line(right - 15 * cw, y(k), right, y(k));
@@ -214,7 +225,7 @@ void PrintAspectGrid(WheelPainter& painter) {
     const double cw15 = kCellGrowth * Measure(canvas, common::BodyGlyphCode(15)).width;
     const ui::Font glyphFont = canvas.font;
     canvas.font = ui::Font{kLegendFace, glyphFont.size, false};
-    const std::string name = LegendLine(w, 1) + ": ";
+    const std::string name = in.LegendLine(1) + ": ";
     canvas.currentY = bottom - kLabelGap;
     canvas.currentX = left + cw15 - canvas.TextWidth(name);
     canvas.fontTransparent = true;
@@ -223,32 +234,7 @@ void PrintAspectGrid(WheelPainter& painter) {
     for (int v = 15; v >= 1; --v) rowLabel(v, bottom);
   }
 
-  // The cells: the aspect glyph where column body a meets row body b.
-  const TextCell aspect = Measure(canvas, 175);
-  const OrbSlots& orbs = app.shell.OrbValues;
-  for (int i = 1; i <= 15; ++i) {
-    const size_t a = static_cast<size_t>(kAspectBodyOrder[static_cast<size_t>(i)]);
-    for (int j = 1; j <= 15; ++j) {
-      const size_t b = static_cast<size_t>(kAspectBodyOrder[static_cast<size_t>(j)]);
-      double la = 0, lb = 0;
-      if (single) {
-        if (i <= j) continue;
-        la = w.WheelLongitudes[a];
-        lb = w.WheelLongitudes[b];
-      } else if (w.DualChartsSwapped == 0) {
-        la = w.WheelLongitudes[a];
-        lb = w.DiurnalWheelLongitudes[b];
-      } else {
-        la = w.DiurnalWheelLongitudes[a];
-        lb = w.WheelLongitudes[b];
-      }
-      const int code = ClassifyByOrbFile(Separation(la, lb), orbs);
-      if (code == 0) continue;
-      canvas.foreColor = common::PaletteColor(painter.Option(GridColourSlot(code)));
-      PutGlyphAt(painter, common::AspectGlyphCode(code), left + i * kCellGrowth * aspect.width + aspect.width / 3,
-                 bottom + j * kCellGrowth * aspect.height - aspect.height / 4);
-    }
-  }
+  PrintGridCells(painter, left, bottom);
 }
 
 }  // namespace wheels

@@ -4,24 +4,32 @@
 
 #include "common/AspectCodes.h"
 #include "common/GlyphTable.h"
+#include "common/OptionSlots.h"
 
 namespace wheels {
 
 namespace {
 
-// One aspect window: its code, exact angle and the slot of its orb.
+// One aspect window of the orb file: its code, exact angle and the line of its orb.
 struct AspectWindow {
   int code;
   double angle;
   int orbSlot;
 };
 
-// The aspect lines, in the order they are tested; the orb slots are option slots.
-constexpr std::array<AspectWindow, 5> kWheelLineWindows = {{{AspectCode::Sextile, 60, 2},
-                                                            {AspectCode::Square, 90, 3},
-                                                            {AspectCode::Trine, 120, 4},
-                                                            {AspectCode::Opposition, 180, 5},
-                                                            {AspectCode::Quincunx, 150, 10}}};
+// The aspect lines, in the order they are tested, each with its natal orb.
+struct LineWindow {
+  int code;
+  double angle;
+  float WheelLineOrbs::*orb;
+};
+constexpr std::array<LineWindow, 5> kWheelLineWindows = {{
+    {AspectCode::Sextile, 60, &WheelLineOrbs::sextile},
+    {AspectCode::Square, 90, &WheelLineOrbs::square},
+    {AspectCode::Trine, 120, &WheelLineOrbs::trine},
+    {AspectCode::Opposition, 180, &WheelLineOrbs::opposition},
+    {AspectCode::Quincunx, 150, &WheelLineOrbs::quincunx},
+}};
 
 // The grid and the list, in the order they are tested; the orb slots are orb-file
 // lines. The conjunction comes last, so that it always wins.
@@ -43,12 +51,12 @@ constexpr std::array<AspectWindow, 15> kOrbFileWindows = {{{AspectCode::Sextile,
 
 constexpr int kParallelGlyph = 166;
 
-bool Holds(const AspectWindow& w, double separation, float orb) {
+bool Holds(int code, double angle, double separation, float orb) {
   const float s = static_cast<float>(separation);
   // The opposition and the conjunction have one bound only: 180 - orb and orb.
-  if (w.code == AspectCode::Opposition) return s >= static_cast<float>(w.angle - orb);
-  if (w.code == AspectCode::Conjunction) return s <= static_cast<float>(w.angle + orb);
-  return WithinOrb(separation, w.angle, orb);
+  if (code == AspectCode::Opposition) return s >= static_cast<float>(angle - orb);
+  if (code == AspectCode::Conjunction) return s <= static_cast<float>(angle + orb);
+  return WithinOrb(separation, angle, orb);
 }
 
 char Glyph(int code) { return static_cast<char>(code); }
@@ -80,17 +88,23 @@ bool WithinOrb(double separation, double angle, float orb) {
   return static_cast<float>(angle - orb) <= s && s <= static_cast<float>(angle + orb);
 }
 
-int ClassifyWheelLine(double separation, const common::OptionValues& options) {
+WheelLineOrbs WheelLineOrbsOf(const common::OptionValues& o) {
+  return {o[Slot::NatalOrbOf(AspectCode::Sextile)], o[Slot::NatalOrbOf(AspectCode::Square)],
+          o[Slot::NatalOrbOf(AspectCode::Trine)], o[Slot::NatalOrbOf(AspectCode::Opposition)],
+          o[Slot::NatalOrbOf(AspectCode::Quincunx)]};
+}
+
+int ClassifyWheelLine(double separation, const WheelLineOrbs& orbs) {
   int found = 0;
-  for (const AspectWindow& w : kWheelLineWindows)
-    if (Holds(w, separation, options[w.orbSlot])) found = w.code;
+  for (const LineWindow& w : kWheelLineWindows)
+    if (Holds(w.code, w.angle, separation, orbs.*w.orb)) found = w.code;
   return found;
 }
 
 int ClassifyByOrbFile(double separation, const OrbSlots& orbs) {
   int found = 0;
   for (const AspectWindow& w : kOrbFileWindows)
-    if (Holds(w, separation, orbs[static_cast<size_t>(w.orbSlot)])) found = w.code;
+    if (Holds(w.code, w.angle, separation, orbs[static_cast<size_t>(w.orbSlot)])) found = w.code;
   return found;
 }
 

@@ -29,10 +29,16 @@ double Separation(double a, double b);
 // angle - orb <= s <= angle + orb, in single precision.
 bool WithinOrb(double separation, double angle, float orb);
 
+// The natal orbs of the options file that the aspect lines of a single wheel use.
+struct WheelLineOrbs {
+  float sextile = 0, square = 0, trine = 0, opposition = 0, quincunx = 0;
+};
+WheelLineOrbs WheelLineOrbsOf(const common::OptionValues& options);
+
 // The aspect line of a single wheel between two bodies: sextile, square, trine,
-// opposition or quincunx with the orbs of option slots 2, 3, 4, 5 and 10, tested in
-// that order, the last test that holds winning; 0 when none holds.
-int ClassifyWheelLine(double separation, const common::OptionValues& options);
+// opposition or quincunx with their natal orbs, tested in that order, the last test
+// that holds winning; 0 when none holds.
+int ClassifyWheelLine(double separation, const WheelLineOrbs& orbs);
 
 // The aspect of the grid and the list: the fourteen aspects of the orb file in code
 // order (the parallel left out) and the conjunction last, each test that holds

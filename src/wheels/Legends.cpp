@@ -89,11 +89,10 @@ void ShowWheelWindow(App& app) {
   app.platform.SetPointer(ui::Pointer::Default);
 }
 
-// The common end of the single-wheel commands: one ring, the first ring's layout, the
-// kind of chart the window draws, and the window shown.
+// The common end of the single-wheel commands: one ring, the kind of chart the window
+// draws, and the window shown.
 void ShowSingleWheel(App& app, int chartKind) {
   app.wheels.WheelRingMode = 0;
-  app.wheels.RingSelector = 1;
   app.chart.ChartKind = chartKind;
   ShowWheelWindow(app);
 }
@@ -199,7 +198,6 @@ void ShowDualWheel(App& app) {
     CopyToCurrentChart(app, c.DiurnalChart);
     CopyToInnerRing(app, c.NatalChart);
   }
-  w.RingSelector = 1;
   c.ChartKind = 0;
   w.WheelRingMode = 1;
   w.WheelCount = 2;

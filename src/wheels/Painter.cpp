@@ -3,17 +3,13 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <utility>
 
-#include "app/App.h"
 #include "chart/AngleMath.h"
 #include "chart/HousePlacement.h"
 #include "common/GlyphTable.h"
 #include "common/NumberText.h"
 #include "common/OptionBounds.h"
-#include "common/OptionSlots.h"
-#include "common/Palette.h"
-#include "common/TextFile.h"
-#include "people/InputWindows.h"
 
 namespace wheels {
 
@@ -70,13 +66,9 @@ bool EndsWith(const std::string& text, const std::string& tail) {
 
 }  // namespace
 
-WheelPainter::WheelPainter(App& app, ui::Canvas& canvas, bool printer)
-    : app_(app), canvas_(canvas), printer_(printer) {}
-
-float WheelPainter::Slot(int n) const { return app_.shell.OptionValues[n]; }
-
-bool WheelPainter::EuropeanSingle() const {
-  return app_.wheels.WheelChartType == 1 && app_.wheels.WheelCount == 1;
+WheelPainter::WheelPainter(ui::Canvas& canvas, WheelStyle style, WheelInput input)
+    : canvas_(canvas), style_(std::move(style)), input_(std::move(input)) {
+  drawing_.chart = input_.chart;
 }
 
 void WheelPainter::UseGlyphFont(double size, bool bold) {
@@ -85,8 +77,9 @@ void WheelPainter::UseGlyphFont(double size, bool bold) {
   canvas_.font = ui::Font{common::kGlyphFace, glyphSize_, bold_};
 }
 
-void WheelPainter::UseColour(int windowSlot, int printerSlot) {
-  canvas_.foreColor = common::PaletteColor(Slot(printer_ ? printerSlot : windowSlot));
+void WheelPainter::UseText(const TextStyle& text) {
+  UseGlyphFont(text.size);
+  canvas_.foreColor = text.colour;
 }
 
 void WheelPainter::MoveTo(double x, double y) {
@@ -112,7 +105,8 @@ void WheelPainter::PrintGlyph(int code) {
   double full = std::abs(canvas_.TextHeight("0"));
   UseGlyphFont(size * factor, bold_);
   double y = canvas_.currentY;
-  canvas_.currentY = y - (full - std::abs(canvas_.TextHeight("0"))) * (canvas_.ScaleHeight() < 0 ? 0.6 : -0.6);
+  canvas_.currentY =
+      y - (full - std::abs(canvas_.TextHeight("0"))) * (canvas_.ScaleHeight() < 0 ? 0.6 : -0.6);
   PutChar(code);
   canvas_.currentY = y;
   UseGlyphFont(size, bold_);
@@ -133,66 +127,50 @@ void WheelPainter::PrintUnitsDigit(double value, bool bold) {
 }
 
 void WheelPainter::StepInwardByGlyphCell() {
-  const State& w = app_.wheels;
-  labelX_ -= w.GlyphCellWidth * CosDeg(displayAngle_);
-  labelY_ -= (w.GlyphCellHeight / (printer_ ? 600.0 / 480.0 : 640.0 / 480.0)) * SinDeg(displayAngle_);
+  labelX_ -= glyphStep_.width * CosDeg(displayAngle_);
+  labelY_ -= (glyphStep_.height / (Printer() ? 600.0 / 480.0 : 640.0 / 480.0)) * SinDeg(displayAngle_);
   MoveTo(labelX_, labelY_);
 }
 
 void WheelPainter::StepInwardByDigitCell() {
-  const State& w = app_.wheels;
-  labelX_ -= w.DigitCellWidth * CosDeg(displayAngle_);
-  labelY_ -= (w.DigitCellHeight / (printer_ ? 600.0 / 480.0 : 640.0 / 480.0)) * SinDeg(displayAngle_);
+  labelX_ -= digitStep_.width * CosDeg(displayAngle_);
+  labelY_ -= (digitStep_.height / (Printer() ? 600.0 / 480.0 : 640.0 / 480.0)) * SinDeg(displayAngle_);
   MoveTo(labelX_, labelY_);
 }
 
 void WheelPainter::ShrinkDigitStep() {
-  State& w = app_.wheels;
-  if (!printer_) {
-    if (Slot(75) >= Slot(193)) w.DigitCellHeight = common::WholeOptionValue(w.DigitCellHeight - Slot(194));
-    return;
+  // The printer shortens the step on the right side of the wheel only.
+  if (Printer() && displayAngle_ > 75 && displayAngle_ < 310) return;
+  if (style_.bodyMinutes.size >= style_.digitShrinkFrom) {
+    digitStep_.height = common::WholeOptionValue(digitStep_.height - style_.digitShrinkBy);
   }
-  if (displayAngle_ > 75 && displayAngle_ < 310) return;
-  if (Slot(85) >= Slot(195)) w.DigitCellHeight = common::WholeOptionValue(w.DigitCellHeight - Slot(196));
 }
 
-void WheelPainter::MeasureDigitCell(int code, int padWidthSlot, int padHeightSlot) {
-  State& w = app_.wheels;
+void WheelPainter::MeasureDigitCell(int code, float padWidth, float padHeight) {
   std::string c(1, static_cast<char>(code));
-  w.DigitCellWidth = common::WholeOptionValue(canvas_.TextWidth(c) + Slot(padWidthSlot));
-  w.DigitCellHeight = common::WholeOptionValue(std::abs(canvas_.TextHeight(c)) + Slot(padHeightSlot));
+  digitStep_.width = common::WholeOptionValue(canvas_.TextWidth(c) + padWidth);
+  digitStep_.height = common::WholeOptionValue(std::abs(canvas_.TextHeight(c)) + padHeight);
 }
 
 // ---- The dispatchers ------------------------------------------------------------------
 
-void WheelPainter::DrawOnWindow(double clientWidthTwips, double clientHeightTwips) {
-  State& w = app_.wheels;
-  if (clientWidthTwips <= 0 || clientHeightTwips <= 0) return;
+WheelDrawing WheelPainter::DrawOnWindow(double clientWidthTwips, double clientHeightTwips) {
+  if (clientWidthTwips <= 0 || clientHeightTwips <= 0) return drawing_;
   double r = std::abs(clientHeightTwips / clientWidthTwips);
-  box_ = WindowBox(w.WheelHalfExtent, r);
+  box_ = WindowBox(input_.halfExtent, r);
   canvas_.Scale(box_.left, box_.top, box_.right, box_.bottom);
-  ui::Color background = w.WheelHalfPagePrint == 1 ? ui::kWhite : common::PaletteColor(Slot(100));
   canvas_.fillSolid = false;
-  canvas_.Box(box_.left, box_.top, box_.right, box_.bottom, background, true);
-  canvas_.backColor = background;
+  canvas_.Box(box_.left, box_.top, box_.right, box_.bottom, style_.background, true);
+  canvas_.backColor = style_.background;
   canvas_.foreColor = ui::kBlack;
-  DrawFrameAndCusps(69, 72);
-  if (Slot(Slot::TransitsOnOuterRing) != 0 && w.DualChartsSwapped == 0) {
-    // Puts the transits on the outer ring of a transits dual wheel, once a showing.
-    if (w.WheelRingMode == 1 && app_.inputD1.chk2ndPerson.Value() != 1) {
-      w.DualChartsSwapped = 1;
-      for (int i = 1; i <= 15; ++i) std::swap(w.WheelLongitudes[i], w.DiurnalWheelLongitudes[i]);
-      std::swap(w.WheelRetrogradeFlags, w.DiurnalWheelRetrogradeFlags);
-    }
-  }
+  DrawFrameAndCusps();
   DrawRingsAndLines();
   DrawChartLegends();
+  return drawing_;
 }
 
-void WheelPainter::DrawOnPrinter() {
-  State& w = app_.wheels;
-  w.WheelHalfExtent = static_cast<std::int16_t>(PrinterHalfExtent(EuropeanSingle()));
-  box_ = PrinterBox(w.WheelHalfExtent);
+WheelDrawing WheelPainter::DrawOnPrinter() {
+  box_ = PrinterBox(input_.halfExtent);
   // One scale for x and y: the box, with room at the sides for the cusp labels of the
   // Descendant's side, is grown to the page's shape and centred on it.
   canvas_.Scale(0, 0, 0, 0);
@@ -203,56 +181,52 @@ void WheelPainter::DrawOnPrinter() {
   canvas_.Scale(page.left, page.top, page.right, page.bottom);
   canvas_.foreColor = ui::kBlack;
   canvas_.fillSolid = false;
-  DrawFrameAndCusps(79, 82);
+  DrawFrameAndCusps();
   DrawRingsAndLines();
   PrintChartLegends();
-  if (Slot(178) != 0) PrintAspectGrid(*this);
+  if (style_.aspectGrid) PrintAspectGrid(*this);
+  return drawing_;
 }
 
 // ---- The frame ------------------------------------------------------------------------
 
 void WheelPainter::DrawRingsAndLines() {
-  State& w = app_.wheels;
-  w.RingSelector = 1;
-  LayoutBodyRing();
-  if (w.WheelRingMode == 1) {
-    w.RingSelector = 0;
-    LayoutBodyRing();
-  } else if (Slot(47) == 1) {
-    DrawWheelAspectLines(*this);
+  LayoutBodyRing(true);
+  if (input_.dual) {
+    LayoutBodyRing(false);
+  } else if (style_.aspectLines) {
+    DrawWheelAspectLines(*this, drawing_);
   }
 }
 
-void WheelPainter::DrawFrameAndCusps(int frameFontSlot, int bodyFontSlot) {
+void WheelPainter::DrawFrameAndCusps() {
   DrawFrame();
-  UseGlyphFont(Slot(frameFontSlot));
+  UseGlyphFont(style_.cuspDegrees.size);
   canvas_.foreColor = ui::kBlack;
-  if (app_.wheels.WheelRingMode == 1) DrawHouseNumbers();
+  if (input_.dual) DrawHouseNumbers();
   ComputeHouseSizes();
   DrawCuspLabels();
   DrawInterceptedSigns();
-  UseGlyphFont(Slot(bodyFontSlot));
+  UseGlyphFont(style_.bodyGlyph.size);
   MeasureCells();
 }
 
 void WheelPainter::DrawFrame() {
-  const State& w = app_.wheels;
-  const bool dual = w.WheelRingMode == 1;
-  ui::Color circles = common::PaletteColor(Slot(printer_ ? 115 : 101));
-  ui::Color lines = common::PaletteColor(Slot(printer_ ? 116 : 102));
-  if (!printer_ && w.WheelHalfPagePrint == 1) lines = ui::kBlack;
-  const double f = printer_ ? kPrinterLineFactor : kWindowLineFactor;
+  const bool printer = Printer();
+  const ui::Color circles = style_.circles;
+  const ui::Color lines = style_.houseLines;
+  const double f = printer ? kPrinterLineFactor : kWindowLineFactor;
 
   auto straightLine = [&](double angle, double inner) {
-    canvas_.Line(inner * CosDeg(angle), inner * SinDeg(angle) * f, 217 * CosDeg(angle), 217 * SinDeg(angle) * f,
-                 lines);
+    canvas_.Line(inner * CosDeg(angle), inner * SinDeg(angle) * f, 217 * CosDeg(angle),
+                 217 * SinDeg(angle) * f, lines);
   };
   auto singleLines = [&] {
-    if (w.WheelChartType != 1) {
+    if (!input_.european) {
       for (int i = 0; i < 12; ++i) straightLine(30.0 * i, 120);
       return;
     }
-    const auto& c = w.WheelCusps;
+    const auto& c = input_.cusps;
     double first = c[CuspSlotOfHouse(1)];
     straightLine(180, 120);
     for (int h = 2; h <= 12; ++h) {
@@ -264,8 +238,8 @@ void WheelPainter::DrawFrame() {
     }
   };
 
-  if (!dual) {
-    if (printer_) {
+  if (!input_.dual) {
+    if (printer) {
       canvas_.Circle(0, 0, 217, circles);
       canvas_.Circle(0, 0, 120, circles);
       singleLines();
@@ -276,7 +250,7 @@ void WheelPainter::DrawFrame() {
     }
     return;
   }
-  if (printer_) {
+  if (printer) {
     for (double r : {217.0, 138.0, 62.0, 40.0}) canvas_.Circle(0, 0, r, circles);
     for (int i = 0; i < 12; ++i) straightLine(30.0 * i, 40);
     return;
@@ -286,10 +260,9 @@ void WheelPainter::DrawFrame() {
     canvas_.Pie(0, 0, 217, a * kRadiansPerDegree, (a + 30) * kRadiansPerDegree, lines);
   }
   for (double r : {217.0, 138.0, 62.0, 40.0}) canvas_.Circle(0, 0, r, circles);
-  ui::Color disc = w.WheelHalfPagePrint == 1 ? ui::kWhite : common::PaletteColor(Slot(100));
   canvas_.fillSolid = true;
-  canvas_.fillColor = disc;
-  canvas_.Circle(0, 0, 40, disc);
+  canvas_.fillColor = style_.background;
+  canvas_.Circle(0, 0, 40, style_.background);
   canvas_.fillSolid = false;
   canvas_.Circle(0, 0, 40, circles);
 }
@@ -302,17 +275,15 @@ void WheelPainter::DrawHouseNumbers() {
 }
 
 void WheelPainter::ComputeHouseSizes() {
-  State& w = app_.wheels;
-  w.WheelCuspCopy = w.WheelCusps;
-  w.WheelHouseSizes = HouseSizes(w.WheelCuspCopy);
+  drawing_.cusps = input_.cusps;
+  drawing_.houseSizes = HouseSizes(drawing_.cusps);
 }
 
 void WheelPainter::DrawCuspLabels() {
-  const State& w = app_.wheels;
-  const auto& table = app_.shell.CuspLabelPositions;
-  const bool europeanSingle = EuropeanSingle();
+  const auto& table = input_.cuspLabelPositions;
+  const bool europeanSingle = input_.EuropeanSingle();
   for (int i = 1; i <= 12; ++i) {
-    chart::LongitudeSplit split = chart::SplitLongitude(w.WheelCuspCopy[static_cast<size_t>(i)]);
+    chart::LongitudeSplit split = chart::SplitLongitude(drawing_.cusps[static_cast<size_t>(i)]);
     std::array<Point, 5> at{};
     if (i == 4 || i == 10 || !europeanSingle) {
       for (size_t n = 0; n < 5; ++n) {
@@ -320,20 +291,17 @@ void WheelPainter::DrawCuspLabels() {
         at[n] = {static_cast<double>(table[v]), static_cast<double>(table[v + 1])};
       }
     } else {
-      at = RimLabelPositions(CuspAngle(w.WheelCusps, i), printer_);
+      at = RimLabelPositions(CuspAngle(input_.cusps, i), Printer());
     }
-    UseGlyphFont(SizeSlot(69, 79));
-    UseColour(89, 104);
+    UseText(style_.cuspDegrees);
     MoveTo(at[0].x, at[0].y);
     PrintTensDigit(split.SplitDegrees, true);
     MoveTo(at[1].x, at[1].y);
     PrintUnitsDigit(split.SplitDegrees, true);
-    UseGlyphFont(SizeSlot(70, 80));
-    UseColour(90, 105);
+    UseText(style_.cuspSign);
     MoveTo(at[2].x, at[2].y);
     PrintGlyph(common::SignGlyphCode(split.SignOrAspectCode));
-    UseColour(91, 106);
-    UseGlyphFont(SizeSlot(71, 81));
+    UseText(style_.cuspMinutes);
     MoveTo(at[3].x, at[3].y);
     PrintTensDigit(split.SplitMinutes, false);
     MoveTo(at[4].x, at[4].y);
@@ -342,75 +310,77 @@ void WheelPainter::DrawCuspLabels() {
 }
 
 void WheelPainter::DrawInterceptedSigns() {
-  const State& w = app_.wheels;
-  std::array<int, 13> signs = InterceptedSigns(w.WheelCusps);
-  UseGlyphFont(SizeSlot(70, 80));
-  UseColour(90, 105);
+  std::array<int, 13> signs = InterceptedSigns(input_.cusps);
+  UseText(style_.cuspSign);
   for (int i = 1; i <= 12; ++i) {
     if (signs[static_cast<size_t>(i)] == 0) continue;
-    Point p = InterceptedSignPosition(w.WheelCusps, i, EuropeanSingle());
+    Point p = InterceptedSignPosition(input_.cusps, i, input_.EuropeanSingle());
     MoveTo(p.x, p.y);
     PrintGlyph(common::SignGlyphCode(signs[static_cast<size_t>(i)]));
   }
 }
 
 void WheelPainter::MeasureCells() {
-  State& w = app_.wheels;
   std::string chiron(1, static_cast<char>(common::BodyGlyphCode(common::kChiron)));
-  w.GlyphCellWidth = common::WholeOptionValue(canvas_.TextWidth(chiron) + SizeSlot(60, 64));
-  w.GlyphCellHeight = common::WholeOptionValue(std::abs(canvas_.TextHeight(chiron)) + SizeSlot(62, 66));
-  w.DigitCellWidth = common::WholeOptionValue(canvas_.TextWidth("0") + SizeSlot(61, 65));
-  w.DigitCellHeight = common::WholeOptionValue(std::abs(canvas_.TextHeight("0")) + SizeSlot(63, 67));
+  const CellPads& pads = style_.pads;
+  glyphStep_.width = common::WholeOptionValue(canvas_.TextWidth(chiron) + pads.glyphWidth);
+  glyphStep_.height = common::WholeOptionValue(std::abs(canvas_.TextHeight(chiron)) + pads.glyphHeight);
+  digitStep_.width = common::WholeOptionValue(canvas_.TextWidth("0") + pads.digitWidth);
+  digitStep_.height = common::WholeOptionValue(std::abs(canvas_.TextHeight("0")) + pads.digitHeight);
+  drawing_.glyphCell = glyphStep_;
+  drawing_.digitCell = digitStep_;
 }
 
 // ---- The body rings -------------------------------------------------------------------
 
-void WheelPainter::LayoutBodyRing() {
-  State& w = app_.wheels;
-  common::ChartSet& current = app_.chart.CurrentChart;
-  const bool outer = w.WheelRingMode == 0 || w.RingSelector == 1;
+template <class Longitudes>
+void WheelPainter::PlaceAmongWheelCusps(const Longitudes& longitudes) {
+  common::ChartSet& current = drawing_.chart;
+  for (size_t i = 1; i <= 15; ++i) current.Longitudes[i] = longitudes[i];
+  for (size_t i = 1; i <= 12; ++i) current.Cusps[i] = input_.cusps[i];
+  chart::AssignPlanetHouses(current);
+}
+
+void WheelPainter::LayoutBodyRing(bool outer) {
+  common::ChartSet& current = drawing_.chart;
+  outer = outer || !input_.dual;
 
   RingInput in;
   in.outer = outer;
-  in.european = EuropeanSingle();
-  in.vedic = EndsWith(w.WheelLegendLines.size() > 1 ? w.WheelLegendLines[1] : std::string(), "vedic");
-  in.radiusTable = &app_.shell.RadiusTable;
-  in.cuspCopy = w.WheelCuspCopy;
-  in.houseSizes = w.WheelHouseSizes;
-  in.wheelCusps = w.WheelCusps;
+  in.european = input_.EuropeanSingle();
+  in.vedic = EndsWith(input_.LegendLine(1), "vedic");
+  in.radiusTable = &input_.radiusTable;
+  in.cuspCopy = drawing_.cusps;
+  in.houseSizes = drawing_.houseSizes;
+  in.wheelCusps = input_.cusps;
 
-  auto placeAmongWheelCusps = [&](const auto& longitudes) {
-    for (int i = 1; i <= 15; ++i) current.Longitudes[static_cast<size_t>(i)] = longitudes[static_cast<size_t>(i)];
-    for (int i = 1; i <= 12; ++i) current.Cusps[static_cast<size_t>(i)] = w.WheelCusps[static_cast<size_t>(i)];
-    chart::AssignPlanetHouses(current);
-  };
   if (outer) {
-    current.HousePlacementText = w.WheelHousePlacementText;
-    if (w.WheelRingMode == 1 && (Slot(Slot::TransitsOnOuterRing) != 0 || w.DualChartsSwapped == 1)) placeAmongWheelCusps(w.WheelLongitudes);
-    current.RetrogradeFlags = w.WheelRetrogradeFlags;
-    for (int i = 1; i <= 15; ++i) in.longitudes[static_cast<size_t>(i)] = w.WheelLongitudes[static_cast<size_t>(i)];
+    current.HousePlacementText = input_.houseText;
+    if (input_.dual && (style_.transitsOnOuterRing || input_.chartsSwapped))
+      PlaceAmongWheelCusps(input_.longitudes);
+    current.RetrogradeFlags = input_.retrogradeFlags;
+    for (size_t i = 1; i <= 15; ++i) in.longitudes[i] = input_.longitudes[i];
   } else {
-    placeAmongWheelCusps(w.DiurnalWheelLongitudes);
-    current.RetrogradeFlags = w.DiurnalWheelRetrogradeFlags;
-    for (int i = 1; i <= 15; ++i)
-      in.longitudes[static_cast<size_t>(i)] = w.DiurnalWheelLongitudes[static_cast<size_t>(i)];
+    PlaceAmongWheelCusps(input_.innerLongitudes);
+    current.RetrogradeFlags = input_.innerRetrogradeFlags;
+    for (size_t i = 1; i <= 15; ++i) in.longitudes[i] = input_.innerLongitudes[i];
   }
   for (int i = 1; i <= 15; ++i) in.houses[static_cast<size_t>(i)] = HouseOf(current.HousePlacementText, i);
 
-  placed_.fill(false);
+  drawing_.placed.fill(false);
   lastRing_ = LayoutRing(in);
   for (const RingPlacement& body : lastRing_) {
-    w.WheelDisplayAngles[static_cast<size_t>(body.body)] = body.angle;
-    if (body.body >= 1 && body.body <= 15) placed_[static_cast<size_t>(body.body)] = true;
+    drawing_.displayAngles[static_cast<size_t>(body.body)] = body.angle;
+    if (body.body >= 1 && body.body <= 15) drawing_.placed[static_cast<size_t>(body.body)] = true;
     DrawLabelStack(body, body.house, outer);
   }
 }
 
 void WheelPainter::DrawLabelStack(const RingPlacement& body, int h, bool outer) {
-  const bool europeanSingle = EuropeanSingle();
-  const int threshold = Slot(28) == 1 && !europeanSingle ? 3 : 4;
+  const bool europeanSingle = input_.EuropeanSingle();
+  const int threshold = style_.minutesFirstFromThirdHouse && !europeanSingle ? 3 : 4;
   chart::LongitudeSplit split = chart::SplitLongitude(body.longitude);
-  UseGlyphFont(SizeSlot(72, 82));
+  UseGlyphFont(style_.bodyGlyph.size);
 
   double radius = body.radius;
   if (!outer) {
@@ -419,135 +389,140 @@ void WheelPainter::DrawLabelStack(const RingPlacement& body, int h, bool outer) 
     radius += (ring.ring->Radii[static_cast<size_t>(next)] - ring.ring->Radii[static_cast<size_t>(h)]) *
               static_cast<double>(body.slot) / ring.slotsPerHouse;
   }
-  if (printer_) radius *= 0.9875;
+  if (Printer()) radius *= 0.9875;
   displayAngle_ = body.angle;
   labelY_ = SinDeg(displayAngle_) * radius;
   labelX_ = CosDeg(displayAngle_) * radius;
-  UseColour(92, 107);
+  canvas_.foreColor = style_.bodyGlyph.colour;
   MoveTo(labelX_, labelY_);
   PrintGlyph(common::BodyGlyphCode(body.body));
 
-  const int padDigitW = printer_ ? 65 : 61, padDigitH = printer_ ? 67 : 63;
-  const int padGlyphW = printer_ ? 64 : 60, padGlyphH = printer_ ? 66 : 62;
   const double a = displayAngle_;
-  bool degreesFirst = (h < threshold || h > threshold + 5 || europeanSingle) && (!europeanSingle || (a >= 75 && a < 255));
+  const bool degreesFirst =
+      (h < threshold || h > threshold + 5 || europeanSingle) && (!europeanSingle || (a >= 75 && a < 255));
   if (degreesFirst) {
-    StepInwardByGlyphCell();
-    UseGlyphFont(SizeSlot(73, 83));
-    MeasureDigitCell('0', padDigitW, padDigitH);
-    UseColour(93, 108);
-    PrintTensDigit(split.SplitDegrees, true);
-    StepInwardByDigitCell();
-    PrintUnitsDigit(split.SplitDegrees, true);
-    StepInwardByDigitCell();
-    UseGlyphFont(SizeSlot(74, 84));
-    UseColour(94, 109);
-    PrintGlyph(common::SignGlyphCode(split.SignOrAspectCode));
-    MeasureDigitCell(common::SignGlyphCode(split.SignOrAspectCode), padGlyphW, padGlyphH);
-    StepInwardByDigitCell();
-    UseGlyphFont(SizeSlot(75, 85));
-    UseColour(95, 110);
-    MeasureDigitCell('0', padDigitW, padDigitH);
-    PrintTensDigit(split.SplitMinutes, false);
-    StepInwardByDigitCell();
-    PrintUnitsDigit(split.SplitMinutes, false);
-    StepInwardByDigitCell();
+    DrawDegreesFirst(split);
   } else {
-    UseColour(95, 110);
-    MeasureDigitCell('0', padDigitW, padDigitH);
-    ShrinkDigitStep();
-    StepInwardByDigitCell();
-    UseGlyphFont(SizeSlot(75, 85));
-    MeasureDigitCell('0', padDigitW, padDigitH);
-    ShrinkDigitStep();
-    PrintUnitsDigit(split.SplitMinutes, false);
-    StepInwardByDigitCell();
-    PrintTensDigit(split.SplitMinutes, false);
-    StepInwardByDigitCell();
-    MeasureDigitCell('0', padDigitW, padDigitH);
-    StepInwardByDigitCell();
-    UseGlyphFont(SizeSlot(74, 84));
-    UseColour(94, 109);
-    PrintGlyph(common::SignGlyphCode(split.SignOrAspectCode));
-    UseGlyphFont(SizeSlot(73, 83));
-    UseColour(93, 108);
-    MeasureDigitCell('0', padDigitW, padDigitH);
-    StepInwardByDigitCell();
-    PrintUnitsDigit(split.SplitDegrees, true);
-    StepInwardByDigitCell();
-    PrintTensDigit(split.SplitDegrees, true);
-    StepInwardByDigitCell();
+    DrawMinutesFirst(split);
   }
   const int b = body.body;
-  const std::string& flags = app_.chart.CurrentChart.RetrogradeFlags;
-  bool marked = (b <= 10 || b == 13) && static_cast<size_t>(b) <= flags.size() && flags[static_cast<size_t>(b - 1)] == 'R';
+  const std::string& flags = drawing_.chart.RetrogradeFlags;
+  bool marked =
+      (b <= 10 || b == 13) && static_cast<size_t>(b) <= flags.size() && flags[static_cast<size_t>(b - 1)] == 'R';
   if (marked) {
-    UseGlyphFont(SizeSlot(76, 86));
+    UseGlyphFont(style_.retrograde.size);
     ui::Color keep = canvas_.foreColor;
-    UseColour(96, 111);
+    canvas_.foreColor = style_.retrograde.colour;
     PrintGlyph(common::kRetrogradeGlyphCode);
     canvas_.foreColor = keep;
   }
 }
 
+void WheelPainter::DrawDegreesFirst(const chart::LongitudeSplit& split) {
+  const CellPads& pads = style_.pads;
+  StepInwardByGlyphCell();
+  UseGlyphFont(style_.bodyDegrees.size);
+  MeasureDigitCell('0', pads.digitWidth, pads.digitHeight);
+  canvas_.foreColor = style_.bodyDegrees.colour;
+  PrintTensDigit(split.SplitDegrees, true);
+  StepInwardByDigitCell();
+  PrintUnitsDigit(split.SplitDegrees, true);
+  StepInwardByDigitCell();
+  UseText(style_.bodySign);
+  PrintGlyph(common::SignGlyphCode(split.SignOrAspectCode));
+  MeasureDigitCell(common::SignGlyphCode(split.SignOrAspectCode), pads.glyphWidth, pads.glyphHeight);
+  StepInwardByDigitCell();
+  UseText(style_.bodyMinutes);
+  MeasureDigitCell('0', pads.digitWidth, pads.digitHeight);
+  PrintTensDigit(split.SplitMinutes, false);
+  StepInwardByDigitCell();
+  PrintUnitsDigit(split.SplitMinutes, false);
+  StepInwardByDigitCell();
+}
+
+void WheelPainter::DrawMinutesFirst(const chart::LongitudeSplit& split) {
+  const CellPads& pads = style_.pads;
+  canvas_.foreColor = style_.bodyMinutes.colour;
+  MeasureDigitCell('0', pads.digitWidth, pads.digitHeight);
+  ShrinkDigitStep();
+  StepInwardByDigitCell();
+  UseGlyphFont(style_.bodyMinutes.size);
+  MeasureDigitCell('0', pads.digitWidth, pads.digitHeight);
+  ShrinkDigitStep();
+  PrintUnitsDigit(split.SplitMinutes, false);
+  StepInwardByDigitCell();
+  PrintTensDigit(split.SplitMinutes, false);
+  StepInwardByDigitCell();
+  MeasureDigitCell('0', pads.digitWidth, pads.digitHeight);
+  StepInwardByDigitCell();
+  UseText(style_.bodySign);
+  PrintGlyph(common::SignGlyphCode(split.SignOrAspectCode));
+  UseText(style_.bodyDegrees);
+  MeasureDigitCell('0', pads.digitWidth, pads.digitHeight);
+  StepInwardByDigitCell();
+  PrintUnitsDigit(split.SplitDegrees, true);
+  StepInwardByDigitCell();
+  PrintTensDigit(split.SplitDegrees, true);
+  StepInwardByDigitCell();
+}
+
 // ---- The legends ----------------------------------------------------------------------
 
-void WheelPainter::DrawChartLegends() { DrawWindowLegends(box_, Slot(68)); }
+void WheelPainter::DrawChartLegends() { DrawWindowLegends(box_, style_.legend.size); }
 
-void WheelPainter::DrawHalfPageLegends(const ScaleBox& box) { DrawWindowLegends(box, Slot(78)); }
+void WheelPainter::DrawHalfPageLegends(const ScaleBox& box) { DrawWindowLegends(box, style_.pageLegendSize); }
 
-void WheelPainter::DrawWindowLegends(const ScaleBox& box, float size) {
-  const State& w = app_.wheels;
-  canvas_.font = ui::Font{kLegendFace, LegendSize(size), false};
-  canvas_.foreColor = common::PaletteColor(Slot(88));
-  canvas_.fontTransparent = true;
-  MoveTo(box.left + 10, box.top);
-  for (int i = 1; i <= 7; ++i) {
-    canvas_.currentX = box.left + 10;
-    canvas_.Print(i < static_cast<int>(w.WheelLegendLines.size()) ? w.WheelLegendLines[static_cast<size_t>(i)] : "");
-  }
-  const std::string first = w.SecondWheelLegendLines.size() > 1 ? w.SecondWheelLegendLines[1] : std::string();
-  MoveTo(box.left + 10, 8 * std::abs(canvas_.TextHeight(first)) + box.bottom);
-  for (int i = 1; i <= 7; ++i) {
-    canvas_.currentX = box.left + 10;
-    canvas_.Print(i < static_cast<int>(w.SecondWheelLegendLines.size()) ? w.SecondWheelLegendLines[static_cast<size_t>(i)]
-                                                                        : "");
+namespace {
+
+// Prints lines 1 to 7 of a legend one below the other, each at x.
+void PrintLegendLines(ui::Canvas& canvas, const std::vector<std::string>& legend, double x) {
+  for (size_t i = 1; i <= 7; ++i) {
+    canvas.currentX = x;
+    canvas.Print(i < legend.size() ? legend[i] : "");
   }
 }
 
+std::string FirstLine(const std::vector<std::string>& legend) {
+  return legend.size() > 1 ? legend[1] : std::string();
+}
+
+}  // namespace
+
+void WheelPainter::DrawWindowLegends(const ScaleBox& box, float size) {
+  canvas_.font = ui::Font{kLegendFace, LegendSize(size), false};
+  canvas_.foreColor = style_.legend.colour;
+  canvas_.fontTransparent = true;
+  const double x = box.left + 10;
+  MoveTo(x, box.top);
+  PrintLegendLines(canvas_, input_.legend, x);
+  MoveTo(x, 8 * std::abs(canvas_.TextHeight(FirstLine(input_.secondLegend))) + box.bottom);
+  PrintLegendLines(canvas_, input_.secondLegend, x);
+}
+
 void WheelPainter::PrintChartLegends() {
-  const State& w = app_.wheels;
-  canvas_.font = ui::Font{kLegendFace, LegendSize(Slot(78)), false};
-  canvas_.foreColor = common::PaletteColor(Slot(103));
+  canvas_.font = ui::Font{kLegendFace, LegendSize(style_.legend.size), false};
+  canvas_.foreColor = style_.legend.colour;
   canvas_.fontTransparent = true;
   const double x = box_.left + 30;
-  MoveTo(x, box_.top - Slot(243));
-  for (int i = 1; i <= 7; ++i) {
-    canvas_.currentX = x;
-    canvas_.Print(i < static_cast<int>(w.WheelLegendLines.size()) ? w.WheelLegendLines[static_cast<size_t>(i)] : "");
-  }
-  if (Slot(198) != 0) {
+  MoveTo(x, box_.top - style_.legendDrop);
+  PrintLegendLines(canvas_, input_.legend, x);
+  if (style_.siderealMark) {
     canvas_.currentX = x;
     canvas_.Print("Sidereal");
   }
-  const std::string first = w.SecondWheelLegendLines.size() > 1 ? w.SecondWheelLegendLines[1] : std::string();
   // Half the printer's scale height (-2.36875 k) below the wheel's centre, raised by
-  // slot 191 line heights.
-  MoveTo(x, Slot(191) * std::abs(canvas_.TextHeight(first)) - 1.184375 * w.WheelHalfExtent);
-  for (int i = 1; i <= 7; ++i) {
-    canvas_.currentX = x;
-    canvas_.Print(i < static_cast<int>(w.SecondWheelLegendLines.size()) ? w.SecondWheelLegendLines[static_cast<size_t>(i)]
-                                                                        : "");
-  }
-  if (Slot(174) == 0) return;
-  // The address block: optional, and skipped silently when it cannot be read.
-  auto lines = common::ReadTextLines(app_.ProgramFile("PERSONAL.NAM"));
-  if (!lines) return;
-  canvas_.font = ui::Font{kLegendFace, LegendSize(Slot(175)), false};
-  canvas_.foreColor = common::PaletteColor(Slot(176));
-  canvas_.currentY = box_.top - Slot(244);
-  for (const std::string& line : *lines) {
-    canvas_.currentX = box_.right - Slot(177) - canvas_.TextWidth(line);
+  // the second legend's raise in line heights.
+  MoveTo(x, style_.secondLegendRaise * std::abs(canvas_.TextHeight(FirstLine(input_.secondLegend))) -
+                1.184375 * input_.halfExtent);
+  PrintLegendLines(canvas_, input_.secondLegend, x);
+  // The address block: optional; its caller leaves out the lines when the file
+  // cannot be read.
+  if (!style_.addressBlock || !input_.addressLines) return;
+  canvas_.font = ui::Font{kLegendFace, LegendSize(style_.address.size), false};
+  canvas_.foreColor = style_.address.colour;
+  canvas_.currentY = box_.top - style_.addressDrop;
+  for (const std::string& line : *input_.addressLines) {
+    canvas_.currentX = box_.right - style_.addressRightMargin - canvas_.TextWidth(line);
     canvas_.Print(line);
   }
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The chart wheels' share of the program-wide state: what the wheel commands leave
-// for the wheel window, the window's own settings, and what one drawing leaves for
-// the aspect procedures.
+// for the wheel window, and the window's own settings and rings.
 
 #include <array>
 #include <cstdint>
@@ -39,7 +38,6 @@ struct State {
   // The kind of wheel the last wheel command asked for.
   int WheelCount = 1;     // 1 single, 2 dual
   int WheelRingMode = 0;  // 0 single, 1 dual
-  int RingSelector = 1;   // 1 the outer ring, 0 the inner ring of a dual wheel
   // Set only while a print draws: on the printer, or the window's image for a half page.
   int WheelPrinterMode = 0;
   int WheelHalfPagePrint = 0;
@@ -49,16 +47,6 @@ struct State {
   std::array<double, 16> WheelLongitudes{};
   std::array<double, 13> WheelCusps{};  // MC first, like the chart's cusps
   std::string WheelRetrogradeFlags;
-
-  // What the last drawing left: the cusps it drew and the house sizes (MC first),
-  // the cell sizes it measured, and the angle at which each body was drawn.
-  std::array<double, 13> WheelCuspCopy{};
-  std::array<double, 13> WheelHouseSizes{};
-  int GlyphCellWidth = 0;
-  int GlyphCellHeight = 0;
-  int DigitCellWidth = 0;
-  int DigitCellHeight = 0;
-  std::array<double, common::kBodySlots> WheelDisplayAngles{};
 };
 
 }  // namespace wheels

@@ -6,7 +6,8 @@
 #include <utility>
 
 #include "app/App.h"
-#include "people/InputWindows.h"
+#include "common/OptionSlots.h"
+#include "common/TextFile.h"
 #include "shell/FileChooser.h"
 #include "shell/HelpPages.h"
 #include "shell/MainWindow.h"
@@ -16,6 +17,7 @@
 #include "wheels/Layout.h"
 #include "wheels/Legends.h"
 #include "wheels/Painter.h"
+#include "wheels/WheelStyle.h"
 
 namespace wheels {
 
@@ -150,9 +152,43 @@ void WheelsWindow::Redraw() {
   State& w = app_.wheels;
   w.WheelHalfExtent = static_cast<std::int16_t>(WindowHalfExtent(ScaleWidth(), ScaleHeight()));
   canvas().Cls();
-  WheelPainter painter(app_, canvas(), false);
-  painter.DrawOnWindow(ScaleWidth(), ScaleHeight());
+  DrawWindowWheel(canvas(), ScaleWidth(), ScaleHeight(), w.WheelHalfExtent);
   SetCaption(app_.shell.CaptionPrefix + "Chartwheels");
+}
+
+namespace {
+
+// The target the print flags name: the printer while the full page draws, the
+// half-page print's image while that draws, else the window.
+WheelTarget TargetOf(const State& w) {
+  if (w.WheelPrinterMode == 1) return WheelTarget::Printer;
+  return w.WheelHalfPagePrint == 1 ? WheelTarget::HalfPageImage : WheelTarget::Window;
+}
+
+// Puts the transits on the outer ring of a transits dual wheel when the options ask
+// for them there: once a showing, before the first drawing. The cusps stay chart 1's.
+void PutTransitsOutside(App& app) {
+  State& w = app.wheels;
+  if (app.shell.OptionValues[Slot::TransitsOnOuterRing] == 0 || w.DualChartsSwapped != 0) return;
+  if (w.WheelRingMode != 1 || SecondPersonTicked(app)) return;
+  w.DualChartsSwapped = 1;
+  for (size_t i = 1; i <= 15; ++i) std::swap(w.WheelLongitudes[i], w.DiurnalWheelLongitudes[i]);
+  std::swap(w.WheelRetrogradeFlags, w.DiurnalWheelRetrogradeFlags);
+}
+
+}  // namespace
+
+ScaleBox WheelsWindow::DrawWindowWheel(ui::Canvas& target, double width, double height, int halfExtent) {
+  if (width > 0 && height > 0) PutTransitsOutside(app_);
+  WheelPainter painter(target, ReadWheelStyle(app_.shell.OptionValues, TargetOf(app_.wheels)),
+                       ReadWheelInput(app_, halfExtent));
+  Keep(painter.DrawOnWindow(width, height));
+  return painter.Box();
+}
+
+void WheelsWindow::Keep(WheelDrawing drawing) {
+  lastDrawing_ = std::move(drawing);
+  app_.chart.CurrentChart = lastDrawing_.chart;
 }
 
 void WheelsWindow::mnuOrbsChange_Click() {
@@ -196,6 +232,20 @@ std::unique_ptr<ui::PrintJob> StartWheelPrint(App& app) {
   return nullptr;
 }
 
+// What the full page draws: the window's wheel and, when the style asks for them, the
+// address block's lines (left out silently when the file cannot be read) and the orbs
+// of the current orb file for the grid (without them the page gets no grid at all).
+WheelInput PageInput(App& app, const WheelStyle& style) {
+  const State& w = app.wheels;
+  WheelInput input = ReadWheelInput(app, w.WheelHalfExtent);
+  if (style.addressBlock) input.addressLines = common::ReadTextLines(app.ProgramFile("PERSONAL.NAM"));
+  if (style.aspectGrid && (w.WheelCount == 1 || w.WheelCount == 2) &&
+      ReadOrbFileOrWarn(app, "The aspect grid is not printed.")) {
+    input.gridOrbs = app.shell.OrbValues;
+  }
+  return input;
+}
+
 }  // namespace
 
 void WheelsWindow::PrintFullPage() {
@@ -204,8 +254,10 @@ void WheelsWindow::PrintFullPage() {
   if (!job) return;
   ui::Canvas& page = job->Page();
   w.WheelPrinterMode = 1;
-  WheelPainter painter(app_, page, true);
-  painter.DrawOnPrinter();
+  w.WheelHalfExtent = static_cast<std::int16_t>(PrinterHalfExtent(w.WheelChartType == 1 && w.WheelCount == 1));
+  const WheelStyle style = ReadWheelStyle(app_.shell.OptionValues, TargetOf(w));
+  WheelPainter painter(page, style, PageInput(app_, style));
+  Keep(painter.DrawOnPrinter());
   w.WheelPrinterMode = 0;
   ui::TellPrintOutcome(app_.platform, job->EndDocument());
 }
@@ -222,14 +274,11 @@ void WheelsWindow::PrintHalfPage() {
     return;
   }
   OffscreenDrawing image(app_.platform, width, height);
-  std::int16_t keptExtent = w.WheelHalfExtent;
-  w.WheelHalfExtent = static_cast<std::int16_t>(WindowHalfExtent(width, height));
+  const int halfExtent = WindowHalfExtent(width, height);
   w.WheelHalfPagePrint = 1;
   w.WheelPrinterMode = 0;
-  WheelPainter painter(app_, image, false);
-  painter.DrawOnWindow(width, height);
+  const ScaleBox box = DrawWindowWheel(image, width, height, halfExtent);
   w.WheelHalfPagePrint = 0;
-  w.WheelHalfExtent = keptExtent;
 
   if (image.Commands().empty()) {
     ui::ShowMessage(app_.platform, kPrintFailed, ui::MsgIcon::Exclamation, "Warning!");
@@ -239,8 +288,9 @@ void WheelsWindow::PrintHalfPage() {
   if (!job) return;
   ui::Canvas& page = job->Page();
   ReplayAtTopOfPage(image.Commands(), width, page);
-  WheelPainter legends(app_, page, false);
-  legends.DrawHalfPageLegends(painter.Box());
+  WheelPainter legends(page, ReadWheelStyle(app_.shell.OptionValues, WheelTarget::Window),
+                       ReadWheelInput(app_, halfExtent));
+  legends.DrawHalfPageLegends(box);
   ui::TellPrintOutcome(app_.platform, job->EndDocument());
 }
 

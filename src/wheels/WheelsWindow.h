@@ -7,6 +7,8 @@
 #include "ui/Canvas.h"
 #include "ui/Form.h"
 #include "ui/MenuItem.h"
+#include "wheels/Layout.h"
+#include "wheels/WheelDrawing.h"
 
 class App;
 
@@ -34,6 +36,10 @@ class WheelsWindow : public ui::Form {
   void PrintFullPage();
   void PrintHalfPage();
 
+  // What the last drawing of the wheel left (the window's, the full page's or the
+  // half-page image's).
+  const WheelDrawing& LastDrawing() const { return lastDrawing_; }
+
  private:
   void Form_Load();
   // The first left edge at which the window leaves the main window's menu bar
@@ -44,8 +50,17 @@ class WheelsWindow : public ui::Form {
   void mnuPrintChartwheel_Click();
   void mnuSwitch_Click();
   void SetChartType(int type);
+  // Draws the wheel on the window or on a canvas of the window's shape, keeps what the
+  // drawing left, and returns the coordinate system it drew in.
+  ScaleBox DrawWindowWheel(ui::Canvas& target, double width, double height, int halfExtent);
+  // Keeps what a drawing left and writes its chart back as the current chart.
+  void Keep(WheelDrawing drawing);
 
   App& app_;
+  // What the last drawing left. Its chart is the current chart as the ring steps left
+  // it (the outer ring's house text and retrograde flags, then, on a dual wheel, the
+  // inner ring placed among the wheel's cusps); Keep writes it back to CurrentChart.
+  WheelDrawing lastDrawing_;
 };
 
 // The window's drawing replayed at the top of a page: the same picture scaled to the

@@ -166,15 +166,17 @@ class WheelFitTest : public testing_support::AppTest {
     const double w = size.width * tw, h = size.height * tw - ui::Form::kMenuHeightTwips;
     wheels::State& s = app->wheels;
     s.WheelHalfExtent = static_cast<std::int16_t>(wheels::WindowHalfExtent(w, h));
+    const wheels::WheelStyle style = wheels::ReadWheelStyle(app->shell.OptionValues, wheels::WheelTarget::Window);
+    const wheels::WheelInput input = wheels::ReadWheelInput(*app, s.WheelHalfExtent);
     MeasuredDrawing whole(w, h);
-    wheels::WheelPainter full(*app, whole, false);
+    wheels::WheelPainter full(whole, style, input);
     full.DrawOnWindow(w, h);
 
     Picture p;
     p.area = full.Box();
     MeasuredDrawing parts(w, h);
     parts.Scale(p.area.left, p.area.top, p.area.right, p.area.bottom);
-    wheels::WheelPainter painter(*app, parts, false);
+    wheels::WheelPainter painter(parts, style, input);
     painter.ComputeHouseSizes();
     painter.DrawCuspLabels();
     auto labelCharacters = parts.Characters(0);
@@ -186,13 +188,12 @@ class WheelFitTest : public testing_support::AppTest {
       p.labels.push_back(label);
       p.tableLabel.push_back(!europeanSingle || i == 3 || i == 9);
     }
-    painter.UseGlyphFont(app->shell.OptionValues[72]);
+    painter.UseGlyphFont(style.bodyGlyph.size);
     painter.MeasureCells();
-    const double gw = s.GlyphCellWidth, gh = s.GlyphCellHeight;
+    const double gw = painter.Drawing().glyphCell.width, gh = painter.Drawing().glyphCell.height;
     for (int selector : s.WheelRingMode == 1 ? std::vector<int>{1, 0} : std::vector<int>{1}) {
-      s.RingSelector = static_cast<std::int16_t>(selector);
       size_t from = parts.Commands().size();
-      painter.LayoutBodyRing();
+      painter.LayoutBodyRing(selector == 1);
       Ring ring;
       ring.name = selector == 1 ? "outer" : "inner";
       ring.slotsPerHouse = wheels::RingSettingsFor(selector == 1).slotsPerHouse;

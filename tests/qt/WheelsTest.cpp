@@ -120,31 +120,34 @@ class WheelPictureTest : public AppTest {
 
   // One ring of the wheel drawn on its own, as the dispatcher draws it.
   MeasuredDrawing Ring(bool printer, int ringSelector, double width, double height) {
+    const wheels::State& w = app->wheels;
+    const int k = printer ? wheels::PrinterHalfExtent(w.WheelChartType == 1 && w.WheelCount == 1) : w.WheelHalfExtent;
+    const wheels::WheelStyle style = wheels::ReadWheelStyle(
+        app->shell.OptionValues, printer ? wheels::WheelTarget::Printer : wheels::WheelTarget::Window);
+    const wheels::WheelInput input = wheels::ReadWheelInput(*app, k);
     MeasuredDrawing full(width, height);
-    wheels::WheelPainter whole(*app, full, printer);
+    wheels::WheelPainter whole(full, style, input);
     if (printer) {
       whole.DrawOnPrinter();
     } else {
       whole.DrawOnWindow(width, height);
     }
     MeasuredDrawing ring(width, height);
-    const wheels::ScaleBox& scale = printer ? wheels::FitBox(wheels::PrinterBox(app->wheels.WheelHalfExtent),
-                                                               width, height)
-                                            : whole.Box();
+    const wheels::ScaleBox& scale = printer ? wheels::FitBox(wheels::PrinterBox(k), width, height) : whole.Box();
     ring.Scale(scale.left, scale.top, scale.right, scale.bottom);
-    wheels::WheelPainter painter(*app, ring, printer);
+    wheels::WheelPainter painter(ring, style, input);
     painter.ComputeHouseSizes();
-    ring.font = ui::Font{common::kGlyphFace, app->shell.OptionValues[printer ? 82 : 72]};
+    ring.font = ui::Font{common::kGlyphFace, style.bodyGlyph.size};
     painter.MeasureCells();
-    app->wheels.RingSelector = ringSelector;
-    painter.LayoutBodyRing();
+    painter.LayoutBodyRing(ringSelector == 1);
+    glyphCell_ = painter.Drawing().glyphCell;
     return ring;
   }
 
   void CheckRing(const MeasuredDrawing& ring, double innerRadius, bool outer, const std::string& what) {
     auto characters = Characters(ring);
     ASSERT_GE(characters.size(), 13u * 6) << what;
-    const int gw = app->wheels.GlyphCellWidth, gh = app->wheels.GlyphCellHeight;
+    const int gw = glyphCell_.width, gh = glyphCell_.height;
     std::vector<ui::DrawText> glyphs;
     for (const auto& [text, box] : characters) {
       auto code = static_cast<unsigned char>(text.text[0]);
@@ -167,6 +170,9 @@ class WheelPictureTest : public AppTest {
       }
     }
   }
+
+  // The body-glyph cell the last ring drawn on its own was measured with.
+  wheels::CellSize glyphCell_;
 
   // The wheel window's client area at its first size, and an A4 page's printable area.
   static constexpr double kWindowWidth = 14050 - 240, kWindowHeight = 11505 - 690;

@@ -10,7 +10,9 @@
 #include <fstream>
 
 #include "chart/HousePlacement.h"
+#include "common/AspectCodes.h"
 #include "common/GlyphTable.h"
+#include "common/OptionSlots.h"
 #include "common/Palette.h"
 #include "shell/MainCommands.h"
 #include "shell/OptionsFiles.h"
@@ -51,12 +53,13 @@ std::vector<std::string> Lines(const std::string& text) {
 TEST(AspectRules, WheelLinesUseTheNatalOrbsOfTheOptionsInclusiveAndInSinglePrecision) {
   common::OptionValues o;
   auto set = [&](float sextile, float square, float trine, float opposition, float quincunx) {
-    o.slot[2] = sextile;
-    o.slot[3] = square;
-    o.slot[4] = trine;
-    o.slot[5] = opposition;
-    o.slot[10] = quincunx;
+    o.slot[Slot::NatalOrbOf(AspectCode::Sextile)] = sextile;
+    o.slot[Slot::NatalOrbOf(AspectCode::Square)] = square;
+    o.slot[Slot::NatalOrbOf(AspectCode::Trine)] = trine;
+    o.slot[Slot::NatalOrbOf(AspectCode::Opposition)] = opposition;
+    o.slot[Slot::NatalOrbOf(AspectCode::Quincunx)] = quincunx;
   };
+  auto classify = [&](double s) { return wheels::ClassifyWheelLine(s, wheels::WheelLineOrbsOf(o)); };
   set(5, 7, 7, 8, 3);
   const struct {
     double s;
@@ -64,20 +67,20 @@ TEST(AspectRules, WheelLinesUseTheNatalOrbsOfTheOptionsInclusiveAndInSinglePreci
   } cases[] = {{65, 3},    {55, 3},   {65.0001, 0}, {97, 4},  {83, 4},  {127, 5}, {172, 6}, {171.999, 0},
                {180, 6},   {153, 11}, {147, 11},    {0, 0},   {30, 0},  {45, 0},  {72, 0},  {135, 0},
                {153.1, 0}, {36, 0}};
-  for (const auto& c : cases) EXPECT_EQ(wheels::ClassifyWheelLine(c.s, o), c.code) << c.s;
+  for (const auto& c : cases) EXPECT_EQ(classify(c.s), c.code) << c.s;
 
   // Overlapping windows: the later test of the order wins.
   set(5, 20, 30, 8, 3);
-  EXPECT_EQ(wheels::ClassifyWheelLine(150, o), 11) << "trine window reaches 150: the quincunx wins";
-  EXPECT_EQ(wheels::ClassifyWheelLine(105, o), 5) << "square and trine overlap: the trine wins";
+  EXPECT_EQ(classify(150), 11) << "trine window reaches 150: the quincunx wins";
+  EXPECT_EQ(classify(105), 5) << "square and trine overlap: the trine wins";
 
   // An orb that is no binary fraction: 7.3 rounds to the float nearest it, and so
   // does the separation before it is compared.
   set(7.3f, 0, 0, 0, 0);
-  EXPECT_EQ(wheels::ClassifyWheelLine(67.3, o), 3);
-  EXPECT_EQ(wheels::ClassifyWheelLine(52.7, o), 3);
-  EXPECT_EQ(wheels::ClassifyWheelLine(52.69999975, o), 3) << "equal to the bound once both are floats";
-  EXPECT_EQ(wheels::ClassifyWheelLine(52.6999, o), 0);
+  EXPECT_EQ(classify(67.3), 3);
+  EXPECT_EQ(classify(52.7), 3);
+  EXPECT_EQ(classify(52.69999975), 3) << "equal to the bound once both are floats";
+  EXPECT_EQ(classify(52.6999), 0);
 }
 
 TEST(AspectRules, TheOrbFileTestRunsInCodeOrderWithTheConjunctionLast) {
@@ -163,14 +166,16 @@ class AspectTest : public AppTest {
     c.NatalChart = AspectChart();
     c.DiurnalChart = AspectChart();
     c.HouseSystemCode = "P";
-    SetOption(47, 1);
-    for (int slot : {2, 3, 4, 5, 10}) SetOption(slot, 1);
-    SetOption(97, 9);
-    SetOption(98, 12);
-    SetOption(99, 2);
-    SetOption(112, 1);
-    SetOption(113, 4);
-    SetOption(114, 5);
+    SetOption(Slot::WheelAspectLines, 1);
+    for (int code : {AspectCode::Sextile, AspectCode::Square, AspectCode::Trine, AspectCode::Opposition,
+                     AspectCode::Quincunx})
+      SetOption(Slot::NatalOrbOf(code), 1);
+    SetOption(Slot::WindowAspectLineColours, 9);
+    SetOption(Slot::WindowAspectLineColours + 1, 12);
+    SetOption(Slot::WindowAspectLineColours + 2, 2);
+    SetOption(Slot::PrinterAspectLineColours, 1);
+    SetOption(Slot::PrinterAspectLineColours + 1, 4);
+    SetOption(Slot::PrinterAspectLineColours + 2, 5);
   }
   void SetOption(int slot, float value) { app->shell.OptionValues.slot[static_cast<size_t>(slot)] = value; }
   void WriteOrbs(const std::string& name, const std::vector<float>& values) {
@@ -227,12 +232,13 @@ constexpr Pair kChartPairs[] = {{1, 2, 3}, {3, 4, 4}, {5, 6, 5}, {7, 8, 6}, {9, 
 
 TEST_F(AspectTest, ASingleWheelJoinsTheFivePairsAtTheirDisplayAnglesOnBothTargets) {
   wheels::SingleNatalWheelCommand(*app);
-  const auto& angles = app->wheels.WheelDisplayAngles;
+  const auto& angles = app->wheelsWindow.LastDrawing().displayAngles;
   const auto window = Window();
   const auto page = PrintFullPage();
   const ui::Color windowColour[] = {common::PaletteColor(9), common::PaletteColor(12), common::PaletteColor(2)};
   const ui::Color printerColour[] = {common::PaletteColor(1), common::PaletteColor(4), common::PaletteColor(5)};
   const double pageUnits = MetricsOf(page, platform.printerPageWidthTwips).unitsPerTwip;
+  const common::OptionValues& options = app->shell.OptionValues;
   for (const Pair& p : kChartPairs) {
     const int family = p.code == 3 || p.code == 5 ? 0 : p.code == 11 ? 2 : 1;
     const double da = angles[static_cast<size_t>(p.a)], db = angles[static_cast<size_t>(p.b)];
@@ -242,9 +248,9 @@ TEST_F(AspectTest, ASingleWheelJoinsTheFivePairsAtTheirDisplayAnglesOnBothTarget
       ui::Color colour;
       double glyphSize;
       double unitsPerTwip;
-    } targets[] = {{&window, 116.1, windowColour[family], app->shell.OptionValues[77],
+    } targets[] = {{&window, 116.1, windowColour[family], options[Slot::WindowAspectGlyphSize],
                     MetricsOf(window, app->wheelsWindow.ScaleWidth()).unitsPerTwip},
-                   {&page, 113.7, printerColour[family], app->shell.OptionValues[87], pageUnits}};
+                   {&page, 113.7, printerColour[family], options[Slot::PrinterAspectGlyphSize], pageUnits}};
     for (const auto& t : targets) {
       const double xa = 120 * CosD(da), ya = t.yFactor * SinD(da), xb = 120 * CosD(db), yb = t.yFactor * SinD(db);
       const ui::DrawLine* line = FindLine(*t.drawing, xa, ya, xb, yb);
@@ -269,14 +275,14 @@ TEST_F(AspectTest, ASingleWheelJoinsTheFivePairsAtTheirDisplayAnglesOnBothTarget
 
 TEST_F(AspectTest, NoLinesUnlessSlot47IsOneOnASingleWheelThatIsNoNinetyDegreeWheel) {
   auto quincunxes = [&] { return GlyphsOf(Window(), common::AspectGlyphCode(11)).size(); };
-  SetOption(178, 0);  // no grid on the page
+  SetOption(Slot::PrintAspectGrid, 0);  // no grid on the page
   for (float slot47 : {0.0f, 2.0f, 0.5f}) {
-    SetOption(47, slot47);
+    SetOption(Slot::WheelAspectLines, slot47);
     wheels::SingleNatalWheelCommand(*app);
     EXPECT_EQ(quincunxes(), 0u) << slot47;
     EXPECT_TRUE(GlyphsOf(PrintFullPage(), common::AspectGlyphCode(11)).empty()) << slot47;
   }
-  SetOption(47, 1);
+  SetOption(Slot::WheelAspectLines, 1);
   wheels::DualWheelCommand(*app);
   EXPECT_EQ(quincunxes(), 0u) << "a dual wheel never";
   wheels::SingleNatalWheelCommand(*app);
@@ -325,9 +331,9 @@ TEST_F(AspectTest, BodiesThisDrawingDidNotPlaceGetNoLines) {
 
 TEST_F(AspectTest, ThePrintedGridOfASingleWheelIsAStaircaseMeasuredOnNumberTexts) {
   WriteOrbs("GRID.ORB", {8, 5, 7, 7, 8, 1, 2, 2, 2, 3, 1, 1, 2, 1, 2, 1, 0});
-  for (size_t s = 181; s <= 187; ++s) SetOption(static_cast<int>(s), static_cast<float>(s - 180));
-  SetOption(179, 6);
-  SetOption(188, 11);
+  for (int family = 0; family < 7; ++family) SetOption(Slot::GridColours + family, static_cast<float>(family + 1));
+  SetOption(Slot::GridRightOffset, 6);
+  SetOption(Slot::GridRaiseSingle, 11);
   // Sun-Moon square, Mercury conjunct the Sun: both stand in the Sun's row.
   app->chart.NatalChart.Longitudes[10] = 191.5;
   app->chart.NatalChart.Longitudes[2] = 105;
@@ -336,11 +342,11 @@ TEST_F(AspectTest, ThePrintedGridOfASingleWheelIsAStaircaseMeasuredOnNumberTexts
   const auto& page = PrintFullPage();
   const Metrics m = MetricsOf(page, platform.printerPageWidthTwips);
   const ui::DrawScale s = All<ui::DrawScale>(page).back();
-  const double size = app->shell.OptionValues[180];
+  const double size = app->shell.OptionValues[Slot::GridSizeSingle];
   const double tw = m.Width(" 224", size), th = m.Height(size);
   const double cw = 1.25 * tw, ch = 1.25 * th;
   const double right = s.width / 2 - 6 - tw, left = right - 16 * cw;
-  const double y0 = s.height / 2 + 11 * ch;  // half the page's (negative) height, raised by slot 188
+  const double y0 = s.height / 2 + 11 * ch;  // half the page's (negative) height, raised by the grid's raise
   auto y = [&](int k) { return y0 - (k + 1) * ch; };
   for (int k = 1; k <= 15; ++k) {
     const ui::DrawLine* line = FindLine(page, right - std::min(k, 14) * cw, y(k), right, y(k));
@@ -367,24 +373,24 @@ TEST_F(AspectTest, ThePrintedGridOfASingleWheelIsAStaircaseMeasuredOnNumberTexts
     return std::abs(g.x - (left + 2 * cw + tw / 3)) < 1e-6 && std::abs(g.y - (y(15) + ch - th / 4)) < 1e-6;
   });
   ASSERT_NE(cell, square.end());
-  EXPECT_EQ(cell->color, common::PaletteColor(3)) << "slot 183";
+  EXPECT_EQ(cell->color, common::PaletteColor(3)) << "the square family's colour";
   auto conj = GlyphsOf(page, common::AspectGlyphCode(2));
   EXPECT_TRUE(std::any_of(conj.begin(), conj.end(), [&](auto& g) {
     return std::abs(g.x - (left + 3 * cw + tw / 3)) < 1e-6 && g.color == common::PaletteColor(1);
-  })) << "Mercury column, slot 181";
+  })) << "Mercury column, the conjunction's colour";
 }
 
 TEST_F(AspectTest, ThePrintedGridOfADualWheelIsASquareWithChartOneInTheColumns) {
-  SetOption(188, 0);
-  SetOption(189, 12);
-  SetOption(179, 0);
+  SetOption(Slot::GridRaiseSingle, 0);
+  SetOption(Slot::GridRaiseDual, 12);
+  SetOption(Slot::GridRightOffset, 0);
   app->chart.DiurnalChart.Longitudes[1] = 103;  // chart 2's Sun conjunct chart 1's Sun
-  SetOption(181, 7);                             // the conjunction's colour
+  SetOption(Slot::GridColours, 7);               // the conjunction's colour
   wheels::DualWheelCommand(*app);
   const auto page = PrintFullPage();
   const Metrics m = MetricsOf(page, platform.printerPageWidthTwips);
   const ui::DrawScale s = All<ui::DrawScale>(page).back();
-  const double size = app->shell.OptionValues[190];
+  const double size = app->shell.OptionValues[Slot::GridSizeDual];
   const double tw = m.Width(" 224", size), th = m.Height(size);
   const double cw = 1.25 * tw, ch = 1.25 * th;
   const double right = s.width / 2 - tw, left = right - 16 * cw;
@@ -424,7 +430,7 @@ TEST_F(AspectTest, ThePrintedGridOfADualWheelIsASquareWithChartOneInTheColumns) 
   app->chart.DiurnalChart.Longitudes[10] = 12;
   wheels::DualWheelCommand(*app);
   const auto before = cells(PrintFullPage());
-  SetOption(216, 1);
+  SetOption(Slot::TransitsOnOuterRing, 1);
   wheels::DualWheelCommand(*app);
   ASSERT_EQ(app->wheels.DualChartsSwapped, 1);
   EXPECT_EQ(cells(PrintFullPage()), before);

@@ -13,6 +13,7 @@
 
 #include "common/NumberText.h"
 #include "common/OptionBounds.h"
+#include "common/OptionSlots.h"
 #include "common/Palette.h"
 #include "support/InputFixture.h"
 #include "wheels/Legends.h"
@@ -76,7 +77,7 @@ class OddOptionValuesTest : public testing_support::ComputedChartsTest {
   // colours are read as well.
   void SetEverySlot(float value) {
     app->shell.OptionValues.slot.fill(value);
-    app->shell.OptionValues.slot[47] = 1;
+    app->shell.OptionValues.slot[Slot::WheelAspectLines] = 1;
   }
 
   // Sizes, colours and cells of one drawing are all inside their ranges.
@@ -87,8 +88,8 @@ class OddOptionValuesTest : public testing_support::ComputedChartsTest {
       ASSERT_TRUE(text->font.size > 0 && text->font.size <= common::kLargestFontPoints)
           << what << ": a type size of " << text->font.size;
     }
-    const wheels::State& w = app->wheels;
-    for (int cell : {w.GlyphCellWidth, w.GlyphCellHeight, w.DigitCellWidth, w.DigitCellHeight}) {
+    const wheels::WheelDrawing& w = app->wheelsWindow.LastDrawing();
+    for (int cell : {w.glyphCell.width, w.glyphCell.height, w.digitCell.width, w.digitCell.height}) {
       ASSERT_TRUE(cell >= -32768 && cell <= 32767) << what << ": a cell of " << cell;
     }
   }

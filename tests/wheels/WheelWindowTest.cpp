@@ -12,6 +12,7 @@
 
 #include "chart/HousePlacement.h"
 #include "common/GlyphTable.h"
+#include "common/OptionSlots.h"
 #include "common/Palette.h"
 #include "people/InputWindows.h"
 #include "people/NamesWindow.h"
@@ -268,10 +269,10 @@ TEST_F(WheelTest, LegendLines) {
   EXPECT_EQ(inner[1], "Diurnal data");
   EXPECT_EQ(inner[6], "Inner = transits");
   EXPECT_EQ(inner[7], "");
-  SetOption(216, 1);
+  SetOption(Slot::TransitsOnOuterRing, 1);
   wheels::DualWheelCommand(*app);
   EXPECT_EQ(inner[6], "Outer = transits");
-  SetOption(216, 0);
+  SetOption(Slot::TransitsOnOuterRing, 0);
 
   TickSecondPerson("Bob");
   wheels::SingleChart2WheelCommand(*app);
@@ -345,7 +346,7 @@ TEST_F(WheelTest, PrintingFaultsWarnAndTheSwitchStateIsKept) {
 }
 
 TEST_F(WheelTest, HalfPageIsTheWhiteWindowImageAcrossTheTopOfThePage) {
-  SetOption(100, 1);  // a navy window background
+  SetOption(Slot::WheelBackground, 1);  // a navy window background
   wheels::DualWheelCommand(*app);
   platform.ExpectMessage("", ui::MsgAnswer::No);
   app->wheelsWindow.mnuPrintChartwheel.UserClick();
@@ -353,7 +354,7 @@ TEST_F(WheelTest, HalfPageIsTheWhiteWindowImageAcrossTheTopOfThePage) {
   const auto& page = platform.printJobs[0].drawings[0];
   auto boxes = All<ui::DrawBox>(page);
   ASSERT_FALSE(boxes.empty());
-  EXPECT_EQ(boxes[0].fillColor, ui::kWhite) << "white whatever slot 100 holds";
+  EXPECT_EQ(boxes[0].fillColor, ui::kWhite) << "white whatever the background option holds";
   auto scales = All<ui::DrawScale>(page);
   ASSERT_FALSE(scales.empty());
   const ui::DrawScale& s = scales.back();
@@ -368,7 +369,7 @@ TEST_F(WheelTest, HalfPageIsTheWhiteWindowImageAcrossTheTopOfThePage) {
       << "black house lines";
   // The legends at the page's own legend size, one line below the other, not shrunk
   // with the picture: fourteen lines, the first at the picture's top left.
-  SetOption(78, 10);
+  SetOption(Slot::PrinterLegendSize, 10);
   platform.ExpectMessage("", ui::MsgAnswer::No);
   app->wheelsWindow.mnuPrintChartwheel.UserClick();
   auto legends = Texts(platform.printJobs.back().drawings[0], wheels::kLegendFace);
@@ -423,14 +424,14 @@ TEST_F(WheelTest, PrintedLegendsTheSiderealMarkAndTheAddressBlock) {
   wheels::SingleNatalWheelCommand(*app);
   auto texts = printOnce();
   EXPECT_FALSE(has(texts, "Sidereal"));
-  EXPECT_FALSE(has(texts, "Jane Roe")) << "slot 174 is 0: no address block";
+  EXPECT_FALSE(has(texts, "Jane Roe")) << "no address block asked for";
   EXPECT_EQ(texts[0].text, "Ann - natal");
   EXPECT_DOUBLE_EQ(texts[0].x, -0.9475 * 265 + 30);
-  EXPECT_DOUBLE_EQ(texts[0].y, 0.9475 * (1.25 * 265 - 56) - app->shell.OptionValues[243]);
+  EXPECT_DOUBLE_EQ(texts[0].y, 0.9475 * (1.25 * 265 - 56) - app->shell.OptionValues[Slot::LegendDrop]);
 
-  SetOption(198, 1);
-  SetOption(174, 1);
-  SetOption(177, 10);
+  SetOption(Slot::PrintSiderealMark, 1);
+  SetOption(Slot::PrintAddressBlock, 1);
+  SetOption(Slot::AddressRightMargin, 10);
   texts = printOnce();
   ASSERT_TRUE(has(texts, "Sidereal"));
   EXPECT_EQ(texts[7].text, "Sidereal") << "on the line below the first legend";

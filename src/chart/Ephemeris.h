@@ -60,8 +60,8 @@ class Ephemeris {
   void KeepFilesOpen(bool keep);
 
   // Closes the files for the last time on this thread, for a thread that ends: the
-  // library keeps them per thread, and a thread that ends with them open leaves them
-  // open for the life of the process. No path is handed after this close, as handing
+  // library keeps them and their buffers per thread, and a thread that ends with them
+  // open leaves both behind for the life of the process. No path is handed after this close, as handing
   // it opens the planet and moon files again; a later chart on this thread hands it.
   void CloseBeforeThreadEnds();
 

@@ -840,8 +840,8 @@ TEST(EphemerisThreadsTest, TwoThreadsAtOnceKeepTheirOwnPathsAndGetTheChartsTheyG
   };
   std::barrier start(2);
   auto compute = [&](const fs::path& folder, const fs::path& expectedFileFolder, bool reversed, Seen& seen) {
-    chart::Ephemeris ephemeris(folder);
-    chart::EphemerisFilesOpen open(ephemeris);
+    chart::EphemerisWorker worker(folder);
+    chart::Ephemeris& ephemeris = worker.ephemeris();
     start.arrive_and_wait();
     const std::size_t n = std::size(kThreadRequests);
     for (int round = 0; round < 60; ++round) {

@@ -4,10 +4,12 @@
 // itself, keeps its files open from chart to chart and closes them before its thread
 // ends: made at the start of the worker and destroyed in the same thread.
 
+#include <cstddef>
 #include <filesystem>
 #include <utility>
 
 #include "chart/Ephemeris.h"
+#include "common/OrderedWork.h"
 
 namespace chart {
 
@@ -24,6 +26,19 @@ class EphemerisWorker {
 
  private:
   Ephemeris ephemeris_;
+};
+
+// A run's items worked on by one worker per usable core (or `requestedWorkers`), each
+// worker with its own door to the ephemeris of the program folder; `work(worker,
+// item)` gives one item's result.
+template <class Result>
+class EphemerisWork : public common::OrderedWork<Result> {
+ public:
+  template <class Work>
+  EphemerisWork(std::size_t items, int requestedWorkers, std::filesystem::path programFolder, Work work)
+      : common::OrderedWork<Result>(
+            items, common::WorkerCount(items, requestedWorkers),
+            [folder = std::move(programFolder)] { return EphemerisWorker(folder); }, std::move(work)) {}
 };
 
 }  // namespace chart

@@ -436,12 +436,10 @@ void DirectPath::Begin(const std::vector<std::pair<int, int>>& candidates) {
     if (!f.natalFails || !f.diurnalFails) charted.push_back(k);
   }
   // The people's charts first, on the workers, each from its own door to the ephemeris.
-  const std::filesystem::path folder = app_.ProgramFolder;
   auto painting = [this] { run_.KeepPainting(); };
   {
-    common::OrderedWork<std::shared_ptr<const chart::PersonChart>> charts(
-        charted.size(), common::WorkerCount(charted.size(), workers_),
-        [&folder] { return chart::EphemerisWorker(folder); },
+    chart::EphemerisWork<std::shared_ptr<const chart::PersonChart>> charts(
+        charted.size(), workers_, app_.ProgramFolder,
         [this, &charted](chart::EphemerisWorker& worker, std::size_t c) {
           const ForeseenPerson& f = foreseen_[static_cast<std::size_t>(charted[c])];
           return std::make_shared<const chart::PersonChart>(

@@ -17,7 +17,6 @@
 #include "chart/PersonChart.h"
 #include "common/DateText.h"
 #include "common/NumberText.h"
-#include "common/OrderedWork.h"
 #include "common/OptionSlots.h"
 #include "common/TextFile.h"
 #include "comparison/ResultLine.h"
@@ -95,7 +94,7 @@ class DirectCharts {
       : app_(app),
         run_(run),
         items_(items),
-        workers_(common::WorkerCount(items, options.workers)),
+        requestedWorkers_(options.workers),
         dataOf_(std::move(dataOf)),
         second_(people::BirthDataOf(app.inputD1.Birth())),
         filesOpen_(app.ephemeris) {
@@ -119,7 +118,7 @@ class DirectCharts {
     if (refusedBeforeTheChart_) return Refused("");
     if (!work_) {
       work_.emplace(
-          items_, workers_, [folder = app_.ProgramFolder] { return chart::EphemerisWorker(folder); },
+          items_, requestedWorkers_, app_.ProgramFolder,
           [setup = setup_, dataOf = dataOf_](chart::EphemerisWorker& worker, std::size_t item) {
             return std::make_unique<ScannedChart>(ScanChart(worker.ephemeris(), setup, dataOf(item)));
           });
@@ -162,7 +161,7 @@ class DirectCharts {
   App& app_;
   shell::LongRun& run_;
   std::size_t items_;
-  int workers_;
+  int requestedWorkers_;
   std::function<common::BirthData(std::size_t)> dataOf_;
   ScanSetup setup_;
   common::BirthData second_;
@@ -171,7 +170,7 @@ class DirectCharts {
   std::string secondError_;
   std::string lastError_;
   chart::EphemerisFilesOpen filesOpen_;
-  std::optional<common::OrderedWork<std::unique_ptr<ScannedChart>>> work_;
+  std::optional<chart::EphemerisWork<std::unique_ptr<ScannedChart>>> work_;
 };
 
 // ---- Best days ----------------------------------------------------------------------

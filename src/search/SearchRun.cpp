@@ -13,7 +13,6 @@
 #include "chart/JulianDay.h"
 #include "chart/ReportHeadings.h"
 #include "common/NumberText.h"
-#include "common/OrderedWork.h"
 #include "comparison/CompareCosmodynes.h"
 #include "comparison/ResultLine.h"
 #include "comparison/SortedResults.h"
@@ -247,7 +246,7 @@ class DayRun {
 
  private:
   // One day; false when the ephemeris refuses it and the run has ended.
-  bool Day(common::OrderedWork<std::unique_ptr<ScoredDay>>& work, int d);
+  bool Day(chart::EphemerisWork<std::unique_ptr<ScoredDay>>& work, int d);
   // The comparison of the day in chart 2's place as it leaves the state.
   void Score(ScoredDay& day);
   void List(const ScoredDay& day);
@@ -300,9 +299,8 @@ void DayRun::Run() {
     // The program's own door stays open for a day that depends on the day before.
     chart::EphemerisFilesOpen filesOpen(app_.ephemeris);
     const std::size_t days = static_cast<std::size_t>(std::max(n_ + 1, 1));
-    common::OrderedWork<std::unique_ptr<ScoredDay>> work(
-        options_.onProgramThread ? 0 : days, common::WorkerCount(days, options_.workers),
-        [folder = app_.ProgramFolder] { return chart::EphemerisWorker(folder); },
+    chart::EphemerisWork<std::unique_ptr<ScoredDay>> work(
+        options_.onProgramThread ? 0 : days, options_.workers, app_.ProgramFolder,
         [setup = &*setup_, start = day_](chart::EphemerisWorker& worker, std::size_t d) {
           return std::make_unique<ScoredDay>(ScoreDay(worker.ephemeris(), *setup, static_cast<int>(d), start));
         });
@@ -313,7 +311,7 @@ void DayRun::Run() {
   Finish();
 }
 
-bool DayRun::Day(common::OrderedWork<std::unique_ptr<ScoredDay>>& work, int d) {
+bool DayRun::Day(chart::EphemerisWork<std::unique_ptr<ScoredDay>>& work, int d) {
   if (n_ >= 1) progress_->Report(d, n_);
   // A body in no house keeps the label the day before gave it: such a day is made
   // here, in order, from the day before's chart.

@@ -25,7 +25,7 @@ AspectRule SingleWindow(int code, float orb, WindowReach reach = WindowReach::Bo
   return rule;
 }
 
-std::string TwoDigits(int value) { return common::FormatNumber(static_cast<double>(value), "00"); }
+using common::TwoDigits;
 
 // Chart 2's bodies that never stand first in a transit list.
 bool SkippedTransitingBody(int body) {

@@ -24,7 +24,7 @@ common::DateOrder ToDateOrder(int dateOrder) {
   }
 }
 
-std::string TwoDigits(int value) { return common::FormatNumber(static_cast<double>(value), "00"); }
+using common::TwoDigits;
 
 // Field b (10 characters) of a per-body text, filled up with blanks when the text is
 // shorter.

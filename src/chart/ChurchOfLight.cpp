@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "chart/AspectText.h"
+#include "chart/PairScoring.h"
 #include "common/AspectCodes.h"
 #include "common/Mask.h"
 #include "common/NumberText.h"
@@ -13,25 +14,6 @@
 namespace chart {
 
 namespace {
-
-enum class HouseClass { Angular, Succedent, Cadent };
-
-HouseClass ClassOfHouse(int house) {
-  switch (house) {
-    case 1:
-    case 4:
-    case 7:
-    case 10:
-      return HouseClass::Angular;
-    case 2:
-    case 5:
-    case 8:
-    case 11:
-      return HouseClass::Succedent;
-    default:
-      return HouseClass::Cadent;
-  }
-}
 
 AspectRule Window(int code, int orb, WindowReach reach = WindowReach::Both) {
   AspectRule rule;
@@ -53,6 +35,7 @@ ChurchOfLightOrbs ChurchOfLightBodyOrbs(int body, int house) {
     case HouseClass::Succedent:
       return light ? ChurchOfLightOrbs{{3, 5, 7, 10, 13}} : ChurchOfLightOrbs{{2, 4, 6, 8, 10}};
     case HouseClass::Cadent:
+    case HouseClass::None:
       break;
   }
   return light ? ChurchOfLightOrbs{{2, 4, 6, 8, 11}} : ChurchOfLightOrbs{{1, 3, 5, 6, 8}};

@@ -5,11 +5,13 @@
 #include <cstddef>
 #include <limits>
 
+#include "common/CharClass.h"
+
 namespace chart {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+using common::IsDigit;
 
 // Leading blanks, an optional sign, digits, an optional point and more digits; reading
 // stops at the first character that does not fit. No digits at all reads as 0.

@@ -3,6 +3,7 @@
 // and the inputs of one ephemeris calculation.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -11,6 +12,9 @@
 namespace common {
 
 inline constexpr int kBodySlots = BodyCount + 1;  // slots 0..20, slot 0 stays empty
+
+// The array index of a slot number (bodies, houses, aspects are numbered from 1).
+inline constexpr std::size_t At(int slot) { return static_cast<std::size_t>(slot); }
 
 // Body slots of the per-body arrays.
 enum Body : int {

@@ -6,15 +6,14 @@
 #include <chrono>
 #include <vector>
 
+#include "common/CharClass.h"
 #include "common/Tables.h"
 
 namespace common {
 namespace {
 
 char Lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
   auto same = [](char x, char y) { return Lower(x) == Lower(y); };

@@ -225,4 +225,6 @@ std::string Format(T value, std::string_view mask, int significantDigits) {
 std::string FormatNumber(double value, std::string_view mask) { return Format(value, mask, 15); }
 std::string FormatNumber(float value, std::string_view mask) { return Format(value, mask, 7); }
 
+std::string TwoDigits(int value) { return FormatNumber(static_cast<double>(value), "00"); }
+
 }  // namespace common

@@ -16,5 +16,7 @@ namespace common {
 // copied where it stands. The result never depends on the locale.
 std::string FormatNumber(double value, std::string_view mask);
 std::string FormatNumber(float value, std::string_view mask);
+// A whole number in at least two digits ("07", "12", "123").
+std::string TwoDigits(int value);
 
 }  // namespace common

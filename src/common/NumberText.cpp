@@ -4,11 +4,10 @@
 #include <cstdint>
 #include <system_error>
 
+#include "common/CharClass.h"
+
 namespace common {
 namespace {
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Value of c as a digit in the given radix, or -1.
 int DigitValue(char c, int radix) {

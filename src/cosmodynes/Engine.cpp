@@ -22,7 +22,7 @@ namespace {
 constexpr double kCuspLead = 1.0 / 36000.0;
 constexpr double kLeadSlack = 1e-9;
 
-std::size_t At(int k) { return static_cast<std::size_t>(k); }
+using common::At;
 
 int HouseOf(const ChartSet& chart, int point) {
   return chart::HouseOfBody(chart.HousePlacementText, point);

@@ -13,7 +13,7 @@ namespace {
 
 using common::FormatNumber;
 
-std::size_t At(int k) { return static_cast<std::size_t>(k); }
+using common::At;
 
 constexpr int kPointsBlock = 12;
 constexpr int kSignsBlock = 84;

@@ -18,7 +18,7 @@ constexpr int kChironPoint = 13;
 constexpr int kAscendantPoint = 14;
 constexpr int kMcPoint = 15;
 
-std::size_t At(int k) { return static_cast<std::size_t>(k); }
+using common::At;
 
 // Both halves of a report at once: the report's lines (unless they are not wanted)
 // and the copy.

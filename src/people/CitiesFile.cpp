@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "common/CharClass.h"
 #include "common/FieldReader.h"
 #include "common/NumberText.h"
 #include "common/TextColumns.h"
@@ -37,7 +38,7 @@ CitiesFileContent ParseCitiesFile(std::string text) {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+using common::IsDigit;
 
 std::string_view Trimmed(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);

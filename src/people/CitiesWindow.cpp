@@ -13,9 +13,6 @@ namespace people {
 
 namespace {
 
-constexpr ui::Color kDarkBlue = 0x800000;
-constexpr ui::Color kGray = 0xC0C0C0;
-
 void ShowCitiesFileError(App& app) {
   ui::ShowMessage(
       app.platform,
@@ -63,7 +60,7 @@ CitiesWindow::CitiesWindow(App& app)
       cmdEditList(*this, "cmdEditList"),
       app_(app) {
   MakeFixedDialog();
-  backColor = kGray;
+  backColor = ui::kGray;
   SetCaption("Cities");
   // The names window's place and width: the cities window takes its turn there,
   // clear of the second-chart window on its right.
@@ -72,7 +69,7 @@ CitiesWindow::CitiesWindow(App& app)
   Command1.SetGeometry({60, 60, 2175, 330});
   lblCitiesOnFile.SetGeometry({60, 420, 2175, 255});
   lblCitiesOnFile.SetAlignment(ui::Alignment::Center);
-  lblCitiesOnFile.SetForeColor(kDarkBlue);
+  lblCitiesOnFile.SetForeColor(ui::kDarkBlue);
   CitiesOnFile.SetSorted(true);
   CitiesOnFile.SetGeometry({60, 690, 2175, 3510});
   cmdNewFileList.SetCaption("Change List");

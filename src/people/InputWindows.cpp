@@ -19,9 +19,6 @@ namespace people {
 
 namespace {
 
-constexpr ui::Color kRed = 0x0000FF;
-constexpr ui::Color kGray = 0xC0C0C0;
-
 // The characters a filtered box accepts when typed; Backspace always.
 enum class Accepts { Anything, Digits, DigitsMinus, DigitsPoint, DigitsMinusPoint };
 
@@ -64,8 +61,8 @@ void PlacePair(ui::Frame& frame, const char* caption, ui::OptionButton& first, c
 void Link(ui::Label& label, const char* caption, double left, double top) {
   label.SetCaption(caption);
   label.SetGeometry({left, top, 1215, 285});
-  label.SetForeColor(kRed);
-  label.SetBackColor(kGray);
+  label.SetForeColor(ui::kRed);
+  label.SetBackColor(ui::kGray);
   label.SetAlignment(ui::Alignment::Center);
   label.SetBordered(true);
 }

@@ -7,8 +7,6 @@ namespace search {
 
 namespace {
 
-constexpr int kChiron = 13;
-
 // +1 for a sextile or a trine, -1 for a square, an opposition or a conjunction, 0 for
 // none; the windows are tested in this order and a later one that holds wins.
 int PairBalance(double separation) {
@@ -27,9 +25,9 @@ int ScoreAspectBalance(const std::array<double, common::kBodySlots>& chart1Longi
                        const std::array<double, common::kBodySlots>& chart2Longitudes) {
   int score = 0;
   for (std::size_t i = 1; i <= 15; ++i) {
-    if (i == kChiron) continue;
+    if (i == common::kChiron) continue;
     for (std::size_t j = 1; j <= 15; ++j) {
-      if (j == kChiron) continue;
+      if (j == common::kChiron) continue;
       double s = std::fabs(chart1Longitudes[i] - chart2Longitudes[j]);
       if (s > 180) s = 360 - s;
       score += PairBalance(s);

@@ -19,11 +19,6 @@ std::string KeyStart(std::string_view line) {
   return start;
 }
 
-std::string_view ValueText(std::string_view line) {
-  std::size_t equals = line.find('=');
-  return equals == std::string_view::npos ? line : line.substr(equals + 1);
-}
-
 // The international value's number; a missing value reads 0. A number that does not fit
 // 16 bits also gives 0, the value of a missing setting, rather than a wrong date order.
 std::int16_t RegistryNumber(const std::function<std::optional<ui::RegistryValue>(const std::string&)>& lookup,

@@ -11,12 +11,6 @@
 namespace shell {
 namespace {
 
-// Everything after the first "=", or the whole line when it has none.
-std::string_view ValueText(std::string_view line) {
-  std::size_t equals = line.find('=');
-  return equals == std::string_view::npos ? line : line.substr(equals + 1);
-}
-
 // A value that does not fit its type leaves the setting as it is and only its own
 // line is lost: the file is rewritten at every exit, so stopping the reading here
 // would silently reset every later setting.

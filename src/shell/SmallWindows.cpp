@@ -10,12 +10,6 @@ namespace shell {
 
 namespace {
 
-constexpr ui::Color kRed = 0x0000FF;
-constexpr ui::Color kBlue = 0xFF0000;
-constexpr ui::Color kMagenta = 0xFF00FF;
-constexpr ui::Color kYellow = 0x00FFFF;
-constexpr ui::Color kGrey = 0xC0C0C0;
-
 ui::Font SansSerif(double size, bool bold = false, bool italic = false) {
   return {"MS Sans Serif", size, bold, italic, false};
 }
@@ -43,11 +37,11 @@ TitleWindow::TitleWindow(App& app)
       cmdOK(*this, "cmdOK"),
       app_(app) {
   MakeFixedDialog();
-  backColor = kGrey;
+  backColor = ui::kGray;
   SetCaption("KoupLera");
   SetGeometry({2400, 1800, 7200, 5400});
-  CentredLabel(Label1, "KoupLera", {240, 240, 6480, 720}, SansSerif(24, true), kRed);
-  CentredLabel(Label2, "Version 1.55qe", {240, 960, 6480, 400}, SansSerif(12, true, true), kBlue);
+  CentredLabel(Label1, "KoupLera", {240, 240, 6480, 720}, SansSerif(24, true), ui::kRed);
+  CentredLabel(Label2, "Version 1.55qe", {240, 960, 6480, 400}, SansSerif(12, true, true), ui::kBlue);
   CentredLabel(
       Label6,
       "For a listing of changes to the program, please see Revision History under HELP in the main "
@@ -63,7 +57,7 @@ TitleWindow::TitleWindow(App& app)
   CentredLabel(lblNotice3, "The full text of the licence comes with the program's source code.",
                {240, 3420, 6480, 300}, SansSerif(8.25));
   Image1.SetGeometry({240, 240, 480, 480});
-  Image1.SetBackColor(kGrey);
+  Image1.SetBackColor(ui::kGray);
   cmdOK.SetCaption("OK");
   cmdOK.SetFont(SansSerif(12, true));
   cmdOK.SetGeometry({2880, 3960, 1200, 480});
@@ -73,8 +67,8 @@ TitleWindow::TitleWindow(App& app)
   onLoad = [this] {
     // The program's picture: a small wheel.
     ui::Canvas& picture = Image1.canvas();
-    picture.Circle(240, 240, 220, kBlue);
-    picture.Circle(240, 240, 120, kRed);
+    picture.Circle(240, 240, 220, ui::kBlue);
+    picture.Circle(240, 240, 120, ui::kRed);
     for (int spoke = 0; spoke < 6; ++spoke) {
       static constexpr double kEnds[6][2] = {{460, 240}, {350, 430}, {130, 430},
                                              {20, 240},  {130, 50},  {350, 50}};
@@ -100,7 +94,7 @@ AboutWindow::AboutWindow(App& app)
   SetCaption("About");
   SetGeometry({3000, 2400, 6000, 3600});
   SetFont({"Courier New", 9, true, false, false});
-  CentredLabel(Label1, "Version  1.55qe", {240, 1200, 5280, 300}, SansSerif(8.25, true, true), kMagenta);
+  CentredLabel(Label1, "Version  1.55qe", {240, 1200, 5280, 300}, SansSerif(8.25, true, true), ui::kMagenta);
   CentredLabel(lblNotice1, "Free software under the GNU Affero General Public License version 3.",
                {240, 1680, 5280, 300}, SansSerif(8.25));
   CentredLabel(lblNotice2, "See the License Agreement under HELP.",
@@ -133,7 +127,7 @@ void AboutWindow::DrawTitle() {
     x += 1;
     y += 1;
   }
-  c.foreColor = kYellow;
+  c.foreColor = ui::kYellow;
   c.currentX = x;
   c.currentY = y;
   c.Print("KOUPLERA");
@@ -229,7 +223,7 @@ void ProgressWindow::DrawBar(double width) {
   if (width <= drawnWidth_) return;
   // Only the widest bar is ever visible, so it replaces the narrower ones.
   bar.Cls();
-  bar.Box(0, 0, width, Picture2.Geometry().height, kRed, true);
+  bar.Box(0, 0, width, Picture2.Geometry().height, ui::kRed, true);
   drawnWidth_ = width;
 }
 
@@ -238,7 +232,7 @@ WaitWindow::WaitWindow(App& app) : ui::Form(app.desktop, "WAIT"), Label1(*this, 
   SetCaption("Wait for program to sort data");
   SetGeometry({3000, 3000, 4800, 1200});
   CentredLabel(Label1, "Wait for program to sort data files", {120, 240, 4440, 400}, SansSerif(12, true),
-               kRed);
+               ui::kRed);
   onLoad = [this] { Show(); };
 }
 

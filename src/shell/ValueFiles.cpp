@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/CharClass.h"
 #include "common/NumberText.h"
 #include "common/TextFile.h"
 
@@ -12,7 +13,7 @@ namespace {
 // Only these characters of a value line carry its value; the rest is a label.
 constexpr std::size_t kValueColumns = 7;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+using common::IsBlank;
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 bool EndsItem(char c) { return c == ',' || IsBlank(c) || IsLineEnd(c); }
 
@@ -74,6 +75,11 @@ std::string EditorFileContent(std::string_view boxText) {
   if (boxText.empty()) return {};
   if (boxText.ends_with("\r\n")) boxText.remove_suffix(2);
   return std::string(boxText) + "\r\n";
+}
+
+std::string_view ValueText(std::string_view line) {
+  std::size_t equals = line.find('=');
+  return equals == std::string_view::npos ? line : line.substr(equals + 1);
 }
 
 }  // namespace shell

@@ -35,6 +35,10 @@ std::string EditorText(const std::vector<std::string>& lines);
 // written as that character and CR LF.
 std::string EditorFileContent(std::string_view boxText);
 
+// A settings line's value: everything after the first "=", or the whole line when it
+// has none.
+std::string_view ValueText(std::string_view line);
+
 // A number as a 16-bit whole number: rounded to the nearest, halves to the even neighbour;
 // nothing when the rounded value is outside -32768..32767.
 std::optional<std::int16_t> RoundToInt16(double value);

@@ -29,6 +29,12 @@ struct Font {
 using Color = std::uint32_t;
 inline constexpr Color kBlack = 0x000000;
 inline constexpr Color kWhite = 0xFFFFFF;
+inline constexpr Color kRed = 0x0000FF;
+inline constexpr Color kBlue = 0xFF0000;
+inline constexpr Color kDarkBlue = 0x800000;
+inline constexpr Color kMagenta = 0xFF00FF;
+inline constexpr Color kYellow = 0x00FFFF;
+inline constexpr Color kGray = 0xC0C0C0;
 
 // None: a mouse move with no button held.
 enum class MouseButton { None = 0, Left = 1, Right = 2, Middle = 4 };

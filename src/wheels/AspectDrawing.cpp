@@ -32,10 +32,6 @@ constexpr double kLabelGap = 5;
 // The bodies that the aspect lines join: the planets, the Moon and Chiron.
 constexpr std::array<int, 11> kLineBodies = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13};
 
-bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 // 0 sextile and trine, 1 square and opposition, 2 quincunx.
 int LineFamily(int code) {
   if (code == AspectCode::Sextile || code == AspectCode::Trine) return 0;
@@ -133,7 +129,7 @@ void DrawWheelAspectLines(WheelPainter& painter, const WheelDrawing& drawing) {
   const WheelInput& in = painter.Input();
   const WheelStyle& style = painter.Style();
   ui::Canvas& canvas = painter.canvas();
-  if (EndsWith(in.LegendLine(1), "90 degree wheel")) return;
+  if (in.LegendLine(1).ends_with("90 degree wheel")) return;
   painter.UseGlyphFont(style.aspectGlyphSize);
   const double f = painter.Printer() ? kPrinterFactor : kWindowFactor;
 

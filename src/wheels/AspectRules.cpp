@@ -71,10 +71,6 @@ void AppendLine(std::string& text, int first, int middle, int second) {
   text += "\r\n";
 }
 
-bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 }  // namespace
 
 double Separation(double a, double b) {
@@ -136,7 +132,7 @@ std::string AspectListText(const AspectListInput& in) {
   if (in.legendLine3 == "Composite chart") return text;
 
   text += "\r\n";
-  const bool natalWheel = EndsWith(in.legendLine1, "natal");
+  const bool natalWheel = in.legendLine1.ends_with("natal");
   auto noParallels = [&](int body) { return body == 11 || body == 12 || leftOut(body); };
   for (size_t i = 1; i <= 15; ++i) {
     const int a = kAspectBodyOrder[i];

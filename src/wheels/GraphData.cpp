@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "common/ChartTypes.h"
 #include "common/DateText.h"
 #include "common/Mask.h"
 #include "common/NumberText.h"
@@ -13,7 +14,7 @@ namespace wheels {
 
 namespace {
 
-std::size_t At(int k) { return static_cast<std::size_t>(k); }
+using common::At;
 
 // The graph's colours: numbers 0 and 8 of the 16-colour palette.
 const ui::Color kGraphBlack = common::PaletteColor(0);

@@ -60,10 +60,6 @@ double LegendSize(double setting) {
   return setting > 0 ? common::BoundedOptionValue(setting, 0, common::kLargestFontPoints) : 8.0;
 }
 
-bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 }  // namespace
 
 WheelPainter::WheelPainter(ui::Canvas& canvas, WheelStyle style, WheelInput input)
@@ -348,7 +344,7 @@ void WheelPainter::LayoutBodyRing(bool outer) {
   RingInput in;
   in.outer = outer;
   in.european = input_.EuropeanSingle();
-  in.vedic = EndsWith(input_.LegendLine(1), "vedic");
+  in.vedic = input_.LegendLine(1).ends_with("vedic");
   in.radiusTable = &input_.radiusTable;
   in.cuspCopy = drawing_.cusps;
   in.houseSizes = drawing_.houseSizes;

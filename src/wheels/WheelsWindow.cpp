@@ -23,10 +23,6 @@ namespace wheels {
 
 namespace {
 
-bool EndsWith(const std::string& text, const std::string& tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 constexpr const char* kNinetyDegreeWheel = "90 degree wheel";
 constexpr const char* kPrintFailed = "The printout could not be finished.";
 
@@ -91,7 +87,7 @@ WheelsWindow::WheelsWindow(App& app)
   mnuSwitch.onClick = [this] { mnuSwitch_Click(); };
   mnuCTAmerican.onClick = [this] { SetChartType(0); };
   mnuCTEuropean.onClick = [this] {
-    if (EndsWith(app_.wheels.WheelLegendLines[1], kNinetyDegreeWheel)) return;
+    if (app_.wheels.WheelLegendLines[1].ends_with(kNinetyDegreeWheel)) return;
     SetChartType(1);
   };
   mnuHelp.onClick = [this] {
@@ -119,7 +115,7 @@ void WheelsWindow::Form_Load() {
   bool switchable = w.WheelCount == 2 && SecondPersonTicked(app_);
   if (!switchable) w.DualWheelSwitched = 0;
   mnuSwitch.SetVisible(switchable);
-  if (EndsWith(w.WheelLegendLines[1], kNinetyDegreeWheel)) {
+  if (w.WheelLegendLines[1].ends_with(kNinetyDegreeWheel)) {
     mnuSwitch.SetVisible(false);
     w.WheelChartType = 0;
   }

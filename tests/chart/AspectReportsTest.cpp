@@ -15,7 +15,7 @@ namespace {
 using chart::ClassifySeparation;
 using chart::NatalGridRules;
 
-common::OptionValues Orbs(std::initializer_list<std::pair<int, float>> slots) {
+common::OptionValues OrbsOfSlots(std::initializer_list<std::pair<int, float>> slots) {
   common::OptionValues options;
   // The shipped natal orbs, quintiles on.
   const float natal[] = {0, 8, 5, 7, 7, 8, 1, 2, 2, 2, 3, 1, 1, 2, 1, 2, 1};
@@ -26,7 +26,7 @@ common::OptionValues Orbs(std::initializer_list<std::pair<int, float>> slots) {
 
 // A chart with the given longitudes and declinations; every other body stands at 0
 // degrees with declination 0, like the empty slot 20.
-common::ChartSet Chart(std::initializer_list<std::pair<int, double>> longitudes,
+common::ChartSet ChartOfLongitudes(std::initializer_list<std::pair<int, double>> longitudes,
                        std::initializer_list<std::pair<int, double>> declinations = {}) {
   common::ChartSet chart;
   for (const auto& [body, longitude] : longitudes)
@@ -36,8 +36,8 @@ common::ChartSet Chart(std::initializer_list<std::pair<int, double>> longitudes,
   return chart;
 }
 
-// Row b of a grid report whose rows start after the title lines and the heading.
-const std::string& Row(const std::vector<std::string>& lines, int body) {
+// ReportRowOfBody b of a grid report whose rows start after the title lines and the heading.
+const std::string& ReportRowOfBody(const std::vector<std::string>& lines, int body) {
   return lines[static_cast<std::size_t>(3 + body)];
 }
 
@@ -63,25 +63,25 @@ TEST(NatalAspectGridTest, WindowBoundsLaterTestsAndTheQuintileSwitch) {
     double separation;
     int code;
   } cases[] = {
-      {"sextile exactly on the orb", Orbs({}), 65, 3},
-      {"sextile lower bound", Orbs({}), 55, 3},
-      {"a hundredth outside", Orbs({}), 65.01, 1},
-      {"a hundredth below", Orbs({}), 54.99, 1},
-      {"opposition from 180 - slot 5", Orbs({}), 172, 6},
-      {"just short of it", Orbs({}), 171.99, 1},
-      {"opposition up to 180", Orbs({}), 180, 6},
-      {"conjunction on the orb", Orbs({}), 8, 2},
-      {"conjunction outside", Orbs({}), 8.01, 1},
-      {"quincunx", Orbs({}), 152, 11},
-      {"the conjunction comes last", Orbs({{1, 10}, {7, 25}}), 8, 2},
-      {"semi-square then nonagen", Orbs({{16, 1}, {8, 3}, {12, 2}}), 42, 13},
-      {"sextile then quintile", Orbs({{2, 10}, {13, 2}}), 70, 14},
-      {"no quintile test without the switch", Orbs({{2, 10}, {13, 2}, {16, 0}}), 70, 3},
-      {"slot 16 = 2 is not the switch", Orbs({{16, 2}}), 72, 1},
-      {"semi-quintile", Orbs({}), 37, 12},
-      {"trecile", Orbs({}), 107, 15},
-      {"bi-quintile", Orbs({}), 146, 16},
-      {"bi-quintile off", Orbs({{16, 0}}), 146, 1},
+      {"sextile exactly on the orb", OrbsOfSlots({}), 65, 3},
+      {"sextile lower bound", OrbsOfSlots({}), 55, 3},
+      {"a hundredth outside", OrbsOfSlots({}), 65.01, 1},
+      {"a hundredth below", OrbsOfSlots({}), 54.99, 1},
+      {"opposition from 180 - slot 5", OrbsOfSlots({}), 172, 6},
+      {"just short of it", OrbsOfSlots({}), 171.99, 1},
+      {"opposition up to 180", OrbsOfSlots({}), 180, 6},
+      {"conjunction on the orb", OrbsOfSlots({}), 8, 2},
+      {"conjunction outside", OrbsOfSlots({}), 8.01, 1},
+      {"quincunx", OrbsOfSlots({}), 152, 11},
+      {"the conjunction comes last", OrbsOfSlots({{1, 10}, {7, 25}}), 8, 2},
+      {"semi-square then nonagen", OrbsOfSlots({{16, 1}, {8, 3}, {12, 2}}), 42, 13},
+      {"sextile then quintile", OrbsOfSlots({{2, 10}, {13, 2}}), 70, 14},
+      {"no quintile test without the switch", OrbsOfSlots({{2, 10}, {13, 2}, {16, 0}}), 70, 3},
+      {"slot 16 = 2 is not the switch", OrbsOfSlots({{16, 2}}), 72, 1},
+      {"semi-quintile", OrbsOfSlots({}), 37, 12},
+      {"trecile", OrbsOfSlots({}), 107, 15},
+      {"bi-quintile", OrbsOfSlots({}), 146, 16},
+      {"bi-quintile off", OrbsOfSlots({{16, 0}}), 146, 1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ClassifySeparation(c.separation, NatalGridRules(c.options)).code, c.code) << c.what;
@@ -90,28 +90,28 @@ TEST(NatalAspectGridTest, WindowBoundsLaterTestsAndTheQuintileSwitch) {
 
 TEST(NatalAspectGridTest, WindowsCompareInSinglePrecision) {
   // 8.000000000000002 apart in double precision: still a conjunction with the orb 8.
-  const common::ChartSet chart = Chart({{common::kSun, 10.1}, {common::kMoon, 10.1 + 8.0}});
-  const std::vector<std::string> lines = chart::NatalAspectGridLines(chart, Orbs({}));
-  EXPECT_EQ(Cell(Row(lines, common::kSun), common::kMoon), "  0  ");
+  const common::ChartSet chart = ChartOfLongitudes({{common::kSun, 10.1}, {common::kMoon, 10.1 + 8.0}});
+  const std::vector<std::string> lines = chart::NatalAspectGridLines(chart, OrbsOfSlots({}));
+  EXPECT_EQ(Cell(ReportRowOfBody(lines, common::kSun), common::kMoon), "  0  ");
 }
 
 TEST(NatalAspectGridTest, CellsRowLabelsAndWidth) {
-  const common::ChartSet chart = Chart({{common::kSun, 100}, {common::kMercury, 160}, {common::kVenus, 220}});
-  const std::vector<std::string> lines = chart::NatalAspectGridLines(chart, Orbs({}));
+  const common::ChartSet chart = ChartOfLongitudes({{common::kSun, 100}, {common::kMercury, 160}, {common::kVenus, 220}});
+  const std::vector<std::string> lines = chart::NatalAspectGridLines(chart, OrbsOfSlots({}));
   EXPECT_EQ(lines[1], std::string(22, ' ') + "NATAL PLANET ASPECTS TO NATAL PLANETS");
   EXPECT_EQ(lines[3], common::NatalAspectGridHeader);
   const char* labels[] = {"",        "  SUN  ", "  MER  ", "  VEN  ", "  MAR  ", "  JUP  ", "  SAT  ",
                           "  URA  ", "  NEP  ", "  PLU  ", "  MOO  ", "  N.N  ", "  S.N  ", "  Chi  ",
                           "  ASC  ", "  MC   ", "  PoF  ", "  Ver  ", "  BM_  ", "  Jun  ", "  Unu  "};
   for (int b = 1; b <= 20; ++b) {
-    EXPECT_EQ(Row(lines, b).substr(0, 7), labels[b]);
-    EXPECT_EQ(Row(lines, b).size(), 107u);
-    EXPECT_EQ(Cell(Row(lines, b), b), "***  ");
+    EXPECT_EQ(ReportRowOfBody(lines, b).substr(0, 7), labels[b]);
+    EXPECT_EQ(ReportRowOfBody(lines, b).size(), 107u);
+    EXPECT_EQ(Cell(ReportRowOfBody(lines, b), b), "***  ");
   }
-  EXPECT_EQ(Cell(Row(lines, common::kSun), common::kMercury), " 60  ");
-  EXPECT_EQ(Cell(Row(lines, common::kSun), common::kVenus), "120  ");
-  EXPECT_EQ(Cell(Row(lines, common::kMercury), common::kVenus), " 60  ");
-  EXPECT_EQ(Cell(Row(lines, common::kSun), common::kMars), "---  ");
+  EXPECT_EQ(Cell(ReportRowOfBody(lines, common::kSun), common::kMercury), " 60  ");
+  EXPECT_EQ(Cell(ReportRowOfBody(lines, common::kSun), common::kVenus), "120  ");
+  EXPECT_EQ(Cell(ReportRowOfBody(lines, common::kMercury), common::kVenus), " 60  ");
+  EXPECT_EQ(Cell(ReportRowOfBody(lines, common::kSun), common::kMars), "---  ");
 }
 
 TEST(NatalAspectGridTest, ParallelsAndContraParallelsRightOfTheDiagonal) {
@@ -122,20 +122,20 @@ TEST(NatalAspectGridTest, ParallelsAndContraParallelsRightOfTheDiagonal) {
                {10.0, -11.0, " CP  "}, {10.0, 11.01, "---  "}, {0.0, -0.5, " CP  "}};
   for (const auto& c : cases) {
     const common::ChartSet chart =
-        Chart({{common::kSun, 100}, {common::kMoon, 207}}, {{common::kSun, c.sun}, {common::kMoon, c.moon}});
-    const std::vector<std::string> lines = chart::NatalAspectGridLines(chart, Orbs({}));
-    EXPECT_EQ(Cell(Row(lines, common::kMoon), common::kSun), c.cell) << c.sun << " " << c.moon;
+        ChartOfLongitudes({{common::kSun, 100}, {common::kMoon, 207}}, {{common::kSun, c.sun}, {common::kMoon, c.moon}});
+    const std::vector<std::string> lines = chart::NatalAspectGridLines(chart, OrbsOfSlots({}));
+    EXPECT_EQ(Cell(ReportRowOfBody(lines, common::kMoon), common::kSun), c.cell) << c.sun << " " << c.moon;
   }
 }
 
 TEST(NatalAspectGridTest, TheEmptySlotShowsNoAspectAndNoParallel) {
   // Slot 20 holds 0 degrees and declination 0, like every chart leaves it: a Sun
   // near 0 Aries would be conjunct and parallel to it.
-  const common::ChartSet chart = Chart({{common::kSun, 359.5}, {common::kMoon, 60}}, {{common::kMoon, 0.3}});
-  const std::vector<std::string> lines = chart::NatalAspectGridLines(chart, Orbs({}));
-  EXPECT_EQ(Cell(Row(lines, common::kSun), 20), "---  ");
-  EXPECT_EQ(Cell(Row(lines, common::kMoon), 20), "---  ");
-  const std::string& unused = Row(lines, 20);
+  const common::ChartSet chart = ChartOfLongitudes({{common::kSun, 359.5}, {common::kMoon, 60}}, {{common::kMoon, 0.3}});
+  const std::vector<std::string> lines = chart::NatalAspectGridLines(chart, OrbsOfSlots({}));
+  EXPECT_EQ(Cell(ReportRowOfBody(lines, common::kSun), 20), "---  ");
+  EXPECT_EQ(Cell(ReportRowOfBody(lines, common::kMoon), 20), "---  ");
+  const std::string& unused = ReportRowOfBody(lines, 20);
   EXPECT_EQ(
       unused, "  Unu  ***  " + [] {
         std::string rest;
@@ -151,7 +151,7 @@ TEST(NatalAspectGridTest, LegendWithAndWithoutTheQuintileLines) {
       "   36  = semi-quintile  40 = nonagen          72 = quintile       108 = trecile";
   for (float slot16 : {0.0f, 1.0f, 2.0f}) {
     const std::vector<std::string> lines =
-        chart::NatalAspectGridLines(common::ChartSet{}, Orbs({{16, slot16}}));
+        chart::NatalAspectGridLines(common::ChartSet{}, OrbsOfSlots({{16, slot16}}));
     const bool shown = std::find(lines.begin(), lines.end(), quintiles) != lines.end();
     EXPECT_EQ(shown, slot16 != 0) << slot16;
     EXPECT_EQ(lines[lines.size() - 2], "");
@@ -163,11 +163,11 @@ TEST(NatalAspectGridTest, LegendWithAndWithoutTheQuintileLines) {
 }
 
 TEST(NatalAspectGridTest, SlotSixteenTwoPrintsTheLegendButNoQuintileCells) {
-  const common::ChartSet chart = Chart({{common::kSun, 10}, {common::kMoon, 82}, {common::kMars, 154}});
-  const std::vector<std::string> lines = chart::NatalAspectGridLines(chart, Orbs({{16, 2}}));
-  EXPECT_EQ(Cell(Row(lines, common::kSun), common::kMoon), "---  ");
-  EXPECT_EQ(Cell(Row(lines, common::kSun), common::kMars), "---  ");
-  EXPECT_EQ(Cell(Row(lines, common::kMars), common::kMoon), "---  ");
+  const common::ChartSet chart = ChartOfLongitudes({{common::kSun, 10}, {common::kMoon, 82}, {common::kMars, 154}});
+  const std::vector<std::string> lines = chart::NatalAspectGridLines(chart, OrbsOfSlots({{16, 2}}));
+  EXPECT_EQ(Cell(ReportRowOfBody(lines, common::kSun), common::kMoon), "---  ");
+  EXPECT_EQ(Cell(ReportRowOfBody(lines, common::kSun), common::kMars), "---  ");
+  EXPECT_EQ(Cell(ReportRowOfBody(lines, common::kMars), common::kMoon), "---  ");
 }
 
 // ---- The detail list ------------------------------------------------------------------
@@ -190,13 +190,13 @@ TEST(NatalAspectGridTest, DetailLineColumnsAndMinutesCarriedIntoTheNextDegree) {
 }
 
 TEST(NatalAspectGridTest, DetailListRunsInCellOrderWithoutTheSouthNodeRow) {
-  const common::ChartSet chart = Chart({{common::kSun, 10},
+  const common::ChartSet chart = ChartOfLongitudes({{common::kSun, 10},
                                         {common::kMercury, 10.5},
                                         {common::kNorthNode, 100},
                                         {common::kSouthNode, 280},
                                         {common::kMars, 190},
                                         {common::kJuno, 220}});
-  const std::vector<std::string> lines = chart::NatalAspectGridLines(chart, Orbs({}));
+  const std::vector<std::string> lines = chart::NatalAspectGridLines(chart, OrbsOfSlots({}));
   ASSERT_EQ(lines.back().substr(lines.back().size() - 2), "\r\n") << "every detail line ends with CR LF";
   const std::vector<std::string> details = DetailLines(lines);
   EXPECT_EQ(details.front(), "  Planet    Planet    Separation   Degrees from exact");
@@ -229,7 +229,7 @@ TEST(NatalAspectGridTest, DetailListRunsInCellOrderWithoutTheSouthNodeRow) {
   };
   EXPECT_EQ(pairs, expected);
   // The South Node's own row still shows its aspects (to Juno: 60).
-  EXPECT_EQ(Cell(Row(lines, common::kSouthNode), common::kJuno), " 60  ");
+  EXPECT_EQ(Cell(ReportRowOfBody(lines, common::kSouthNode), common::kJuno), " 60  ");
 }
 
 // ---- The transit aspect lists -----------------------------------------------------------
@@ -323,8 +323,8 @@ TEST(TransitAspectListTest, TransitsToTransitsRunEachPairOnce) {
 }
 
 TEST(TransitAspectListTest, ABodyNearZeroAriesMakesNoAspectToTheEmptySlot) {
-  const common::ChartSet transits = Chart({{common::kSun, 359.6}, {common::kMoon, 120}});
-  const common::ChartSet natal = Chart({{common::kSun, 200}, {common::kMoon, 300}});
+  const common::ChartSet transits = ChartOfLongitudes({{common::kSun, 359.6}, {common::kMoon, 120}});
+  const common::ChartSet natal = ChartOfLongitudes({{common::kSun, 200}, {common::kMoon, 300}});
   for (const std::string& line : chart::TransitToNatalAspectLines(transits, natal))
     EXPECT_EQ(line.find("UNUSED"), std::string::npos) << line;
   for (const std::string& line : chart::TransitToTransitAspectLines(transits))

@@ -28,14 +28,14 @@ namespace {
 using testing_support::Birth;
 using testing_support::InputTest;
 
-constexpr const Birth& kNatal = testing_support::kNatalBirth;
-constexpr const Birth& kSecond = testing_support::kSecondBirth;
+using testing_support::kNatalBirth;
+using testing_support::kSecondBirth;
 
 class ChartDriverTest : public InputTest {
  protected:
   ChartDriverTest() {
-    TypeNatal(kNatal, "M John Smith");
-    TypeDiurnal(kSecond);
+    TypeNatal(kNatalBirth, "M John Smith");
+    TypeDiurnal(kSecondBirth);
   }
   std::string PageText() { return app->dataWindow.RichText1.Text(); }
 };
@@ -371,8 +371,8 @@ TEST_F(RefusedChartTest, TheReportsAfterARefusalAreThoseOfThePreviousChart) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    TypeNatal(kNatal, "M John Smith");
-    TypeDiurnal(kSecond);
+    TypeNatal(kNatalBirth, "M John Smith");
+    TypeDiurnal(kSecondBirth);
     app->inputD1.Option2.SetValue(true);
     shell::PickHouseSystem(*app, 0);  // Placidus, and the pair computed
     c.setUp();

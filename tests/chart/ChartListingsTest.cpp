@@ -9,7 +9,7 @@
 
 namespace {
 
-common::ChartInput MakeInput(const char* dateText, float zone, float time, const char* amPm, float latitude,
+common::ChartInput ListingInput(const char* dateText, float zone, float time, const char* amPm, float latitude,
                              const char* northSouth, float longitude, const char* eastWest) {
   common::ChartInput input;
   input.DateText = dateText;
@@ -23,15 +23,15 @@ common::ChartInput MakeInput(const char* dateText, float zone, float time, const
   return input;
 }
 
-const common::ChartInput kNatal =
-    MakeInput("03/15/1990", 5.0f, 3.30f, "P.M.", 40.45f, "NORTH", 73.59f, "WEST");
+const common::ChartInput kNatalInput =
+    ListingInput("03/15/1990", 5.0f, 3.30f, "P.M.", 40.45f, "NORTH", 73.59f, "WEST");
 const char* const kNatalDataLine = "  15 Mar 1990    TZ = 5.0      3.30 P.M.   40.45 NORTH    73.59 WEST";
 const common::ChartInput kDiurnal =
-    MakeInput("01/02/2024", 0.0f, 9.05f, "A.M.", 51.30f, "NORTH", 0.08f, "WEST");
+    ListingInput("01/02/2024", 0.0f, 9.05f, "A.M.", 51.30f, "NORTH", 0.08f, "WEST");
 const char* const kDiurnalDataLine = "  02 Jan 2024    TZ = 0.0      9.05 A.M.   51.30 NORTH    0.08 WEST";
 
 // Cusps in MC-first order, with minutes that round to 60 and must stay at 59.
-common::ChartSet ChartWithCusps() {
+common::ChartSet ListedChartWithCusps() {
   common::ChartSet chart;
   const double cusps[] = {270.5, 295.995, 329.995, 5.25,   35.1,  64.0,
                           90.5,  115.995, 149.995, 185.25, 215.1, 244.0};
@@ -49,7 +49,7 @@ const std::vector<std::string> kCuspBlockBody = {
 // A listed chart: the Sun, Mercury (retrograde, just short of 360 degrees) and Juno
 // (retrograde, declination beyond 30 degrees) carry hand-checked values.
 common::ChartSet ListedChart() {
-  common::ChartSet chart = ChartWithCusps();
+  common::ChartSet chart = ListedChartWithCusps();
   chart.Longitudes[common::kSun] = 12.3456;
   chart.Declinations[common::kSun] = -0.2;
   chart.Longitudes[common::kMercury] = 359.99999;
@@ -75,21 +75,21 @@ TEST(ChartListingsTest, ChartDataLineColumns) {
     const char* expected;
   };
   const Case cases[] = {
-      {kNatal, 0, kNatalDataLine},
-      {MakeInput("15/03/1990", 5.0f, 3.30f, "P.M.", 40.45f, "NORTH", 73.59f, "WEST"), 1, kNatalDataLine},
-      {MakeInput("1990/03/15", 5.0f, 3.30f, "P.M.", 40.45f, "NORTH", 73.59f, "WEST"), 2, kNatalDataLine},
-      {MakeInput("3/15/90", 5.0f, 3.30f, "P.M.", 40.45f, "NORTH", 73.59f, "WEST"), 0, kNatalDataLine},
+      {kNatalInput, 0, kNatalDataLine},
+      {ListingInput("15/03/1990", 5.0f, 3.30f, "P.M.", 40.45f, "NORTH", 73.59f, "WEST"), 1, kNatalDataLine},
+      {ListingInput("1990/03/15", 5.0f, 3.30f, "P.M.", 40.45f, "NORTH", 73.59f, "WEST"), 2, kNatalDataLine},
+      {ListingInput("3/15/90", 5.0f, 3.30f, "P.M.", 40.45f, "NORTH", 73.59f, "WEST"), 0, kNatalDataLine},
       // South and East are stored negative and printed as magnitudes with their words.
-      {MakeInput("12/25/2023", -10.0f, 12.05f, "A.M.", -33.52f, "SOUTH", -151.13f, "EAST"), 0,
+      {ListingInput("12/25/2023", -10.0f, 12.05f, "A.M.", -33.52f, "SOUTH", -151.13f, "EAST"), 0,
        "  25 Dec 2023    TZ = -10.0      12.05 A.M.   33.52 SOUTH    151.13 EAST"},
-      {MakeInput("05/03/1990", -5.5f, 0.5f, "A.M.", 0.0f, "NORTH", 0.0f, "WEST"), 0,
+      {ListingInput("05/03/1990", -5.5f, 0.5f, "A.M.", 0.0f, "NORTH", 0.0f, "WEST"), 0,
        "  03 May 1990    TZ = -5.5      0.50 A.M.   0.00 NORTH    0.00 WEST"},
-      {MakeInput("05/03/1990", 0.0f, 10.0f, "P.M.", 9.5f, "NORTH", 100.0f, "WEST"), 1,
+      {ListingInput("05/03/1990", 0.0f, 10.0f, "P.M.", 9.5f, "NORTH", 100.0f, "WEST"), 1,
        "  05 Mar 1990    TZ = 0.0      10.00 P.M.   9.50 NORTH    100.00 WEST"},
       // A text that is no date is printed as it stands.
-      {MakeInput("31/31/1990", 5.0f, 3.30f, "P.M.", 40.45f, "NORTH", 73.59f, "WEST"), 0,
+      {ListingInput("31/31/1990", 5.0f, 3.30f, "P.M.", 40.45f, "NORTH", 73.59f, "WEST"), 0,
        "  31/31/1990    TZ = 5.0      3.30 P.M.   40.45 NORTH    73.59 WEST"},
-      {MakeInput("", 5.0f, 3.30f, "P.M.", 40.45f, "NORTH", 73.59f, "WEST"), 0,
+      {ListingInput("", 5.0f, 3.30f, "P.M.", 40.45f, "NORTH", 73.59f, "WEST"), 0,
        "      TZ = 5.0      3.30 P.M.   40.45 NORTH    73.59 WEST"},
   };
   for (const Case& c : cases) {
@@ -116,11 +116,11 @@ TEST(ChartListingsTest, ChartDateReadsTheTextInTheDateOrder) {
 }
 
 TEST(ChartListingsTest, HeadingBlocks) {
-  EXPECT_EQ(chart::NatalHeaderLines("Jane Doe", kNatal, 0),
+  EXPECT_EQ(chart::NatalHeaderLines("Jane Doe", kNatalInput, 0),
             (std::vector<std::string>{"", "  Jane Doe", kNatalDataLine}));
-  EXPECT_EQ(chart::TransitHeadingLines("Jane Doe", kNatal, kDiurnal, 0),
+  EXPECT_EQ(chart::TransitHeadingLines("Jane Doe", kNatalInput, kDiurnal, 0),
             (std::vector<std::string>{"", "  Jane Doe", kNatalDataLine, "  Diurnal date = 02 Jan 2024"}));
-  EXPECT_EQ(chart::SecondPersonHeadingLines("Jane Doe", kNatal, "John Roe", kDiurnal, 0),
+  EXPECT_EQ(chart::SecondPersonHeadingLines("Jane Doe", kNatalInput, "John Roe", kDiurnal, 0),
             (std::vector<std::string>{"", "  Jane Doe", kNatalDataLine, "", "  John Roe", kDiurnalDataLine}));
   EXPECT_EQ(chart::NameLine(""), "  ");
 }
@@ -137,7 +137,7 @@ TEST(ChartListingsTest, DiurnalDateLineInEveryDateOrder) {
 }
 
 TEST(ChartListingsTest, TheCuspHeadingNamesTheSystemAndNoneForAnUnknownCode) {
-  const common::ChartSet chart = ChartWithCusps();
+  const common::ChartSet chart = ListedChartWithCusps();
   // Every code of the Houses menu has a name of its own, and the heading carries it.
   std::set<std::string> names;
   for (const char* code : {"P", "R", "K", "C", "O", "EA", "EM", "M", "I", "Q"}) {
@@ -157,7 +157,7 @@ TEST(ChartListingsTest, TheCuspHeadingNamesTheSystemAndNoneForAnUnknownCode) {
 TEST(ChartListingsTest, HouseCuspBlockIsFourLinesOfThree) {
   std::vector<std::string> expected = {"", "  HOUSE CUSPS - Koch"};
   expected.insert(expected.end(), kCuspBlockBody.begin(), kCuspBlockBody.end());
-  EXPECT_EQ(chart::HouseCuspLines(ChartWithCusps(), "K"), expected);
+  EXPECT_EQ(chart::HouseCuspLines(ListedChartWithCusps(), "K"), expected);
 }
 
 TEST(ChartListingsTest, SignPositions) {

@@ -30,14 +30,14 @@ namespace {
 using testing_support::Birth;
 using testing_support::InputTest;
 
-constexpr const Birth& kNatal = testing_support::kNatalBirth;
-constexpr const Birth& kSecond = testing_support::kSecondBirth;
+using testing_support::kNatalBirth;
+using testing_support::kSecondBirth;
 
 class ChartReportsGoldenTest : public InputTest {
  protected:
   ChartReportsGoldenTest() {
-    TypeNatal(kNatal, "M John Smith");
-    TypeDiurnal(kSecond);
+    TypeNatal(kNatalBirth, "M John Smith");
+    TypeDiurnal(kSecondBirth);
     app->inputD1.chk2ndPerson.SetValue(1);
     app->inputD1.chk2ndPerson.SetCaption("F Jane Roe");
     const std::pair<int, float> orbs[] = {{1, 8},   {2, 5},  {3, 7},  {4, 7},  {5, 8},   {6, 1},

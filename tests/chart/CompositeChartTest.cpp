@@ -80,14 +80,14 @@ TEST(CompositeChartTest, CompositeOfTwoChartsLeavesSpeedsAndTheChartsAlone) {
 using testing_support::Birth;
 using testing_support::InputTest;
 
-constexpr Birth kNatal{"3", "14", "1960", "10", "30", true, "5", "74", "0", false, "40", "43", false};
-constexpr Birth kSecond{"7", "4", "1985", "3", "15", false, "-1", "13", "24", true, "52", "31", false};
+using testing_support::kNatalBirth;
+using testing_support::kSecondBirth;
 
 class CompositeChartAppTest : public InputTest {};
 
 TEST_F(CompositeChartAppTest, TheCompositeGoesIntoTheCurrentChartWithMidpointHouses) {
-  TypeNatal(kNatal);
-  TypeDiurnal(kSecond);
+  TypeNatal(kNatalBirth);
+  TypeDiurnal(kSecondBirth);
   chart::CalcNatalAndDiurnalCharts(*app);
   app->chart.CompositeLatitudeText = "45";
   const int kind = app->chart.ChartKind;

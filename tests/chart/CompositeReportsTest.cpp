@@ -83,7 +83,7 @@ TEST(CompositeListingTest, TitleHeadingAndBodyOrderWithTheSouthNodeAndTheEmptySl
 
 // ---- The grid -------------------------------------------------------------------------
 
-common::OptionValues Orbs(float general, float nodes, float lights, float quincunx) {
+common::OptionValues CompositeOrbs(float general, float nodes, float lights, float quincunx) {
   common::OptionValues options;
   options.slot[51] = general;
   options.slot[52] = nodes;
@@ -95,7 +95,7 @@ common::OptionValues Orbs(float general, float nodes, float lights, float quincu
 TEST(CompositeAspectGridTest, WindowsOrbsByPairAndTheLaterTestWinning) {
   using common::kJupiter, common::kMars, common::kMoon, common::kNorthNode, common::kSaturn,
       common::kSouthNode, common::kSun, common::kVenus;
-  const common::OptionValues o = Orbs(8, 12, 10, 2);
+  const common::OptionValues o = CompositeOrbs(8, 12, 10, 2);
   const struct {
     const char* what;
     int body1, body2;
@@ -114,11 +114,11 @@ TEST(CompositeAspectGridTest, WindowsOrbsByPairAndTheLaterTestWinning) {
       {"Sun-Moon outside the lights' orb", kSun, kMoon, o, 71, 1},
       {"Sun-North Node: the lights' orb, not the larger nodes' orb", kSun, kNorthNode, o, 101, 1},
       {"Moon-South Node within the lights' orb", kMoon, kSouthNode, o, 100, 4},
-      {"quincunx 145 lies outside slot 54", kMars, kSaturn, Orbs(8, 4, 10, 2), 145, 1},
-      {"quincunx on its bound", kMars, kSaturn, Orbs(8, 4, 10, 2), 152, 11},
-      {"quincunx a hundredth outside", kMars, kSaturn, Orbs(8, 4, 10, 2), 152.01, 1},
-      {"trine then quincunx: the later wins", kMars, kSaturn, Orbs(28, 4, 10, 2), 148, 11},
-      {"quincunx then opposition", kMars, kSaturn, Orbs(30, 4, 10, 2), 150, 6},
+      {"quincunx 145 lies outside slot 54", kMars, kSaturn, CompositeOrbs(8, 4, 10, 2), 145, 1},
+      {"quincunx on its bound", kMars, kSaturn, CompositeOrbs(8, 4, 10, 2), 152, 11},
+      {"quincunx a hundredth outside", kMars, kSaturn, CompositeOrbs(8, 4, 10, 2), 152.01, 1},
+      {"trine then quincunx: the later wins", kMars, kSaturn, CompositeOrbs(28, 4, 10, 2), 148, 11},
+      {"quincunx then opposition", kMars, kSaturn, CompositeOrbs(30, 4, 10, 2), 150, 6},
       {"no semi-sextile in the composite", kMars, kSaturn, o, 30, 1},
       {"no sesquisquare", kMars, kSaturn, o, 135, 1},
   };
@@ -129,7 +129,7 @@ TEST(CompositeAspectGridTest, WindowsOrbsByPairAndTheLaterTestWinning) {
 }
 
 TEST(CompositeAspectGridTest, TheQuincunxComparesInSinglePrecisionTheOthersInDouble) {
-  const common::OptionValues o = Orbs(8, 4, 10, 2);
+  const common::OptionValues o = CompositeOrbs(8, 4, 10, 2);
   const double quincunx = (104.09 + 152.0) - 104.09;  // a hair above 152
   const double conjunction = (10.1 + 8.0) - 10.1;     // a hair above 8
   ASSERT_GT(quincunx, 152.0);
@@ -143,7 +143,7 @@ TEST(CompositeAspectGridTest, HalfGridRowsAndLegend) {
   composite.Longitudes[common::kSun] = 359.0;  // near slot 20's 0 degrees
   composite.Longitudes[common::kMercury] = 60.0;
   composite.Longitudes[common::kVenus] = 120.0;
-  const std::vector<std::string> lines = chart::CompositeAspectGridLines(composite, Orbs(8, 4, 10, 2));
+  const std::vector<std::string> lines = chart::CompositeAspectGridLines(composite, CompositeOrbs(8, 4, 10, 2));
   EXPECT_EQ(lines[0], "");
   EXPECT_EQ(lines[1], "");
   EXPECT_EQ(lines[2], std::string(24, ' ') + "COMPOSITE CHART PLANETARY ASPECTS");

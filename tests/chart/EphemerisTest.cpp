@@ -59,7 +59,7 @@ double GregorianJulianDay(int year, int month, int day, double hour) {
   return 2440587.5 + static_cast<double>(daysSince1970) + hour / 24.0;
 }
 
-std::string NumberText(double value) {
+std::string SwetestNumber(double value) {
   std::array<char, 64> buffer{};
   auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
   EXPECT_EQ(ec, std::errc());
@@ -93,15 +93,15 @@ std::string SiderealTextByRule(double armc) {
 }
 
 // Cusp slot (MC first) of house h: houses 10, 11, 12 in slots 1..3, houses 1..9 in 4..12.
-int CuspSlotOfHouse(int house) { return house >= 10 ? house - 9 : house + 3; }
+int SwetestCuspSlot(int house) { return house >= 10 ? house - 9 : house + 3; }
 
 // One swetest row: longitude, speed and declination as printed.
-struct Row {
+struct SwetestRow {
   double longitude = 0, speed = 0, declination = 0;
 };
 
 struct SwetestOutput {
-  std::map<std::string, Row> rows;  // by name, words joined by one blank ("house 1")
+  std::map<std::string, SwetestRow> rows;  // by name, words joined by one blank ("house 1")
   std::vector<std::string> problems;
   bool ran = false;
 };
@@ -110,9 +110,9 @@ SwetestOutput RunSwetest(double julianDayUt, double longitude, double latitude, 
   SwetestOutput out;
   // Bodies: Sun, Moon, Mercury .. Pluto, mean node, mean apogee, Chiron, minor planet 3
   // (Juno by its number, as the chart asks for it) and the obliquity.
-  const std::string command = std::string(kSwetest) + " -bj" + NumberText(julianDayUt) +
-                              " -ut -p0123456789mADso -xs3 -fPlsd -ep -house" + NumberText(longitude) + "," +
-                              NumberText(latitude) + "," + houseLetter + " -head -eswe -edir" +
+  const std::string command = std::string(kSwetest) + " -bj" + SwetestNumber(julianDayUt) +
+                              " -ut -p0123456789mADso -xs3 -fPlsd -ep -house" + SwetestNumber(longitude) + "," +
+                              SwetestNumber(latitude) + "," + houseLetter + " -head -eswe -edir" +
                               chart::kSystemEphemerisFolder + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   if (pipe == nullptr) return out;
@@ -152,7 +152,7 @@ SwetestOutput RunSwetest(double julianDayUt, double longitude, double latitude, 
       out.problems.emplace_back(line);
       continue;
     }
-    out.rows[name] = Row{*a, *b, *c};
+    out.rows[name] = SwetestRow{*a, *b, *c};
   }
   return out;
 }
@@ -296,7 +296,7 @@ TEST(EphemerisTest, ChartsMatchSwetest) {
       auto found = sw.rows.find(name);
       if (found == sw.rows.end()) {
         ADD_FAILURE() << "swetest printed no row " << name;
-        return Row{};
+        return SwetestRow{};
       }
       return found->second;
     };
@@ -305,7 +305,7 @@ TEST(EphemerisTest, ChartsMatchSwetest) {
     std::string retrograde(20, ' ');
     for (const BodyRow& body : kBodyRows) {
       SCOPED_TRACE(body.name);
-      const Row expected = row(body.name);
+      const SwetestRow expected = row(body.name);
       EXPECT_LT(AngleGap(chart.Longitudes[body.slot], expected.longitude), kTolerance);
       EXPECT_NEAR(chart.Speeds[body.slot], expected.speed, kTolerance);
       EXPECT_NEAR(chart.Declinations[body.slot], expected.declination, kTolerance);
@@ -335,7 +335,7 @@ TEST(EphemerisTest, ChartsMatchSwetest) {
     for (int h = 1; h <= 12; ++h) {
       SCOPED_TRACE("house " + IntText(h));
       EXPECT_LT(AngleGap(chart.HouseOrderCusps[h], cusps[h]), kTolerance);
-      EXPECT_EQ(chart.Cusps[CuspSlotOfHouse(h)], chart.HouseOrderCusps[h]);
+      EXPECT_EQ(chart.Cusps[SwetestCuspSlot(h)], chart.HouseOrderCusps[h]);
     }
 
     // Sidereal time from the ARMC, and the Vertex.

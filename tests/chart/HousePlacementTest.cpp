@@ -8,7 +8,7 @@
 namespace {
 
 // The cusp slot (MC-first order) of house h.
-int CuspSlotOfHouse(int house) { return (house + 2) % 12 + 1; }
+int CuspSlotAfterAscendant(int house) { return (house + 2) % 12 + 1; }
 
 // A chart whose house h begins at first + 30 (h - 1) degrees.
 common::ChartSet EqualHouses(double firstHouseCusp) {
@@ -16,7 +16,7 @@ common::ChartSet EqualHouses(double firstHouseCusp) {
   for (int house = 1; house <= 12; ++house) {
     double cusp = firstHouseCusp + 30.0 * (house - 1);
     if (cusp >= 360.0) cusp -= 360.0;
-    chart.Cusps[static_cast<std::size_t>(CuspSlotOfHouse(house))] = cusp;
+    chart.Cusps[static_cast<std::size_t>(CuspSlotAfterAscendant(house))] = cusp;
   }
   return chart;
 }
@@ -148,7 +148,7 @@ TEST(HousePlacementTest, TextLayoutGivesTheHouseNumberInTheFirstTwoCharacters) {
 
 TEST(HousePlacementTest, LaterCuspSlotWinsWhenCuspsAreOutOfOrder) {
   common::ChartSet chart = EqualHouses(0.0);
-  chart.Cusps[static_cast<std::size_t>(CuspSlotOfHouse(2))] = 100.0;  // 2nd cusp beyond the 3rd
+  chart.Cusps[static_cast<std::size_t>(CuspSlotAfterAscendant(2))] = 100.0;  // 2nd cusp beyond the 3rd
   chart.Longitudes[common::kSun] = 45.0;   // in [0, 100) of the 1st and [100, 60) of the 2nd
   chart.Longitudes[common::kMoon] = 70.0;  // in the 1st and the 3rd
   chart::AssignPlanetHouses(chart);

@@ -17,7 +17,7 @@ long JulianCalendarDayNumber(long y, long m, long d) {
   return 367 * y - (7 * (y + 5001 + (m - 9) / 7)) / 4 + (275 * m) / 9 + d + 1729777;
 }
 
-common::ChartInput MakeInput(int year, int month, int day, float time, const char* amPm, float zone) {
+common::ChartInput DateInput(int year, int month, int day, float time, const char* amPm, float zone) {
   common::ChartInput input;
   input.Year = static_cast<std::int16_t>(year);
   input.Month = static_cast<std::int16_t>(month);
@@ -99,14 +99,14 @@ TEST(JulianDayTest, ChartJulianDayFromClockTimeZoneAndAmPm) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_NEAR(chart::CalcChartJulianDay(MakeInput(2000, 1, 1, c.time, c.amPm, c.zone)), c.expected, 1e-6);
+    EXPECT_NEAR(chart::CalcChartJulianDay(DateInput(2000, 1, 1, c.time, c.amPm, c.zone)), c.expected, 1e-6);
   }
 }
 
 TEST(JulianDayTest, ChartJulianDayKeepsTheCalendarOfTheTypedDate) {
-  EXPECT_DOUBLE_EQ(chart::CalcChartJulianDay(MakeInput(1582, 10, 15, 12.0f, "P.M.", 0.0f)), 2299171.0);
-  EXPECT_DOUBLE_EQ(chart::CalcChartJulianDay(MakeInput(1582, 10, 16, 12.0f, "P.M.", 0.0f)), 2299162.0);
-  EXPECT_DOUBLE_EQ(chart::CalcChartJulianDay(MakeInput(1582, 10, 4, 12.0f, "A.M.", 0.0f)), 2299159.5);
+  EXPECT_DOUBLE_EQ(chart::CalcChartJulianDay(DateInput(1582, 10, 15, 12.0f, "P.M.", 0.0f)), 2299171.0);
+  EXPECT_DOUBLE_EQ(chart::CalcChartJulianDay(DateInput(1582, 10, 16, 12.0f, "P.M.", 0.0f)), 2299162.0);
+  EXPECT_DOUBLE_EQ(chart::CalcChartJulianDay(DateInput(1582, 10, 4, 12.0f, "A.M.", 0.0f)), 2299159.5);
 }
 
 TEST(JulianDayTest, DateTextInEveryDateOrder) {

@@ -13,7 +13,7 @@ namespace {
 using chart::ClassifySeparation;
 using chart::SynastryGridRules;
 
-common::OptionValues Orbs(float general, float nodes, float lights, float minor) {
+common::OptionValues SynastryOrbs(float general, float nodes, float lights, float minor) {
   common::OptionValues options;
   options.slot[55] = general;
   options.slot[56] = nodes;
@@ -25,7 +25,7 @@ common::OptionValues Orbs(float general, float nodes, float lights, float minor)
 TEST(SynastryAspectGridTest, WindowsOrbsByPairAndTheLaterTestWinning) {
   using common::kMars, common::kMoon, common::kNorthNode, common::kSaturn, common::kSouthNode, common::kSun,
       common::kUranus;
-  const common::OptionValues o = Orbs(8, 12, 10, 2);
+  const common::OptionValues o = SynastryOrbs(8, 12, 10, 2);
   const struct {
     const char* what;
     int natalBody, secondBody;
@@ -46,16 +46,16 @@ TEST(SynastryAspectGridTest, WindowsOrbsByPairAndTheLaterTestWinning) {
       {"sesquisquare", kMars, kSaturn, o, 137, 10},
       {"quincunx", kMars, kSaturn, o, 148, 11},
       {"quincunx a hundredth outside", kMars, kSaturn, o, 147.99, 1},
-      {"quincunx and sesquisquare: the later test wins", kMars, kSaturn, Orbs(8, 12, 10, 8), 142, 10},
-      {"semi-square and semi-sextile overlap: the later wins", kMars, kSaturn, Orbs(8, 12, 10, 8), 37, 8},
-      {"semi-sextile then conjunction", kMars, kSaturn, Orbs(25, 12, 10, 8), 22, 2},
+      {"quincunx and sesquisquare: the later test wins", kMars, kSaturn, SynastryOrbs(8, 12, 10, 8), 142, 10},
+      {"semi-square and semi-sextile overlap: the later wins", kMars, kSaturn, SynastryOrbs(8, 12, 10, 8), 37, 8},
+      {"semi-sextile then conjunction", kMars, kSaturn, SynastryOrbs(25, 12, 10, 8), 22, 2},
       {"nodes' orb", kNorthNode, kMars, o, 72, 3},
       {"South Node across", kMars, kSouthNode, o, 72, 3},
       {"Sun-North Node: the lights' orb, not the nodes'", kSun, kNorthNode, o, 71, 1},
       {"Moon across with the South Node", kSouthNode, kMoon, o, 70, 3},
       {"outer planets' quincunx takes slot 58 though slot 55 is larger", kSaturn, kUranus,
-       Orbs(10, 12, 10, 2), 145, 1},
-      {"and matches within it", kSaturn, kUranus, Orbs(10, 12, 10, 2), 151, 11},
+       SynastryOrbs(10, 12, 10, 2), 145, 1},
+      {"and matches within it", kSaturn, kUranus, SynastryOrbs(10, 12, 10, 2), 151, 11},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ClassifySeparation(c.separation, SynastryGridRules(c.natalBody, c.secondBody, c.options)).code,
@@ -65,7 +65,7 @@ TEST(SynastryAspectGridTest, WindowsOrbsByPairAndTheLaterTestWinning) {
 }
 
 TEST(SynastryAspectGridTest, MinorWindowsCompareInSinglePrecisionTheOthersInDouble) {
-  const common::OptionValues o = Orbs(8, 12, 10, 2);
+  const common::OptionValues o = SynastryOrbs(8, 12, 10, 2);
   const double semiSextile = (32.02 + 32.0) - 32.02;  // a hair above 32
   const double conjunction = (10.1 + 8.0) - 10.1;     // a hair above 8
   ASSERT_GT(semiSextile, 32.0);
@@ -83,7 +83,7 @@ TEST(SynastryAspectGridTest, TitlesRowsOfTwentyCellsAndLegend) {
   second.Longitudes[common::kMoon] = 59.5;
   second.Longitudes[common::kSouthNode] = 179.5;
   const std::vector<std::string> lines =
-      chart::SynastryAspectGridLines(natal, second, Orbs(8, 4, 10, 2), kNames);
+      chart::SynastryAspectGridLines(natal, second, SynastryOrbs(8, 4, 10, 2), kNames);
   ASSERT_EQ(lines.size(), 5u + 20u + 4u);
   EXPECT_EQ(lines[0], "");
   EXPECT_EQ(lines[1], "  M John Smith (typed)'s NATAL PLANET ASPECTS TO F Jane Roe's NATAL PLANETS");

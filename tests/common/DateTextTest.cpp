@@ -43,14 +43,14 @@ TEST(FormatDateTime, WritesDateAndTimeTokens) {
   for (const FormatCase& c : cases) EXPECT_EQ(FormatDateTime(c.dateTime, c.mask), c.expected) << c.mask;
 }
 
-struct ReadCase {
+struct DateReadCase {
   const char* text;
   DateOrder order;
   CivilDate expected;
 };
 
 TEST(ReadDate, ReadsNumericDatesInTheGivenOrder) {
-  const ReadCase cases[] = {
+  const DateReadCase cases[] = {
       {"12/31/1990", DateOrder::MonthDayYear, {1990, 12, 31}},
       {"31/12/1990", DateOrder::DayMonthYear, {1990, 12, 31}},
       {"1990/12/31", DateOrder::YearMonthDay, {1990, 12, 31}},
@@ -68,7 +68,7 @@ TEST(ReadDate, ReadsNumericDatesInTheGivenOrder) {
       {"2/29/1996", DateOrder::MonthDayYear, {1996, 2, 29}},
       {"1/1/999", DateOrder::MonthDayYear, {999, 1, 1}},
   };
-  for (const ReadCase& c : cases) {
+  for (const DateReadCase& c : cases) {
     std::optional<CivilDate> date = ReadDate(c.text, c.order);
     ASSERT_TRUE(date.has_value()) << c.text;
     EXPECT_EQ(*date, c.expected) << c.text;
@@ -76,7 +76,7 @@ TEST(ReadDate, ReadsNumericDatesInTheGivenOrder) {
 }
 
 TEST(ReadDate, ReadsTheNamesFileFormInAnyOrder) {
-  const ReadCase cases[] = {
+  const DateReadCase cases[] = {
       {"05 Jan 1990", DateOrder::MonthDayYear, {1990, 1, 5}},
       {"05 jan 1990", DateOrder::DayMonthYear, {1990, 1, 5}},
       {"5 JAN 1990", DateOrder::YearMonthDay, {1990, 1, 5}},
@@ -86,7 +86,7 @@ TEST(ReadDate, ReadsTheNamesFileFormInAnyOrder) {
       {"10  May  85", DateOrder::MonthDayYear, {1985, 5, 10}},
       {"1960 Mar 05", DateOrder::YearMonthDay, {1960, 3, 5}},  // the year-first rewrite of the names file
   };
-  for (const ReadCase& c : cases) {
+  for (const DateReadCase& c : cases) {
     std::optional<CivilDate> date = ReadDate(c.text, c.order);
     ASSERT_TRUE(date.has_value()) << c.text;
     EXPECT_EQ(*date, c.expected) << c.text;

@@ -12,13 +12,13 @@
 namespace common {
 namespace {
 
-struct ReadCase {
+struct NumberReadCase {
   const char* text;
   double expected;
 };
 
 TEST(LeadingNumber, ReadsTheNumberAtTheStart) {
-  const ReadCase cases[] = {
+  const NumberReadCase cases[] = {
       {"5", 5},
       {"  \t 42", 42},
       {"-5", -5},
@@ -57,7 +57,7 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStart) {
       {"&H1G", 1},
       {"&H 1 F", 31},
   };
-  for (const ReadCase& c : cases) {
+  for (const NumberReadCase& c : cases) {
     EXPECT_EQ(LeadingNumber(c.text), c.expected) << '"' << c.text << '"';
     EXPECT_EQ(LeadingNumberIfAny(c.text), c.expected) << '"' << c.text << '"';
   }
@@ -82,13 +82,13 @@ TEST(LeadingNumber, ReadsZeroWhenThereIsNoNumber) {
 }
 
 TEST(WholeNumber, ReadsANumberStandingAlone) {
-  const ReadCase cases[] = {
+  const NumberReadCase cases[] = {
       {"5", 5},     {"  5  ", 5}, {"\t-5.5\t", -5.5}, {"+3", 3},
       {".5", 0.5},  {"5.", 5},    {"1e5", 1e5},       {"1E-2", 0.01},
       {"1D2", 100}, {"0", 0},     {"&H1F", 31},       {"&HFFFF", -1},
       {"&O17", 15}, {"&17", 15},  {"007", 7},         {"123456789012345", 123456789012345.0},
   };
-  for (const ReadCase& c : cases) {
+  for (const NumberReadCase& c : cases) {
     std::optional<double> value = WholeNumber(c.text);
     ASSERT_TRUE(value.has_value()) << '"' << c.text << '"';
     EXPECT_EQ(*value, c.expected) << '"' << c.text << '"';

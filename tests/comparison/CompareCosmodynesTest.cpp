@@ -22,8 +22,8 @@ namespace {
 using testing_support::Birth;
 using testing_support::InputTest;
 
-constexpr Birth kNatal{"3", "14", "1960", "10", "30", true, "5", "74", "0", false, "40", "43", false};
-constexpr Birth kSecond{"7", "4", "1985", "3", "15", false, "-1", "13", "24", true, "52", "31", false};
+using testing_support::kNatalBirth;
+using testing_support::kSecondBirth;
 
 std::vector<std::string> SplitCrLf(const std::string& text) {
   std::vector<std::string> lines;
@@ -37,8 +37,8 @@ std::vector<std::string> SplitCrLf(const std::string& text) {
 class CompareCosmodynesTest : public InputTest {
  protected:
   CompareCosmodynesTest() {
-    TypeNatal(kNatal, "M John Smith");
-    TypeDiurnal(kSecond);
+    TypeNatal(kNatalBirth, "M John Smith");
+    TypeDiurnal(kSecondBirth);
     app->shell.OptionValues.slot[238] = 2;  // the shipped opposition rule
     app->inputD1.Option3.SetValue(true);    // Asc + MC
     app->inputD1.chkChiron.SetValue(1);

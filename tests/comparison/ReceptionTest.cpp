@@ -13,7 +13,7 @@ namespace {
 using namespace comparison;
 using namespace common;
 
-using Longitudes = std::array<double, kBodySlots>;
+using ReceptionLongitudes = std::array<double, kBodySlots>;
 
 // The middle of a sign.
 double In(int sign) { return (sign - 1) * 30.0 + 15; }
@@ -21,8 +21,8 @@ double In(int sign) { return (sign - 1) * 30.0 + 15; }
 // Every planet of both charts in Virgo, which only Mercury's set holds: no reception,
 // since a planet is never paired with its namesake. A test moves what it needs.
 struct Placements {
-  Longitudes a{};
-  Longitudes b{};
+  ReceptionLongitudes a{};
+  ReceptionLongitudes b{};
   Placements() {
     a.fill(In(6));
     b.fill(In(6));
@@ -79,8 +79,8 @@ TEST(ComparisonReceptionTest, ReceptionsAreListedChartAPlanetFirstWithTheirCells
 TEST(ComparisonReceptionTest, EveryReceptionIsKeptBeyondTwentyOne) {
   const int signsA[] = {0, 2, 5, 11, 9, 11, 9, 5, 11, 2, 1};
   const int signsB[] = {0, 3, 12, 5, 2, 10, 12, 12, 10, 3, 5};
-  Longitudes a{};
-  Longitudes b{};
+  ReceptionLongitudes a{};
+  ReceptionLongitudes b{};
   for (std::size_t k = 1; k <= 10; ++k) {
     a[k] = In(signsA[k]);
     b[k] = In(signsB[k]);

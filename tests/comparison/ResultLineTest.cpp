@@ -17,11 +17,11 @@ using namespace comparison;
 double SortKey(const std::string& line) { return common::LeadingNumber(line.substr(line.size() - 7)); }
 
 TEST(ComparisonResultLineTest, TheFirstWordEndsAtABlankFromTheThirdCharacterOn) {
-  EXPECT_EQ(FirstWord("M John Smith"), "M John");
-  EXPECT_EQ(FirstWord("Jo Smith"), "Jo");
-  EXPECT_EQ(FirstWord("J Smith"), "J Smith");
-  EXPECT_EQ(FirstWord("Prince"), "Prince");
-  EXPECT_EQ(FirstWord(""), "");
+  EXPECT_EQ(comparison::FirstWord("M John Smith"), "M John");
+  EXPECT_EQ(comparison::FirstWord("Jo Smith"), "Jo");
+  EXPECT_EQ(comparison::FirstWord("J Smith"), "J Smith");
+  EXPECT_EQ(comparison::FirstWord("Prince"), "Prince");
+  EXPECT_EQ(comparison::FirstWord(""), "");
 }
 
 TEST(ComparisonResultLineTest, ThePrefixNamesBothChartsAsTheRunAsks) {

@@ -18,7 +18,7 @@ using namespace common;
 
 using testing_support::AllInHouse;
 
-void SetHouse(ChartSet& chart, int body, int house) {
+void PutInHouse(ChartSet& chart, int body, int house) {
   std::string field = (house < 10 ? " " : "") + std::to_string(house);
   chart.HousePlacementText.replace(static_cast<std::size_t>(body - 1) * 10, 2, field);
 }
@@ -149,8 +149,8 @@ TEST(ComparisonScoringTest, ThePowerSumsOfEveryPointAgreeWithTheGrid) {
   ChartSet b;
   a.HousePlacementText = AllInHouse(2);
   b.HousePlacementText = AllInHouse(6);
-  SetHouse(a, kSun, 1);
-  SetHouse(b, kMercury, 12);
+  PutInHouse(a, kSun, 1);
+  PutInHouse(b, kMercury, 12);
   for (std::size_t k = 1; k <= 15; ++k) {
     a.Longitudes[k] = std::fmod(37.3 * static_cast<double>(k), 360.0);
     b.Longitudes[k] = std::fmod(101.9 * static_cast<double>(k) + 3, 360.0);

@@ -30,7 +30,7 @@ ChartSet EqualHouseChart(double ascendant) {
   return chart;
 }
 
-void SetHouse(ChartSet& chart, int body, int house) {
+void PlaceInHouse(ChartSet& chart, int body, int house) {
   std::string field = (house < 10 ? " " : "") + std::to_string(house);
   chart.HousePlacementText.replace(static_cast<std::size_t>(body - 1) * 10, 2, field);
 }
@@ -38,7 +38,7 @@ void SetHouse(ChartSet& chart, int body, int house) {
 void Place(ChartSet& chart, int body, double longitude, int house, double declination) {
   chart.Longitudes[static_cast<std::size_t>(body)] = longitude;
   chart.Declinations[static_cast<std::size_t>(body)] = declination;
-  SetHouse(chart, body, house);
+  PlaceInHouse(chart, body, house);
 }
 
 // Every planet, node and Chiron at 200 degrees in house 3, declinations far apart from
@@ -462,8 +462,8 @@ TEST(SignCosmodynes, RulerSharesByCuspCount) {
 
 TEST(HouseCosmodynes, InterceptedSigns) {
   ChartSet chart = EqualHouseChart(0);
-  for (int k = 1; k <= 13; ++k) SetHouse(chart, k, 6);
-  SetHouse(chart, kMidheaven, 4);  // the MC counts in house 10 whatever its field says
+  for (int k = 1; k <= 13; ++k) PlaceInHouse(chart, k, 6);
+  PlaceInHouse(chart, kMidheaven, 4);  // the MC counts in house 10 whatever its field says
   CosmodynesResults r = ScoredPoints();
   CalcHouseSizes(chart, r);
   r.HouseOrderCusps[10] = 280;  // Capricorn, with Aquarius intercepted before Pisces

@@ -13,7 +13,7 @@ namespace {
 
 using namespace cosmodynes;
 
-std::size_t At(int k) { return static_cast<std::size_t>(k); }
+using common::At;
 
 std::size_t FieldCount(const std::string& line) {
   return static_cast<std::size_t>(std::count(line.begin(), line.end(), ',')) + 1;

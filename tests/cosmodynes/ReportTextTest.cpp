@@ -15,7 +15,7 @@ namespace {
 
 using namespace cosmodynes;
 
-std::size_t At(int k) { return static_cast<std::size_t>(k); }
+using common::At;
 
 std::vector<std::string> CopyLines(const ReportText& text) {
   std::vector<std::string> lines;

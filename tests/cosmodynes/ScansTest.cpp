@@ -33,7 +33,7 @@ namespace {
 using cosmodynes::ScanPath;
 using testing_support::Birth;
 
-class RecordingProgress : public shell::ProgressSink {
+class RecordingScanProgress : public shell::ProgressSink {
  public:
   void Report(long done, long total) override { calls.emplace_back(done, total); }
   std::vector<std::pair<long, long>> calls;
@@ -303,7 +303,7 @@ std::vector<std::string> RunOnce(const BothWaysCase& c, ScanPath path, int worke
   testing_support::TypeBirth(c.natal, app.inputD.Birth());
   testing_support::TypeBirth(c.second, app.inputD1.Birth());
   for (int k = 0; k < c.expectedBoxes; ++k) platform.ExpectMessage();
-  RecordingProgress progress;
+  RecordingScanProgress progress;
   if (c.minutes) {
     cosmodynes::RunMinuteCosmodynes(app, {path, &progress, workers});
   } else {

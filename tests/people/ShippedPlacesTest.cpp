@@ -11,7 +11,7 @@
 
 namespace {
 
-std::string Shipped(const char* name) {
+std::string ShippedText(const char* name) {
   auto bytes = common::ReadWholeFile(std::filesystem::path(PROGRAM_DATA_DIR) / name);
   EXPECT_TRUE(bytes) << name;
   return bytes.value_or("");
@@ -32,7 +32,7 @@ void ExpectCrLfSingleByteText(const char* name, const std::string& text) {
 }
 
 TEST(ShippedPlacesTest, EveryCityCanBePicked) {
-  std::string text = Shipped("GA_MA.LL");
+  std::string text = ShippedText("GA_MA.LL");
   ExpectCrLfSingleByteText("GA_MA.LL", text);
   auto content = people::ParseCitiesFile(text);
   EXPECT_FALSE(content.damaged);
@@ -51,7 +51,7 @@ TEST(ShippedPlacesTest, EveryCityCanBePicked) {
 }
 
 TEST(ShippedPlacesTest, EveryZoneIsListedWhole) {
-  std::string text = Shipped("TZ.DAT");
+  std::string text = ShippedText("TZ.DAT");
   ExpectCrLfSingleByteText("TZ.DAT", text);
   auto content = people::ParseTimeZoneFile(text);
   EXPECT_FALSE(content.damaged);
@@ -61,7 +61,7 @@ TEST(ShippedPlacesTest, EveryZoneIsListedWhole) {
 }
 
 TEST(ShippedPlacesTest, TheNamesFileHoldsADozenWholeRecords) {
-  std::string text = Shipped("NAMES.FIL");
+  std::string text = ShippedText("NAMES.FIL");
   ExpectCrLfSingleByteText("NAMES.FIL", text);
   common::FieldReader reader(text);
   int records = 0;

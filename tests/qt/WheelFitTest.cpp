@@ -26,6 +26,7 @@
 namespace {
 
 using testing_support::Birth;
+using testing_support::kNatalBirth;
 
 // A character cell in the wheel's units (y grows upward: top > bottom).
 struct Cell {
@@ -45,7 +46,7 @@ std::string Describe(const Cell& c) {
 }
 
 // A drawing measured on the screen whose glyph characters can be read back as cells.
-class MeasuredDrawing : public testing_support::MeasuredDrawing {
+class GlyphCellDrawing : public testing_support::MeasuredDrawing {
  public:
   using testing_support::MeasuredDrawing::MeasuredDrawing;
 
@@ -69,7 +70,6 @@ class MeasuredDrawing : public testing_support::MeasuredDrawing {
 // high latitude; the dual wheel: a natal chart against the transits of a day.
 constexpr Birth kCrowded{"2", "4", "1962", "12", "0", false, "0", "0", "7", false, "51", "30", false};
 constexpr Birth kPolar{"12", "21", "1985", "11", "30", true, "0", "21", "56", false, "64", "8", false};
-constexpr Birth kNatal = testing_support::kNatalBirth;
 constexpr Birth kTransits{"12", "16", "2026", "12", "0", false, "5", "74", "0", false, "40", "43", false};
 
 struct ChartCase {
@@ -82,7 +82,7 @@ struct ChartCase {
 constexpr ChartCase kCharts[] = {
     {"crowded 4 Feb 1962", kCrowded, kTransits, false},
     {"polar 21 Dec 1985", kPolar, kTransits, false},
-    {"natal 14 Mar 1960 against 16 Dec 2026", kNatal, kTransits, true},
+    {"natal 14 Mar 1960 against 16 Dec 2026", kNatalBirth, kTransits, true},
 };
 
 // The window sizes a user gives the wheel window, in pixels, with its menu bar.
@@ -168,13 +168,13 @@ class WheelFitTest : public testing_support::AppTest {
     s.WheelHalfExtent = static_cast<std::int16_t>(wheels::WindowHalfExtent(w, h));
     const wheels::WheelStyle style = wheels::ReadWheelStyle(app->shell.OptionValues, wheels::WheelTarget::Window);
     const wheels::WheelInput input = wheels::ReadWheelInput(*app, s.WheelHalfExtent);
-    MeasuredDrawing whole(w, h);
+    GlyphCellDrawing whole(w, h);
     wheels::WheelPainter full(whole, style, input);
     full.DrawOnWindow(w, h);
 
     Picture p;
     p.area = full.Box();
-    MeasuredDrawing parts(w, h);
+    GlyphCellDrawing parts(w, h);
     parts.Scale(p.area.left, p.area.top, p.area.right, p.area.bottom);
     wheels::WheelPainter painter(parts, style, input);
     painter.ComputeHouseSizes();

@@ -6,13 +6,13 @@
 
 namespace {
 
-using Longitudes = std::array<double, common::kBodySlots>;
+using BalanceLongitudes = std::array<double, common::kBodySlots>;
 
 // Every point of chart 1 at 0 degrees, every point of chart 2 at 30 (no window) but
 // one, standing at the given longitude: that point's 14 pairs decide the score.
 int ScoreWithOnePointAt(std::size_t point, double longitude) {
-  Longitudes one{};
-  Longitudes two{};
+  BalanceLongitudes one{};
+  BalanceLongitudes two{};
   two.fill(30);
   two[point] = longitude;
   return search::ScoreAspectBalance(one, two);
@@ -30,8 +30,8 @@ TEST(AspectBalance, FixedSixDegreeWindowsWithTheirBoundsIncluded) {
 
 TEST(AspectBalance, ChironTakesNoPartAndTheScoreSpansAll196Pairs) {
   EXPECT_EQ(ScoreWithOnePointAt(13, 0), 0);
-  Longitudes one{};
-  Longitudes two{};
+  BalanceLongitudes one{};
+  BalanceLongitudes two{};
   EXPECT_EQ(search::ScoreAspectBalance(one, two), -196) << "every pair conjunct";
   two.fill(120);
   EXPECT_EQ(search::ScoreAspectBalance(one, two), 196) << "every pair trine";

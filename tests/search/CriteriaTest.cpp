@@ -54,7 +54,7 @@ struct Day {
   void Option(int slot, float value) { options.slot[static_cast<std::size_t>(slot)] = value; }
 };
 
-std::string Lines(std::initializer_list<std::string> lines) {
+std::string JoinedLines(std::initializer_list<std::string> lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\r\n";
   return text;
@@ -87,7 +87,7 @@ TEST(ExclusionCriteria, ContraParallelMeetsOnOppositeSignsWithinOnePointTwo) {
     PassState pass = day.Run(Stage::Exclusions);
     EXPECT_EQ(pass.SearchExclusionCount, c.meets ? 1 : 0);
     EXPECT_EQ(pass.SearchCriteriaCount, 0);
-    EXPECT_EQ(Phrases(pass), c.meets ? Lines({"     Your Saturn contra-parallel other's Sun."}) : "");
+    EXPECT_EQ(Phrases(pass), c.meets ? JoinedLines({"     Your Saturn contra-parallel other's Sun."}) : "");
   }
 }
 
@@ -125,7 +125,7 @@ TEST(ExclusionCriteria, SquareQuincunxAndOppositionWindowsOfThreeDegrees) {
     day.natalDec[static_cast<std::size_t>(first)] = 5;
     day.otherDec[common::kSun] = 5;  // same signs: no contra-parallel
     PassState pass = day.Run(Stage::Exclusions);
-    EXPECT_EQ(Phrases(pass), *c.phrase ? Lines({c.phrase}) : "");
+    EXPECT_EQ(Phrases(pass), *c.phrase ? JoinedLines({c.phrase}) : "");
     EXPECT_EQ(pass.SearchExclusionCount, *c.phrase ? 1 : 0);
   }
 }
@@ -143,7 +143,7 @@ TEST(ExclusionCriteria, OneBoxMeetsInAllFourBlocksInTableOrderUnderOneHead) {
   day.otherLon[common::kSaturn] = 20;
   PassState pass = day.Run(Stage::Exclusions);
   EXPECT_EQ(pass.SearchExclusionCount, 4);
-  EXPECT_EQ(pass.OutputLine, kCommonHead + Lines({"     Your Saturn contra-parallel other's Sun.",
+  EXPECT_EQ(pass.OutputLine, kCommonHead + JoinedLines({"     Your Saturn contra-parallel other's Sun.",
                                                   "     Your Saturn square other's Sun.",
                                                   "     Your Sun contra-parallel other's Saturn.",
                                                   "     Your Sun opposite other's Saturn."}));
@@ -163,7 +163,7 @@ TEST(ExclusionCriteria, NatalBlocksTestChartTwoAgainstItselfAndCarryTheClashNote
   day.otherDec[common::kJupiter] = 3;
   day.natalDec[common::kSaturn] = 3;
   PassState pass = day.Run(Stage::Exclusions);
-  EXPECT_EQ(Phrases(pass), Lines({"     Your Saturn opposite other's Jupiter (nuclear clash).",
+  EXPECT_EQ(Phrases(pass), JoinedLines({"     Your Saturn opposite other's Jupiter (nuclear clash).",
                                   "     Their Saturn square their Venus."}));
 }
 
@@ -191,19 +191,19 @@ TEST(ExclusionCriteria, SlotThirtyFourDecidesWhetherTheCriteriaStillRun) {
   PassState skipped = day.RunAll();
   EXPECT_EQ(skipped.SearchExclusionCount, 1);
   EXPECT_EQ(skipped.SearchCriteriaCount, 0);
-  EXPECT_EQ(skipped.OutputLine, kCommonHead + Lines({"     Your Saturn square other's Sun."}));
+  EXPECT_EQ(skipped.OutputLine, kCommonHead + JoinedLines({"     Your Saturn square other's Sun."}));
 
   day.Option(34, 1);
   PassState both = day.RunAll();
   EXPECT_EQ(both.SearchExclusionCount, 1);
   EXPECT_EQ(both.SearchCriteriaCount, 1);
   EXPECT_EQ(both.OutputLine,
-            kCommonHead + Lines({"     Your Saturn square other's Sun.", "", "     Your Sun conjunct other's Venus."}));
+            kCommonHead + JoinedLines({"     Your Saturn square other's Sun.", "", "     Your Sun conjunct other's Venus."}));
 
   // Without a matched exclusion no empty line stands before the criteria.
   day.otherLon[common::kSun] = 40;
   PassState criteriaOnly = day.RunAll();
-  EXPECT_EQ(criteriaOnly.OutputLine, kCommonHead + Lines({"     Your Sun conjunct other's Venus."}));
+  EXPECT_EQ(criteriaOnly.OutputLine, kCommonHead + JoinedLines({"     Your Sun conjunct other's Venus."}));
 }
 
 // ---- Composite --------------------------------------------------------------------------
@@ -256,7 +256,7 @@ TEST(CompositeCriteria, WindowsInOrderWithTheLaterTestWinning) {
     if (c.separation < 10) day.composite.Longitudes[static_cast<std::size_t>(c.b)] += 360;
     if (c.flagged) day.composite.Flags[static_cast<std::size_t>(c.a - 1)] = 'A';
     PassState pass = day.Run(Stage::Composite);
-    EXPECT_EQ(Phrases(pass), *c.phrase ? Lines({c.phrase}) : "");
+    EXPECT_EQ(Phrases(pass), *c.phrase ? JoinedLines({c.phrase}) : "");
     EXPECT_EQ(pass.SearchCriteriaCount, *c.phrase ? 1 : 0);
   }
 }
@@ -269,9 +269,9 @@ TEST(CompositeCriteria, TheAFlagOfEitherBodyTurnsOnlyAnOpposition) {
     day.composite.Longitudes[common::kSun] = 10;
     day.composite.Longitudes[common::kMoon] = 188;
     day.composite.Flags[static_cast<std::size_t>(flaggedBody - 1)] = 'A';
-    EXPECT_EQ(Phrases(day.Run(Stage::Composite)), Lines({"     Composite Sun conjunct composite Moon."}));
+    EXPECT_EQ(Phrases(day.Run(Stage::Composite)), JoinedLines({"     Composite Sun conjunct composite Moon."}));
     day.composite.Longitudes[common::kMoon] = 130;  // a trine between flagged bodies stays a trine
-    EXPECT_EQ(Phrases(day.Run(Stage::Composite)), Lines({"     Composite Sun trine composite Moon."}));
+    EXPECT_EQ(Phrases(day.Run(Stage::Composite)), JoinedLines({"     Composite Sun trine composite Moon."}));
   }
 }
 
@@ -281,7 +281,7 @@ TEST(CompositeCriteria, BoundsAreFormedInSinglePrecision) {
   day.Option(53, 7.3f);
   day.boxes = CheckedBoxes::Only({1});
   day.composite.Longitudes[common::kMoon] = 112.699998;
-  EXPECT_EQ(Phrases(day.Run(Stage::Composite)), Lines({"     Composite Sun trine composite Moon."}));
+  EXPECT_EQ(Phrases(day.Run(Stage::Composite)), JoinedLines({"     Composite Sun trine composite Moon."}));
   day.composite.Longitudes[common::kMoon] = 112.699996;
   EXPECT_EQ(Phrases(day.Run(Stage::Composite)), "");
 }
@@ -331,7 +331,7 @@ TEST(SynastryCriteria, TheSextileWindowFollowsSlotFiftyAlone) {
     day.natalLon[common::kMoon] = 90;  // the reverse row: far from every window
     day.otherLon[common::kSun] = 45;
     PassState pass = day.Run(Stage::SynastryForward);
-    EXPECT_EQ(Phrases(pass), c.word ? Lines({std::string("     Your Sun ") + c.word + " other's Moon."}) : "");
+    EXPECT_EQ(Phrases(pass), c.word ? JoinedLines({std::string("     Your Sun ") + c.word + " other's Moon."}) : "");
   }
 }
 
@@ -360,7 +360,7 @@ TEST(SynastryCriteria, AnOrbOfSevenPointThreeComparesInSinglePrecision) {
     day.natalLon[common::kMoon] = 90;
     day.otherLon[common::kSun] = 45;
     EXPECT_EQ(Phrases(day.Run(Stage::SynastryForward)),
-              c.word ? Lines({std::string("     Your Sun ") + c.word + " other's Moon."}) : "");
+              c.word ? JoinedLines({std::string("     Your Sun ") + c.word + " other's Moon."}) : "");
   }
 }
 
@@ -398,7 +398,7 @@ TEST(SynastryCriteria, EachRowTestsOnlyItsOwnWindows) {
     }
     day.natalLon[static_cast<std::size_t>(c.p)] = 10;
     day.otherLon[static_cast<std::size_t>(c.q)] = 10 + c.separation;
-    EXPECT_EQ(Phrases(day.Run(c.stage)), *c.phrase ? Lines({c.phrase}) : "");
+    EXPECT_EQ(Phrases(day.Run(c.stage)), *c.phrase ? JoinedLines({c.phrase}) : "");
   }
 }
 
@@ -414,7 +414,7 @@ TEST(SynastryCriteria, ForwardAndReverseRowsOfOneBoxCountTwice) {
   PassState pass = day.RunAll();
   EXPECT_EQ(pass.SearchCriteriaCount, 2);
   EXPECT_EQ(pass.OutputLine,
-            kCommonHead + Lines({"     Your Sun trine other's Moon.", "     Your Moon trine other's Sun."}));
+            kCommonHead + JoinedLines({"     Your Sun trine other's Moon.", "     Your Moon trine other's Sun."}));
 }
 
 // ---- Magi -------------------------------------------------------------------------------
@@ -440,7 +440,7 @@ TEST(MagiCriteria, ConjunctionTrineAndQuincunxWithinAFixedThreeDegrees) {
     day.natalLon[common::kMars] = 200;
     day.otherLon[common::kVenus] = 275;
     PassState pass = day.Run(Stage::MagiForward);
-    EXPECT_EQ(Phrases(pass), c.word ? Lines({std::string("     Your Venus ") + c.word + " other's Mars."}) : "");
+    EXPECT_EQ(Phrases(pass), c.word ? JoinedLines({std::string("     Your Venus ") + c.word + " other's Mars."}) : "");
     EXPECT_EQ(day.Run(Stage::MagiReverse).SearchCriteriaCount, 0);
   }
 }
@@ -454,10 +454,10 @@ TEST(MagiCriteria, ReverseRowsExchangeTheBodiesAndKeepTheLinkageNote) {
   day.otherLon[common::kJupiter] = 160;  // chart 1 Chiron quincunx chart 2 Jupiter
   day.natalLon[common::kMercury] = 300;
   day.otherLon[common::kMercury] = 301;
-  EXPECT_EQ(Phrases(day.Run(Stage::MagiForward)), Lines({"     Your Mercury conjunct other's Mercury.",
+  EXPECT_EQ(Phrases(day.Run(Stage::MagiForward)), JoinedLines({"     Your Mercury conjunct other's Mercury.",
                                                          "     Your Jupiter trine other's Chiron (Magi linkage)."}));
   // Mercury-Mercury has no reverse row.
-  EXPECT_EQ(Phrases(day.Run(Stage::MagiReverse)), Lines({"     Your Chiron quincunx other's Jupiter (Magi linkage)."}));
+  EXPECT_EQ(Phrases(day.Run(Stage::MagiReverse)), JoinedLines({"     Your Chiron quincunx other's Jupiter (Magi linkage)."}));
 }
 
 // ---- Declination parallels ----------------------------------------------------------------
@@ -477,7 +477,7 @@ TEST(MagiParallels, SizesWithinOnePointTwoWhateverTheSigns) {
     day.natalDec[common::kMars] = 5;
     day.otherDec[common::kVenus] = 9;
     PassState pass = day.Run(Stage::Parallels);
-    EXPECT_EQ(Phrases(pass), c.meets ? Lines({"     Your Venus parallel or contra-parallel other's Mars."}) : "");
+    EXPECT_EQ(Phrases(pass), c.meets ? JoinedLines({"     Your Venus parallel or contra-parallel other's Mars."}) : "");
   }
 }
 
@@ -496,14 +496,14 @@ TEST(MagiParallels, TheFirstHitOfTheDayWritesTheParallelsHeadOtherwiseTheEarlier
 
   PassState alone = day.RunAll();
   EXPECT_EQ(alone.OutputLine,
-            kParallelsHead + Lines({"     Your Venus parallel or contra-parallel other's Mars."}));
+            kParallelsHead + JoinedLines({"     Your Venus parallel or contra-parallel other's Mars."}));
   EXPECT_EQ(day.headsAsked, std::vector<HeadForm>{HeadForm::Parallels});
 
   day.headsAsked.clear();
   day.Option(57, 8);
   day.otherLon[common::kVenus] = 100;  // chart 1 Sun conjunct chart 2 Venus, an earlier stage
   PassState after = day.RunAll();
-  EXPECT_EQ(after.OutputLine, kCommonHead + Lines({"     Your Sun conjunct other's Venus.",
+  EXPECT_EQ(after.OutputLine, kCommonHead + JoinedLines({"     Your Sun conjunct other's Venus.",
                                                    "     Your Venus parallel or contra-parallel other's Mars."}));
   EXPECT_EQ(day.headsAsked, std::vector<HeadForm>{HeadForm::Common});
 }
@@ -520,7 +520,7 @@ TEST(MagiParallels, MoreMagiBoxesSwitchTheirDeclinationRowsAndReverseRowsFollowT
   day.natalDec[common::kVenus] = 25;
   day.otherDec[common::kChiron] = 2;
   EXPECT_EQ(Phrases(day.Run(Stage::Parallels)),
-            Lines({"     Your Chiron parallel or contra-parallel other's Venus.",
+            JoinedLines({"     Your Chiron parallel or contra-parallel other's Venus.",
                    "     Your Mercury parallel or contra-parallel other's Sun."}));
 }
 
@@ -558,7 +558,7 @@ TEST(OtherCriteria, AngleRowsUseSlotFiftyFive) {
     }
     day.natalLon[static_cast<std::size_t>(c.chart1Body)] = 300;
     day.otherLon[static_cast<std::size_t>(c.chart2Body)] = 300 - c.separation;
-    EXPECT_EQ(Phrases(day.Run(c.stage)), *c.phrase ? Lines({c.phrase}) : "");
+    EXPECT_EQ(Phrases(day.Run(c.stage)), *c.phrase ? JoinedLines({c.phrase}) : "");
   }
 }
 
@@ -569,7 +569,7 @@ TEST(OtherCriteria, WideAngleOrbsLetBothVenusRowsMeet) {
   day.natalLon[common::kVenus] = 0;
   day.otherLon[common::kAscendant] = 90;
   day.otherLon[common::kVenus] = 200;
-  EXPECT_EQ(Phrases(day.Run(Stage::OtherForward)), Lines({"     Your Venus is conjunct the other's Ascendant.",
+  EXPECT_EQ(Phrases(day.Run(Stage::OtherForward)), JoinedLines({"     Your Venus is conjunct the other's Ascendant.",
                                                           "     Your Venus is opposite the other's Ascendant."}));
 }
 
@@ -621,8 +621,8 @@ TEST(OtherCriteria, MoreMagiRowsFindTheAspectAndCarryTheLinkageNoteByBox) {
   day.otherLon[common::kVenus] = 130;
   day.natalLon[common::kVenus] = 250;
   day.otherLon[common::kChiron] = 251;
-  EXPECT_EQ(Phrases(day.Run(Stage::OtherForward)), Lines({"     Your Chiron trine other's Venus (Magi linkage)."}));
-  EXPECT_EQ(Phrases(day.Run(Stage::OtherReverse)), Lines({"     Your Venus conjunct other's Chiron (Magi linkage)."}));
+  EXPECT_EQ(Phrases(day.Run(Stage::OtherForward)), JoinedLines({"     Your Chiron trine other's Venus (Magi linkage)."}));
+  EXPECT_EQ(Phrases(day.Run(Stage::OtherReverse)), JoinedLines({"     Your Venus conjunct other's Chiron (Magi linkage)."}));
 }
 
 // ---- The whole pass -----------------------------------------------------------------------
@@ -656,7 +656,7 @@ TEST(CriteriaStages, PhrasesStandInStageOrderUnderOneHead) {
   day.natalLon[common::kNeptune] = 250;
   day.otherLon[common::kChiron] = 250;  // More Magi reverse: chart 1 Neptune conjunct chart 2 Chiron
   PassState pass = day.RunAll();
-  EXPECT_EQ(pass.OutputLine, kCommonHead + Lines({
+  EXPECT_EQ(pass.OutputLine, kCommonHead + JoinedLines({
                                                "     Your Saturn square other's Mercury.",
                                                "",
                                                "     Composite Venus sextile composite Mars.",

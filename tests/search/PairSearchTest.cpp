@@ -29,11 +29,11 @@ const std::vector<Person> kPeople =
     RosterPeople({"F Mabel Quist", "M Tomas Reyna", "M Kenji Hayasaka", "F Leonie Marchetti", "F Rosa Lind",
                   "M Paul Okafor", "M Omar Haddad", "F Chloe Garnier", "M Ravi Menon", "F Yuki Tanaka"});
 
-enum class Run { AllVsAll, OneVsAll };
+enum class PairRun { AllVsAll, OneVsAll };
 
-struct Case {
+struct PairCase {
   const char* what;
-  Run run;
+  PairRun run;
   RunSettings settings;
   const char* selected = "";
   bool withBadDate = false;
@@ -41,19 +41,19 @@ struct Case {
   bool everyBox = false;  // every box ticked, else the window's defaults
 };
 
-const Case kCases[] = {
-    {"All vs All, unordered, default boxes", Run::AllVsAll, {}},
-    {"All vs All, ordered without the sorted list, every box, none needed", Run::AllVsAll,
+const PairCase kPairCases[] = {
+    {"All vs All, unordered, default boxes", PairRun::AllVsAll, {}},
+    {"All vs All, ordered without the sorted list, every box, none needed", PairRun::AllVsAll,
      {1, 0, 0, "All", "99", "0", true}, "", false, "0", true},
-    {"All vs All, opposite sexes, 30 years, date order 2, none needed", Run::AllVsAll,
+    {"All vs All, opposite sexes, 30 years, date order 2, none needed", PairRun::AllVsAll,
      {2, 1, 2, "Opposite", "30", "0", true}, "", false, "0"},
-    {"One vs All, every box", Run::OneVsAll, {0, 0, 1, "All", "99", "0", true}, "F Chloe Garnier", false, "1", true},
-    {"One vs All, person 1 refused by the natal checks", Run::OneVsAll, {}, "F Rosa Lind"},
-    {"All vs All into a bad date", Run::AllVsAll, {0, 0, 0, "All", "99", "0", true}, "", true},
-    {"One vs All into a bad date", Run::OneVsAll, {}, "M Ravi Menon", true},
+    {"One vs All, every box", PairRun::OneVsAll, {0, 0, 1, "All", "99", "0", true}, "F Chloe Garnier", false, "1", true},
+    {"One vs All, person 1 refused by the natal checks", PairRun::OneVsAll, {}, "F Rosa Lind"},
+    {"All vs All into a bad date", PairRun::AllVsAll, {0, 0, 0, "All", "99", "0", true}, "", true},
+    {"One vs All into a bad date", PairRun::OneVsAll, {}, "M Ravi Menon", true},
 };
 
-struct Outcome {
+struct PairOutcome {
   std::vector<std::string> state;
   std::vector<std::string> lines;
 };
@@ -85,7 +85,7 @@ std::vector<std::string> DataLines(const App& app) {
   return {r.DataLines.begin(), r.DataLines.begin() + r.DataLineCount};
 }
 
-Outcome RunOnce(const Case& c, BatchPath path, int workers = 0) {
+PairOutcome RunPairOnce(const PairCase& c, BatchPath path, int workers = 0) {
   SearchApp run(c.withBadDate);
   TempFolder& folder = run.folder;
   TestPlatform& platform = run.platform;
@@ -100,7 +100,7 @@ Outcome RunOnce(const Case& c, BatchPath path, int workers = 0) {
   if (*c.selected != '\0') SelectName(app, c.selected);
   if (c.withBadDate) platform.ExpectMessage();
   RecordingProgress progress;
-  if (c.run == Run::AllVsAll) {
+  if (c.run == PairRun::AllVsAll) {
     search::RunParamsAllVsAll(app, {path, &progress, workers});
   } else {
     search::RunParamsOneVsAll(app, {path, &progress, workers});
@@ -110,12 +110,12 @@ Outcome RunOnce(const Case& c, BatchPath path, int workers = 0) {
 }
 
 // The direct path on 1, 2 and 8 workers against the path through the windows.
-class PairSearchPathsTest : public ::testing::TestWithParam<std::tuple<Case, int>> {};
+class PairSearchPathsTest : public ::testing::TestWithParam<std::tuple<PairCase, int>> {};
 
 TEST_P(PairSearchPathsTest, BothPathsEndInTheSameStateByteForByte) {
   const auto& [c, workers] = GetParam();
-  Outcome direct = RunOnce(c, BatchPath::Direct, workers);
-  Outcome windows = RunOnce(c, BatchPath::ThroughInputWindows);
+  PairOutcome direct = RunPairOnce(c, BatchPath::Direct, workers);
+  PairOutcome windows = RunPairOnce(c, BatchPath::ThroughInputWindows);
   size_t common = std::min(direct.state.size(), windows.state.size());
   for (size_t k = 0; k < common; ++k) {
     ASSERT_EQ(direct.state[k], windows.state[k]) << c.what << ": the first difference, entry " << k;
@@ -131,7 +131,7 @@ TEST_P(PairSearchPathsTest, BothPathsEndInTheSameStateByteForByte) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, PairSearchPathsTest,
-                         ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Values(1, 2, 8)),
+                         ::testing::Combine(::testing::ValuesIn(kPairCases), ::testing::Values(1, 2, 8)),
                          [](const auto& info) {
                            return CaseName(std::get<0>(info.param).what) + "On" +
                                   std::to_string(std::get<1>(info.param)) + "Workers";

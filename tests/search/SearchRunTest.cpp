@@ -33,7 +33,7 @@ namespace {
 
 using namespace testing_support;
 
-class RecordingProgress : public shell::ProgressSink {
+class RecordingSearchProgress : public shell::ProgressSink {
  public:
   void Report(long done, long total) override { calls.emplace_back(done, total); }
   std::vector<std::pair<long, long>> calls;
@@ -75,7 +75,7 @@ TEST_F(SearchRunTest, GoldenDaySearchPrintsTheDaysOfTheTickedRow) {
   app->params.Check20.SetValue(0);
   platform.ExpectInput("2024");
   platform.ExpectInput("0.1");
-  RecordingProgress progress;
+  RecordingSearchProgress progress;
   search::RunParamsSearch(*app, {&progress});
 
   struct Hit {
@@ -141,7 +141,7 @@ TEST_F(SearchRunTest, YearsAnswersEndOrAreAskedAgain) {
     platform.ExpectInput("0.001");  // no whole day
     platform.ExpectMessage();
     platform.ExpectInput(ending);
-    RecordingProgress progress;
+    RecordingSearchProgress progress;
     search::RunParamsSearch(*app, {&progress});
     EXPECT_TRUE(platform.ScriptDone());
     EXPECT_TRUE(progress.calls.empty());
@@ -300,7 +300,7 @@ std::vector<std::string> RunDays(const DayCase& c, const search::SearchRunOption
     }
     app.params.Text1.SetText("0");
   }
-  RecordingProgress progress;
+  RecordingSearchProgress progress;
   search::SearchRunOptions options = how;
   options.progressTap = &progress;
   if (c.kind == DayRunKind::Search) {

@@ -16,14 +16,14 @@ namespace {
 using testing_support::Birth;
 using testing_support::InputTest;
 
-constexpr const Birth& kNatal = testing_support::kNatalBirth;
-constexpr const Birth& kSecond = testing_support::kSecondBirth;
+using testing_support::kNatalBirth;
+using testing_support::kSecondBirth;
 
 class DataMenuTest : public InputTest {
  protected:
   void Compute(bool secondPerson) {
-    TypeNatal(kNatal, "M John Smith");
-    TypeDiurnal(kSecond);
+    TypeNatal(kNatalBirth, "M John Smith");
+    TypeDiurnal(kSecondBirth);
     app->inputD1.chk2ndPerson.SetValue(secondPerson ? 1 : 0);
     if (secondPerson) app->inputD1.chk2ndPerson.SetCaption("F Jane Roe");
     chart::CalcNatalAndDiurnalCharts(*app);

@@ -53,7 +53,7 @@ const std::vector<HelpItem> kHelpItems = {
     {"OutputD1", "mnuHelp", "OUTPUTD1.HLP"},
 };
 
-std::filesystem::path Shipped(const std::string& name) {
+std::filesystem::path ShippedPage(const std::string& name) {
   return std::filesystem::path(PROGRAM_DATA_DIR) / name;
 }
 
@@ -68,7 +68,7 @@ class HelpPagesTest : public AppTest {
 
 TEST_F(HelpPagesTest, EveryHelpItemShowsItsShippedPage) {
   for (const HelpItem& h : kHelpItems) {
-    std::filesystem::copy_file(Shipped(h.file), folder.path() / h.file,
+    std::filesystem::copy_file(ShippedPage(h.file), folder.path() / h.file,
                                std::filesystem::copy_options::overwrite_existing);
   }
   for (const HelpItem& h : kHelpItems) {
@@ -80,7 +80,7 @@ TEST_F(HelpPagesTest, EveryHelpItemShowsItsShippedPage) {
     EXPECT_EQ(app->shell.HelpFileName, std::string("\\") + h.file) << h.item;
     // The file's lines, the closing blank line, the blank line of the display and
     // the page's spare entry.
-    EXPECT_EQ(app->dataWindow.RichText1.Text(), ReadFileBytes(Shipped(h.file)) + "\r\n\r\n\r\n") << h.item;
+    EXPECT_EQ(app->dataWindow.RichText1.Text(), ReadFileBytes(ShippedPage(h.file)) + "\r\n\r\n\r\n") << h.item;
     EXPECT_TRUE(app->dataWindow.IsShown()) << h.item;
   }
 }
@@ -118,7 +118,7 @@ TEST_F(HelpPagesTest, AFullDataBufferRefusesEveryHelpLineAndShowsAnEmptyPage) {
 
 TEST(ShippedHelpPagesTest, AreSingleByteCrLfTextOfAtMost78Columns) {
   for (const HelpItem& h : kHelpItems) {
-    std::string bytes = ReadFileBytes(Shipped(h.file));
+    std::string bytes = ReadFileBytes(ShippedPage(h.file));
     ASSERT_FALSE(bytes.empty()) << h.file;
     EXPECT_TRUE(bytes.ends_with("\r\n")) << h.file;
     size_t start = 0;
@@ -141,7 +141,7 @@ TEST(ShippedHelpPagesTest, AreSingleByteCrLfTextOfAtMost78Columns) {
 // A shipped page as running text: its lines joined, every run of blanks one blank.
 std::string RunningText(const char* file) {
   std::string text;
-  for (char c : ReadFileBytes(Shipped(file))) {
+  for (char c : ReadFileBytes(ShippedPage(file))) {
     if (c == '\r') continue;
     if (c == '\n') c = ' ';
     if (c == ' ' && (text.empty() || text.back() == ' ')) continue;

@@ -9,7 +9,7 @@
 namespace shell {
 namespace {
 
-using Lines = std::optional<std::vector<std::string>>;
+using RegistryLines = std::optional<std::vector<std::string>>;
 
 ui::RegistryValue Text(const std::string& data) { return {ui::kRegistryText, data}; }
 ui::RegistryValue Binary(const std::string& data) { return {ui::kRegistryBinary, data}; }
@@ -21,7 +21,7 @@ class FakeInternational {
   std::map<std::string, ui::RegistryValue> values;
   std::vector<std::string> asked;
 
-  RegionalFormat Read(const Lines& lines) {
+  RegionalFormat Read(const RegistryLines& lines) {
     return ReadRegionalDateTimeFormat(lines,
                                       [this](const std::string& name) -> std::optional<ui::RegistryValue> {
                                         asked.push_back(name);
@@ -36,7 +36,7 @@ TEST(RegionalFormat, TheSystemSettingsFileComesFirst) {
   FakeInternational registry;
   registry.values["iDate"] = Text("2");
   registry.values["iTime"] = Text("1");
-  RegionalFormat format = registry.Read(Lines{{"[intl]", "sCountry=Deutschland", "iDate=1"}});
+  RegionalFormat format = registry.Read(RegistryLines{{"[intl]", "sCountry=Deutschland", "iDate=1"}});
   EXPECT_EQ(format.DateOrder, 1);
   EXPECT_EQ(format.TwentyFourHourClock, 1);
   EXPECT_EQ(registry.asked, std::vector<std::string>{"iTime"});
@@ -68,7 +68,7 @@ TEST(RegionalFormat, ReadsEveryMatchingLineOfTheFile) {
     FakeInternational registry;
     registry.values["iDate"] = Text("7");
     registry.values["iTime"] = Text("5");
-    RegionalFormat format = registry.Read(Lines{c.lines});
+    RegionalFormat format = registry.Read(RegistryLines{c.lines});
     EXPECT_EQ(format.DateOrder, c.expected.DateOrder) << ::testing::PrintToString(c.lines);
     EXPECT_EQ(format.TwentyFourHourClock, c.expected.TwentyFourHourClock)
         << ::testing::PrintToString(c.lines);

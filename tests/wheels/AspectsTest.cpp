@@ -27,16 +27,16 @@ namespace {
 
 using testing_support::AppTest;
 
-constexpr double kPi = 3.1415926535;
-double SinD(double d) { return std::sin(d * kPi / 180); }
-double CosD(double d) { return std::cos(d * kPi / 180); }
+constexpr double kPiAsWritten = 3.1415926535;
+double SinD(double d) { return std::sin(d * kPiAsWritten / 180); }
+double CosD(double d) { return std::cos(d * kPiAsWritten / 180); }
 
 std::string G(int code) { return std::string(1, static_cast<char>(code)); }
 std::string Body(int b) { return G(common::BodyGlyphCode(b)); }
 std::string Aspect(int code) { return G(common::AspectGlyphCode(code)); }
 std::string ListLine(int a, const std::string& middle, int b) { return "  " + Body(a) + " " + middle + " " + Body(b); }
 
-std::vector<std::string> Lines(const std::string& text) {
+std::vector<std::string> TextLines(const std::string& text) {
   std::vector<std::string> out;
   size_t start = 0;
   while (start < text.size()) {
@@ -442,7 +442,7 @@ TEST_F(AspectTest, AnOrbFileThatCannotBeReadLeavesNoGridAndAnEmptyList) {
   WriteOrbs("WIDE.ORB", std::vector<float>(17, 90));
   app->shell.OrbFilePath = (folder.path() / "WIDE.ORB").string();
   app->wheelsWindow.mnuAspects.UserClick();
-  ASSERT_GT(Lines(app->aspectList.Text1.Text()).size(), 100u);
+  ASSERT_GT(TextLines(app->aspectList.Text1.Text()).size(), 100u);
 
   WriteOrbs("SHORT.ORB", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
   const std::string missing = (folder.path() / "NONE.ORB").string();
@@ -517,11 +517,11 @@ TEST(AspectList, AFixedPairAtTheEdgeOfEachWindowGivesTwoLines) {
       const double s = w.code == 6 ? 180 - orb : w.angle + orb;
       wheels::AspectListInput in = PairInput(10, 10 + s);
       in.orbs[static_cast<size_t>(w.code - 1)] = static_cast<float>(orb);
-      auto lines = Lines(wheels::AspectListText(in));
+      auto lines = TextLines(wheels::AspectListText(in));
       EXPECT_TRUE(Has(lines, ListLine(1, Aspect(w.code), 10))) << w.code << " orb " << orb;
       EXPECT_TRUE(Has(lines, ListLine(10, Aspect(w.code), 1))) << w.code << " orb " << orb;
       in.longitudes[10] = 10 + s + (w.code == 6 ? -0.001 : 0.001);
-      lines = Lines(wheels::AspectListText(in));
+      lines = TextLines(wheels::AspectListText(in));
       EXPECT_FALSE(Has(lines, ListLine(1, Aspect(w.code), 10))) << w.code << " just outside, orb " << orb;
     }
   }
@@ -558,11 +558,11 @@ TEST(AspectList, TheListsShapeOrderAndParallels) {
       ListLine(3, contra, 4),
       ListLine(4, contra, 3),
   };
-  EXPECT_EQ(Lines(wheels::AspectListText(in)), expected);
+  EXPECT_EQ(TextLines(wheels::AspectListText(in)), expected);
 
   // A composite lists no parallels and no separating line.
   in.legendLine3 = "Composite chart";
-  EXPECT_EQ(Lines(wheels::AspectListText(in)), std::vector<std::string>(expected.begin(), expected.begin() + 5));
+  EXPECT_EQ(TextLines(wheels::AspectListText(in)), std::vector<std::string>(expected.begin(), expected.begin() + 5));
 
   // The short-orb rule leaves out the nodes, the Ascendant and the MC.
   in.legendLine3 = "";
@@ -588,7 +588,7 @@ TEST(AspectList, ADualWheelPairsChartTwoWithChartOne) {
   in.orbs[1] = 0.5f;  // the conjunction
   in.orbs[6] = -1;
   in.innerLongitudes[10] = 300;
-  auto lines = Lines(wheels::AspectListText(in));
+  auto lines = TextLines(wheels::AspectListText(in));
   EXPECT_TRUE(Has(lines, ListLine(1, Aspect(2), 1))) << "the Sun of both charts, once";
   EXPECT_EQ(std::count(lines.begin(), lines.end(), ListLine(1, Aspect(2), 1)), 1);
   EXPECT_FALSE(Has(lines, ListLine(10, Aspect(2), 10))) << "chart 2's Moon moved away";
@@ -608,7 +608,7 @@ TEST_F(AspectTest, TheAspectsMenuOpensTheListAndANewWheelClosesIt) {
   EXPECT_EQ(list.Text1.GetFont().size, 12);
   EXPECT_EQ(list.Geometry().width, wheels::AspectListWidth(platform, "Aspects")) << "the widest line's width";
   EXPECT_TRUE(list.Text1.Locked());
-  auto lines = Lines(list.Text1.Text());
+  auto lines = TextLines(list.Text1.Text());
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0], "");
   // The natal orbs (trine 7): Jupiter trine Saturn, listed under both.

@@ -19,7 +19,7 @@
 
 namespace {
 
-std::string NumberText(double value) {
+std::string EndStateNumber(double value) {
   char text[32];
   auto end = std::to_chars(text, text + sizeof text, value).ptr;
   return std::string(text, end);
@@ -28,7 +28,7 @@ std::string NumberText(double value) {
 template <class Array>
 std::string Numbers(const Array& values, size_t from, size_t to) {
   std::string line;
-  for (size_t k = from; k <= to && k < values.size(); ++k) line += (k == from ? "" : " ") + NumberText(values[k]);
+  for (size_t k = from; k <= to && k < values.size(); ++k) line += (k == from ? "" : " ") + EndStateNumber(values[k]);
   return line;
 }
 

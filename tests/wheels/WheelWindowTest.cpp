@@ -42,7 +42,7 @@ common::ChartInput Input(const char* date, float time, const char* amPm, float z
 }
 
 // A chart with unequal houses from an Ascendant, and its bodies spread round the wheel.
-common::ChartSet Chart(double ascendant, double bodyStart) {
+common::ChartSet WheelChart(double ascendant, double bodyStart) {
   common::ChartSet c;
   const double houseSize[12] = {34, 30, 26, 26, 30, 34, 34, 30, 26, 26, 30, 34};
   double cusp = ascendant;
@@ -66,8 +66,8 @@ class WheelTest : public AppTest {
     shell::LoadWheelLayoutTables(*app);
     chart::State& c = app->chart;
     c.NatalName = "Ann";
-    c.NatalChart = Chart(17, 3);
-    c.DiurnalChart = Chart(200, 140);
+    c.NatalChart = WheelChart(17, 3);
+    c.DiurnalChart = WheelChart(200, 140);
     c.NatalChartInput = Input("3/14/1990", 9.05f, "P.M.", 5, 71.04f, 42.21f);
     c.NatalAmPmForWheel = "P.M.";
     c.DiurnalChartInput = Input("12/16/2026", 10.3f, "A.M.", -5.5f, -0.5f, -33.5f);

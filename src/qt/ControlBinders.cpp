@@ -388,6 +388,16 @@ class ListWidget : public QListWidget {
     QListWidget::keyPressEvent(event);
     if (currentRow() != before && userChose) userChose(true);
   }
+  void focusInEvent(QFocusEvent* event) override {
+    // The view makes its first row the current one when it gets the focus with none
+    // selected; the list has no row then, so the first Down must reach the first row.
+    int before = currentRow();
+    QListWidget::focusInEvent(event);
+    if (currentRow() != before) {
+      QSignalBlocker block(this);
+      setCurrentRow(before);
+    }
+  }
   void mouseDoubleClickEvent(QMouseEvent* event) override {
     // A second press on another row counts as a new press, and its release as a click.
     endsDoubleClick_ = indexAt(event->position().toPoint()) == currentIndex();

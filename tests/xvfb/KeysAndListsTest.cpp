@@ -183,6 +183,26 @@ TEST_F(TypingTest, EveryCharacterTypedOverTheSelectedTextStays) {
   }
 }
 
+TEST_F(KeysAndListsTest, TheFirstDownInTheNamesListLoadsTheFirstPerson) {
+  shell::InputCommand(*app);
+  ui::ListBox& list = app->names.NamesOnFile;
+  ASSERT_GT(list.ListCount(), 1);
+  ASSERT_EQ(list.ListIndex(), -1);
+  auto* widget = qobject_cast<QListWidget*>(WidgetOf(list));
+  QWidget* window = widget->window();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  // The list is reached with Tab from the button above it.
+  WidgetOf(app->names.Command1)->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(WidgetOf(app->names.Command1), Qt::Key_Tab);
+  ASSERT_TRUE(widget->hasFocus());
+  QTest::keyClick(widget, Qt::Key_Down);
+  EXPECT_EQ(list.ListIndex(), 0);
+  EXPECT_EQ(widget->currentRow(), 0);
+  EXPECT_NE(list.SelectedText().find(app->inputD.txtName.Text()), std::string::npos)
+      << list.SelectedText() << " / " << app->inputD.txtName.Text();
+}
+
 TEST_F(KeysAndListsTest, ARowReachedByTheKeyboardLoadsItsPersonAndAClickLoadsOnce) {
   shell::InputCommand(*app);
   ui::ListBox& list = app->names.NamesOnFile;

@@ -35,7 +35,24 @@ namespace qtfront {
 
 QRect ControlBinder::Placement(ui::Control& control) const { return ToPixels(control.Geometry()); }
 
-bool ControlBinder::KeyPress(ui::Control&, QWidget*, QKeyEvent*, BinderHost&) const { return false; }
+int FormKeyOf(const QKeyEvent* event) {
+  if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return -1;
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return ui::kKeyEnter;
+  if (event->key() == Qt::Key_Escape) return ui::kKeyEscape;
+  return -1;
+}
+
+bool ControlBinder::KeyPress(ui::Control& control, QWidget*, QKeyEvent* event, BinderHost& host) const {
+  // Enter and Esc belong to the window (its default and cancel buttons), whatever
+  // control has the focus; the widget never sees them.
+  int code = FormKeyOf(event);
+  if (code < 0) return false;
+  host.Deliver(Entry::Input, [&] {
+    if (!control.HasFocus()) control.SetFocus();
+    host.FormKey(code);
+  });
+  return true;
+}
 
 namespace {
 
@@ -371,6 +388,16 @@ class ListWidget : public QListWidget {
     QListWidget::keyPressEvent(event);
     if (currentRow() != before && userChose) userChose(true);
   }
+  void focusInEvent(QFocusEvent* event) override {
+    // The view makes its first row the current one when it gets the focus with none
+    // selected; the list has no row then, so the first Down must reach the first row.
+    int before = currentRow();
+    QListWidget::focusInEvent(event);
+    if (currentRow() != before) {
+      QSignalBlocker block(this);
+      setCurrentRow(before);
+    }
+  }
   void mouseDoubleClickEvent(QMouseEvent* event) override {
     // A second press on another row counts as a new press, and its release as a click.
     endsDoubleClick_ = indexAt(event->position().toPoint()) == currentIndex();
@@ -432,7 +459,8 @@ class ListBoxBinder : public ControlBinder {
     if (prop == ui::Prop::ListIndex) w->setCurrentRow(list.ListIndex());
     if (prop == ui::Prop::Redraw) w->setUpdatesEnabled(list.Redraw());
   }
-  bool KeyPress(ui::Control& control, QWidget*, QKeyEvent* key, BinderHost& host) const override {
+  bool KeyPress(ui::Control& control, QWidget* widget, QKeyEvent* key, BinderHost& host) const override {
+    if (ControlBinder::KeyPress(control, widget, key, host)) return true;
     if (!key->text().isEmpty() && key->text()[0].unicode() >= 32) {
       int code = KeyCodeOf(key->text()[0]);
       host.Deliver(Entry::Input, [&] { static_cast<ui::ListBox&>(control).UserKey(code); });

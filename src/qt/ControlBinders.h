@@ -43,7 +43,7 @@ class ControlBinder {
   // Where the widget stands in its parent, in pixels.
   virtual QRect Placement(ui::Control& control) const;
   // A key pressed on the widget; true when the binder took it (the widget then
-  // never sees it).
+  // never sees it). Enter and Esc go to the form.
   virtual bool KeyPress(ui::Control& control, QWidget* widget, QKeyEvent* event, BinderHost& host) const;
   // True when the widget must never see a middle-button press (no paste by it).
   virtual bool BlocksMiddleButton() const { return false; }
@@ -51,6 +51,10 @@ class ControlBinder {
   virtual void Click(ui::Control&) const {}
   virtual void DoubleClick(ui::Control&) const {}
 };
+
+// Enter (either key) or Esc pressed without Ctrl, Alt or Meta, as the model's key
+// code; -1 for any other key.
+int FormKeyOf(const QKeyEvent* event);
 
 // The binder for a kind of control.
 const ControlBinder& BinderFor(ui::ControlKind kind);

@@ -329,8 +329,11 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
-  int code = event->text().isEmpty() ? -1 : KeyCodeOf(event->text().at(0));
-  if (!form_.onKeyPress || code < 0) {
+  // Enter and Esc reach the form's default and cancel buttons also when no control
+  // has the focus; other keys only a form with a key handler of its own takes.
+  int code = FormKeyOf(event);
+  if (code < 0 && form_.onKeyPress && !event->text().isEmpty()) code = KeyCodeOf(event->text().at(0));
+  if (code < 0) {
     QMainWindow::keyPressEvent(event);
     return;
   }

@@ -264,8 +264,19 @@ void Form::UserMouseUp(MouseButton button) {
   if (button == MouseButton::Left && onClick) onClick();
 }
 
+// The control of this form that has the focus, if any.
+Control* Form::FocusedHere() const {
+  Control* focused = desktop_->FocusedControl();
+  return focused != nullptr && &focused->Owner() == this ? focused : nullptr;
+}
+
 void Form::UserKey(int keyAscii) {
   Touch();
+  // A command button that has the focus takes Enter itself, whichever the default is.
+  if (auto* button = dynamic_cast<CommandButton*>(FocusedHere()); button != nullptr && keyAscii == 13) {
+    button->Press();
+    return;
+  }
   if (keyAscii == 13 && defaultButton_ != nullptr && defaultButton_->Visible() && defaultButton_->Enabled()) {
     defaultButton_->Press();
     return;
@@ -278,9 +289,7 @@ void Form::UserKey(int keyAscii) {
     onKeyPress(keyAscii);
     if (keyAscii == 0) return;
   }
-  Control* focused = desktop_->FocusedControl();
-  if (focused == nullptr || &focused->Owner() != this) return;
-  if (auto* box = dynamic_cast<TextBox*>(focused)) box->UserKey(keyAscii);
+  if (auto* box = dynamic_cast<TextBox*>(FocusedHere())) box->UserKey(keyAscii);
 }
 
 void Form::PlatformGeometry(const Rect& outer, double innerWidth, double innerHeight) {

@@ -114,8 +114,9 @@ class Form {
   void UserMouseDown(MouseButton button, int shift, double xTwips, double yTwips);
   void UserMouseMove(MouseButton button, int shift, double xTwips, double yTwips);
   void UserMouseUp(MouseButton button);
-  // A key pressed on the form: Enter clicks the default button, Esc the cancel
-  // button, any other key goes to the focused control of this form.
+  // A key pressed on the form: Enter clicks the focused command button, else the
+  // default button; Esc clicks the cancel button; any other key goes to the focused
+  // control of this form.
   void UserKey(int keyAscii);
   // The window manager moved or sized the window; inner is the client size.
   void PlatformGeometry(const Rect& outer, double innerWidth, double innerHeight);
@@ -178,6 +179,7 @@ class Form {
   void Notify(Prop prop);
   void ChangeSize(const Rect& outer, double innerWidth, double innerHeight);
   bool HasMenu() const;
+  Control* FocusedHere() const;
   // The client size without the first-touch rule.
   double InnerWidth() const;
   double InnerHeight() const;

@@ -74,11 +74,18 @@ void TextBox::ReplaceSelection(const std::string& insert) {
     if (piece.size() > room) piece.resize(room);
   }
   text.replace(static_cast<size_t>(p_.selStart), static_cast<size_t>(p_.selLength), piece);
+  // The caret goes after what was typed also when the text stays as it was (a
+  // character typed over the same selected character): the next key then adds to
+  // the text instead of replacing it.
   int caret = p_.selStart + static_cast<int>(piece.size());
-  if (text == p_.text) return;
-  p_.text = std::move(text);
+  bool moved = caret != p_.selStart || p_.selLength != 0;
   p_.selStart = caret;
   p_.selLength = 0;
+  if (text == p_.text) {
+    if (moved) Notify(Prop::Selection);
+    return;
+  }
+  p_.text = std::move(text);
   Notify(Prop::Text);
   if (onChange) onChange();
 }

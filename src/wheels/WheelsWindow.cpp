@@ -71,6 +71,9 @@ WheelsWindow::WheelsWindow(App& app)
   mnuHelp.SetCaption("&Help");
 
   onLoad = [this] { Form_Load(); };
+  // However the window goes (its close box, Alt+F4, the Input command), its aspect
+  // list goes with it: an open list never describes a wheel that is gone.
+  onUnload = [this](int&) { app_.aspectList.Unload(); };
   onResize = [this] { Form_Resize(); };
   onKeyPress = [this](int& key) {
     if (key != 27) return;

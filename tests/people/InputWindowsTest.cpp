@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <string_view>
+
 #include "people/InputWindows.h"
 #include "shell/MainWindow.h"
 #include "support/InputFixture.h"
@@ -50,6 +53,64 @@ TEST_F(InputWindowsTest, TypingIntoTheHourBoxRunsTheRuleOnEveryKey) {
   EXPECT_EQ(natal().txtBirthHour.Text(), "");
   platform.ExpectMessage("Please fill in a value for diurnal hour.");
   second().txtDiurnalHour.SetText("");
+}
+
+TEST_F(InputWindowsTest, TypingOverTheSelectedTextKeepsEveryCharacterTyped) {
+  // The focus selects the whole text; a typed character equal to it leaves the text
+  // as it was, and the next character goes after it rather than over it.
+  const struct {
+    const char* name;
+    ui::TextBox& box;
+    const char* before;
+    const char* typed;  // "^V" pastes the clipboard's "A"
+    const char* after;
+    int changes;
+  } cases[] = {
+      {"hour 12", natal().txtBirthHour, "1", "12", "12", 1},
+      {"hour 10", natal().txtBirthHour, "1", "10", "10", 1},
+      {"hour 11", natal().txtBirthHour, "1", "11", "11", 1},
+      {"day 15", natal().txtDay, "1", "15", "15", 1},
+      {"day 52", natal().txtDay, "5", "52", "52", 1},
+      {"zone 35", natal().txtTZ, "3", "35", "35", 1},
+      {"name AB", natal().txtName, "A", "AB", "AB", 1},
+      {"paste A, then B", natal().txtName, "A", "^VB", "AB", 1},
+      {"day 12 over 11", natal().txtDay, "11", "12", "12", 2},
+      {"minute 20 over 25", natal().txtBirthMinute, "25", "20", "20", 2},
+  };
+  platform.clipboard = "A";
+  for (bool byClick : {true, false}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (byClick ? ", focused by a click" : ", focused by Tab"));
+      c.box.SetText(c.before);
+      int changes = 0;
+      auto rule = c.box.onChange;
+      c.box.onChange = [&] {
+        ++changes;
+        if (rule) rule();
+      };
+      natal().txtEmail.SetFocus();  // the focus comes from another box
+      c.box.SetFocus();
+      if (byClick) {
+        c.box.UserMouseDown(ui::MouseButton::Left, 0, 30, 30);
+        c.box.UserMouseUp(ui::MouseButton::Left);
+      }
+      ASSERT_EQ(c.box.SelLength(), static_cast<int>(std::string(c.before).size()));
+      for (std::string_view rest = c.typed; !rest.empty();) {
+        if (rest.substr(0, 2) == "^V") {
+          c.box.UserKey(ui::kKeyPaste);
+          rest.remove_prefix(2);
+        } else {
+          c.box.UserKey(static_cast<unsigned char>(rest[0]));
+          rest.remove_prefix(1);
+        }
+        EXPECT_EQ(c.box.SelLength(), 0) << "what was typed stays selected";
+      }
+      EXPECT_EQ(c.box.Text(), c.after);
+      EXPECT_EQ(c.box.SelStart(), static_cast<int>(c.box.Text().size()));
+      EXPECT_EQ(changes, c.changes);
+      c.box.onChange = rule;
+    }
+  }
 }
 
 TEST_F(InputWindowsTest, TheZoneSignFollowsTheEastWestChoice) {

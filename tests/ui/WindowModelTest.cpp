@@ -261,7 +261,12 @@ TEST_F(WindowModelTest, EnterAndEscPressTheDefaultAndCancelButtons) {
   form.UserKey(ui::kKeyEscape);
   form.cmdOK.SetEnabled(false);
   form.UserKey(ui::kKeyEnter);  // no default button to press: the key goes to the focused box
-  EXPECT_EQ(form.log, (std::vector<std::string>{"Load", "txtA.GotFocus", "cmdOK.Click", "cmdCancel.Click"}));
+  form.cmdOK.SetEnabled(true);
+  form.cmdCancel.SetFocus();
+  form.UserKey(ui::kKeyEnter);  // a focused button takes Enter itself
+  form.UserKey(ui::kKeyEscape);
+  EXPECT_EQ(form.log, (std::vector<std::string>{"Load", "txtA.GotFocus", "cmdOK.Click", "cmdCancel.Click",
+                                                "txtA.LostFocus", "cmdCancel.Click", "cmdCancel.Click"}));
 }
 
 TEST_F(WindowModelTest, FocusMovesWithLostAndGotFocusAndOnlyToShownControls) {

@@ -20,6 +20,7 @@
 #include "shell/MainWindow.h"
 #include "shell/OptionsFiles.h"
 #include "support/TestSupport.h"
+#include "wheels/AspectListWindow.h"
 #include "wheels/Legends.h"
 #include "wheels/Painter.h"
 #include "wheels/WheelsWindow.h"
@@ -409,6 +410,15 @@ TEST_F(WheelTest, WindowMenusFollowTheWheelKind) {
   EXPECT_EQ(app->desktop.ActiveForm(), &app->mainWindow);
   app->wheelsWindow.mnuHelp.UserClick();
   EXPECT_EQ(app->shell.HelpFileName, "\\WHEELS.HLP");
+}
+
+TEST_F(WheelTest, ClosingTheWheelWindowClosesItsAspectList) {
+  wheels::SingleNatalWheelCommand(*app);
+  app->wheelsWindow.mnuAspects.UserClick();
+  ASSERT_TRUE(app->aspectList.IsShown());
+  app->wheelsWindow.UserClose();  // its close box
+  EXPECT_FALSE(app->wheelsWindow.IsLoaded());
+  EXPECT_FALSE(app->aspectList.IsLoaded()) << "an open list would describe a wheel that is gone";
 }
 
 TEST_F(WheelTest, PrintedLegendsTheSiderealMarkAndTheAddressBlock) {

@@ -1,7 +1,8 @@
 // Keys and lists in real widgets of this window system: the text widgets' own
 // Ctrl+letter edits (Ctrl+D, Ctrl+K, Ctrl+H, Ctrl+U, Ctrl+W) change nothing in the
-// program's boxes while copy and paste still work, and a row of a list reached by the
-// keyboard is clicked in the model as a row clicked with the mouse.
+// program's boxes while copy and paste still work, every character typed over a
+// selected text stays, and a row of a list reached by the keyboard is clicked in the
+// model as a row clicked with the mouse.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "people/InputWindows.h"
 #include "people/NamesWindow.h"
@@ -19,6 +21,7 @@
 #include "shell/DataWindow.h"
 #include "shell/MainCommands.h"
 #include "shell/MainWindow.h"
+#include "support/InputFixture.h"
 #include "support/TestSupport.h"
 #include "ui/ListBox.h"
 #include "ui/TextBox.h"
@@ -26,6 +29,7 @@
 namespace {
 
 using testing_support::AppTest;
+using testing_support::InputTest;
 
 class KeysAndListsTest : public AppTest {
  protected:
@@ -95,6 +99,108 @@ TEST_F(KeysAndListsTest, TheToolkitsCtrlLetterEditsChangeNoBoxWhileCopyAndPasteW
     EXPECT_EQ(c.box.Text(), "abcb" + c.text.substr(3));
   }
   EXPECT_EQ(mainKeys, 0);
+}
+
+class TypingTest : public InputTest {
+ protected:
+  TypingTest() { renderer = std::make_unique<qtfront::FormRenderer>(app->desktop); }
+  QWidget* WidgetOf(const ui::Control& control) {
+    return renderer->WindowOf(control.Owner())->WidgetOf(control);
+  }
+  // Gives the box the focus with a click on it, or with Tab from the widget before it.
+  void Focus(ui::TextBox& box, bool byClick) {
+    QWidget* widget = WidgetOf(box);
+    if (byClick) {
+      QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(4, widget->height() / 2));
+    } else {
+      QWidget* before = widget->previousInFocusChain();
+      while (!(before->focusPolicy() & Qt::TabFocus) || !before->isVisible() || !before->isEnabled())
+        before = before->previousInFocusChain();
+      before->setFocus(Qt::OtherFocusReason);
+      QTest::keyClick(before, Qt::Key_Tab);
+    }
+    ASSERT_TRUE(widget->hasFocus());
+  }
+
+  std::unique_ptr<qtfront::FormRenderer> renderer;
+};
+
+TEST_F(TypingTest, EveryCharacterTypedOverTheSelectedTextStays) {
+  people::NatalInputWindow& w = app->inputD;
+  const struct {
+    const char* name;
+    ui::TextBox& box;
+    const char* before;
+    const char* typed;  // "^V" pastes the clipboard's "A"
+    const char* after;
+    int changes;
+  } cases[] = {
+      {"hour 12", w.txtBirthHour, "1", "12", "12", 1},
+      {"hour 10", w.txtBirthHour, "1", "10", "10", 1},
+      {"hour 11", w.txtBirthHour, "1", "11", "11", 1},
+      {"day 15", w.txtDay, "1", "15", "15", 1},
+      {"day 52", w.txtDay, "5", "52", "52", 1},
+      {"zone 35", w.txtTZ, "3", "35", "35", 1},
+      {"name AB", w.txtName, "A", "AB", "AB", 1},
+      {"paste A, then B", w.txtName, "A", "^VB", "AB", 1},
+      {"day 12 over 11", w.txtDay, "11", "12", "12", 2},
+      {"minute 20 over 25", w.txtBirthMinute, "25", "20", "20", 2},
+  };
+  QWidget* window = renderer->WindowOf(w);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  platform.clipboard = "A";
+  for (bool byClick : {true, false}) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (byClick ? ", focused by a click" : ", focused by Tab"));
+      c.box.SetText(c.before);
+      int changes = 0;
+      auto rule = c.box.onChange;
+      c.box.onChange = [&] {
+        ++changes;
+        if (rule) rule();
+      };
+      WidgetOf(w.txtEmail)->setFocus(Qt::OtherFocusReason);
+      Focus(c.box, byClick);
+      auto* line = qobject_cast<QLineEdit*>(WidgetOf(c.box));
+      ASSERT_EQ(line->selectedText().toStdString(), c.before);
+      for (std::string_view rest = c.typed; !rest.empty();) {
+        if (rest.substr(0, 2) == "^V") {
+          QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+          rest.remove_prefix(2);
+        } else {
+          QTest::keyClick(line, rest[0]);
+          rest.remove_prefix(1);
+        }
+      }
+      EXPECT_EQ(c.box.Text(), c.after);
+      EXPECT_EQ(line->text().toStdString(), c.after);
+      EXPECT_FALSE(line->hasSelectedText());
+      EXPECT_EQ(line->cursorPosition(), static_cast<int>(std::string(c.after).size()));
+      EXPECT_EQ(changes, c.changes);
+      c.box.onChange = rule;
+    }
+  }
+}
+
+TEST_F(KeysAndListsTest, TheFirstDownInTheNamesListLoadsTheFirstPerson) {
+  shell::InputCommand(*app);
+  ui::ListBox& list = app->names.NamesOnFile;
+  ASSERT_GT(list.ListCount(), 1);
+  ASSERT_EQ(list.ListIndex(), -1);
+  auto* widget = qobject_cast<QListWidget*>(WidgetOf(list));
+  QWidget* window = widget->window();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  // The list is reached with Tab from the button above it.
+  WidgetOf(app->names.Command1)->setFocus(Qt::OtherFocusReason);
+  QTest::keyClick(WidgetOf(app->names.Command1), Qt::Key_Tab);
+  ASSERT_TRUE(widget->hasFocus());
+  QTest::keyClick(widget, Qt::Key_Down);
+  EXPECT_EQ(list.ListIndex(), 0);
+  EXPECT_EQ(widget->currentRow(), 0);
+  EXPECT_NE(list.SelectedText().find(app->inputD.txtName.Text()), std::string::npos)
+      << list.SelectedText() << " / " << app->inputD.txtName.Text();
 }
 
 TEST_F(KeysAndListsTest, ARowReachedByTheKeyboardLoadsItsPersonAndAClickLoadsOnce) {

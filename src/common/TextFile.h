@@ -11,7 +11,7 @@
 namespace common {
 
 // The lines of a file, without their endings, as SplitTextLines splits them. nullopt
-// when the file cannot be read.
+// when the file cannot be read or is no regular file, as for ReadWholeFile.
 std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::path& path);
 
 // Creates or overwrites the file with every line followed by CR LF; false on failure.
@@ -35,7 +35,9 @@ std::vector<std::string> SplitTextLines(std::string_view text);
 // Creates or overwrites a file with these bytes; false on failure.
 [[nodiscard]] bool WriteTextFileBytes(const std::filesystem::path& path, std::string_view content);
 
-// A whole file's bytes; nothing when it cannot be read.
+// A whole file's bytes; nothing when it cannot be read or is no regular file (a
+// folder, a named pipe, a device), so that nothing in a file's place can make the
+// read wait. A link to a regular file is read as that file.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
 // Every line followed by CR LF.

@@ -46,7 +46,10 @@ void RemoveLeftovers(const std::filesystem::path& folder, bool reports, std::fil
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
     std::error_code fileError;
-    if (!entry.is_regular_file(fileError) || !IsLeftoverName(entry.path().filename().string(), reports)) continue;
+    // A link named like a leftover is not one: only a regular file is removed.
+    if (!std::filesystem::is_regular_file(entry.symlink_status(fileError)) ||
+        !IsLeftoverName(entry.path().filename().string(), reports))
+      continue;
     std::filesystem::file_time_type written = entry.last_write_time(fileError);
     if (fileError || now - written <= kLeftoverAge) continue;
     std::filesystem::remove(entry.path(), fileError);

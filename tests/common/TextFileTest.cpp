@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -6,10 +9,6 @@
 #include <future>
 #include <iterator>
 #include <random>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "common/TextFile.h"
 
@@ -108,7 +107,7 @@ TEST_F(TextFileTest, OnlyARegularFileOrALinkToOneIsRead) {
     const char* name;
     std::optional<std::string> read;
   } cases[] = {
-      {"REAL.TXT", "real\r\n"}, {"LINK.TXT", "real\r\n"},  {"NAMES.FIL", std::nullopt},
+      {"REAL.TXT", "real\r\n"},       {"LINK.TXT", "real\r\n"},     {"NAMES.FIL", std::nullopt},
       {"PIPELINK.FIL", std::nullopt}, {"RADIUS.DAT", std::nullopt}, {"OPTIONS.OPT", std::nullopt},
   };
   for (const auto& c : cases) {

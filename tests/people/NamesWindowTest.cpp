@@ -2,11 +2,10 @@
 // computation, the lock across reloads, another file, and the names editor.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <functional>
-
-#include <sys/stat.h>
 
 #include "people/CitiesWindow.h"
 #include "people/InputWindows.h"

@@ -20,7 +20,21 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::pat
 // Writes content to a new temporary file in the target's folder, then renames it over
 // the target, so the target holds either the old or the new content, never a part. The
 // target keeps its permissions. The temporary file is removed on failure; false then.
+// The bytes are on the disk before the rename, and the rename after it, so that a
+// crash of the system cannot leave the target empty either.
 [[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content);
+
+// As WriteFileAtomically, without waiting for the disk: for the scratch files the
+// program rewrites all the time and can lose without harm.
+[[nodiscard]] bool WriteScratchFileAtomically(const std::filesystem::path& path, std::string_view content);
+
+// Creates or overwrites a file with these bytes and returns once they are on the
+// disk; false on failure.
+[[nodiscard]] bool WriteFileToDisk(const std::filesystem::path& path, std::string_view content);
+
+// Makes the changes to a file's folder entry (a rename, a new name) durable; false
+// when the folder cannot be synced.
+bool SyncFolderOf(const std::filesystem::path& file);
 
 // Creates a new empty file beside target, named as the temporary files of the atomic
 // write are ("<target>.<hex digits>.tmp"), for a writer of its own to fill and rename;

@@ -79,6 +79,7 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
   } closer{fd};
   struct stat info;
   if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);  // a regular file is read as always
   std::string content;
   char buffer[65536];
   for (;;) {

@@ -198,7 +198,8 @@ bool ReplaceNamesFile(const std::filesystem::path& target, const std::string& ol
     std::filesystem::remove(nextBackup, error);
     ok = ::linkat(AT_FDCWD, target.c_str(), AT_FDCWD, nextBackup.c_str(), AT_SYMLINK_FOLLOW) == 0;
     if (!ok && common::WriteFileToDisk(nextBackup, oldText)) {
-      std::filesystem::last_write_time(nextBackup, std::filesystem::last_write_time(target, error), error);
+      const std::filesystem::file_time_type written = std::filesystem::last_write_time(target, error);
+      if (!error) std::filesystem::last_write_time(nextBackup, written, error);
       ok = true;
     }
     ok = step(ok);

@@ -1,5 +1,9 @@
 #include "common/TextFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -14,10 +18,16 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-// Writes all of content to an open file and closes it; false when any step fails.
-bool WriteAndClose(File file, std::string_view content) {
+// Whether the file's bytes reached the disk; a file system that cannot be asked
+// (EINVAL) keeps what it was given.
+bool SyncToDisk(int fd) { return ::fsync(fd) == 0 || errno == EINVAL; }
+
+// Writes all of content to an open file and closes it, with durable: true only once
+// the bytes are on the disk; false when any step fails.
+bool WriteAndClose(File file, std::string_view content, bool durable) {
   bool written = std::fwrite(content.data(), 1, content.size(), file.get()) == content.size();
   written = std::fflush(file.get()) == 0 && written;
+  if (durable) written = written && SyncToDisk(::fileno(file.get()));
   return std::fclose(file.release()) == 0 && written;
 }
 
@@ -36,17 +46,51 @@ File CreateTemporaryBeside(const std::filesystem::path& target, std::filesystem:
   return nullptr;
 }
 
+// The temporary file beside the target, then a rename over it; with durable, the
+// bytes reach the disk before the rename and the rename after it, so that a crash
+// leaves the old or the new file, never an empty one.
+bool ReplaceFile(const std::filesystem::path& path, std::string_view content, bool durable) {
+  std::filesystem::path temp;
+  File file = CreateTemporaryBeside(path, temp);
+  if (!file) return false;
+  std::error_code error;
+  bool ok = WriteAndClose(std::move(file), content, durable);
+  if (ok) {
+    std::filesystem::file_status old = std::filesystem::status(path, error);
+    if (std::filesystem::exists(old)) std::filesystem::permissions(temp, old.permissions(), error);
+    std::filesystem::rename(temp, path, error);
+    ok = !error;
+  }
+  if (!ok) std::filesystem::remove(temp, error);
+  if (ok && durable) SyncFolderOf(path);
+  return ok;
+}
+
 }  // namespace
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-  File file(std::fopen(path.c_str(), "rb"));
-  if (!file) return std::nullopt;
+  // Opened without waiting, so that a named pipe or a device in the file's place
+  // cannot hold the program; only a regular file (or a link to one) is read.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat info;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);  // a regular file is read as always
   std::string content;
   char buffer[65536];
-  std::size_t count;
-  while ((count = std::fread(buffer, 1, sizeof buffer, file.get())) > 0) content.append(buffer, count);
-  if (std::ferror(file.get())) return std::nullopt;  // a folder, for one, opens but cannot be read
-  return content;
+  for (;;) {
+    const ssize_t count = ::read(fd, buffer, sizeof buffer);
+    if (count == 0) return content;
+    if (count > 0) {
+      content.append(buffer, static_cast<std::size_t>(count));
+    } else if (errno != EINTR) {
+      return std::nullopt;
+    }
+  }
 }
 
 std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::path& path) {
@@ -74,23 +118,30 @@ bool WriteTextLines(const std::filesystem::path& path, const std::vector<std::st
 
 bool WriteTextFileBytes(const std::filesystem::path& path, std::string_view content) {
   File file(std::fopen(path.c_str(), "wb"));
-  return file && WriteAndClose(std::move(file), content);
+  return file && WriteAndClose(std::move(file), content, false);
+}
+
+bool WriteFileToDisk(const std::filesystem::path& path, std::string_view content) {
+  File file(std::fopen(path.c_str(), "wb"));
+  return file && WriteAndClose(std::move(file), content, true);
+}
+
+bool SyncFolderOf(const std::filesystem::path& file) {
+  std::filesystem::path folder = file.parent_path();
+  if (folder.empty()) folder = ".";
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  const bool synced = SyncToDisk(fd);
+  ::close(fd);
+  return synced;
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content) {
-  std::filesystem::path temp;
-  File file = CreateTemporaryBeside(path, temp);
-  if (!file) return false;
-  std::error_code error;
-  bool ok = WriteAndClose(std::move(file), content);
-  if (ok) {
-    std::filesystem::file_status old = std::filesystem::status(path, error);
-    if (std::filesystem::exists(old)) std::filesystem::permissions(temp, old.permissions(), error);
-    std::filesystem::rename(temp, path, error);
-    ok = !error;
-  }
-  if (!ok) std::filesystem::remove(temp, error);
-  return ok;
+  return ReplaceFile(path, content, true);
+}
+
+bool WriteScratchFileAtomically(const std::filesystem::path& path, std::string_view content) {
+  return ReplaceFile(path, content, false);
 }
 
 std::optional<std::filesystem::path> ReserveTemporaryBeside(const std::filesystem::path& target) {

@@ -1,5 +1,8 @@
 #include "people/NamesFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <vector>
@@ -175,27 +178,50 @@ std::optional<std::vector<std::string>> KeptRecords(App& app, const std::string&
   return lines;
 }
 
-// The new text into a scratch file beside the target, the target copied to its
-// backup, then the scratch file renamed over the target in one step. On any failure
-// the target is as it was and the scratch file is gone.
-bool ReplaceNamesFile(const std::filesystem::path& target, const std::string& text) {
-  std::filesystem::path temp = target.parent_path() / kNamesTempFileName;
+}  // namespace
+
+bool ReplaceNamesFile(const std::filesystem::path& target, const std::string& oldText,
+                      const std::string& newText, const std::function<void()>& afterStep) {
+  const std::filesystem::path temp = target.parent_path() / kNamesTempFileName;
+  const std::filesystem::path backup = NamesBackupPath(target);
+  std::filesystem::path nextBackup = backup;
+  nextBackup += ".new";
+  auto step = [&afterStep](bool ok) {
+    if (ok && afterStep) afterStep();
+    return ok;
+  };
   std::error_code error;
-  bool ok = common::WriteTextFileBytes(temp, text);
+  bool ok = step(common::WriteFileToDisk(temp, newText));
   if (ok) {
-    std::filesystem::copy_file(target, NamesBackupPath(target),
-                               std::filesystem::copy_options::overwrite_existing, error);
-    ok = !error;
+    // The current file under a second name: the old file itself becomes the backup,
+    // nothing is copied; a folder that takes no links gets a copy on the disk.
+    std::filesystem::remove(nextBackup, error);
+    ok = ::linkat(AT_FDCWD, target.c_str(), AT_FDCWD, nextBackup.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    if (!ok && common::WriteFileToDisk(nextBackup, oldText)) {
+      const std::filesystem::file_time_type written = std::filesystem::last_write_time(target, error);
+      if (!error) std::filesystem::last_write_time(nextBackup, written, error);
+      ok = true;
+    }
+    ok = step(ok);
   }
+  if (ok) {
+    std::filesystem::rename(nextBackup, backup, error);
+    ok = step(!error);
+  }
+  // A backup that already was the current file (a save stopped just here) keeps
+  // both names through the rename; the second one goes.
+  std::filesystem::remove(nextBackup, error);
   if (ok) {
     std::filesystem::rename(temp, target, error);
-    ok = !error;
+    ok = step(!error);
   }
-  if (!ok) std::filesystem::remove(temp, error);
+  if (ok) {
+    common::SyncFolderOf(target);
+  } else {
+    std::filesystem::remove(temp, error);
+  }
   return ok;
 }
-
-}  // namespace
 
 void SaveNatalPersonToNamesFile(App& app) {
   if (std::optional<std::string> refused = RefusedFieldMessage(app)) {
@@ -209,7 +235,7 @@ void SaveNatalPersonToNamesFile(App& app) {
       SaveWarning(app, chosen, "it could not be read.");
     } else if (!lines) {
       SaveWarning(app, chosen, "it ends inside a record, which would be lost.");
-    } else if (!ReplaceNamesFile(chosen, common::JoinCrLf(*lines))) {
+    } else if (!ReplaceNamesFile(chosen, *old, common::JoinCrLf(*lines))) {
       SaveWarning(app, chosen, "it could not be written.");
     }
   }

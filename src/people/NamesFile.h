@@ -2,6 +2,7 @@
 // Names files ("*.FIL"): one person a record of eight comma-separated fields.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 class App;
@@ -32,6 +33,15 @@ std::string NatalPersonLine(App& app);
 void SaveNatalPersonToNamesFile(App& app);
 // The backup of a names file: its path with the last three characters "OLD".
 std::filesystem::path NamesBackupPath(const std::filesystem::path& file);
+// Puts newText in the place of the names file target, whose text is oldText, and
+// keeps that file as its backup. Each step leaves both files whole, whatever stops
+// the program after it: the new text goes to the scratch file and onto the disk;
+// the target gets a second name beside the backup (a copy where the folder takes no
+// links); that name is renamed over the backup; the scratch file is renamed over the
+// target. afterStep, when set, runs after each step. On failure the target is as it
+// was and no scratch file stays; false then.
+bool ReplaceNamesFile(const std::filesystem::path& target, const std::string& oldText,
+                      const std::string& newText, const std::function<void()>& afterStep = {});
 // The save's refusal of a number box that is empty or no number, naming the box.
 std::string NotANumberMessage(const std::string& boxCaption);
 // The first comma of a formatted number becomes a period.

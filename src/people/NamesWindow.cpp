@@ -136,11 +136,16 @@ void ReadCurrentNamesFile(App& app) {
   std::optional<std::string> text;
   if (!s.NamesFilePath.empty()) text = common::ReadWholeFile(s.NamesFilePath);
   if (!text) {
-    // The default file in its place; when that is missing too the list stays empty.
+    // The default file in its place, without a word; when that cannot be read either
+    // the list stays empty and the user is told, once for this load.
     s.NamesFilePath.clear();
     text = common::ReadWholeFile(DefaultNamesFile(app));
   }
   ShowNamesFileName(app);
+  if (!text) {
+    ui::ShowMessage(app.platform, "The names file " + DefaultNamesFile(app).string() + " could not be read.",
+                    ui::MsgIcon::Critical, "Error!");
+  }
   ReadNamesFile(app, text.value_or(""));
 }
 

@@ -103,6 +103,7 @@ bool QtPrintJob::FinishFile() {
   if (whole && QFileInfo::exists(filePath_)) filePath_ = NewPrintoutFileName(QFileInfo(filePath_).path());
   if (whole && QFile::rename(tempPath_, filePath_)) {
     tempPath_.clear();
+    common::SyncFolderOf(PathFromQt(filePath_));  // the new name on the disk too
     return true;
   }
   RemoveTemporaryFile();

@@ -10,6 +10,7 @@
 #include "common/OptionSlots.h"
 #include "common/TextFile.h"
 #include "shell/HelpPages.h"
+#include "shell/LeftoverFiles.h"
 #include "shell/MainWindow.h"
 #include "shell/PrintWindow.h"
 #include "shell/ReportBufferRules.h"
@@ -150,6 +151,9 @@ void DataWindow::WriteReportFile(const std::string& path) {
   const common::ReportBuffer& report = app_.shell.Report;
   std::string text =
       BuildReportFileText(report, ReportPagePeriod(app_.shell.OptionValues[Slot::SavedPageLines]));
+  // Start-up clears only the program's own folders: what a save killed here earlier
+  // left beside this file goes now.
+  RemoveLeftoversOf(path, std::filesystem::file_time_type::clock::now());
   if (!common::WriteFileAtomically(path, text)) {
     ui::ShowMessage(app_.platform, "The file " + path + " could not be saved.", ui::MsgIcon::Exclamation,
                     "Warning!");

@@ -22,6 +22,11 @@ bool IsLeftoverName(const std::string& fileName, bool reports);
 // before now; nothing else is touched, and a file that cannot be removed stays.
 void RemoveLeftovers(const std::filesystem::path& folder, bool reports, std::filesystem::file_time_type now);
 
+// The leftovers of one file in its own folder, written for exactly its name more than
+// kLeftoverAge before now: a save into a folder of the user's choice clears what an
+// earlier save there left, which start-up never looks at.
+void RemoveLeftoversOf(const std::filesystem::path& file, std::filesystem::file_time_type now);
+
 // Start-up: the leftovers of the program folder and of REPORTS.
 void RemoveLeftoverFiles(App& app);
 

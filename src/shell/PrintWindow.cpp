@@ -105,9 +105,10 @@ void PrintWindow::btnPrint_Click() {
   ui::Font font{"Courier New", PrintHasLongLine == 0 ? 12.0 : 10.0, false, false, false};
 
   // The print file takes the box's text as the user left it; the printout is made from
-  // that same text in memory, so a print file that cannot be written stops nothing.
+  // that same text in memory, so a print file that cannot be written stops nothing
+  // (nor is it waited for on the disk).
   std::string content = RichtxtContent.Text() + "\r\n";
-  static_cast<void>(common::WriteFileAtomically(app_.ProgramFile(kPrintFile), content));
+  static_cast<void>(common::WriteScratchFileAtomically(app_.ProgramFile(kPrintFile), content));
   std::vector<std::string> lines = common::SplitTextLines(content);
 
   const double pageLength = app_.shell.OptionValues[Slot::PrintedPageLines];

@@ -60,9 +60,10 @@ void ShowOutputPage(App& app) {
   }
   // The page file is what the Data window shows; when it cannot be written the old
   // file stays whole, the page is still shown from the buffer, which holds the same
-  // text, and the user is told once.
+  // text, and the user is told once. It is rewritten for every page shown, so the
+  // write does not wait for the disk.
   const std::filesystem::path pageFile = app.ProgramFile("REPORTS\\LASTPAGE.TXT");
-  const bool written = common::WriteFileAtomically(pageFile, text);
+  const bool written = common::WriteScratchFileAtomically(pageFile, text);
   window.RichText1.SetText(std::move(text));
   window.Show();
   window.SetCaption(app.shell.CaptionPrefix + "Data");

@@ -1,7 +1,12 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <iterator>
 #include <random>
 
@@ -86,6 +91,40 @@ TEST_F(TextFileTest, ReadsLinesEndedByCrLfLfOrCr) {
 TEST_F(TextFileTest, ReadingFailsWhenTheFileCannotBeRead) {
   EXPECT_FALSE(ReadTextLines(folder_ / "MISSING.TXT").has_value());
   EXPECT_FALSE(ReadTextLines(folder_).has_value());
+}
+
+// Nothing in a data file's place makes the read wait: only a regular file, or a link
+// to one, is read; a named pipe without a writer, a device, a folder or a link to one
+// of them is refused at once, as a file that cannot be read.
+TEST_F(TextFileTest, OnlyARegularFileOrALinkToOneIsRead) {
+  WriteRaw(folder_ / "REAL.TXT", "real\r\n");
+  ASSERT_EQ(::mkfifo((folder_ / "NAMES.FIL").c_str(), 0600), 0);
+  fs::create_symlink(folder_ / "REAL.TXT", folder_ / "LINK.TXT");
+  fs::create_symlink(folder_ / "NAMES.FIL", folder_ / "PIPELINK.FIL");
+  fs::create_symlink("/dev/null", folder_ / "RADIUS.DAT");
+  fs::create_directory(folder_ / "OPTIONS.OPT");
+  const struct {
+    const char* name;
+    std::optional<std::string> read;
+  } cases[] = {
+      {"REAL.TXT", "real\r\n"},       {"LINK.TXT", "real\r\n"},     {"NAMES.FIL", std::nullopt},
+      {"PIPELINK.FIL", std::nullopt}, {"RADIUS.DAT", std::nullopt}, {"OPTIONS.OPT", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    const fs::path path = folder_ / c.name;
+    std::future<std::optional<std::string>> read =
+        std::async(std::launch::async, [path] { return ReadWholeFile(path); });
+    if (read.wait_for(std::chrono::seconds(10)) == std::future_status::timeout) {
+      ADD_FAILURE() << c.name << ": the read waits";
+      // A writer that comes and goes lets the waiting read end.
+      const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+      if (writer >= 0) ::close(writer);
+      read.wait();
+      continue;
+    }
+    EXPECT_EQ(read.get(), c.read) << c.name;
+    EXPECT_EQ(ReadTextLines(path).has_value(), c.read.has_value()) << c.name;
+  }
 }
 
 TEST_F(TextFileTest, WritesEveryLineWithCrLfAndReadsItBack) {

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "people/InputWindows.h"
 #include "people/NamesFile.h"
@@ -110,6 +114,94 @@ TEST_F(NamesFileTest, SaveWritesTheNumberFieldsWithPeriods) {
   EXPECT_EQ(ReadFileBytes(folder.path() / "NAMES.OLD"),
             "M Bob Jones,05 Mar 1960,9.05,P,5,122.25,40.43,a@b.c\r\n")
       << "the backup holds the file as it was before this save";
+}
+
+// The file as it stood becomes the backup: nothing is copied, so the backup keeps the
+// old file's date as well as its bytes.
+TEST_F(NamesFileTest, TheBackupIsTheOldFileItselfDatedAsItWas) {
+  const std::string before = "M Bob Jones,05 Mar 1960,9.05,P,5,122.25,40.43,a@b.c\r\n";
+  Write("NAMES.FIL", before);
+  Write("NAMES.OLD", "older\r\n");
+  const auto written = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 400);
+  std::filesystem::last_write_time(folder.path() / "NAMES.FIL", written);
+  TypePerson("F Eve", false, false);
+  SaveInto("NAMES.FIL");
+  EXPECT_EQ(ReadFileBytes(folder.path() / "NAMES.OLD"), before);
+  EXPECT_EQ(std::filesystem::last_write_time(folder.path() / "NAMES.OLD"), written);
+  EXPECT_EQ(ReadFileBytes(folder.path() / "NAMES.FIL"),
+            before + "F Eve,05 Mar 1960,9.05,P,5,122.25,40.43,a@b.c\r\n");
+}
+
+// A kill of the program after any step of the exchange leaves the names file and its
+// backup whole, each holding one of its versions, the backup never newer than the
+// file; the next save then ends with those two files alone.
+TEST(NamesFileExchangeTest, AKillAfterAnyStepLeavesBothFilesWhole) {
+  testing_support::TempFolder folder;
+  const std::filesystem::path file = folder.path() / "NAMES.FIL";
+  const std::filesystem::path backup = folder.path() / "NAMES.OLD";
+  struct Killed {};
+  int steps = 0;
+  for (int killAfter = 1;; ++killAfter) {
+    SCOPED_TRACE(killAfter);
+    std::ofstream(file, std::ios::binary) << "old\r\n";
+    std::ofstream(backup, std::ios::binary) << "older\r\n";
+    int step = 0;
+    bool killed = false;
+    try {
+      people::ReplaceNamesFile(file, "old\r\n", "new\r\n", [&] {
+        if (++step == killAfter) throw Killed{};
+      });
+    } catch (const Killed&) {
+      killed = true;
+    }
+    const std::string now = ReadFileBytes(file);
+    const std::string kept = ReadFileBytes(backup);
+    EXPECT_TRUE(now == "old\r\n" || now == "new\r\n") << now;
+    EXPECT_TRUE(kept == "older\r\n" || kept == "old\r\n") << kept;
+    if (now == "new\r\n") {
+      EXPECT_EQ(kept, "old\r\n");
+    }
+    if (!killed) {
+      steps = step;
+      EXPECT_EQ(now, "new\r\n");
+      break;
+    }
+    ASSERT_TRUE(people::ReplaceNamesFile(file, now, "newer\r\n"));
+    EXPECT_EQ(ReadFileBytes(file), "newer\r\n");
+    EXPECT_EQ(ReadFileBytes(backup), now);
+    std::vector<std::filesystem::path> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) left.push_back(entry.path());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::filesystem::path>{file, backup}));
+  }
+  EXPECT_GE(steps, 3) << "the exchange is made of steps";
+}
+
+// Where the file cannot get a second name (here a link to a file on another file
+// system), the backup is a copy of it, dated as it was.
+TEST(NamesFileExchangeTest, WithoutALinkTheBackupIsACopy) {
+  testing_support::TempFolder folder;
+  const std::filesystem::path elsewhere =
+      std::filesystem::path("/dev/shm") / folder.path().filename().concat(".FIL");
+  std::error_code error;
+  if (!std::filesystem::is_directory("/dev/shm") ||
+      std::filesystem::equivalent("/dev/shm", folder.path().parent_path(), error)) {
+    GTEST_SKIP() << "no second file system at hand";
+  }
+  struct Removed {
+    std::filesystem::path file;
+    ~Removed() { std::filesystem::remove(file); }
+  } removed{elsewhere};
+  std::ofstream(elsewhere, std::ios::binary) << "old\r\n";
+  const auto written = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 400);
+  std::filesystem::last_write_time(elsewhere, written);
+  const std::filesystem::path file = folder.path() / "NAMES.FIL";
+  std::filesystem::create_symlink(elsewhere, file);
+  EXPECT_TRUE(people::ReplaceNamesFile(file, "old\r\n", "new\r\n"));
+  EXPECT_EQ(ReadFileBytes(file), "new\r\n");
+  EXPECT_EQ(ReadFileBytes(folder.path() / "NAMES.OLD"), "old\r\n");
+  EXPECT_EQ(std::filesystem::last_write_time(folder.path() / "NAMES.OLD"), written);
+  EXPECT_EQ(ReadFileBytes(elsewhere), "old\r\n") << "the linked file is left as it was";
 }
 
 TEST_F(NamesFileTest, ASameNameIsReplacedOnlyWhenTheUserSaysSo) {

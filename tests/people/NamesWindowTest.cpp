@@ -2,8 +2,10 @@
 // computation, the lock across reloads, another file, and the names editor.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
+#include <functional>
 
 #include "people/CitiesWindow.h"
 #include "people/InputWindows.h"
@@ -142,6 +144,39 @@ TEST_F(NamesWindowTest, ChangeListReadsAnotherFileAndTheEditorSavesIt) {
   EXPECT_EQ(names().NamesOnFile.ListCount(), 5) << "the list keeps the old names until Quit";
   editor.btnQuit.Press();
   EXPECT_EQ(names().NamesOnFile.ListCount(), 1);
+}
+
+// The current file falls back to the default one without a word; when the default
+// one cannot be read either, the load says so once, naming it, and writes nothing.
+TEST_F(NamesWindowTest, ANamesFileThatCannotBeReadIsNamedOnceAndLeftAlone) {
+  const std::filesystem::path file = folder.path() / "NAMES.FIL";
+  app->people.NamesFilePath = (folder.path() / "GONE.FIL").string();
+  WriteNames("NAMES.FIL", 3);
+  Reload();
+  EXPECT_EQ(names().NamesOnFile.ListCount(), 3) << "the first fallback is silent";
+
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    std::filesystem::file_type type;
+  } cases[] = {
+      {"missing", [] {}, std::filesystem::file_type::not_found},
+      {"a folder", [&] { std::filesystem::create_directory(file); }, std::filesystem::file_type::directory},
+      {"a named pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, std::filesystem::file_type::fifo},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(file);
+    c.make();
+    app->people.NamesFilePath = (folder.path() / "GONE.FIL").string();
+    platform.ExpectMessage("The names file " + file.string() + " could not be read.");
+    Reload();
+    ASSERT_TRUE(platform.ScriptDone()) << "the load says so";
+    EXPECT_EQ(platform.messages.back().title, "Error!");
+    EXPECT_EQ(names().NamesOnFile.ListCount(), 0);
+    EXPECT_EQ(app->people.NamesFilePath, "");
+    EXPECT_EQ(std::filesystem::symlink_status(file).type(), c.type) << "nothing is written over it";
+  }
 }
 
 }  // namespace

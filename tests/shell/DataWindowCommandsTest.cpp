@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -135,6 +138,48 @@ TEST_F(DataWindowCommandsTest, SaveAsProposesTheNameAndSaveThenWritesThereWithou
   platform.ExpectSaveDialog(std::nullopt);
   window().mnuFileSave.UserClick();
   EXPECT_EQ(platform.saveDialogs.size(), 2u) << "after Input, Save asks again";
+}
+
+// A save killed before its rename leaves "<file>.<hex>.tmp" beside the file, in a
+// folder start-up never clears: the next save there removes that file's own old ones.
+TEST_F(DataWindowCommandsTest, ASaveRemovesOnlyItsOwnFilesOldLeftovers) {
+  const std::filesystem::path folder = File("letters");
+  std::filesystem::create_directory(folder);
+  const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(11);
+  const auto young = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(9);
+  const struct {
+    const char* name;
+    bool oldFile;
+    bool removed;
+    bool link = false;
+  } files[] = {
+      {"out.DOC.1f3a9c.tmp", true, true},
+      {"out.DOC.7b.tmp", false, false},       // a save may still be writing it
+      {"OUT.DOC.2d.tmp", true, false},        // another file's
+      {"other.DOC.1f3a9c.tmp", true, false},  // another file's
+      {"out.DOC.tmp", true, false},           // no hex digits
+      {"out.DOC.5a.tmp", true, false, true},  // a link to an old file
+  };
+  const std::filesystem::path target = folder / "kept.txt";
+  std::ofstream(target) << "kept";
+  std::filesystem::last_write_time(target, old);
+  for (const auto& f : files) {
+    if (f.link) {
+      std::filesystem::create_symlink(target, folder / f.name);
+      continue;
+    }
+    std::ofstream(folder / f.name) << "x";
+    std::filesystem::last_write_time(folder / f.name, f.oldFile ? old : young);
+  }
+  ShowPage(1);
+  platform.ExpectSaveDialog(folder / "out.DOC");
+  window().mnuFileSaveAs.UserClick();
+  EXPECT_EQ(ReadFileBytes(folder / "out.DOC"), "line 0\r\n\r\n\r\n\f\r\n");
+  for (const auto& f : files) {
+    EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(folder / f.name)), !f.removed)
+        << f.name;
+  }
+  EXPECT_EQ(ReadFileBytes(target), "kept");
 }
 
 TEST_F(DataWindowCommandsTest, CancelWritesNothingAndKeepsTheRememberedPath) {

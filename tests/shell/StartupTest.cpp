@@ -112,10 +112,14 @@ TEST_F(StartupTest, TemporaryFilesLeftByAKillAreRemovedOnlyWhenTheyAreTheProgram
   std::filesystem::create_directory(reports);
   const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(11);
   const auto young = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(9);
+  const std::filesystem::path target = folder.path() / "target.txt";
+  std::ofstream(target) << "kept";
+  std::filesystem::last_write_time(target, old);
   const struct {
     std::filesystem::path file;
     bool oldFile;
     bool removed;
+    bool link = false;
   } files[] = {
       {folder.path() / "OPTIONS.OPT.1f3a9c.tmp", true, true},
       {folder.path() / "options.opt.7B.tmp", true, true},  // names match without regard to case
@@ -129,16 +133,24 @@ TEST_F(StartupTest, TemporaryFilesLeftByAKillAreRemovedOnlyWhenTheyAreTheProgram
       {folder.path() / "OPTIONS.OPT.tmp", true, false},          // no hex digits
       {folder.path() / "OPTIONS.OPT.12g4.tmp", true, false},     // not hex digits
       {folder.path() / "OPTIONS.OPT.1f3a9c.TMP", true, false},
-      {folder.path() / "letter.doc.1f3a9c.tmp", true, false},  // not a file of the program
-      {folder.path() / "LASTPAGE.TXT.9e.tmp", true, false},    // the page file lives in REPORTS
-      {reports / "OPTIONS.OPT.1f3a9c.tmp", true, false},       // the options live in the program folder
+      {folder.path() / "letter.doc.1f3a9c.tmp", true, false},     // not a file of the program
+      {folder.path() / "LASTPAGE.TXT.9e.tmp", true, false},       // the page file lives in REPORTS
+      {reports / "OPTIONS.OPT.1f3a9c.tmp", true, false},          // the options live in the program folder
+      {folder.path() / "OPTIONS.OPT.5a.tmp", true, false, true},  // a link to an old file
   };
   for (const auto& f : files) {
+    if (f.link) {
+      std::filesystem::create_symlink(target, f.file);
+      continue;
+    }
     std::ofstream(f.file) << "x";
     std::filesystem::last_write_time(f.file, f.oldFile ? old : young);
   }
   Start();
-  for (const auto& f : files) EXPECT_EQ(std::filesystem::exists(f.file), !f.removed) << f.file;
+  for (const auto& f : files) {
+    EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(f.file)), !f.removed) << f.file;
+  }
+  EXPECT_EQ(ReadFileBytes(target), "kept");
 }
 
 TEST_F(StartupTest, TheClockCaptionTicksWithDateFiveBlanksAndTime) {

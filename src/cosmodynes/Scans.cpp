@@ -15,6 +15,7 @@
 #include "chart/EphemerisWorker.h"
 #include "chart/JulianDay.h"
 #include "chart/PersonChart.h"
+#include "chart/SkipReason.h"
 #include "common/DateText.h"
 #include "common/NumberText.h"
 #include "common/OptionSlots.h"
@@ -224,6 +225,12 @@ class BestDaysScan {
   std::string ResultLine(const std::string& dateText, const std::string& summary) const {
     return BestDayResultLine(chart::FormatChartDate(dateText, app_.shell.DateOrder), summary);
   }
+  // The first day skipped and why, for the closing line.
+  void NoteFirstSkip(int k) {
+    const int dateOrder = app_.shell.DateOrder;
+    firstSkippedDate_ = chart::FormatChartDate(DayOf(base_ + k, dateOrder).dateText, dateOrder);
+    firstSkipReason_ = chart::SkipReason(direct_ ? direct_->LastError() : app_.chart.LastEphemerisError);
+  }
 
   App& app_;
   ScanOptions options_;
@@ -232,6 +239,8 @@ class BestDaysScan {
   double base_ = 0;  // the birth's Julian day
   int scored_ = 0;
   int skipped_ = 0;
+  std::string firstSkippedDate_;
+  std::string firstSkipReason_;
   // The last scored day's copy (through the windows), or what makes it (direct).
   std::optional<shell::ReportCopy> lastCopy_;
   std::optional<CosmodynesResults> lastResults_;
@@ -322,8 +331,8 @@ void BestDaysScan::Run(int days) {
     if (last > 0) progress.Report(k, last);
     if (ScoreDay(k)) {
       ++scored_;
-    } else {
-      ++skipped_;
+    } else if (skipped_++ == 0) {
+      NoteFirstSkip(k);
     }
   }
   if (direct_) direct_->End();
@@ -341,7 +350,8 @@ void BestDaysScan::Run(int days) {
   if (lastCopy_) shell::PutOnClipboard(app_.platform, *lastCopy_);
   comparison::PrintSortedResults(app_);
   if (skipped_ > 0) {
-    shell::AppendReportLine(app_, "  " + std::to_string(skipped_) + " days skipped.");
+    shell::AppendReportLine(app_, "  " + std::to_string(skipped_) + " days skipped; the first: " + firstSkippedDate_ +
+                                      " (" + firstSkipReason_ + ").");
     shell::ShowOutputPage(app_);
   }
 }

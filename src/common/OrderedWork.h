@@ -40,6 +40,8 @@
 #include <utility>
 #include <vector>
 
+#include "common/ThreadStarter.h"
+
 namespace common {
 
 // How many workers a run of `items` items uses: `requested` when it is above 0, else
@@ -51,11 +53,6 @@ int WorkerCount(std::size_t items, int requested = 0);
 template <class Result>
 class OrderedWork {
  public:
-  // Starts one thread that runs `body`, or throws as std::jthread does when the system
-  // refuses it (std::system_error). The pool's own makes a std::jthread; a test hands
-  // one that refuses.
-  using ThreadStarter = std::function<std::jthread(std::function<void()> body)>;
-
   // `makeContext()` runs at the start of each worker, in that worker; `work(context,
   // item)` gives one item's result.
   template <class MakeContext, class Work>

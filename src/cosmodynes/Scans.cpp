@@ -32,6 +32,7 @@
 #include "shell/ControlValues.h"
 #include "shell/LongRun.h"
 #include "shell/MainWindow.h"
+#include "shell/OnExit.h"
 #include "shell/ReportBufferRules.h"
 #include "shell/ReportCopy.h"
 #include "shell/ReportOutput.h"
@@ -96,6 +97,7 @@ class DirectCharts {
         run_(run),
         items_(items),
         requestedWorkers_(options.workers),
+        startThread_(options.startThread),
         dataOf_(std::move(dataOf)),
         second_(people::BirthDataOf(app.inputD1.Birth())),
         filesOpen_(app.ephemeris) {
@@ -122,7 +124,8 @@ class DirectCharts {
           items_, requestedWorkers_, app_.ProgramFolder,
           [setup = setup_, dataOf = dataOf_](chart::EphemerisWorker& worker, std::size_t item) {
             return std::make_unique<ScannedChart>(ScanChart(worker.ephemeris(), setup, dataOf(item)));
-          });
+          },
+          startThread_);
     }
     std::unique_ptr<ScannedChart> scanned = work_->Take(k, [this] { run_.KeepPainting(); });
     if (scanned->refused) return Refused(scanned->chart.errorText);
@@ -163,6 +166,7 @@ class DirectCharts {
   shell::LongRun& run_;
   std::size_t items_;
   int requestedWorkers_;
+  common::ThreadStarter startThread_;
   std::function<common::BirthData(std::size_t)> dataOf_;
   ScanSetup setup_;
   common::BirthData second_;
@@ -506,6 +510,16 @@ void MinuteScan::Run() {
   if (!failure.empty()) ui::ShowMessage(app_.platform, failure, ui::MsgIcon::Exclamation, "Warning!");
 }
 
+// What every scan leaves at its end, a failure's included: "Asc only" selected, the
+// input windows reachable from the Input menu, the default pointer.
+std::function<void()> EndOfAScan(App& app) {
+  return [&app] {
+    app.inputD1.Option2.SetValue(true);
+    app.mainWindow.mnuInputData.SetVisible(true);
+    app.platform.SetPointer(ui::Pointer::Default);
+  };
+}
+
 }  // namespace
 
 void RunBestDays(App& app, const ScanOptions& options) {
@@ -519,20 +533,16 @@ void RunBestDays(App& app, const ScanOptions& options) {
     return;
   }
   app.inputD1.Option3.SetValue(true);
+  shell::OnExit end(EndOfAScan(app));
   chart::HideInputAndEmptyReport(app);
   BestDaysScan(app, options).Run(days);
-  app.inputD1.Option2.SetValue(true);
-  app.mainWindow.mnuInputData.SetVisible(true);
-  app.platform.SetPointer(ui::Pointer::Default);
 }
 
 void RunMinuteCosmodynes(App& app, const ScanOptions& options) {
   app.inputD1.Option3.SetValue(true);
+  shell::OnExit end(EndOfAScan(app));
   chart::HideInputAndEmptyReport(app);
   MinuteScan(app, options).Run();
-  app.inputD1.Option2.SetValue(true);
-  app.mainWindow.mnuInputData.SetVisible(true);
-  app.platform.SetPointer(ui::Pointer::Default);
 }
 
 }  // namespace cosmodynes

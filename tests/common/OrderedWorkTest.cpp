@@ -123,7 +123,7 @@ TEST(OrderedWorkTest, TheProgramsThreadIsCalledBackWhileItWaits) {
 
 // A thread starter that starts the first `allowed` threads and then refuses, as the
 // system does at its thread limit.
-common::OrderedWork<int>::ThreadStarter RefusingAfter(int allowed, int& started) {
+common::ThreadStarter RefusingAfter(int allowed, int& started) {
   return [allowed, &started](std::function<void()> body) {
     if (started == allowed) throw std::system_error(EAGAIN, std::generic_category());
     ++started;

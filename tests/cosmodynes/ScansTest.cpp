@@ -6,8 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -15,6 +18,7 @@
 #include "chart/Ephemeris.h"
 #include "common/NumberText.h"
 #include "common/OptionSlots.h"
+#include "common/ThreadStarter.h"
 #include "common/TextFile.h"
 #include "comparison/ResultLine.h"
 #include "cosmodynes/Engine.h"
@@ -215,6 +219,39 @@ TEST_F(ScansTest, TheSkippedDaysLineSaysTheFirstDayAndWhy) {
     EXPECT_EQ(SkippedDaysLine(PageLines()), damage);
     EXPECT_NE(Page().find("  04 Jan 2083 - "), std::string::npos);
     EXPECT_EQ(Page().find("  05 Jan 2083 - "), std::string::npos);
+  }
+  EXPECT_TRUE(platform.ScriptDone());
+}
+
+// Scans whose workers the system refuses every thread end through their failure path
+// with the system's reason, everything put back as at a scan's end.
+TEST_F(ScansTest, AScanWhoseWorkersCannotStartEndsWithTheSystemsReason) {
+  Type(testing_support::kNatalBirth);
+  const common::ThreadStarter refuse = [](std::function<void()>) -> std::jthread {
+    throw std::system_error(EAGAIN, std::generic_category());
+  };
+  for (bool minutes : {false, true}) {
+    SCOPED_TRACE(minutes ? "every minute" : "best days");
+    const cosmodynes::ScanOptions options{ScanPath::Direct, nullptr, 4, refuse};
+    std::string failure;
+    try {
+      if (minutes) {
+        cosmodynes::RunMinuteCosmodynes(*app, options);
+      } else {
+        platform.ExpectInput("0.25");
+        cosmodynes::RunBestDays(*app, options);
+      }
+    } catch (const std::system_error& e) {
+      failure = e.what();
+    }
+    EXPECT_NE(failure.find(std::generic_category().message(EAGAIN)), std::string::npos) << failure;
+    EXPECT_TRUE(app->inputD1.Option2.Value());
+    EXPECT_TRUE(app->mainWindow.mnuInputData.Visible());
+    EXPECT_EQ(platform.CurrentPointer(), ui::Pointer::Default);
+    EXPECT_FALSE(app->progressWindow.IsShown());
+    EXPECT_EQ(app->shell.RunMode.BatchMode, 0);
+    EXPECT_EQ(app->inputD.txtDay.Text(), "14");
+    EXPECT_EQ(app->inputD.txtBirthHour.Text(), "10");
   }
   EXPECT_TRUE(platform.ScriptDone());
 }

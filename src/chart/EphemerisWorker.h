@@ -35,10 +35,12 @@ template <class Result>
 class EphemerisWork : public common::OrderedWork<Result> {
  public:
   template <class Work>
-  EphemerisWork(std::size_t items, int requestedWorkers, std::filesystem::path programFolder, Work work)
+  EphemerisWork(std::size_t items, int requestedWorkers, std::filesystem::path programFolder, Work work,
+                const common::ThreadStarter& startThread = {})
       : common::OrderedWork<Result>(
             items, common::WorkerCount(items, requestedWorkers),
-            [folder = std::move(programFolder)] { return EphemerisWorker(folder); }, std::move(work)) {}
+            [folder = std::move(programFolder)] { return EphemerisWorker(folder); }, std::move(work),
+            startThread) {}
 };
 
 }  // namespace chart

@@ -12,17 +12,35 @@
 // full report) computes only a little past it and no more results wait than fit the
 // window. A worker's exception travels with its item and is thrown by Take on the
 // program's thread when that item's turn comes, not before.
+//
+// The rules for an owner of a pool:
+// - The workers read nothing of the App: only what their owner declared before the
+//   pool, which is therefore the owner's last member (destroyed first, so the workers
+//   are joined while everything they read still stands), and which the owner does not
+//   change while the pool lives.
+// - At least one worker is asked for; the items are taken in order, each once.
+// - When the system refuses a thread (a thread limit), the pool goes on with the
+//   workers it could start; when it could start none, the constructor throws, its text
+//   giving the system's, and the run ends through its failure path.
+//
+// The project runs its own pool rather than a library's because the ephemeris library
+// keeps its open files per thread and they must be closed in the thread that opened
+// them: a library pool's threads outlive the run, so its files would stay open.
 
 #include <algorithm>
+#include <cassert>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <exception>
 #include <functional>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "common/ThreadStarter.h"
 
 namespace common {
 
@@ -38,15 +56,27 @@ class OrderedWork {
   // `makeContext()` runs at the start of each worker, in that worker; `work(context,
   // item)` gives one item's result.
   template <class MakeContext, class Work>
-  OrderedWork(std::size_t items, int workers, MakeContext makeContext, Work work)
+  OrderedWork(std::size_t items, int workers, MakeContext makeContext, Work work,
+              const ThreadStarter& startThread = {})
       : items_(items),
         chunk_(ChunkSize(items, workers)),
         window_(chunk_ * static_cast<std::size_t>(workers) * 8),
         slots_(window_) {
+    assert(workers >= 1 && "a pool needs at least one worker");
     threads_.reserve(static_cast<std::size_t>(workers));
+    std::exception_ptr refusal;
     for (int w = 0; w < workers; ++w) {
-      threads_.emplace_back([this, makeContext, work] { WorkerLoop(makeContext, work); });
+      std::function<void()> body = [this, makeContext, work] { WorkerLoop(makeContext, work); };
+      try {
+        threads_.push_back(startThread ? startThread(std::move(body)) : std::jthread(std::move(body)));
+      } catch (...) {
+        // The system refuses threads for a while (a limit reached): the next ones would
+        // be refused too. The workers that started carry the whole run.
+        refusal = std::current_exception();
+        break;
+      }
     }
+    if (threads_.empty()) ThrowNoWorker(refusal);
   }
 
   ~OrderedWork() {
@@ -63,6 +93,7 @@ class OrderedWork {
   Result Take(std::size_t item, const std::function<void()>& waiting = {},
               std::chrono::milliseconds interval = std::chrono::milliseconds(50)) {
     std::unique_lock lock(mutex_);
+    assert(item == taken_ && item < items_ && "items are taken in order, each once");
     Slot& slot = slots_[item % window_];
     auto nextCall = std::chrono::steady_clock::now() + interval;
     while (!slot.ready) {
@@ -104,6 +135,17 @@ class OrderedWork {
     std::exception_ptr error;
     bool ready = false;
   };
+
+  // No thread could be started: the system's reason, said as the run's failure.
+  [[noreturn]] static void ThrowNoWorker(const std::exception_ptr& refusal) {
+    try {
+      if (refusal) std::rethrow_exception(refusal);
+    } catch (const std::system_error& e) {
+      throw std::system_error(e.code(), "The run's worker threads could not be started");
+    }
+    throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again),
+                            "The run's worker threads could not be started");
+  }
 
   // Whether the window has room for the next chunk (or for all the items left).
   bool RoomForAChunk() const { return next_ + std::min(chunk_, items_ - next_) <= taken_ + window_; }

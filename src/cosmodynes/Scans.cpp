@@ -15,6 +15,7 @@
 #include "chart/EphemerisWorker.h"
 #include "chart/JulianDay.h"
 #include "chart/PersonChart.h"
+#include "chart/SkipReason.h"
 #include "common/DateText.h"
 #include "common/NumberText.h"
 #include "common/OptionSlots.h"
@@ -31,6 +32,7 @@
 #include "shell/ControlValues.h"
 #include "shell/LongRun.h"
 #include "shell/MainWindow.h"
+#include "shell/OnExit.h"
 #include "shell/ReportBufferRules.h"
 #include "shell/ReportCopy.h"
 #include "shell/ReportOutput.h"
@@ -95,6 +97,7 @@ class DirectCharts {
         run_(run),
         items_(items),
         requestedWorkers_(options.workers),
+        startThread_(options.startThread),
         dataOf_(std::move(dataOf)),
         second_(people::BirthDataOf(app.inputD1.Birth())),
         filesOpen_(app.ephemeris) {
@@ -121,7 +124,8 @@ class DirectCharts {
           items_, requestedWorkers_, app_.ProgramFolder,
           [setup = setup_, dataOf = dataOf_](chart::EphemerisWorker& worker, std::size_t item) {
             return std::make_unique<ScannedChart>(ScanChart(worker.ephemeris(), setup, dataOf(item)));
-          });
+          },
+          startThread_);
     }
     std::unique_ptr<ScannedChart> scanned = work_->Take(k, [this] { run_.KeepPainting(); });
     if (scanned->refused) return Refused(scanned->chart.errorText);
@@ -162,6 +166,7 @@ class DirectCharts {
   shell::LongRun& run_;
   std::size_t items_;
   int requestedWorkers_;
+  common::ThreadStarter startThread_;
   std::function<common::BirthData(std::size_t)> dataOf_;
   ScanSetup setup_;
   common::BirthData second_;
@@ -224,6 +229,12 @@ class BestDaysScan {
   std::string ResultLine(const std::string& dateText, const std::string& summary) const {
     return BestDayResultLine(chart::FormatChartDate(dateText, app_.shell.DateOrder), summary);
   }
+  // The first day skipped and why, for the closing line.
+  void NoteFirstSkip(int k) {
+    const int dateOrder = app_.shell.DateOrder;
+    firstSkippedDate_ = chart::FormatChartDate(DayOf(base_ + k, dateOrder).dateText, dateOrder);
+    firstSkipReason_ = chart::SkipReason(direct_ ? direct_->LastError() : app_.chart.LastEphemerisError);
+  }
 
   App& app_;
   ScanOptions options_;
@@ -232,6 +243,8 @@ class BestDaysScan {
   double base_ = 0;  // the birth's Julian day
   int scored_ = 0;
   int skipped_ = 0;
+  std::string firstSkippedDate_;
+  std::string firstSkipReason_;
   // The last scored day's copy (through the windows), or what makes it (direct).
   std::optional<shell::ReportCopy> lastCopy_;
   std::optional<CosmodynesResults> lastResults_;
@@ -322,8 +335,8 @@ void BestDaysScan::Run(int days) {
     if (last > 0) progress.Report(k, last);
     if (ScoreDay(k)) {
       ++scored_;
-    } else {
-      ++skipped_;
+    } else if (skipped_++ == 0) {
+      NoteFirstSkip(k);
     }
   }
   if (direct_) direct_->End();
@@ -341,7 +354,8 @@ void BestDaysScan::Run(int days) {
   if (lastCopy_) shell::PutOnClipboard(app_.platform, *lastCopy_);
   comparison::PrintSortedResults(app_);
   if (skipped_ > 0) {
-    shell::AppendReportLine(app_, "  " + std::to_string(skipped_) + " days skipped.");
+    shell::AppendReportLine(app_, "  " + std::to_string(skipped_) + " days skipped; the first: " + firstSkippedDate_ +
+                                      " (" + firstSkipReason_ + ").");
     shell::ShowOutputPage(app_);
   }
 }
@@ -496,6 +510,16 @@ void MinuteScan::Run() {
   if (!failure.empty()) ui::ShowMessage(app_.platform, failure, ui::MsgIcon::Exclamation, "Warning!");
 }
 
+// What every scan leaves at its end, a failure's included: "Asc only" selected, the
+// input windows reachable from the Input menu, the default pointer.
+std::function<void()> EndOfAScan(App& app) {
+  return [&app] {
+    app.inputD1.Option2.SetValue(true);
+    app.mainWindow.mnuInputData.SetVisible(true);
+    app.platform.SetPointer(ui::Pointer::Default);
+  };
+}
+
 }  // namespace
 
 void RunBestDays(App& app, const ScanOptions& options) {
@@ -509,20 +533,16 @@ void RunBestDays(App& app, const ScanOptions& options) {
     return;
   }
   app.inputD1.Option3.SetValue(true);
+  shell::OnExit end(EndOfAScan(app));
   chart::HideInputAndEmptyReport(app);
   BestDaysScan(app, options).Run(days);
-  app.inputD1.Option2.SetValue(true);
-  app.mainWindow.mnuInputData.SetVisible(true);
-  app.platform.SetPointer(ui::Pointer::Default);
 }
 
 void RunMinuteCosmodynes(App& app, const ScanOptions& options) {
   app.inputD1.Option3.SetValue(true);
+  shell::OnExit end(EndOfAScan(app));
   chart::HideInputAndEmptyReport(app);
   MinuteScan(app, options).Run();
-  app.inputD1.Option2.SetValue(true);
-  app.mainWindow.mnuInputData.SetVisible(true);
-  app.platform.SetPointer(ui::Pointer::Default);
 }
 
 }  // namespace cosmodynes

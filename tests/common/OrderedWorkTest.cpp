@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <functional>
 #include <mutex>
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -116,6 +119,52 @@ TEST(OrderedWorkTest, TheProgramsThreadIsCalledBackWhileItWaits) {
   EXPECT_EQ(work.Take(0, [&calls] { ++calls; }, 20ms), 0);
   EXPECT_EQ(work.Take(1, [&calls] { ++calls; }, 20ms), 1);
   EXPECT_GE(calls, 5);
+}
+
+// A thread starter that starts the first `allowed` threads and then refuses, as the
+// system does at its thread limit.
+common::ThreadStarter RefusingAfter(int allowed, int& started) {
+  return [allowed, &started](std::function<void()> body) {
+    if (started == allowed) throw std::system_error(EAGAIN, std::generic_category());
+    ++started;
+    return std::jthread(std::move(body));
+  };
+}
+
+// A thread the system refuses: the run goes on with the workers that started, over
+// more items than their window holds, every result in its order.
+TEST(OrderedWorkTest, ARefusedThreadLeavesTheRunToTheWorkersThatStarted) {
+  for (int allowed : {1, 3}) {
+    std::atomic<int> contexts = 0;
+    int started = 0;
+    constexpr std::size_t kItems = 20000;  // the window of 8 workers holds 4096
+    std::size_t inOrder = 0;
+    {
+      common::OrderedWork<int> work(
+          kItems, 8, [&contexts] { return ++contexts; },
+          [](int&, std::size_t item) { return static_cast<int>(item); }, RefusingAfter(allowed, started));
+      for (std::size_t k = 0; k < kItems; ++k) inOrder += work.Take(k) == static_cast<int>(k) ? 1 : 0;
+    }
+    EXPECT_EQ(inOrder, kItems) << allowed << " started";
+    EXPECT_EQ(started, allowed);
+    EXPECT_EQ(contexts.load(), allowed);
+  }
+}
+
+// No thread at all: the pool says so with the system's reason, and nothing waits.
+TEST(OrderedWorkTest, NoThreadStartedEndsTheRunWithTheSystemsReason) {
+  int started = 0;
+  try {
+    common::OrderedWork<int> work(
+        100, 4, [] { return 0; }, [](int&, std::size_t item) { return static_cast<int>(item); },
+        RefusingAfter(0, started));
+    ADD_FAILURE() << "the pool started without a worker";
+  } catch (const std::system_error& e) {
+    EXPECT_EQ(e.code(), std::errc::resource_unavailable_try_again);
+    const std::string text = e.what();
+    EXPECT_NE(text.find("worker threads could not be started"), std::string::npos) << text;
+    EXPECT_NE(text.find(std::generic_category().message(EAGAIN)), std::string::npos) << text;
+  }
 }
 
 TEST(OrderedWorkTest, WorkerCountIsTheOneAskedForWithinOneAndTheItems) {

@@ -6,14 +6,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <tuple>
 #include <vector>
 
 #include "chart/ChartDriver.h"
+#include "chart/Ephemeris.h"
 #include "common/NumberText.h"
 #include "common/OptionSlots.h"
+#include "common/ThreadStarter.h"
 #include "common/TextFile.h"
 #include "comparison/ResultLine.h"
 #include "cosmodynes/Engine.h"
@@ -154,7 +159,10 @@ TEST_F(ScansTest, BestDaysSkipsRefusedDaysAndStopsOnARefusedStart) {
   cosmodynes::RunBestDays(*app);
   EXPECT_NE(Page().find("  31 Dec 2099 - "), std::string::npos);
   EXPECT_EQ(Page().find("  01 Jan 2100 - "), std::string::npos);
-  EXPECT_NE(Page().find("  7 days skipped."), std::string::npos);
+  EXPECT_NE(Page().find("  7 days skipped; the first: 01 Jan 2100 (after 31 December 2099, the last date the input "
+                        "checks accept)."),
+            std::string::npos)
+      << Page().substr(Page().size() - std::min<std::size_t>(Page().size(), 200));
   EXPECT_EQ(app->inputD.txtYear.Text(), "2099");
 
   // A second window that the checks refuse ends the scan before any day, once.
@@ -165,6 +173,87 @@ TEST_F(ScansTest, BestDaysSkipsRefusedDaysAndStopsOnARefusedStart) {
   cosmodynes::RunBestDays(*app);
   EXPECT_TRUE(platform.ScriptDone());
   EXPECT_EQ(app->comparison.Results.ResultLineCount, 0);
+}
+
+// Noon UT on Christmas 2082; the damaged planet file below refuses 5 January 2083 on.
+constexpr Birth kChristmas2082{"12", "25", "2082", "12", "0", false, "0", "0", "0", false, "51", "30", false};
+
+// The system's planet file copied into the program folder (read before the system's)
+// with a stretch of its coefficients overwritten, so that the library refuses the
+// days from 5 January 2083 (noon UT) on and computes those before.
+void WriteDamagedPlanetFile(const std::filesystem::path& folder) {
+  const std::filesystem::path file = folder / "sepl_18.se1";
+  std::filesystem::copy_file(std::filesystem::path(chart::kSystemEphemerisFolder) / "sepl_18.se1", file);
+  std::string bytes = testing_support::ReadFileBytes(file);
+  ASSERT_GT(bytes.size(), 470000u);
+  bytes.replace(450000, 20000, 20000, '\xff');
+  ASSERT_TRUE(common::WriteTextFileBytes(file, bytes));
+}
+
+// The page's line that counts the skipped days; empty when there is none.
+std::string SkippedDaysLine(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    if (line.find(" days skipped") != std::string::npos) return line;
+  }
+  return {};
+}
+
+// The days the scan skipped end the page on one line with the first of them and why:
+// a day after the checks' last year, or the library's own reason, on both paths.
+TEST_F(ScansTest, TheSkippedDaysLineSaysTheFirstDayAndWhy) {
+  // Eighty-nine years from a chart of a day in 2025: 32,507 days, the last 5,264 after 2099.
+  Type({"6", "1", "2025", "10", "30", true, "5", "74", "0", false, "40", "43", false});
+  platform.ExpectInput("89");
+  cosmodynes::RunBestDays(*app);
+  EXPECT_EQ(SkippedDaysLine(PageLines()),
+            "  5264 days skipped; the first: 01 Jan 2100 (after 31 December 2099, the last date the input checks "
+            "accept).");
+
+  WriteDamagedPlanetFile(folder.path());
+  const std::string damage = "  6 days skipped; the first: 05 Jan 2083 (error in ephemeris file " +
+                             (folder.path() / "sepl_18.se1").string() + ": 90 coefficients instead of 26.).";
+  for (ScanPath path : {ScanPath::Direct, ScanPath::ThroughInputWindows}) {
+    Type(kChristmas2082);
+    platform.ExpectInput("0.05");  // 18 days: 24 December 2082 to 10 January 2083
+    cosmodynes::RunBestDays(*app, {path, nullptr, 8});
+    EXPECT_EQ(SkippedDaysLine(PageLines()), damage);
+    EXPECT_NE(Page().find("  04 Jan 2083 - "), std::string::npos);
+    EXPECT_EQ(Page().find("  05 Jan 2083 - "), std::string::npos);
+  }
+  EXPECT_TRUE(platform.ScriptDone());
+}
+
+// Scans whose workers the system refuses every thread end through their failure path
+// with the system's reason, everything put back as at a scan's end.
+TEST_F(ScansTest, AScanWhoseWorkersCannotStartEndsWithTheSystemsReason) {
+  Type(testing_support::kNatalBirth);
+  const common::ThreadStarter refuse = [](std::function<void()>) -> std::jthread {
+    throw std::system_error(EAGAIN, std::generic_category());
+  };
+  for (bool minutes : {false, true}) {
+    SCOPED_TRACE(minutes ? "every minute" : "best days");
+    const cosmodynes::ScanOptions options{ScanPath::Direct, nullptr, 4, refuse};
+    std::string failure;
+    try {
+      if (minutes) {
+        cosmodynes::RunMinuteCosmodynes(*app, options);
+      } else {
+        platform.ExpectInput("0.25");
+        cosmodynes::RunBestDays(*app, options);
+      }
+    } catch (const std::system_error& e) {
+      failure = e.what();
+    }
+    EXPECT_NE(failure.find(std::generic_category().message(EAGAIN)), std::string::npos) << failure;
+    EXPECT_TRUE(app->inputD1.Option2.Value());
+    EXPECT_TRUE(app->mainWindow.mnuInputData.Visible());
+    EXPECT_EQ(platform.CurrentPointer(), ui::Pointer::Default);
+    EXPECT_FALSE(app->progressWindow.IsShown());
+    EXPECT_EQ(app->shell.RunMode.BatchMode, 0);
+    EXPECT_EQ(app->inputD.txtDay.Text(), "14");
+    EXPECT_EQ(app->inputD.txtBirthHour.Text(), "10");
+  }
+  EXPECT_TRUE(platform.ScriptDone());
 }
 
 TEST_F(ScansTest, MinuteFileHasEveryMinuteOfTheBirthDate) {

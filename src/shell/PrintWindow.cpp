@@ -146,7 +146,9 @@ void PrintWindow::btnPrint_Click() {
       }
       ++counter;
       ++done;
-      if (run && (done % static_cast<long>(pageHolds) == 0 || done == total)) run->Progress().Report(done, total);
+      if (run && (done % static_cast<long>(pageHolds) == 0 || done == total)) {
+        run->Progress().Report(done, total);
+      }
     }
     outcome = job->EndDocument();
   }

@@ -29,7 +29,8 @@ std::vector<std::string> LinesThatCanBeWidest(const PrintJob& job, const Font& f
     plain[c] = held[c] && job.TextWidth(font, std::string(1, static_cast<char>(c))) == advance;
   }
   auto isPlain = [&plain](const std::string& line) {
-    return std::all_of(line.begin(), line.end(), [&plain](char c) { return plain[static_cast<unsigned char>(c)]; });
+    return std::all_of(line.begin(), line.end(),
+                       [&plain](char c) { return plain[static_cast<unsigned char>(c)]; });
   };
   std::size_t most = 0;
   for (const std::string& line : lines) {

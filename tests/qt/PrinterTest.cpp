@@ -246,7 +246,8 @@ ui::Font ScanOfEveryLine(const ui::PrintJob& job, ui::Font font, const std::vect
     const QFontMetricsF metrics(qtfront::ToQtFont(f), &printer);
     double width = 0;
     for (const std::string& line : lines) {
-      width = std::max(width, metrics.horizontalAdvance(qtfront::ToQt(line)) * 1440.0 / printer.logicalDpiX());
+      const double advance = metrics.horizontalAdvance(qtfront::ToQt(line));
+      width = std::max(width, advance * 1440.0 / printer.logicalDpiX());
     }
     return width;
   };
@@ -266,7 +267,9 @@ ui::Font ScanOfEveryLine(const ui::PrintJob& job, ui::Font font, const std::vect
 // The printer's own face: tabs, soft hyphens and the code page's upper half included.
 TEST(QtPrinterTest, TheFittedSizeIsTheOneTheScanOfEveryLineFinds) {
   std::vector<std::string> report;
-  for (int i = 0; i < 60; ++i) report.push_back(std::string(static_cast<std::size_t>((i * 37) % 81), 'a' + i % 26));
+  for (int i = 0; i < 60; ++i) {
+    report.push_back(std::string(static_cast<std::size_t>((i * 37) % 81), static_cast<char>('a' + i % 26)));
+  }
   const struct {
     const char* what;
     std::vector<std::string> lines;
@@ -274,9 +277,13 @@ TEST(QtPrinterTest, TheFittedSizeIsTheOneTheScanOfEveryLineFinds) {
   } cases[] = {
       {"report lines up to 80 characters", report, 12},
       {"a line too wide", {"short", std::string(108, 'W')}, 10},
-      {"the longest line holds soft hyphens", {std::string(60, '\xAD') + std::string(50, 'x'), std::string(100, 'y')}, 10},
+      {"the longest line holds soft hyphens",
+       {std::string(60, '\xAD') + std::string(50, 'x'), std::string(100, 'y')},
+       10},
       {"a shorter line holds tabs", {std::string(60, 'y'), "\t\t\t\t\t\t\t\t" + std::string(20, 'z')}, 10},
-      {"the upper half and controls", {std::string(90, 'y'), "\x80\x81\x8A\x9C\xA0\xE9\xFF\x01\x7F" + std::string(85, 'z')}, 10},
+      {"the upper half and controls",
+       {std::string(90, 'y'), "\x80\x81\x8A\x9C\xA0\xE9\xFF\x01\x7F" + std::string(85, 'z')},
+       10},
   };
   TempFolder folder;
   qtfront::QtPlatform platform;

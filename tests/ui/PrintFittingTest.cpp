@@ -72,7 +72,8 @@ ui::Font ScanOfEveryLine(const ui::PrintJob& job, ui::Font font, const std::vect
 
 // Report lines of every length up to 80 characters, each one different.
 std::vector<std::string> ReportLines(int count) {
-  const std::string columns = "  Sun      23 Ari 14   Moon     07 Can 52   Square     1.38   Harmony    -4.25   ";
+  const std::string columns =
+      "  Sun      23 Ari 14   Moon     07 Can 52   Square     1.38   Harmony    -4.25   ";
   std::vector<std::string> lines;
   for (int i = 0; i < count; ++i) {
     std::string line = std::to_string(100000 + i) + columns;
@@ -100,10 +101,11 @@ TEST(PrintFittingTest, TheSizeIsTheOneTheScanOfEveryLineFinds) {
       {"a page too short", ReportLines(200), kTwelve, 14400, 60},
       {"both", {"short", wide}, kTen, 10000, 60},
       {"no page length", {"short", wide}, kTen, 1000, 0},
-      {"the longest line holds soft hyphens", {std::string(100, '\xAD') + "x", std::string(100, 'y')}, kTen, 20000, 0},
+      {"the longest line holds soft hyphens",
+       {std::string(100, '\xAD') + "x", std::string(100, 'y')}, kTen, 20000, 0},
       {"a shorter line holds tabs", {std::string(90, 'y'), "\t\t\t\t\t\t\t\t\t\t\t\t\tz"}, kTen, 20000, 0},
-      {"tabs after text", {"ab\tc\td", std::string(12, 'y')}, ui::Font{"Courier New", 80, false, false, false},
-       20000, 0},
+      {"tabs after text", {"ab\tc\td", std::string(12, 'y')},
+       ui::Font{"Courier New", 80, false, false, false}, 20000, 0},
       {"only empty lines", {"", "", ""}, kTwelve, 14400, 60},
       {"no lines", {}, kTwelve, 14400, 60},
       {"down to the smallest size", {std::string(2000, 'x')}, kTen, 20000, 60},

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontMetricsF>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <cmath>
@@ -110,13 +109,27 @@ bool QtPrintJob::FinishFile() {
   return false;
 }
 
+const QtPrintJob::PrinterFont& QtPrintJob::Measured(const ui::Font& font) const {
+  FontKey key{font.name, font.size, font.bold, font.italic, font.underline};
+  auto found = fonts_.find(key);
+  if (found == fonts_.end()) {
+    QFont q = ToQtFont(font);
+    QFontMetricsF metrics(q, printer_.get());
+    found = fonts_.emplace(std::move(key), PrinterFont{std::move(q), metrics}).first;
+  }
+  return found->second;
+}
+
 void QtPrintJob::SetFont(const ui::Font& font) {
-  font_ = ToQtFont(font);
-  if (!started_) return;
+  if (!started_) {
+    font_ = ToQtFont(font);
+    return;
+  }
+  const PrinterFont& measured = Measured(font);
+  font_ = measured.font;
   painter_.setFont(font_);
-  QFontMetricsF metrics(font_, printer_.get());
-  lineHeight_ = std::max(1.0, metrics.lineSpacing());
-  ascent_ = metrics.ascent();
+  lineHeight_ = std::max(1.0, measured.metrics.lineSpacing());
+  ascent_ = measured.metrics.ascent();
 }
 
 double QtPrintJob::PageHeight() const { return painter_.isActive() ? painter_.viewport().height() : 0; }
@@ -162,8 +175,7 @@ ui::PrintOutcome QtPrintJob::EndDocument() {
 
 double QtPrintJob::TextWidth(const ui::Font& font, const std::string& text) const {
   if (!started_) return 0;
-  QFontMetricsF metrics(ToQtFont(font), printer_.get());
-  return metrics.horizontalAdvance(ToQt(text)) * 1440.0 / printer_->logicalDpiX();
+  return Measured(font).metrics.horizontalAdvance(ToQt(text)) * 1440.0 / printer_->logicalDpiX();
 }
 
 double QtPrintJob::PrintableWidth() const {
@@ -172,8 +184,8 @@ double QtPrintJob::PrintableWidth() const {
 
 int QtPrintJob::LinesPerPageIn(const ui::Font& font) const {
   if (!started_) return 1;
-  QFontMetricsF metrics(ToQtFont(font), printer_.get());
-  return std::max(1, static_cast<int>(std::floor(PageHeight() / std::max(1.0, metrics.lineSpacing()))));
+  const double lineSpacing = Measured(font).metrics.lineSpacing();
+  return std::max(1, static_cast<int>(std::floor(PageHeight() / std::max(1.0, lineSpacing))));
 }
 
 int QtPrintJob::LinesPerPage() const {

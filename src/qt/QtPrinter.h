@@ -5,9 +5,13 @@
 // it is whole, so that a full disk never leaves a printout that looks saved.
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QString>
+#include <map>
 #include <memory>
+#include <string>
+#include <tuple>
 
 #include "qt/Drawing.h"
 #include "ui/Print.h"
@@ -47,6 +51,14 @@ class QtPrintJob : public ui::PrintJob {
 
  private:
   class PageCanvas;
+  // A font as this printer measures it. Finding the face and making its metrics cost
+  // far more than a measurement, and fitting a printout to its page measures at many
+  // sizes, so each font and size is made once for the job.
+  struct PrinterFont {
+    QFont font;
+    QFontMetricsF metrics;
+  };
+  const PrinterFont& Measured(const ui::Font& font) const;
   double PageHeight() const;
   // Starts the printer pages up to the one the next mark goes on. A page is started
   // only when something is drawn on it, so that breaks and blank lines at the end of
@@ -65,6 +77,8 @@ class QtPrintJob : public ui::PrintJob {
   int startedPage_ = 0;  // the printer's page, counted from 0
   int currentPage_ = 0;  // the page the next line or drawing goes on
   QFont font_;
+  using FontKey = std::tuple<std::string, double, bool, bool, bool>;
+  mutable std::map<FontKey, PrinterFont> fonts_;
   QString filePath_;
   QString tempPath_;
   bool folderUnwritable_ = false;

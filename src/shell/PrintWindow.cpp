@@ -1,8 +1,10 @@
 #include "shell/PrintWindow.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <new>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "common/OptionBounds.h"
 #include "common/OptionSlots.h"
 #include "common/TextFile.h"
+#include "shell/LongRun.h"
 #include "ui/Print.h"
 
 namespace shell {
@@ -123,6 +126,18 @@ void PrintWindow::btnPrint_Click() {
                               ? common::WholeOptionValue(pageLength, 0, std::numeric_limits<int>::max())
                               : 0;
     job->SetFont(ui::FontFittingLines(*job, font, lines, pageLines));
+    // A printout of more than one page is a long run: the progress window shows how
+    // many of the lines have gone to the printer, a page at a time, and the windows
+    // keep painting.
+    const std::size_t pageHolds = static_cast<std::size_t>(
+        pageLines > 0 ? std::min(pageLines, job->LinesPerPage()) : job->LinesPerPage());
+    std::optional<LongRun> run;
+    if (lines.size() > pageHolds) {
+      run.emplace(app_);
+      run->ShowProgress();
+    }
+    const long total = static_cast<long>(lines.size());
+    long done = 0;
     int counter = 1;
     for (const std::string& line : lines) {
       job->PrintLine(line);
@@ -131,6 +146,10 @@ void PrintWindow::btnPrint_Click() {
         counter = 0;
       }
       ++counter;
+      ++done;
+      if (run && (done % static_cast<long>(pageHolds) == 0 || done == total)) {
+        run->Progress().Report(done, total);
+      }
     }
     outcome = job->EndDocument();
   }

@@ -66,7 +66,9 @@ class PrintJob {
 // The font in which lines print whole on job's pages: font itself when its widest
 // line fits the printable width and a page holds pageLines lines of it (0: any
 // number), else the same face at the largest size, in steps of a tenth of a point,
-// at which both hold.
+// at which both hold. The face is monospaced: each size measures only the lines that
+// can be the widest in such a face, so the cost grows with the lines, not with the
+// lines times the sizes tried.
 Font FontFittingLines(const PrintJob& job, Font font, const std::vector<std::string>& lines, int pageLines);
 
 // What every printout tells the user, the same for every print command.

@@ -6,8 +6,11 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetricsF>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -227,6 +230,73 @@ TEST(QtPrinterTest, ThePageLengthFitsAtTheChosenSizeOrASmallerOne) {
   larger.size += 0.1;
   EXPECT_LT(job->LinesPerPageIn(larger), 60) << "the largest size that holds the page";
   EXPECT_EQ(ui::FontFittingLines(*job, twelve, {"short"}, 40).size, 12) << "a page that fits keeps the size";
+  job->EndDocument();
+}
+
+// The fitting as a scan of every line at every size it tries, each size measured
+// afresh on a printer of the job's resolution and page.
+ui::Font ScanOfEveryLine(const ui::PrintJob& job, ui::Font font, const std::vector<std::string>& lines,
+                         int pageLines) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setPageMargins(QMarginsF(36, 36, 36, 36), QPageLayout::Point);
+  const double pageHeight = printer.pageLayout().paintRectPixels(printer.resolution()).height();
+  const double room = job.PrintableWidth();
+  auto widest = [&](const ui::Font& f) {
+    const QFontMetricsF metrics(qtfront::ToQtFont(f), &printer);
+    double width = 0;
+    for (const std::string& line : lines) {
+      const double advance = metrics.horizontalAdvance(qtfront::ToQt(line));
+      width = std::max(width, advance * 1440.0 / printer.logicalDpiX());
+    }
+    return width;
+  };
+  auto fits = [&](const ui::Font& f) {
+    const QFontMetricsF metrics(qtfront::ToQtFont(f), &printer);
+    const int pageHolds = static_cast<int>(std::floor(pageHeight / std::max(1.0, metrics.lineSpacing())));
+    return widest(f) <= room && (pageLines <= 0 || pageHolds >= pageLines);
+  };
+  if (room <= 0 || fits(font)) return font;
+  const double width = widest(font);
+  double tenths = std::floor(font.size * 10.0 * std::min(1.0, width > 0 ? room / width : 1.0));
+  ui::Font fitted = font;
+  for (fitted.size = tenths / 10.0; tenths > 10 && !fits(fitted); fitted.size = tenths / 10.0) tenths -= 1.0;
+  return fitted;
+}
+
+// The printer's own face: tabs, soft hyphens and the code page's upper half included.
+TEST(QtPrinterTest, TheFittedSizeIsTheOneTheScanOfEveryLineFinds) {
+  std::vector<std::string> report;
+  for (int i = 0; i < 60; ++i) {
+    report.push_back(std::string(static_cast<std::size_t>((i * 37) % 81), static_cast<char>('a' + i % 26)));
+  }
+  const struct {
+    const char* what;
+    std::vector<std::string> lines;
+    double points;
+  } cases[] = {
+      {"report lines up to 80 characters", report, 12},
+      {"a line too wide", {"short", std::string(108, 'W')}, 10},
+      {"the longest line holds soft hyphens",
+       {std::string(60, '\xAD') + std::string(50, 'x'), std::string(100, 'y')},
+       10},
+      {"a shorter line holds tabs", {std::string(60, 'y'), "\t\t\t\t\t\t\t\t" + std::string(20, 'z')}, 10},
+      {"the upper half and controls",
+       {std::string(90, 'y'), "\x80\x81\x8A\x9C\xA0\xE9\xFF\x01\x7F" + std::string(85, 'z')},
+       10},
+  };
+  TempFolder folder;
+  qtfront::QtPlatform platform;
+  platform.SetPrintToFile(true);
+  std::unique_ptr<ui::PrintJob> job = platform.StartPrintJob({"test", folder.path()}).job;
+  ASSERT_NE(job, nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const ui::Font font{"Courier New", c.points, false, false, false};
+    const ui::Font expected = ScanOfEveryLine(*job, font, c.lines, 60);
+    EXPECT_LT(expected.size, c.points) << "the case needs a smaller size";
+    EXPECT_EQ(ui::FontFittingLines(*job, font, c.lines, 60), expected);
+  }
   job->EndDocument();
 }
 

@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "app/App.h"
 #include "common/OptionSlots.h"
 #include "common/TextFile.h"
 #include "shell/DataWindow.h"
 #include "shell/PrintWindow.h"
 #include "shell/ReportOutput.h"
+#include "shell/SmallWindows.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -138,6 +140,33 @@ TEST_F(PrintWindowTest, AFullPrinterPageStartsANewPageSoNoLineIsLost) {
   for (const auto& page : job.pages) printed.insert(printed.end(), page.begin(), page.end());
   lines.push_back("");
   EXPECT_EQ(printed, lines);
+}
+
+// A printout of more than one page runs with the progress window, which is painted
+// again after each page; one page prints without it.
+TEST_F(PrintWindowTest, APrintoutOfSeveralPagesShowsItsProgressAPageAtATime) {
+  const struct {
+    float slot30;
+    int printerLines;
+    int fileLines;
+    int repaints;
+  } cases[] = {
+      {60, 1000, 129, 3},  // 130 lines printed: after 60, 120 and the last
+      {60, 1000, 59, 0},   // 60 lines: one page
+      {0, 25, 69, 3},      // the printer's pages of 25: after 25, 50 and the last
+      {0, 1000, 129, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.fileLines) + " lines");
+    app->shell.OptionValues.slot[Slot::PrintedPageLines] = c.slot30;
+    platform.printerLinesPerPage = c.printerLines;
+    platform.repaints.clear();
+    Print(Numbered(c.fileLines));
+    EXPECT_EQ(platform.repaints[&app->progressWindow], c.repaints);
+    EXPECT_FALSE(app->progressWindow.IsLoaded());
+    EXPECT_FALSE(app->desktop.LongRunActive());
+    EXPECT_EQ(platform.CurrentPointer(), ui::Pointer::Default);
+  }
 }
 
 TEST_F(PrintWindowTest, CancelPrintsNothingAndLeavesThePrintFile) {

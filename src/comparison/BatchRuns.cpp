@@ -12,7 +12,6 @@
 #include "app/App.h"
 #include "chart/BirthDataChecks.h"
 #include "chart/ChartDriver.h"
-#include "chart/ChartListings.h"
 #include "chart/ColumnAlign.h"
 #include "chart/PersonChart.h"
 #include "chart/SkipReason.h"
@@ -31,7 +30,6 @@
 #include "search/ParamsWindow.h"
 #include "shell/LongRun.h"
 #include "shell/MainWindow.h"
-#include "shell/ReportBufferRules.h"
 #include "shell/ReportOutput.h"
 #include "shell/SmallWindows.h"
 

@@ -5,10 +5,17 @@
 // ephemeris plus one scoring per pair ("bare_seconds"), and beside the library's raw
 // calls for the people's charts ("raw_seconds"), with its ratio to each. Most of the
 // run is the pairs' scorings and lines, so its ratio to the raw calls is large.
+//
+// Over more people the report fills before the last pair: that run's bare cost is the
+// charts of the people its walk reached and the pairs it compared, and the process's
+// peak resident memory is shown beside its goal (run that case alone, with
+// --benchmark_filter, for the figure to be its own). A names file whose second record
+// cannot be read times the run from the button press to its error box.
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -16,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "BatchOnce.h"
 #include "BenchFolder.h"
 #include "RawEphemeris.h"
 #include "RunFigures.h"
@@ -69,7 +77,14 @@ class PeopleFolder {
 
 // An App on the folder, its names window loaded, slot 36 at 0.
 struct BenchApp {
-  explicit BenchApp(int people) : folder(people) {
+  explicit BenchApp(int people) : folder(people) { Load(); }
+  // A names file of this text; loading it may show one box about it.
+  explicit BenchApp(const std::string& namesFile) : folder(0) {
+    std::ofstream(folder.path() / "NAMES.FIL", std::ios::binary) << namesFile;
+    platform.ExpectMessage();
+    Load();
+  }
+  void Load() {
     platform.onFailure = [this](const std::string& what) { failures.push_back(what); };
     app = std::make_unique<App>(platform, folder.path());
     app->inputD.Touch();
@@ -82,16 +97,19 @@ struct BenchApp {
   std::unique_ptr<App> app;
 };
 
-// The bare cost: every person's chart from the ephemeris, then every unordered pair
-// scored, with no text, no window and no result line.
-double BareSeconds(App& app) {
+// The bare cost of the first `pairs` unordered pairs: the chart of every person they
+// reach, from the ephemeris, then each of those pairs scored, with no text, no window
+// and no result line.
+double BareSeconds(App& app, long pairs) {
   const people::NameRecord& records = app.people.NameRecords;
   const int n = records.Count();
+  // The people the pairs reach: every one once the pairs of person 0 are passed.
+  const int reached = pairs > n - 1 ? n : static_cast<int>(pairs) + 1;
   auto start = std::chrono::steady_clock::now();
   std::vector<chart::PersonChart> charts;
   {
     chart::EphemerisFilesOpen open(app.ephemeris);
-    for (int k = 0; k < n; ++k) {
+    for (int k = 0; k < reached; ++k) {
       common::BirthData data = *people::BirthDataOfRecord(records, k, 0);
       charts.push_back(chart::ComputePersonChart(app.ephemeris, data, 0, "P", app.chart.CurrentChart));
     }
@@ -100,8 +118,9 @@ double BareSeconds(App& app) {
       comparison::ComparisonOptionsFor(app, 1, charts[0].input, charts[0].input);
   options.FactorTexts = false;
   double sum = 0;
-  for (int i = 0; i < n; ++i) {
-    for (int j = i + 1; j < n; ++j) {
+  long scored = 0;
+  for (int i = 0; i < n && scored < pairs; ++i) {
+    for (int j = i + 1; j < n && scored < pairs; ++j, ++scored) {
       options.ChartAPointCount = comparison::ScoredPointCount(1, charts[i].input.Time, charts[i].input.AmPm);
       options.ChartBPointCount = comparison::ScoredPointCount(1, charts[j].input.Time, charts[j].input.AmPm);
       comparison::ComparisonRun run =
@@ -112,6 +131,19 @@ double BareSeconds(App& app) {
   benchmark::DoNotOptimize(sum);
   std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
   return spent.count();
+}
+
+// The peak resident memory, in MB, of a fresh process of this program that loads the
+// names file of this many people and runs All vs All once with the program's workers
+// (RunAllVsAllOnce, which prints it); 0 when it failed.
+double PeakResidentMegabytesOfOneRun(int people) {
+  const std::string command = std::filesystem::read_symlink("/proc/self/exe").string() + " " +
+                              kAllVsAllOnceOption + std::to_string(people);
+  FILE* child = popen(command.c_str(), "r");
+  if (child == nullptr) return 0;
+  double megabytes = 0;
+  if (std::fscanf(child, "%lf", &megabytes) != 1) megabytes = 0;
+  return pclose(child) == 0 ? megabytes : 0;
 }
 
 // The library's raw calls for every person's chart.
@@ -142,7 +174,7 @@ void BM_AllVsAll(benchmark::State& state) {
   }
   RunFigures f;
   f.runSecondsTotal = workers.oneWorker.wall;
-  f.bareSeconds = BareSeconds(*bench.app);
+  f.bareSeconds = BareSeconds(*bench.app, pairs);
   f.rawSeconds = RawSeconds(*bench.app);
   f.items = static_cast<double>(pairs);
   f.itemsName = "pairs";
@@ -150,12 +182,96 @@ void BM_AllVsAll(benchmark::State& state) {
   ReportWorkerFigures(state, workers);
 }
 
+// Over more people than the report holds pairs for: the run stops at the full report.
+void BM_AllVsAllReportFull(benchmark::State& state) {
+  const int people = static_cast<int>(state.range(0));
+  BenchApp bench(people);
+  if (bench.app->people.NameRecords.Count() != people) {
+    state.SkipWithError("the names file was not read");
+    return;
+  }
+  const WorkerFigures workers = TimeOnWorkers(state, [&](int workers) {
+    return TimeCall([&] { comparison::RunAllVsAll(*bench.app, {comparison::BatchPath::Direct, nullptr, workers}); });
+  });
+  const long candidates = static_cast<long>(people) * (people - 1) / 2;
+  const long compared = static_cast<long>(bench.app->comparison.Totals.BatchPairCount);
+  const auto& report = bench.app->shell.Report;
+  const std::string full = "  The report is full: " + std::to_string(compared) + " of " + std::to_string(candidates) +
+                           " pairs were compared.";
+  if (!bench.failures.empty() || report.PageLineCount < 2 || report.PageLines[report.PageLineCount - 2] != full) {
+    state.SkipWithError("the run did not end at the full report");
+    return;
+  }
+  RunFigures f;
+  f.runSecondsTotal = workers.oneWorker.wall;
+  f.bareSeconds = BareSeconds(*bench.app, compared);
+  f.rawSeconds = RawSeconds(*bench.app);
+  f.items = static_cast<double>(compared);
+  f.itemsName = "pairs";
+  ReportRunFigures(state, f);
+  ReportWorkerFigures(state, workers);
+  constexpr double kGoalMegabytes = 80;
+  const double peakMegabytes = PeakResidentMegabytesOfOneRun(people);
+  if (peakMegabytes == 0) {
+    state.SkipWithError("the run in a process of its own failed");
+    return;
+  }
+  state.counters["peak_rss_mb"] = peakMegabytes;
+  state.counters["rss_ratio_to_goal"] = peakMegabytes / kGoalMegabytes;
+}
+
+// A first record, then a megabyte of "1," (65,536 records whose dates cannot be read):
+// the first pair's loading fails and the run ends with its error box.
+void BM_AllVsAllSecondRecordUnreadable(benchmark::State& state) {
+  std::string names = "M Person 000,14 Feb 1950,7.45,A,0,000.10,51.30,\r\n";
+  for (int k = 0; k < (1 << 19); ++k) names += "1,";
+  BenchApp bench(names);
+  const int records = bench.app->people.NameRecords.Count();
+  double seconds = 0;
+  for (auto _ : state) {
+    bench.platform.ExpectMessage(comparison::kAllVsAllErrorMessage);
+    seconds += TimeCall([&] { comparison::RunAllVsAll(*bench.app); }).wall;
+  }
+  if (!bench.failures.empty() || !bench.platform.ScriptDone()) {
+    for (const std::string& f : bench.failures) std::fprintf(stderr, "%s\n", f.c_str());
+    state.SkipWithError("the run did not end with its error box");
+    return;
+  }
+  constexpr double kGoalSeconds = 0.1;
+  const double perRun = seconds / static_cast<double>(state.iterations());
+  state.counters["records"] = records;
+  state.counters["run_seconds"] = perRun;
+  state.counters["ratio_to_goal"] = perRun / kGoalSeconds;
+}
+
 }  // namespace
 
 // The small size runs by default (the CI run); the full size of 256 people is added
 // by RegisterFullSizeBenchmarks (the --full switch of the benchmark program).
 BENCHMARK(BM_AllVsAll)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllVsAllSecondRecordUnreadable)->Unit(benchmark::kMillisecond);
+
+int RunAllVsAllOnce(int people) {
+  bool compared = false;
+  {
+    BenchApp bench(people);
+    comparison::RunAllVsAll(*bench.app);
+    compared = bench.failures.empty() && bench.app->comparison.Totals.BatchPairCount > 0;
+  }
+  // The process's own peak (VmHWM): unlike getrusage's figure, it leaves out the
+  // process that started this one.
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) std::printf("%.1f\n", std::stod(line.substr(6)) / 1024.0);
+  }
+  return compared ? 0 : 1;
+}
 
 void RegisterFullSizeBenchmarks() {
   benchmark::RegisterBenchmark("BM_AllVsAll", BM_AllVsAll)->Arg(256)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_AllVsAllReportFull", BM_AllVsAllReportFull)
+      ->Arg(300)
+      ->Arg(2000)
+      ->Arg(10000)
+      ->Unit(benchmark::kMillisecond);
 }

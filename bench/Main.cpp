@@ -1,16 +1,23 @@
 // The benchmark program. "--full" adds the full-size cases (All vs All over 256
-// people, Best Days and the day search over 89 years) to the small ones that run by default.
+// people and over names files that fill the report, Best Days and the day search over
+// 89 years) to the small ones that run by default.
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <vector>
+
+#include "BatchOnce.h"
 
 void RegisterFullSizeBenchmarks();
 void RegisterFullSizeScanBenchmarks();
 void RegisterFullSizeSearchBenchmarks();
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::strncmp(argv[1], kAllVsAllOnceOption, std::strlen(kAllVsAllOnceOption)) == 0) {
+    return RunAllVsAllOnce(std::atoi(argv[1] + std::strlen(kAllVsAllOnceOption)));
+  }
   std::vector<char*> args;
   bool full = false;
   for (int k = 0; k < argc; ++k) {

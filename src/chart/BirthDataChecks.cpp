@@ -1,6 +1,7 @@
 #include "chart/BirthDataChecks.h"
 
 #include "app/App.h"
+#include "chart/SkipReason.h"
 #include "common/NumberText.h"
 #include "people/InputWindows.h"
 #include "shell/MainWindow.h"
@@ -72,6 +73,36 @@ bool DiurnalChecksFail(const common::BirthData& data) {
 
 bool PolarCheckFails(App& app, const common::BirthData& data) {
   return !HousesWithoutPolarLimit(app) && AbovePolarLimit(data);
+}
+
+bool PolarRuleApplies(App& app) { return !HousesWithoutPolarLimit(app); }
+
+namespace {
+
+// The date group of the range checks fails on the year alone.
+bool OnlyTheYearPastTheLimit(const common::BirthData& f) {
+  return Value(f.Month) <= 12 && Value(f.Day) <= 31 && Value(f.Year) > 2099;
+}
+
+// A warning as a skip reason: its first sentence, which says what is wrong.
+std::string WarningReason(const char* warning) {
+  const std::string text = warning;
+  return text.substr(0, text.find('.'));
+}
+
+std::string RangeReason(const common::BirthData& f, bool natal, const char* warning) {
+  if (FailingRangeGroups(f, natal) == 0) return "";
+  return OnlyTheYearPastTheLimit(f) ? kPastLastCheckedDate : WarningReason(warning);
+}
+
+}  // namespace
+
+std::string RefusalReason(const common::BirthData& natal, const common::BirthData& diurnal, bool polarRule) {
+  if (FailingFilledGroups(natal) > 0) return WarningReason(kNatalInputError);
+  if (FailingFilledGroups(diurnal) > 0) return WarningReason(kDiurnalInputError);
+  if (polarRule && (AbovePolarLimit(diurnal) || AbovePolarLimit(natal))) return WarningReason(kPolarLatitudeError);
+  std::string reason = RangeReason(natal, true, kNatalInputError);
+  return reason.empty() ? RangeReason(diurnal, false, kDiurnalInputError) : reason;
 }
 
 void CheckInputFilled(App& app) {

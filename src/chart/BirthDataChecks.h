@@ -4,6 +4,8 @@
 // their end. In a batch run (BatchMode 1) the groups still fail and set the flag, but
 // no box is shown: the run skips the pair and says so on its page.
 
+#include <string>
+
 #include "common/ChartTypes.h"
 
 class App;
@@ -29,6 +31,14 @@ bool AbovePolarLimit(const common::BirthData& data);
 bool NatalChecksFail(const common::BirthData& data);
 bool DiurnalChecksFail(const common::BirthData& data);
 bool PolarCheckFails(App& app, const common::BirthData& data);
+// Whether the polar rule applies with the house system chosen now.
+bool PolarRuleApplies(App& app);
+
+// Why the checks refuse two persons' data, the first in the natal window and the
+// second in the second-chart window: the first warning the chart driver would show
+// (its first sentence), or the last date the checks accept when that warning's only
+// fault is a later year; empty when the checks let both through.
+std::string RefusalReason(const common::BirthData& natal, const common::BirthData& diurnal, bool polarRule);
 
 void CheckInputFilled(App& app);
 void CheckPolarLatitude(App& app);

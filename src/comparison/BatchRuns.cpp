@@ -1,10 +1,8 @@
 #include "comparison/BatchRuns.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <exception>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,16 +12,16 @@
 #include "app/App.h"
 #include "chart/BirthDataChecks.h"
 #include "chart/ChartDriver.h"
-#include "chart/ChartListings.h"
 #include "chart/ColumnAlign.h"
-#include "chart/Ephemeris.h"
-#include "chart/EphemerisWorker.h"
 #include "chart/PersonChart.h"
+#include "chart/SkipReason.h"
 #include "common/Mask.h"
 #include "common/NumberText.h"
-#include "common/OrderedWork.h"
 #include "common/OptionSlots.h"
 #include "comparison/CompareCosmodynes.h"
+#include "comparison/PairPath.h"
+#include "comparison/PairWalk.h"
+#include "comparison/PairsOnWorkers.h"
 #include "comparison/ResultLine.h"
 #include "comparison/SortedResults.h"
 #include "people/InputWindows.h"
@@ -32,7 +30,6 @@
 #include "search/ParamsWindow.h"
 #include "shell/LongRun.h"
 #include "shell/MainWindow.h"
-#include "shell/ReportBufferRules.h"
 #include "shell/ReportOutput.h"
 #include "shell/SmallWindows.h"
 
@@ -56,15 +53,6 @@ class RunFailure : public std::runtime_error {
   explicit RunFailure(const std::string& text = "") : std::runtime_error(text) {}
 };
 
-// The header of One vs All: the cut of person 1's name, the birth date, the e-mail,
-// with the second character made a comma.
-std::string OneVsAllHeader(const std::string& name, const std::string& dateText, int dateOrder,
-                           const std::string& email) {
-  std::string h = FirstWord(name) + "," + chart::FormatChartDate(dateText, dateOrder) + "," + email + ",";
-  if (h.size() >= 2) h[1] = ',';
-  return "  " + h + " ,vs All,birthdate,Power,Harmony,Power times Harmony";
-}
-
 std::string AverageLine(const char* label, double sum, std::int64_t count) {
   return std::string("  ") + label + chart::PadSignedTo4(common::FormatNumber(sum / static_cast<double>(count), "#0.00"));
 }
@@ -73,40 +61,6 @@ std::string AverageLine(const char* label, double sum, std::int64_t count) {
 bool ReportHasRoom(const common::ReportBuffer& report, int lines) {
   return report.DataLineCount + lines <= common::kMaxReportLines &&
          report.PageLineCount + lines <= common::kMaxReportLines;
-}
-
-// How a pair gets loaded, computed and compared.
-class PairPath {
- public:
-  virtual ~PairPath() = default;
-  // The loading step: person i into the natal window, j into the second-chart window
-  // as its "2nd Person"; false when a record's date cannot be read.
-  virtual bool Load(int i, int j) = 0;
-  // The chart computation of the loaded pair: true when both charts stand.
-  virtual bool Compute(int i, int j) = 0;
-  // After a refused computation: whether person 1 alone is refused.
-  virtual bool PersonOneRefused(int i) = 0;
-  // Person 1's name, birth date text and e-mail as the header reads them, after a
-  // successful computation.
-  virtual std::string Header(int i) = 0;
-  virtual void Compare(int i, int j) = 0;
-  // Leaves the windows and the charts as the pair-by-pair path leaves them.
-  virtual void Finish() = 0;
-  // Before the first pair: the candidate pairs in the run's order that the filters let
-  // through as the names file reads now (the direct path's workers start on them).
-  virtual void Begin(const std::vector<std::pair<int, int>>& /*candidates*/) {}
-};
-
-// Loading into the windows, as the loading step does it.
-bool LoadIntoWindows(App& app, int i, int j) {
-  people::DiurnalInputWindow& w = app.inputD1;
-  w.chk2ndPerson.SetValue(0);
-  if (!people::LoadNameRecordIntoNatalInput(app, i)) return false;
-  w.chk2ndPerson.SetValue(1);
-  const std::string& name = app.people.NameRecords.NamesFileNames[static_cast<size_t>(j)];
-  w.chk2ndPerson.SetCaption(name);
-  app.people.SecondPersonName = name;
-  return people::LoadNameRecordIntoDiurnalInput(app, j);
 }
 
 // Every pair through the input windows and the chart driver.
@@ -141,6 +95,12 @@ class WindowPath : public PairPath {
       CompareCosmodynes(app_);
     }
   }
+  std::string RefusalReason() override {
+    if (!app_.chart.LastEphemerisError.empty()) return chart::SkipReason(app_.chart.LastEphemerisError);
+    return chart::RefusalReason(people::BirthDataOf(app_.inputD.Birth()), people::BirthDataOf(app_.inputD1.Birth()),
+                                chart::PolarRuleApplies(app_));
+  }
+
   void Finish() override {}
 
  private:
@@ -148,342 +108,10 @@ class WindowPath : public PairPath {
   PairPass* pass_;
 };
 
-// Each person read from the names file and computed once, the first time a pair needs
-// it; the windows are written only at the end. Workers work out ahead, in the run's
-// order, each person's chart and each pair's comparison (and pass) as the names file
-// reads at the start; the run takes a pair's result from them when it compares that
-// pair with the same two charts, and scores it itself otherwise.
-class DirectPath : public PairPath {
- public:
-  DirectPath(App& app, shell::LongRun& run, PairPass* pass, int workers)
-      : app_(app),
-        run_(run),
-        pass_(pass),
-        workers_(workers),
-        records_(app.people.NameRecords),
-        dateOrder_(app.shell.DateOrder),
-        houseSystem_(chart::CheckedHouseSystemCode(app)),
-        anglesOption_(app.inputD1.Option1.Value() ? 0 : (app.inputD1.Option2.Value() ? 1 : 2)),
-        base_(app.chart.CurrentChart),
-        people_(static_cast<size_t>(records_.Count())),
-        filesOpen_(app.ephemeris) {}
-
-  bool Load(int i, int j) override {
-    // The loaders rewrite a date when they read it; the texts before are kept so that
-    // the end can load the last pairs into the windows as they were loaded.
-    Loading loading{i, j, Date(i), Date(j)};
-    people::PrepareRecordDate(records_, i, dateOrder_);
-    bool loaded = Read(i);
-    if (loaded) {
-      people::PrepareRecordDate(records_, j, dateOrder_);
-      loaded = Read(j);
-    }
-    if (!loaded) {
-      failedLoad_ = std::move(loading);
-      return false;
-    }
-    lastLoaded_ = std::move(loading);
-    return true;
-  }
-
-  bool Compute(int i, int j) override {
-    computed_ = true;
-    lastError_.clear();
-    lastFlag_ = 1;
-    Person& a = people_[static_cast<size_t>(i)];
-    Person& b = people_[static_cast<size_t>(j)];
-    if (NatalFails(a) || DiurnalFails(b) || Polar(a) || Polar(b)) return false;
-    if (!Chart(a).ok) {
-      lastError_ = a.chart->errorText;
-      return false;
-    }
-    if (!Chart(b).ok) {
-      lastError_ = b.chart->errorText;
-      return false;
-    }
-    lastFlag_ = 0;
-    lastComputed_ = Computed{i, a.chart, b.chart};
-    lastPassed_ = false;
-    if (app_.shell.OptionValues[Slot::EmptyReportAfterChart] != 0) shell::EmptyDataBuffer(app_.shell.Report);
-    return true;
-  }
-
-  bool PersonOneRefused(int i) override {
-    Person& a = people_[static_cast<size_t>(i)];
-    return NatalFails(a) || Polar(a) || !Chart(a).ok;
-  }
-
-  std::string Header(int i) override {
-    const Person& a = people_[static_cast<size_t>(i)];
-    return OneVsAllHeader(Name(i), a.chart->input.DateText, dateOrder_, a.data->Email);
-  }
-
-  void Compare(int i, int j) override {
-    const Person& a = people_[static_cast<size_t>(i)];
-    const Person& b = people_[static_cast<size_t>(j)];
-    std::optional<ScoredItem> item = TakeForeseen(i, j, a.chart, b.chart);
-    if (!item) {
-      // A pair the workers did not foresee (a date the loading rewrote since): scored here.
-      const BatchPair pair{a.chart->current, b.chart->current, a.chart->input, b.chart->input, anglesOption_,
-                           ShownDate(a),     ShownDate(b),     Name(i),        a.data->Email,  true,
-                           Name(j),          b.data->Email};
-      item = Score(pair, options_, modes_, judge_);
-    }
-    // The scores go into the comparison state once, scored again for the last pair
-    // (nothing reads them in between); the rest of the result now, in the
-    // comparison's order.
-    lastCharts_ = {a.chart, b.chart};
-    if (pass_ != nullptr) {
-      lastPassed_ = true;
-      app_.shell.Report.OutputLine.clear();
-      StorePairResult(app_, item->scored, modes_);
-      pass_->KeepPass(app_, std::move(*item->judged));
-    } else {
-      StorePairResult(app_, item->scored, modes_);
-    }
-  }
-
-  void Begin(const std::vector<std::pair<int, int>>& candidates) override;
-
-  void Finish() override {
-    work_.reset();
-    if (lastCharts_.first) {
-      const chart::PersonChart& a = *lastCharts_.first;
-      const chart::PersonChart& b = *lastCharts_.second;
-      KeepPairScores(app_, a.current, b.current, PairOptions(options_, a.input, b.input));
-    }
-    // The windows get the last pair loaded (and the one whose loading failed) through
-    // the loaders themselves, from the dates as they stood before those loads.
-    if (failedLoad_) Restore(*failedLoad_);
-    if (lastLoaded_) Restore(*lastLoaded_);
-    if (lastLoaded_) LoadIntoWindows(app_, lastLoaded_->i, lastLoaded_->j);
-    if (failedLoad_) LoadIntoWindows(app_, failedLoad_->i, failedLoad_->j);
-    if (lastComputed_) {
-      app_.chart.AnglesOption = anglesOption_;
-      chart::KeepComputedCharts(app_, Name(lastComputed_->i), *lastComputed_->natal, *lastComputed_->second);
-      if (pass_ != nullptr && lastPassed_) pass_->AfterLastPass(app_);
-    }
-    if (computed_) {
-      app_.chart.InputErrorFlag = static_cast<std::int16_t>(lastFlag_);
-      app_.chart.LastEphemerisError = lastError_;
-    }
-  }
-
- private:
-  struct Person {
-    std::string date;  // the date text the data were read from
-    std::optional<common::BirthData> data;
-    std::optional<bool> natalFails, diurnalFails, polar;
-    std::shared_ptr<const chart::PersonChart> chart;
-    mutable std::optional<std::string> shownDate;  // the chart's date as the result line shows it
-  };
-  // One loading step: the pair and the two dates before it.
-  struct Loading {
-    int i, j;
-    std::string dateI, dateJ;
-  };
-
-  const std::string& Name(int k) const { return records_.NamesFileNames[static_cast<size_t>(k)]; }
-  std::string& Date(int k) { return records_.NamesFileDates[static_cast<size_t>(k)]; }
-
-  void Restore(const Loading& loading) {
-    Date(loading.j) = loading.dateJ;
-    Date(loading.i) = loading.dateI;
-  }
-
-  bool Read(int k) {
-    Person& p = people_[static_cast<size_t>(k)];
-    // A record is read again only when its date text changed since (a date that the
-    // year-first rewrite does not leave with a blank in fifth place changes at every load).
-    if (p.data && p.date == Date(k)) return true;
-    p = Person{};
-    p.date = Date(k);
-    p.data = people::BirthDataOfRecord(records_, k, dateOrder_);
-    return p.data.has_value();
-  }
-
-  bool NatalFails(Person& p) {
-    if (!p.natalFails) p.natalFails = chart::NatalChecksFail(*p.data);
-    return *p.natalFails;
-  }
-  bool DiurnalFails(Person& p) {
-    if (!p.diurnalFails) p.diurnalFails = chart::DiurnalChecksFail(*p.data);
-    return *p.diurnalFails;
-  }
-  const std::string& ShownDate(const Person& p) const {
-    if (!p.shownDate) p.shownDate = chart::FormatChartDate(p.chart->input.DateText, dateOrder_);
-    return *p.shownDate;
-  }
-
-  bool Polar(Person& p) {
-    if (!p.polar) p.polar = chart::PolarCheckFails(app_, *p.data);
-    return *p.polar;
-  }
-
-  const chart::PersonChart& Chart(Person& p) {
-    if (!p.chart) {
-      // The workers' chart of this person when it was read from the same date text.
-      const std::size_t k = static_cast<std::size_t>(&p - people_.data());
-      if (k < foreseen_.size() && foreseen_[k].chart && foreseen_[k].date == p.date) {
-        p.chart = foreseen_[k].chart;
-      } else {
-        p.chart = std::make_shared<const chart::PersonChart>(
-            chart::ComputePersonChart(app_.ephemeris, *p.data, dateOrder_, houseSystem_, base_));
-      }
-    }
-    return *p.chart;
-  }
-
-  // One pair's comparison and, in a search, its judged pass.
-  struct ScoredItem {
-    ScoredPair scored;
-    std::optional<search::JudgedPass> judged;
-  };
-  static ScoredItem Score(const BatchPair& pair, const ComparisonOptions& options, const BatchModes& modes,
-                          const PairPass::Judge& judge) {
-    ScoredItem item;
-    item.scored = ScoreBatchPair(pair, PairOptions(options, pair.inputA, pair.inputB), modes);
-    if (judge) item.judged = judge(pair, item.scored);
-    item.scored.run.reset();  // the end scores the last pair again
-    return item;
-  }
-
-  // The workers' result for pair (i, j), when they foresaw it with these two charts;
-  // the pairs they foresaw before it, which the run did not compare, are passed over.
-  std::optional<ScoredItem> TakeForeseen(int i, int j, const std::shared_ptr<const chart::PersonChart>& a,
-                                           const std::shared_ptr<const chart::PersonChart>& b) {
-    const std::pair<int, int> key{i, j};
-    auto painting = [this] { run_.KeepPainting(); };
-    while (next_ < pairs_.size() && std::pair{pairs_[next_].i, pairs_[next_].j} < key) {
-      work_->Take(next_++, painting);
-    }
-    if (next_ >= pairs_.size() || std::pair{pairs_[next_].i, pairs_[next_].j} != key) return std::nullopt;
-    const ForeseenPair& foreseen = pairs_[next_];
-    ScoredItem item = work_->Take(next_++, painting);
-    if (foreseen.a != a || foreseen.b != b) return std::nullopt;
-    return item;
-  }
-
-  App& app_;
-  shell::LongRun& run_;
-  PairPass* pass_;
-  int workers_;
-  people::NameRecord& records_;
-  int dateOrder_;
-  std::string houseSystem_;
-  int anglesOption_;
-  common::ChartSet base_;  // the current chart at the start: the slots no chart fills
-  std::vector<Person> people_;
-  chart::EphemerisFilesOpen filesOpen_;
-  std::optional<Loading> lastLoaded_;
-  std::optional<Loading> failedLoad_;
-  // The charts of the last pair computed (a later reading may replace a person's).
-  struct Computed {
-    int i;
-    std::shared_ptr<const chart::PersonChart> natal, second;
-  };
-  std::optional<Computed> lastComputed_;
-  bool computed_ = false;
-  bool lastPassed_ = false;  // the pass ran on the last pair computed
-  int lastFlag_ = 0;
-  std::string lastError_;
-
-  // What the workers foresee: each person's chart as the first loading would read it
-  // (by record), and the pairs through the filters whose two charts stand, in the run's
-  // order, each scored by a worker. A pair is taken from them when the run compares it
-  // with the same two charts.
-  struct ForeseenPerson {
-    std::string name;
-    std::string date;
-    std::optional<common::BirthData> data;
-    bool natalFails = true, diurnalFails = true;
-    std::string shownDate;
-    std::shared_ptr<const chart::PersonChart> chart;
-  };
-  struct ForeseenPair {
-    int i, j;
-    std::shared_ptr<const chart::PersonChart> a, b;
-  };
-  std::vector<ForeseenPerson> foreseen_;
-  std::vector<ForeseenPair> pairs_;
-  ComparisonOptions options_;
-  BatchModes modes_;
-  PairPass::Judge judge_;
-  // The charts of the last pair compared.
-  std::pair<std::shared_ptr<const chart::PersonChart>, std::shared_ptr<const chart::PersonChart>> lastCharts_;
-  std::size_t next_ = 0;  // the next foreseen pair to take
-  std::optional<common::OrderedWork<ScoredItem>> work_;
-};
-
-void DirectPath::Begin(const std::vector<std::pair<int, int>>& candidates) {
-  // Each person as the first loading reads the record: its date prepared once.
-  people::NameRecord records = records_;
-  const int n = records.Count();
-  foreseen_.assign(static_cast<std::size_t>(n), ForeseenPerson{});
-  std::vector<bool> needed(static_cast<std::size_t>(n), false);
-  for (const auto& [i, j] : candidates) needed[static_cast<std::size_t>(i)] = needed[static_cast<std::size_t>(j)] = true;
-  std::vector<int> charted;
-  for (int k = 0; k < n; ++k) {
-    if (!needed[static_cast<std::size_t>(k)]) continue;
-    ForeseenPerson& f = foreseen_[static_cast<std::size_t>(k)];
-    f.name = records.NamesFileNames[static_cast<std::size_t>(k)];
-    people::PrepareRecordDate(records, k, dateOrder_);
-    f.date = records.NamesFileDates[static_cast<std::size_t>(k)];
-    f.data = people::BirthDataOfRecord(records, k, dateOrder_);
-    if (!f.data || chart::PolarCheckFails(app_, *f.data)) continue;
-    f.natalFails = chart::NatalChecksFail(*f.data);
-    f.diurnalFails = chart::DiurnalChecksFail(*f.data);
-    if (!f.natalFails || !f.diurnalFails) charted.push_back(k);
-  }
-  // The people's charts first, on the workers, each from its own door to the ephemeris.
-  auto painting = [this] { run_.KeepPainting(); };
-  {
-    chart::EphemerisWork<std::shared_ptr<const chart::PersonChart>> charts(
-        charted.size(), workers_, app_.ProgramFolder,
-        [this, &charted](chart::EphemerisWorker& worker, std::size_t c) {
-          const ForeseenPerson& f = foreseen_[static_cast<std::size_t>(charted[c])];
-          return std::make_shared<const chart::PersonChart>(
-              chart::ComputePersonChart(worker.ephemeris(), *f.data, dateOrder_, houseSystem_, base_));
-        });
-    for (std::size_t c = 0; c < charted.size(); ++c) {
-      ForeseenPerson& f = foreseen_[static_cast<std::size_t>(charted[c])];
-      f.chart = charts.Take(c, painting);
-      f.shownDate = chart::FormatChartDate(f.chart->input.DateText, dateOrder_);
-    }
-  }
-  // Then the pairs whose charts stand, scored by the workers in the run's order.
-  for (const auto& [i, j] : candidates) {
-    const ForeseenPerson& a = foreseen_[static_cast<std::size_t>(i)];
-    const ForeseenPerson& b = foreseen_[static_cast<std::size_t>(j)];
-    if (!a.chart || !b.chart || !a.chart->ok || !b.chart->ok) continue;
-    if (a.natalFails || b.diurnalFails) continue;
-    pairs_.push_back({i, j, a.chart, b.chart});
-  }
-  modes_ = ReadBatchModes(app_);
-  if (pass_ != nullptr) {
-    // The pass compares in the pair search's mode.
-    modes_.pairSearch = true;
-    judge_ = pass_->MakeJudge(app_);
-  }
-  options_ = ComparisonOptionsFor(app_, anglesOption_, app_.chart.NatalChartInput, app_.chart.NatalChartInput);
-  work_.emplace(
-      pairs_.size(), common::WorkerCount(pairs_.size(), workers_), [] { return 0; },
-      [this](int&, std::size_t p) {
-        const ForeseenPair& pair = pairs_[p];
-        const ForeseenPerson& a = foreseen_[static_cast<std::size_t>(pair.i)];
-        const ForeseenPerson& b = foreseen_[static_cast<std::size_t>(pair.j)];
-        const BatchPair batchPair{a.chart->current, b.chart->current, a.chart->input, b.chart->input,
-                                  anglesOption_,    a.shownDate,      b.shownDate,    a.name,
-                                  a.data->Email,    true,             b.name,         b.data->Email};
-        return Score(batchPair, options_, modes_, judge_);
-      });
-}
-
 std::unique_ptr<PairPath> MakePath(App& app, shell::LongRun& run, BatchPath path, PairPass* pass, int workers) {
   if (path == BatchPath::ThroughInputWindows) return std::make_unique<WindowPath>(app, pass);
-  return std::make_unique<DirectPath>(app, run, pass, workers);
+  return MakePairsOnWorkers(app, run, pass, workers);
 }
-
 
 class BatchRun {
  public:
@@ -505,10 +133,9 @@ class BatchRun {
   void CleanUp();
   // The lines the end may still append after the pair now compared and its own line.
   int ClosingLines() const;
-  // The candidate pairs the Sexes and years filters let through, in the run's order,
-  // found from the names file as it reads now without computing any chart; and how
-  // many they are.
-  std::vector<std::pair<int, int>> PairsThroughFilters() const;
+  // How many pairs of the walk the Sexes and years filters let through, as the names
+  // file reads now.
+  std::int64_t PairsThroughFilters() const;
   bool SexesPass(int i, int j) const;
   // The birth year of record k as its date reads now; read again only when the date
   // text changed since it was last read.
@@ -522,8 +149,6 @@ class BatchRun {
     }
     return year;
   }
-  // Whether two birth years lie within the years filter.
-  bool YearsPass(int yearA, int yearB) const { return std::fabs(static_cast<double>(yearA - yearB)) <= yearLimit_; }
   // The sorted list of a search's All vs All, unless slot 36 is exactly 1.
   void SearchSortedList();
 
@@ -542,12 +167,13 @@ class BatchRun {
   // What the filters and the settings say, read when the loops start.
   int n_ = 0;
   bool ordered_ = false;
-  int sexes_ = 0;  // 0 all, 1 same, 2 opposite
-  double yearLimit_ = 0;
+  PairWalk walk_;
+  PairFilters filters_;
 
   std::int64_t compared_ = 0;
   std::int64_t skipped_ = 0;
   std::optional<std::pair<int, int>> firstSkipped_;
+  std::string firstSkipReason_;
   std::vector<std::pair<std::optional<std::string>, std::optional<int>>> years_;  // by record
   bool personOneRefused_ = false;
 };
@@ -576,9 +202,10 @@ void BatchRun::Run() {
     } catch (const RunFailure& failure) {
       if (path) path->Finish();
       ErrorPath(failure.what());
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
+      // Not a record's fault: the failure's own text.
       if (path) path->Finish();
-      ErrorPath("");
+      ErrorPath(failure.what());
     }
   }
   run_ = nullptr;
@@ -607,9 +234,12 @@ void BatchRun::Loop(PairPath& path, shell::ProgressSink& progress) {
   // One list entry per record; the runs address the records.
   n_ = std::min(app_.names.NamesOnFile.ListCount(), app_.people.NameRecords.Count());
   ordered_ = app_.shell.OptionValues[Slot::AllVsAllOrderedPairs] != 0;
-  sexes_ = app_.params.optSame.Value() ? 1 : (app_.params.optOpposite.Value() ? 2 : 0);
-  yearLimit_ = common::LeadingNumber(app_.names.Text2.Text());
-  path.Begin(PairsThroughFilters());
+  walk_ = PairWalk{n_, ordered_, AllVsAll() ? -1 : personOne_};
+  filters_.sexes = app_.params.optSame.Value()       ? SexesFilter::Same
+                   : app_.params.optOpposite.Value() ? SexesFilter::Opposite
+                                                     : SexesFilter::All;
+  filters_.yearLimit = common::LeadingNumber(app_.names.Text2.Text());
+  path.Begin(walk_, filters_);
 
   if (AllVsAll()) {
     // The share done: (n - 2) i + j of (n - 2)(n - 1); with two people or fewer the bar stays empty.
@@ -637,34 +267,15 @@ void BatchRun::Loop(PairPath& path, shell::ProgressSink& progress) {
 }
 
 bool BatchRun::SexesPass(int i, int j) const {
-  if (sexes_ == 0) return true;
-  const people::NameRecord& r = app_.people.NameRecords;
-  bool same = r.NamesFileSexCodes[static_cast<size_t>(i)] == r.NamesFileSexCodes[static_cast<size_t>(j)];
-  return (sexes_ == 1) == same;
+  const std::vector<std::string>& codes = app_.people.NameRecords.NamesFileSexCodes;
+  return filters_.SexesPass(codes[static_cast<size_t>(i)], codes[static_cast<size_t>(j)]);
 }
 
-std::vector<std::pair<int, int>> BatchRun::PairsThroughFilters() const {
+std::int64_t BatchRun::PairsThroughFilters() const {
   const people::NameRecord& r = app_.people.NameRecords;
   std::vector<std::optional<int>> years(static_cast<size_t>(n_));
   for (int k = 0; k < n_; ++k) years[static_cast<size_t>(k)] = people::RecordBirthYear(r, k, app_.shell.DateOrder);
-  auto passes = [&](int i, int j) {
-    const std::optional<int>& a = years[static_cast<size_t>(i)];
-    const std::optional<int>& b = years[static_cast<size_t>(j)];
-    return SexesPass(i, j) && a && b && YearsPass(*a, *b);
-  };
-  std::vector<std::pair<int, int>> pairs;
-  if (!AllVsAll()) {
-    for (int j = 0; j < n_; ++j) {
-      if (j != personOne_ && passes(personOne_, j)) pairs.emplace_back(personOne_, j);
-    }
-    return pairs;
-  }
-  for (int i = 0; i < n_; ++i) {
-    for (int j = ordered_ ? 0 : i + 1; j < n_; ++j) {
-      if (j != i && passes(i, j)) pairs.emplace_back(i, j);
-    }
-  }
-  return pairs;
+  return CountPassingPairs(walk_, filters_, years, r.NamesFileSexCodes);
 }
 
 int BatchRun::ClosingLines() const {
@@ -687,7 +298,7 @@ bool BatchRun::Pair(PairPath& path, int i, int j) {
   std::optional<int> yearI = BirthYear(i);
   std::optional<int> yearJ = BirthYear(j);
   if (!yearI || !yearJ) throw RunFailure();
-  if (!YearsPass(*yearI, *yearJ)) return true;
+  if (!filters_.YearsPass(*yearI, *yearJ)) return true;
 
   if (!path.Compute(i, j)) {
     if (kind_ == RunKind::OneVsAll && path.PersonOneRefused(i)) {
@@ -695,7 +306,10 @@ bool BatchRun::Pair(PairPath& path, int i, int j) {
       return false;
     }
     ++skipped_;
-    if (!firstSkipped_) firstSkipped_ = {i, j};
+    if (!firstSkipped_) {
+      firstSkipped_ = {i, j};
+      firstSkipReason_ = path.RefusalReason();
+    }
     return true;
   }
   // Room for this pair's lines and for the lines that end the run.
@@ -709,8 +323,10 @@ bool BatchRun::Pair(PairPath& path, int i, int j) {
 
 void BatchRun::AppendSkipNote() {
   if (skipped_ == 0) return;
-  shell::AppendReportLine(app_, "  " + std::to_string(skipped_) + " pairs skipped; the first: " +
-                                    Name(firstSkipped_->first) + " and " + Name(firstSkipped_->second) + ".");
+  std::string line = "  " + std::to_string(skipped_) + " pairs skipped; the first: " + Name(firstSkipped_->first) +
+                     " and " + Name(firstSkipped_->second);
+  if (!firstSkipReason_.empty()) line += " (" + firstSkipReason_ + ")";
+  shell::AppendReportLine(app_, line + ".");
 }
 
 void BatchRun::End() {
@@ -757,7 +373,7 @@ void BatchRun::EndAtLimit() {
     PrintSortedResults(app_);
   }
   shell::AppendReportLine(app_, "  The report is full: " + std::to_string(compared_) + " of " +
-                                    std::to_string(PairsThroughFilters().size()) + " pairs were compared.");
+                                    std::to_string(PairsThroughFilters()) + " pairs were compared.");
   AppendSkipNote();
   shell::ShowOutputPage(app_);
 }

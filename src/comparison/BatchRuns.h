@@ -14,7 +14,7 @@
 
 #include <functional>
 
-#include "search/PassJudgement.h"
+#include "comparison/JudgedPass.h"
 
 class App;
 
@@ -66,9 +66,9 @@ class PairPass {
   // halves. The first, read from the App before the workers start, is what a worker
   // makes of a pair once the comparison has scored it (in the pair search's mode); the
   // second is what the program's thread keeps of it, after the pair's result.
-  using Judge = std::function<search::JudgedPass(const BatchPair& pair, const ScoredPair& scored)>;
+  using Judge = std::function<JudgedPass(const BatchPair& pair, const ScoredPair& scored)>;
   virtual Judge MakeJudge(App& app) = 0;
-  virtual void KeepPass(App& app, search::JudgedPass judged) = 0;
+  virtual void KeepPass(App& app, JudgedPass judged) = 0;
   // Once the direct path has put the last passed pair into the chart slots: what the
   // passes on the charts would have left besides.
   virtual void AfterLastPass(App& app) = 0;

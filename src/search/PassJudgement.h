@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/OptionValues.h"
+#include "comparison/JudgedPass.h"
 #include "search/Criteria.h"
 #include "search/SearchText.h"
 
@@ -29,12 +30,7 @@ struct PassCharts {
   std::string_view secondPersonName;
 };
 
-struct JudgedPass {
-  bool printed = false;
-  // What the pass leaves in the report's output line: the printed entry, or the
-  // stages' text when the pass is not printed.
-  std::string text;
-};
+using comparison::JudgedPass;
 
 // One pass: `outputLine` as the comparison left it, `harmony` the comparison's harmony
 // as the print decision reads it.

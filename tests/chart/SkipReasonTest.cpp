@@ -7,16 +7,17 @@
 
 namespace {
 
-TEST(SkipReasonTest, TheLibrarysFirstLineOrTheChecksLastDate) {
+TEST(SkipReasonTest, TheLibrarysFirstLineWithoutItsFullStopOrTheChecksLastDate) {
   const std::string outside = std::string(chart::kOutsideFilesMessage) +
                               "\r\nSwissEph file 'sepl_12.se1' not found in PATH '/p:/usr/share/libswe/ephe/'";
   const struct {
     std::string errorText;
     std::string reason;
   } cases[] = {
-      {"", chart::kChecksLastDateReason},
+      {"", chart::kPastLastCheckedDate},
       {"error in ephemeris file /p/sepl_18.se1: 90 coefficients instead of 26. ",
-       "error in ephemeris file /p/sepl_18.se1: 90 coefficients instead of 26."},
+       "error in ephemeris file /p/sepl_18.se1: 90 coefficients instead of 26"},
+      {"Error in natal input data section.", "Error in natal input data section"},
       {outside, "SwissEph file 'sepl_12.se1' not found in PATH '/p:/usr/share/libswe/ephe/'"},
       {"first line\r\nsecond line", "first line"},
       {"first line\nsecond line", "first line"},

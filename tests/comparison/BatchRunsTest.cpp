@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "chart/ColumnAlign.h"
+#include "chart/Ephemeris.h"
 #include "common/Mask.h"
 #include "common/NumberText.h"
+#include "comparison/CompareCosmodynes.h"
 #include "comparison/ResultLine.h"
 #include "people/InputWindows.h"
 #include "search/ParamsWindow.h"
@@ -180,6 +184,8 @@ TEST_F(BatchRunsTest, OneVsAllWithNothingSelectedDoesNothing) {
 // let through, and a person above the polar circle.
 const Person kMinutes75{"f Rosa Lind", "11 Dec 1965", "9.20", "P", "5", "074.00", "40.75", ""};
 const Person kPolar{"f Ingrid Solvang", "21 Mar 1961", "0.15", "A", "-1", "-018.57", "69.40", ""};
+const Person kAfter2099{"f Zoe Late", "14 Jul 2100", "3.15", "P", "5", "074.00", "40.43", ""};
+const Person kBefore1800{"m Old Era", "05 Mar 1750", "10.30", "A", "5", "074.00", "40.43", ""};
 
 TEST_F(BatchRunsTest, APairTheDriverRefusesIsSkippedWithoutABoxAndNamedOnThePage) {
   const struct {
@@ -189,17 +195,27 @@ TEST_F(BatchRunsTest, APairTheDriverRefusesIsSkippedWithoutABoxAndNamedOnThePage
     std::string note;
   } cases[] = {
       {{kMinutes75, kThree[0], kThree[1]}, 0, {"m Al / f Bea"},
-       "  2 pairs skipped; the first: f Rosa Lind and m Al."},
+       "  2 pairs skipped; the first: f Rosa Lind and m Al (Error in natal input data section)."},
       {{kMinutes75, kThree[0], kThree[1]}, 1, {"m Al / f Rosa", "m Al / f Bea", "f Bea / f Rosa", "f Bea / m Al"},
-       "  2 pairs skipped; the first: f Rosa Lind and m Al."},
+       "  2 pairs skipped; the first: f Rosa Lind and m Al (Error in natal input data section)."},
       {{kThree[0], kPolar, kThree[1]}, 1, {"m Al / f Bea", "f Bea / m Al"},
-       "  4 pairs skipped; the first: m Al and f Ingrid Solvang."},
+       "  4 pairs skipped; the first: m Al and f Ingrid Solvang (Your latitude is too high)."},
+      // Born after the checks' last date: refused as person 1 and as person 2.
+      {{kThree[0], kAfter2099, kThree[1]}, 0, {"m Al / f Bea"},
+       "  2 pairs skipped; the first: m Al and f Zoe Late (after 31 December 2099, the last date the input checks "
+       "accept)."},
+      // Born before the ephemeris files begin: the library refuses the chart, and its
+      // own line is the reason.
+      {{kBefore1800, kThree[0], kThree[1]}, 0, {"m Al / f Bea"},
+       "  2 pairs skipped; the first: m Old Era and m Al (SwissEph file 'seas_12.se1' not found in PATH '" +
+           folder.path().string() + ":/usr/share/libswe/ephe/')."},
   };
   for (const auto& c : cases) {
     for (BatchPath path : kBothPaths) {
       UseNames(c.people);
       RunSettings settings;
       settings.orderedPairs = c.ordered;
+      settings.years = "999";
       Apply(*app, settings);
       AllVsAll(path);
       EXPECT_EQ(Pairs(), c.pairs) << PathName(path);
@@ -231,7 +247,7 @@ TEST_F(BatchRunsTest, InOneVsAllASkippedPairWritesNoHeader) {
     ASSERT_EQ(page.size(), 8u) << PathName(path);
     EXPECT_EQ(page[1].substr(0, 12), "  m,Al,05 Ma");
     EXPECT_EQ(page[2].substr(0, 15), "  m Al and f Be");
-    EXPECT_EQ(page[3], "  1 pairs skipped; the first: m Al and f Ingrid Solvang.");
+    EXPECT_EQ(page[3], "  1 pairs skipped; the first: m Al and f Ingrid Solvang (Your latitude is too high).");
     EXPECT_EQ(page[6], app->comparison.Results.ResultLines[0]);
   }
 }
@@ -301,6 +317,69 @@ TEST_F(BatchRunsTest, ARecordWhoseDateCannotBeReadTakesTheErrorPath) {
     EXPECT_EQ(platform.messages.back().title, "Error!");
     EXPECT_TRUE(app->mainWindow.mnuInputData.Visible());
     EXPECT_EQ(app->shell.RunMode.BatchMode, 0);
+  }
+}
+
+// A failure that is no record's fault: a progress report that cannot be made (as a
+// full memory would), and a worker's failure in a search's pass over a pair.
+class FailingProgress : public shell::ProgressSink {
+ public:
+  void Report(long, long) override {
+    if (++reports_ == 2) throw std::bad_alloc();
+  }
+
+ private:
+  int reports_ = 0;
+};
+
+class FailingPass : public comparison::PairPass {
+ public:
+  void PassOnCharts(App&) override { throw std::runtime_error("The pass failed."); }
+  Judge MakeJudge(App&) override {
+    return [](const comparison::BatchPair&, const comparison::ScoredPair&) -> comparison::JudgedPass {
+      throw std::runtime_error("The pass failed.");
+    };
+  }
+  void KeepPass(App&, comparison::JudgedPass) override {}
+  void AfterLastPass(App&) override {}
+};
+
+TEST_F(BatchRunsTest, AFailureThatIsNoRecordsShowsItsOwnTextAndCleansUp) {
+  enum class Run { AllVsAll, OneVsAll, SearchAllVsAll, SearchOneVsAll };
+  const struct {
+    Run run;
+    const char* text;
+  } cases[] = {{Run::AllVsAll, "std::bad_alloc"},
+               {Run::OneVsAll, "std::bad_alloc"},
+               {Run::SearchAllVsAll, "The pass failed."},
+               {Run::SearchOneVsAll, "The pass failed."}};
+  UseNames(kThree);
+  for (const auto& c : cases) {
+    for (BatchPath path : kBothPaths) {
+      for (int workers : {1, 8}) {
+        if (path == BatchPath::ThroughInputWindows && workers > 1) continue;
+        app->mainWindow.mnuInputData.SetVisible(false);
+        SelectName(*app, "m Al");
+        FailingProgress failing;
+        FailingPass pass;
+        const comparison::BatchRunOptions options{path, &failing, workers};
+        platform.ExpectMessage(c.text);
+        switch (c.run) {
+          case Run::AllVsAll: comparison::RunAllVsAll(*app, options); break;
+          case Run::OneVsAll: comparison::RunOneVsAll(*app, options); break;
+          case Run::SearchAllVsAll: comparison::RunPairSearchAllVsAll(*app, pass, {path, nullptr, workers}); break;
+          case Run::SearchOneVsAll: comparison::RunPairSearchOneVsAll(*app, pass, {path, nullptr, workers}); break;
+        }
+        const std::string what = std::string(c.text) + ", " + PathName(path) + ", " + std::to_string(workers);
+        ASSERT_TRUE(platform.ScriptDone()) << what;
+        EXPECT_EQ(platform.messages.back().title, "Error!") << what;
+        EXPECT_EQ(platform.messages.back().icon, ui::MsgIcon::Critical) << what;
+        EXPECT_FALSE(app->progressWindow.IsLoaded()) << what;
+        EXPECT_EQ(app->shell.RunMode.BatchMode, 0) << what;
+        EXPECT_EQ(app->inputD1.chk2ndPerson.Value(), 0) << what;
+        EXPECT_TRUE(app->mainWindow.mnuInputData.Visible()) << what;
+      }
+    }
   }
 }
 

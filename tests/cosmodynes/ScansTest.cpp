@@ -211,7 +211,7 @@ TEST_F(ScansTest, TheSkippedDaysLineSaysTheFirstDayAndWhy) {
 
   WriteDamagedPlanetFile(folder.path());
   const std::string damage = "  6 days skipped; the first: 05 Jan 2083 (error in ephemeris file " +
-                             (folder.path() / "sepl_18.se1").string() + ": 90 coefficients instead of 26.).";
+                             (folder.path() / "sepl_18.se1").string() + ": 90 coefficients instead of 26).";
   for (ScanPath path : {ScanPath::Direct, ScanPath::ThroughInputWindows}) {
     Type(kChristmas2082);
     platform.ExpectInput("0.05");  // 18 days: 24 December 2082 to 10 January 2083

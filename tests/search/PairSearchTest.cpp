@@ -196,7 +196,7 @@ TEST(PairSearchTest, RefusedPairsAreSkippedWithOneClosingLine) {
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                           [](const std::string& l) { return l.find("skipped") != std::string::npos; }),
             1);
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "  5 pairs skipped; the first: F Rosa Lind and M Paul Okafor."),
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "  5 pairs skipped; the first: F Rosa Lind and M Paul Okafor (Error in natal input data section)."),
             lines.end());
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+// What a pass over a compared pair leaves for the report (the criteria search's pair
+// runs make it): whether the pair is printed, and the text of the output line.
+
+#include <string>
+
+namespace comparison {
+
+struct JudgedPass {
+  bool printed = false;
+  // What the pass leaves in the report's output line: the printed entry, or the
+  // stages' text when the pass is not printed.
+  std::string text;
+};
+
+}  // namespace comparison

@@ -1,0 +1,102 @@
+#include "comparison/PairWalk.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace comparison {
+
+namespace {
+
+// Where row i of the unordered pairs starts: rows 0 to i - 1 hold n - 1, n - 2, ... pairs.
+std::int64_t RowStart(std::int64_t n, std::int64_t i) { return i * (n - 1) - i * (i - 1) / 2; }
+
+// The unordered pairs among these years that lie within the limit.
+std::int64_t PairsWithin(std::vector<int> years, double limit) {
+  std::sort(years.begin(), years.end());
+  std::int64_t count = 0;
+  std::size_t first = 0;
+  for (std::size_t last = 0; last < years.size(); ++last) {
+    while (first < last && static_cast<double>(years[last] - years[first]) > limit) ++first;
+    if (static_cast<double>(years[last] - years[first]) <= limit) count += static_cast<std::int64_t>(last - first);
+  }
+  return count;
+}
+
+}  // namespace
+
+bool PairFilters::YearsPass(int yearA, int yearB) const {
+  return std::fabs(static_cast<double>(yearA - yearB)) <= yearLimit;
+}
+
+std::int64_t PairWalk::Count() const {
+  const std::int64_t n = people;
+  if (n < 2) return 0;
+  if (personOne >= 0) return n - 1;
+  return ordered ? n * (n - 1) : n * (n - 1) / 2;
+}
+
+std::int64_t PairWalk::IndexOf(int i, int j) const {
+  const std::int64_t n = people;
+  if (personOne >= 0) return j < personOne ? j : j - 1;
+  if (ordered) return static_cast<std::int64_t>(i) * (n - 1) + (j < i ? j : j - 1);
+  return RowStart(n, i) + (j - i - 1);
+}
+
+std::pair<int, int> PairWalk::PairAt(std::int64_t k) const {
+  const std::int64_t n = people;
+  if (personOne >= 0) return {personOne, static_cast<int>(k < personOne ? k : k + 1)};
+  if (ordered) {
+    const std::int64_t i = k / (n - 1);
+    const std::int64_t r = k % (n - 1);
+    return {static_cast<int>(i), static_cast<int>(r < i ? r : r + 1)};
+  }
+  // The last row that starts at or before k.
+  std::int64_t low = 0;
+  std::int64_t high = n - 2;
+  while (low < high) {
+    const std::int64_t mid = (low + high + 1) / 2;
+    if (RowStart(n, mid) <= k) {
+      low = mid;
+    } else {
+      high = mid - 1;
+    }
+  }
+  return {static_cast<int>(low), static_cast<int>(low + 1 + (k - RowStart(n, low)))};
+}
+
+std::int64_t CountPassingPairs(const PairWalk& walk, const PairFilters& filters,
+                               const std::vector<std::optional<int>>& years, const std::vector<std::string>& sexCodes) {
+  const int n = walk.people;
+  if (walk.Count() == 0) return 0;
+  if (walk.personOne >= 0) {
+    const std::optional<int>& one = years[static_cast<std::size_t>(walk.personOne)];
+    std::int64_t count = 0;
+    for (int j = 0; j < n; ++j) {
+      const std::optional<int>& other = years[static_cast<std::size_t>(j)];
+      if (j != walk.personOne && one && other && filters.YearsPass(*one, *other) &&
+          filters.SexesPass(sexCodes[static_cast<std::size_t>(walk.personOne)], sexCodes[static_cast<std::size_t>(j)])) {
+        ++count;
+      }
+    }
+    return count;
+  }
+  // The filters treat both roles alike, so the ordered pairs are the unordered ones twice.
+  std::vector<int> all;
+  std::map<std::string, std::vector<int>> bySex;
+  for (int k = 0; k < n; ++k) {
+    const std::optional<int>& year = years[static_cast<std::size_t>(k)];
+    if (!year) continue;
+    all.push_back(*year);
+    if (filters.sexes != SexesFilter::All) bySex[sexCodes[static_cast<std::size_t>(k)]].push_back(*year);
+  }
+  std::int64_t count = PairsWithin(std::move(all), filters.yearLimit);
+  if (filters.sexes != SexesFilter::All) {
+    std::int64_t same = 0;
+    for (auto& [code, group] : bySex) same += PairsWithin(std::move(group), filters.yearLimit);
+    count = filters.sexes == SexesFilter::Same ? same : count - same;
+  }
+  return walk.ordered ? 2 * count : count;
+}
+
+}  // namespace comparison

@@ -1,0 +1,49 @@
+#pragma once
+// The walk of a pair run over the names file: its candidate pairs in the order the run
+// takes them, numbered from 0, so that pair k is worked out from k without any list;
+// the Sexes and years filters; and how many of the walk's pairs pass them.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace comparison {
+
+// All vs All over unordered pairs: i from 0 to n - 2, j from i + 1 to n - 1. Over
+// ordered pairs: i and j from 0 to n - 1, j != i. One vs All: i is person 1, j from 0
+// to n - 1, j != i.
+struct PairWalk {
+  int people = 0;
+  bool ordered = false;
+  int personOne = -1;  // One vs All's person 1; below 0 for All vs All
+
+  std::int64_t Count() const;
+  // The number of pair (i, j) in the walk (a pair of the walk).
+  std::int64_t IndexOf(int i, int j) const;
+  // Pair k of the walk (0 <= k < Count()).
+  std::pair<int, int> PairAt(std::int64_t k) const;
+};
+
+enum class SexesFilter { All, Same, Opposite };
+
+struct PairFilters {
+  SexesFilter sexes = SexesFilter::All;
+  double yearLimit = 0;  // the names window's years box
+
+  // The sex codes are compared as text, so any two different codes count as opposite.
+  bool SexesPass(const std::string& codeA, const std::string& codeB) const {
+    if (sexes == SexesFilter::All) return true;
+    return (sexes == SexesFilter::Same) == (codeA == codeB);
+  }
+  bool YearsPass(int yearA, int yearB) const;
+};
+
+// How many pairs of the walk pass the filters, from the records' birth years (nothing
+// for a date that cannot be read, which no pair passes with) and sex codes, the first
+// walk.people of each. Worked out without going through the pairs.
+std::int64_t CountPassingPairs(const PairWalk& walk, const PairFilters& filters,
+                               const std::vector<std::optional<int>>& years, const std::vector<std::string>& sexCodes);
+
+}  // namespace comparison

@@ -17,7 +17,13 @@
 namespace qtfront {
 
 FormRenderer::FormRenderer(ui::Desktop& desktop)
-    : desktop_(desktop), dispatcher_(desktop), inputGate_(std::make_unique<RunInputGate>(desktop)) {
+    : desktop_(desktop),
+      dispatcher_(desktop),
+      inputGate_(std::make_unique<RunInputGate>(desktop)),
+      activation_(std::make_unique<QTimer>()) {
+  activation_->setSingleShot(true);
+  activation_->setInterval(0);
+  QObject::connect(activation_.get(), &QTimer::timeout, [this] { ActivateRequested(); });
   desktop_.SetObserver(this);
   // Forms the model loaded before the renderer existed still get their timers.
   for (ui::Form* form : desktop_.Forms()) {
@@ -95,6 +101,10 @@ void FormRenderer::FormChanged(ui::Form& form, ui::Prop prop) {
     window.setWindowModality(form.ShownModal() ? Qt::ApplicationModal : Qt::NonModal);
     KeepInFrontOfOwner(form, window);
     if (!window.isVisible()) awaitingFirstPaint_.insert(&form);
+    // A window that does not take the keys when shown must not take them from the
+    // window manager either.
+    window.setAttribute(Qt::WA_ShowWithoutActivating, !form.activatesOnShow);
+    if (window.isMinimized()) window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.show();
     window.raise();
     return;
@@ -105,13 +115,25 @@ void FormRenderer::FormChanged(ui::Form& form, ui::Prop prop) {
     return;
   }
   if (prop == ui::Prop::Focus) {
-    if (!window->HandlingPlatformEvent()) {
-      window->activateWindow();
-      window->raise();
-    }
+    if (!window->HandlingPlatformEvent()) ActivateLater(form);
     return;
   }
   window->SyncForm(prop);
+}
+
+void FormRenderer::ActivateLater(ui::Form& form) {
+  activationRequested_ = &form;
+  activation_->start();
+}
+
+void FormRenderer::ActivateRequested() {
+  const ui::Form* form = activationRequested_;
+  activationRequested_ = nullptr;
+  if (form == nullptr || !form->IsShown()) return;
+  FormWindow* window = WindowOf(*form);
+  if (window == nullptr || !window->isVisible()) return;
+  window->raise();
+  if (!window->isActiveWindow()) window->activateWindow();
 }
 
 void FormRenderer::KeepInFrontOfOwner(ui::Form& form, FormWindow& window) {

@@ -22,7 +22,6 @@ FormRenderer::FormRenderer(ui::Desktop& desktop)
       inputGate_(std::make_unique<RunInputGate>(desktop)),
       activation_(std::make_unique<QTimer>()) {
   activation_->setSingleShot(true);
-  activation_->setInterval(0);
   QObject::connect(activation_.get(), &QTimer::timeout, [this] { ActivateRequested(); });
   desktop_.SetObserver(this);
   // Forms the model loaded before the renderer existed still get their timers.
@@ -123,17 +122,28 @@ void FormRenderer::FormChanged(ui::Form& form, ui::Prop prop) {
 
 void FormRenderer::ActivateLater(ui::Form& form) {
   activationRequested_ = &form;
-  activation_->start();
+  activationTries_ = kActivationTries;
+  activation_->start(0);
 }
 
 void FormRenderer::ActivateRequested() {
   const ui::Form* form = activationRequested_;
-  activationRequested_ = nullptr;
   if (form == nullptr || !form->IsShown()) return;
   FormWindow* window = WindowOf(*form);
   if (window == nullptr || !window->isVisible()) return;
-  window->raise();
-  if (!window->isActiveWindow()) window->activateWindow();
+  if (window->isActiveWindow() || activationTries_-- <= 0) {
+    activationRequested_ = nullptr;
+    return;
+  }
+  // A window just shown is activated once the window manager has put it on the
+  // screen (it ignores a request for a window it does not manage yet); the request is
+  // made again until the window is active or a generous bound has passed.
+  QWindow* handle = window->windowHandle();
+  if (handle != nullptr && handle->isExposed()) {
+    window->raise();
+    window->activateWindow();
+  }
+  activation_->start(kActivationWaitMs);
 }
 
 void FormRenderer::KeepInFrontOfOwner(ui::Form& form, FormWindow& window) {

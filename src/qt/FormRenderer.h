@@ -75,6 +75,9 @@ class FormRenderer : public ui::Observer {
   std::unique_ptr<RunInputGate> inputGate_;
   std::unique_ptr<QTimer> activation_;
   const ui::Form* activationRequested_ = nullptr;
+  int activationTries_ = 0;
+  static constexpr int kActivationTries = 80;
+  static constexpr int kActivationWaitMs = 50;
 };
 
 }  // namespace qtfront

@@ -58,6 +58,7 @@ App::App(ui::Platform& platform_, std::filesystem::path programFolder)
       graphWindow(Create(graphWindow_, *this)),
       wheelsWindow(Create(wheelsWindow_, *this)),
       aspectList(Create(aspectList_, *this)) {
+  desktop.SetMainForm(&mainWindow);
   desktop.EndDesign();
 }
 

@@ -17,7 +17,12 @@
 namespace qtfront {
 
 FormRenderer::FormRenderer(ui::Desktop& desktop)
-    : desktop_(desktop), dispatcher_(desktop), inputGate_(std::make_unique<RunInputGate>(desktop)) {
+    : desktop_(desktop),
+      dispatcher_(desktop),
+      inputGate_(std::make_unique<RunInputGate>(desktop)),
+      activation_(std::make_unique<QTimer>()) {
+  activation_->setSingleShot(true);
+  QObject::connect(activation_.get(), &QTimer::timeout, [this] { ActivateRequested(); });
   desktop_.SetObserver(this);
   // Forms the model loaded before the renderer existed still get their timers.
   for (ui::Form* form : desktop_.Forms()) {
@@ -95,6 +100,10 @@ void FormRenderer::FormChanged(ui::Form& form, ui::Prop prop) {
     window.setWindowModality(form.ShownModal() ? Qt::ApplicationModal : Qt::NonModal);
     KeepInFrontOfOwner(form, window);
     if (!window.isVisible()) awaitingFirstPaint_.insert(&form);
+    // A window that does not take the keys when shown must not take them from the
+    // window manager either.
+    window.setAttribute(Qt::WA_ShowWithoutActivating, !form.activatesOnShow);
+    if (window.isMinimized()) window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.show();
     window.raise();
     return;
@@ -105,13 +114,36 @@ void FormRenderer::FormChanged(ui::Form& form, ui::Prop prop) {
     return;
   }
   if (prop == ui::Prop::Focus) {
-    if (!window->HandlingPlatformEvent()) {
-      window->activateWindow();
-      window->raise();
-    }
+    if (!window->HandlingPlatformEvent()) ActivateLater(form);
     return;
   }
   window->SyncForm(prop);
+}
+
+void FormRenderer::ActivateLater(ui::Form& form) {
+  activationRequested_ = &form;
+  activationTries_ = kActivationTries;
+  activation_->start(0);
+}
+
+void FormRenderer::ActivateRequested() {
+  const ui::Form* form = activationRequested_;
+  if (form == nullptr || !form->IsShown()) return;
+  FormWindow* window = WindowOf(*form);
+  if (window == nullptr || !window->isVisible()) return;
+  if (window->isActiveWindow() || activationTries_-- <= 0) {
+    activationRequested_ = nullptr;
+    return;
+  }
+  // A window just shown is activated once the window manager has put it on the
+  // screen (it ignores a request for a window it does not manage yet); the request is
+  // made again until the window is active or a generous bound has passed.
+  QWindow* handle = window->windowHandle();
+  if (handle != nullptr && handle->isExposed()) {
+    window->raise();
+    window->activateWindow();
+  }
+  activation_->start(kActivationWaitMs);
 }
 
 void FormRenderer::KeepInFrontOfOwner(ui::Form& form, FormWindow& window) {

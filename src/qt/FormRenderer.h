@@ -44,6 +44,7 @@ class FormRenderer : public ui::Observer {
   QTimer* TimerOf(const ui::Timer& timer) const;
   // The way every window and timer calls into the model.
   Dispatcher& dispatcher() { return dispatcher_; }
+  ui::Desktop& desktop() const { return desktop_; }
   // Repaints a form's window at once and lets the window system catch up (map,
   // expose, paint; never input). A window shown since its last repaint is first
   // waited for until it is on the screen.
@@ -56,6 +57,11 @@ class FormRenderer : public ui::Observer {
   FormWindow& EnsureWindow(ui::Form& form);
   // Links a window with an owner to its owner's window, so that it stays in front of it.
   void KeepInFrontOfOwner(ui::Form& form, FormWindow& window);
+  // The model made a window the active one: the window system is asked once the
+  // event being handled is done (a key that opened the window must not reach it),
+  // and only for the last window the model activated meanwhile.
+  void ActivateLater(ui::Form& form);
+  void ActivateRequested();
   void SyncTimers(ui::Form& form);
   void SyncTimer(ui::Timer& timer);
 
@@ -67,6 +73,11 @@ class FormRenderer : public ui::Observer {
   std::map<const ui::Timer*, std::unique_ptr<QTimer>> timers_;
   std::set<const ui::Form*> awaitingFirstPaint_;
   std::unique_ptr<RunInputGate> inputGate_;
+  std::unique_ptr<QTimer> activation_;
+  const ui::Form* activationRequested_ = nullptr;
+  int activationTries_ = 0;
+  static constexpr int kActivationTries = 80;
+  static constexpr int kActivationWaitMs = 50;
 };
 
 }  // namespace qtfront

@@ -236,6 +236,8 @@ void FormWindow::PlaceWindow() {
     QRect client = outer.marginsRemoved(frame);
     setGeometry(client.x(), client.y(), std::max(1, client.width()), std::max(1, client.height()));
   }
+  // The model's window is back from the minimised state: so is this one.
+  if (state != ui::WindowState::Minimized && isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
   if (state == ui::WindowState::Minimized && !isMinimized()) showMinimized();
   if (state == ui::WindowState::Maximized && !isMaximized()) showMaximized();
 }
@@ -305,8 +307,9 @@ void FormWindow::SyncControl(ui::Control& control, ui::Prop prop) {
 void FormWindow::FocusControl(ui::Control& control) {
   QWidget* widget = WidgetOf(control);
   if (widget == nullptr || widget->hasFocus()) return;
+  // The widget becomes its window's focus; the window itself is activated by the
+  // renderer, once the event being handled is done.
   ++syncing_;
-  activateWindow();
   widget->setFocus(Qt::OtherFocusReason);
   --syncing_;
 }
@@ -365,6 +368,12 @@ void FormWindow::moveEvent(QMoveEvent* event) {
 
 void FormWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    ++fromPlatform_;
+    dispatcher_.Deliver(Entry::Window, [this] { form_.PlatformActivated(); });
+    --fromPlatform_;
+    return;
+  }
   if (event->type() != QEvent::WindowStateChange || syncing_ != 0) return;
   ui::WindowState state = isMinimized()   ? ui::WindowState::Minimized
                           : isMaximized() ? ui::WindowState::Maximized

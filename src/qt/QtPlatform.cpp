@@ -139,6 +139,14 @@ class PlacedBox : public Dialog {
 
 }  // namespace
 
+ui::Form* QtPlatform::ActiveFormBeforeDialog() const {
+  return renderer_ != nullptr ? renderer_->desktop().ActiveForm() : nullptr;
+}
+
+void QtPlatform::FocusAfterDialog(ui::Form* activeBefore) {
+  if (renderer_ != nullptr) renderer_->desktop().FocusAfterDialog(activeBefore);
+}
+
 QWidget* QtPlatform::DialogParent() const {
   if (renderer_ != nullptr) {
     if (QWidget* window = renderer_->dispatcher().InputWindow()) return window;
@@ -158,7 +166,10 @@ ui::MsgAnswer QtPlatform::MessageBox(const ui::MessageBoxRequest& request) {
     for (const auto& [answer, button] : kButtons)
       if (answer == *request.defaultAnswer) box.setDefaultButton(button);
   }
-  return AnswerOf(box.exec());
+  ui::Form* before = ActiveFormBeforeDialog();
+  ui::MsgAnswer answer = AnswerOf(box.exec());
+  FocusAfterDialog(before);
+  return answer;
 }
 
 std::string QtPlatform::InputBox(const std::string& prompt, const std::string& title,
@@ -169,7 +180,10 @@ std::string QtPlatform::InputBox(const std::string& prompt, const std::string& t
   box.setInputMode(QInputDialog::TextInput);
   box.setTextEchoMode(QLineEdit::Normal);
   box.setTextValue(ToQt(defaultText));
-  if (box.exec() != QDialog::Accepted) return std::string();
+  ui::Form* before = ActiveFormBeforeDialog();
+  bool accepted = box.exec() == QDialog::Accepted;
+  FocusAfterDialog(before);
+  if (!accepted) return std::string();
   return FromQt(box.textValue());
 }
 
@@ -196,7 +210,10 @@ std::optional<std::filesystem::path> QtPlatform::SaveFileDialog(const ui::SaveFi
   dialog.setNameFilter(FilterOf(request.filter));
   dialog.setDefaultSuffix(ToQt(request.defaultExtension));
   if (!request.askBeforeOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  ui::Form* before = ActiveFormBeforeDialog();
+  bool accepted = dialog.exec() == QDialog::Accepted;
+  FocusAfterDialog(before);
+  if (!accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   return PathFromQt(dialog.selectedFiles().first());
 }
 

@@ -70,6 +70,10 @@ class QtPlatform : public ui::Platform {
  private:
   // The window a box opens over: the one the user works in.
   QWidget* DialogParent() const;
+  // The model's active window when a dialog opens, and the focus handed back when it
+  // has closed.
+  ui::Form* ActiveFormBeforeDialog() const;
+  void FocusAfterDialog(ui::Form* activeBefore);
 
   FormRenderer* renderer_ = nullptr;
   ui::Pointer pointer_ = ui::Pointer::Default;

@@ -44,7 +44,11 @@ void StartNewPage(App& app) {
 
 void ShowOutputPage(App& app) {
   DataWindow& window = app.dataWindow;
-  if (window.ScaleHeight() == 0 || app.shell.Report.DataLineCount == 0) return;
+  const bool minimised = window.GetWindowState() == ui::WindowState::Minimized;
+  if (app.shell.Report.DataLineCount == 0) return;
+  // A page shown into a window the window system minimised brings the window back.
+  if (minimised) window.SetWindowState(ui::WindowState::Normal);
+  if (window.ScaleHeight() == 0) return;
   AppendBlankLine(app);
   const common::ReportBuffer& report = app.shell.Report;
   // The page's lines and the spare entry behind them, each ended by CR LF.

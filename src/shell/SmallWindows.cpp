@@ -207,6 +207,7 @@ void TipWindow::DisplayCurrentTip() {
 ProgressWindow::ProgressWindow(App& app) : ui::Form(app.desktop, "StatusDlg"), Picture2(*this, "Picture2") {
   MakeFixedDialog();
   controlBox = false;
+  activatesOnShow = false;  // the keys stay where they were while a run reports
   SetCaption("% Completed");
   SetGeometry({3500, 4000, 4935, 840});
   Picture2.SetGeometry({60, 60, 4575, 255});

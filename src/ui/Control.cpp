@@ -30,16 +30,18 @@ bool Control::Visible() const {
   return common_.visible;
 }
 void Control::SetVisible(bool visible) {
-  if (Assign(common_.visible, visible, Prop::Visible) && !visible && HasFocus())
-    owner_->desktop().MoveFocus(nullptr);
+  if (!Assign(common_.visible, visible, Prop::Visible)) return;
+  if (!visible && HasFocus()) owner_->desktop().MoveFocus(nullptr);
+  if (visible) owner_->ControlCanFocus();
 }
 bool Control::Enabled() const {
   Touch();
   return common_.enabled;
 }
 void Control::SetEnabled(bool enabled) {
-  if (Assign(common_.enabled, enabled, Prop::Enabled) && !enabled && HasFocus())
-    owner_->desktop().MoveFocus(nullptr);
+  if (!Assign(common_.enabled, enabled, Prop::Enabled)) return;
+  if (!enabled && HasFocus()) owner_->desktop().MoveFocus(nullptr);
+  if (enabled) owner_->ControlCanFocus();
 }
 Rect Control::Geometry() const {
   Touch();

@@ -37,6 +37,16 @@ void Desktop::ForgetForm(Form& form) {
   form.lastFocused_ = nullptr;
 }
 
+void Desktop::FocusAfterDialog(Form* activeBefore) {
+  if (activeBefore != nullptr && activeBefore->IsShown()) {
+    activeBefore->SetFocus();
+    return;
+  }
+  if (mainForm_ == nullptr || !mainForm_->IsShown()) return;
+  mainForm_->SetFocus();
+  MoveFocus(nullptr);
+}
+
 void Desktop::BeginPaint() {
   if (paintDepth_++ == 0) platform_.PaintingChanged(true);
 }

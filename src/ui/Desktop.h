@@ -28,6 +28,11 @@ class Desktop {
   void SetObserver(Observer* observer) { observer_ = observer; }
   Observer* observer() const { return observer_; }
 
+  // The main window: it takes the focus when a dialog closes and the window that was
+  // active before it is gone, and the other windows keep clear of its menu titles.
+  void SetMainForm(Form* form) { mainForm_ = form; }
+  Form* MainForm() const { return mainForm_; }
+
   Control* FocusedControl() const { return focused_; }
   Form* ActiveForm() const { return activeForm_; }
   // Moves the focus, raising LostFocus on the old control and GotFocus on the new.
@@ -35,6 +40,10 @@ class Desktop {
   void ActivateForm(Form* form);
   // A form that unloads or hides gives up the focus without events.
   void ForgetForm(Form& form);
+  // A dialog (a message box, an input box, a file dialog) has closed: the window that
+  // was active before it takes the focus back; when it was hidden or unloaded
+  // meanwhile, the main window takes it, with no field focused.
+  void FocusAfterDialog(Form* activeBefore);
 
   // A Paint handler runs between these two; the platform is told.
   void BeginPaint();
@@ -57,6 +66,7 @@ class Desktop {
   Platform& platform_;
   Observer* observer_ = nullptr;
   std::vector<Form*> forms_;
+  Form* mainForm_ = nullptr;
   Control* focused_ = nullptr;
   Form* activeForm_ = nullptr;
   int paintDepth_ = 0;

@@ -52,13 +52,27 @@ void Form::Show() {
   loadingToShow_ = true;
   Touch();
   loadingToShow_ = false;
-  if (p_.visible) {
-    // Shown again: the window comes to the front.
-    Notify(Prop::Visible);
-    return;
+  if (p_.windowState == WindowState::Minimized) SetWindowState(WindowState::Normal);
+  if (!p_.visible) {
+    KeepClearOfMainMenu();
+    p_.visible = true;
   }
-  p_.visible = true;
+  // Shown again, the window comes to the front.
   Notify(Prop::Visible);
+  if (activatesOnShow) SetFocus();
+}
+
+void Form::KeepClearOfMainMenu() {
+  Form* main = desktop_->MainForm();
+  if (!keepsClearOfMainMenu || main == nullptr || main == this || !main->IsShown()) return;
+  if (main->p_.windowState == WindowState::Minimized || p_.windowState != WindowState::Normal) return;
+  const Rect& bar = main->p_.geometry;
+  const Rect& own = p_.geometry;
+  double barRight = bar.left + main->MenuBarWidth();
+  double barBottom = bar.top + bar.height;
+  bool across = own.left < barRight && own.left + own.width > bar.left;
+  bool down = own.top < barBottom && own.top + own.height > bar.top;
+  if (across && down) SetTop(barBottom);
 }
 
 void Form::ShowModal() {
@@ -227,7 +241,38 @@ void Form::SetFocus() {
   if (!p_.visible) return;
   desktop_->ActivateForm(this);
   Notify(Prop::Focus);
-  if (lastFocused_ != nullptr && lastFocused_->CanTakeFocus()) desktop_->MoveFocus(lastFocused_);
+  FocusAControl();
+}
+
+void Form::FocusAControl() {
+  Control* focused = desktop_->FocusedControl();
+  if (focused != nullptr && &focused->Owner() == this && focused->CanTakeFocus()) return;
+  if (lastFocused_ != nullptr && lastFocused_->CanTakeFocus()) {
+    desktop_->MoveFocus(lastFocused_);
+    return;
+  }
+  if (defaultButton_ != nullptr) {
+    auto first = std::find_if(controls_.begin(), controls_.end(), [](Control* c) { return c->CanTakeFocus(); });
+    if (first != controls_.end()) {
+      desktop_->MoveFocus(*first);
+      return;
+    }
+  }
+  if (focused != nullptr && &focused->Owner() != this) desktop_->MoveFocus(nullptr);
+}
+
+void Form::ControlCanFocus() {
+  if (defaultButton_ == nullptr || desktop_->ActiveForm() != this || !IsShown()) return;
+  Control* focused = desktop_->FocusedControl();
+  if (focused == nullptr || &focused->Owner() != this) FocusAControl();
+}
+
+void Form::PlatformActivated() {
+  Touch();
+  if (!p_.visible || desktop_->ActiveForm() == this) return;
+  desktop_->ActivateForm(this);
+  Control* focused = desktop_->FocusedControl();
+  if (focused != nullptr && &focused->Owner() != this) desktop_->MoveFocus(nullptr);
 }
 
 Control* Form::FindControl(const std::string& name) const {

@@ -43,7 +43,10 @@ class Form {
   // runs because code merely touched the form.
   bool LoadingToShow() const { return state_ == LoadState::Loading && loadingToShow_; }
 
-  // Shows the form; a form shown already is brought to the front.
+  // Shows the form; a form shown already is brought to the front. A form the window
+  // system minimised is restored first. Unless it is shown without taking the keys,
+  // the form becomes the active window. A form coming up over the main window's menu
+  // titles is moved down to just below the main window's frame.
   void Show();
   // Shows the form modally: the caller then waits (Platform::WaitUntil) until it is
   // hidden or unloaded; the front end keeps the other windows from taking input.
@@ -78,7 +81,9 @@ class Form {
   Font GetFont() const;
   void SetFont(const Font& font);
 
-  // Gives this window the focus (and its last focused control, if any).
+  // Makes this window the active one. The focus goes to its last focused control; a
+  // window with a default button, none of whose controls has been focused yet, gives
+  // it to the first control that can take it; else no field keeps it.
   void SetFocus();
 
   // The control list and menu bar, in the order they were made.
@@ -121,6 +126,8 @@ class Form {
   // The window manager moved or sized the window; inner is the client size.
   void PlatformGeometry(const Rect& outer, double innerWidth, double innerHeight);
   void PlatformWindowState(WindowState state);
+  // The window system made this window the active one (a click, the window manager).
+  void PlatformActivated();
   // How far the menu bar's captions reach from the window's left edge, in twips, as
   // the front end measures them; the window's width until it has.
   double MenuBarWidth() const;
@@ -138,6 +145,12 @@ class Form {
   // The window this one belongs to: the window system keeps it in front of its owner,
   // also when the owner is clicked or drawn again (none: an independent window).
   Form* owner = nullptr;
+  // False: shown in front of the others without taking the keys (a list beside the
+  // window it describes, a progress bar).
+  bool activatesOnShow = true;
+  // False: the window keeps the place its Load gives it, also over the main window's
+  // menu titles (it places itself beside them when it can).
+  bool keepsClearOfMainMenu = true;
 
   // A fixed dialog frame without minimise and maximise buttons, not in the task bar.
   void MakeFixedDialog() {
@@ -180,6 +193,13 @@ class Form {
   void ChangeSize(const Rect& outer, double innerWidth, double innerHeight);
   bool HasMenu() const;
   Control* FocusedHere() const;
+  // The focus rule of SetFocus, for a form that is active already.
+  void FocusAControl();
+  // A control of this form became visible or enabled.
+  void ControlCanFocus();
+  // Moves the form's top below the main window's frame when its frame would lie over
+  // the main window's menu titles.
+  void KeepClearOfMainMenu();
   // The client size without the first-touch rule.
   double InnerWidth() const;
   double InnerHeight() const;

@@ -54,6 +54,7 @@ AspectListWindow::AspectListWindow(App& app) : ui::Form(app.desktop, "CWAspect")
   minButton = false;
   maxButton = false;
   showInTaskbar = false;
+  activatesOnShow = false;  // it stands in front of the wheel, which keeps the keys
   SetGeometry({60, 1350, 1560, 5790});
   Text1.SetMultiLine(true);
   Text1.SetLocked(true);

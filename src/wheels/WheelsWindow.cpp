@@ -53,6 +53,7 @@ WheelsWindow::WheelsWindow(App& app)
   SetCaption("Chartwheels");
   minButton = false;
   showInTaskbar = false;
+  keepsClearOfMainMenu = false;  // its Load puts it beside the menu titles when the screen has room
   backColor = ui::kWhite;
   mnuAspects.SetCaption("&Aspects");
   mnuOrbs.SetCaption("&Orbs");

@@ -286,6 +286,8 @@ TEST_F(ProgramWindowsTest, BoxesOpenCentredOverTheWindowTheUserWorksInNeverOverT
   app->inputD.Show();
   QWidget* main = renderer.WindowOf(app->mainWindow);
   QWidget* input = renderer.WindowOf(app->inputD);
+  // The natal window, shown last, takes the keys; then the user goes to the main window.
+  ASSERT_TRUE(QTest::qWaitForWindowActive(input));
   main->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(main));
   // A click on a label of the natal window, which takes no focus: the main window stays active.

@@ -130,11 +130,28 @@ TEST_F(ReportOutputTest, NothingIsShownWithoutDataOrWithoutRoomInTheDataWindow) 
   EXPECT_EQ(report().PageLineCount, 1);
 
   Append("more");
-  app->dataWindow.PlatformWindowState(ui::WindowState::Minimized);  // no client area
+  ui::Rect outer = app->dataWindow.Geometry();
+  app->dataWindow.PlatformGeometry(outer, outer.width, 0);  // a client area without height
   shell::ShowOutputPage(*app);
   EXPECT_FALSE(std::filesystem::exists(PageFile()));
   EXPECT_EQ(report().DataLineCount, 1);
   EXPECT_FALSE(app->dataWindow.IsShown());
+}
+
+TEST_F(ReportOutputTest, APageShownIntoAMinimisedDataWindowBringsItBack) {
+  shell::StartNewPage(*app);
+  Append("first");
+  shell::ShowOutputPage(*app);
+  app->dataWindow.PlatformWindowState(ui::WindowState::Minimized);
+  ASSERT_EQ(app->dataWindow.ScaleHeight(), 0);
+  shell::StartNewPage(*app);
+  Append("second");
+  shell::ShowOutputPage(*app);
+  EXPECT_EQ(app->dataWindow.GetWindowState(), ui::WindowState::Normal);
+  EXPECT_GT(app->dataWindow.ScaleHeight(), 0);
+  EXPECT_EQ(ReadFileBytes(PageFile()), "second\r\n\r\n\r\n");
+  EXPECT_EQ(app->dataWindow.RichText1.Text(), "second\r\n\r\n\r\n");
+  EXPECT_TRUE(app->dataWindow.IsShown());
 }
 
 TEST_F(ReportOutputTest, AFullDiskKeepsTheOldPageFileAndWarnsOnceUntilAWriteSucceeds) {

@@ -128,7 +128,8 @@ TEST_F(WindowModelTest, FirstTouchOfAnyControlRunsLoadOnceWithoutShowing) {
   EXPECT_FALSE(form.IsShown());
   form.txtB.SetText("x");
   form.Show();
-  EXPECT_EQ(form.log, (std::vector<std::string>{"Load", "txtB.Change:x"}));
+  // Shown, the window with a default button gives its first control the focus.
+  EXPECT_EQ(form.log, (std::vector<std::string>{"Load", "txtB.Change:x", "txtA.GotFocus"}));
   EXPECT_EQ(form.loadSawText, "design");  // the form was used as it stood inside its own Load
 }
 
@@ -225,7 +226,7 @@ TEST_F(WindowModelTest, UnloadCanBeCancelledByItsHandler) {
   form.cancelUnload = false;
   form.Unload();
   form.Unload();
-  EXPECT_EQ(form.log, (std::vector<std::string>{"Load", "Unload", "Unload", "Unload"}));
+  EXPECT_EQ(form.log, (std::vector<std::string>{"Load", "txtA.GotFocus", "Unload", "Unload", "Unload"}));
 }
 
 TEST_F(WindowModelTest, KeyPressFiltersChangesOrEatsTypedCharacters) {

@@ -57,6 +57,8 @@ TEST_F(KeysAndListsTest, TheToolkitsCtrlLetterEditsChangeNoBoxWhileCopyAndPasteW
   app->dataWindow.Show();
   app->inputD.Show();
   app->namesEditor.Show();
+  // The names editor, shown last, takes the keys before the user goes elsewhere.
+  ASSERT_TRUE(QTest::qWaitForWindowActive(renderer->WindowOf(app->namesEditor)));
   // The main window's Ctrl+D and Ctrl+K act there only, not in the other windows.
   int mainKeys = 0;
   app->mainWindow.mnuDataCosmodynes.onClick = [&mainKeys] { ++mainKeys; };

@@ -1,0 +1,153 @@
+// Which window is active after each of the program's shows: the window shown for
+// the user takes the keys (the aspect list and the progress bar do not), a dialog
+// hands them back to the window that had them or, when that one is gone, to the main
+// window with no field focused; a minimised window comes back when it is shown; no
+// window opens over the main window's menu titles.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "app/App.h"
+#include "chart/ChartDriver.h"
+#include "people/InputWindows.h"
+#include "people/NamesWindow.h"
+#include "search/ParamsWindow.h"
+#include "shell/DataWindow.h"
+#include "shell/HelpPages.h"
+#include "shell/LongRun.h"
+#include "shell/MainCommands.h"
+#include "shell/MainWindow.h"
+#include "shell/SmallWindows.h"
+#include "shell/TextFileEditor.h"
+#include "support/TestSupport.h"
+#include "wheels/AspectListWindow.h"
+#include "wheels/Legends.h"
+#include "wheels/WheelsWindow.h"
+
+namespace {
+
+using testing_support::AppTest;
+
+class ActiveWindowTest : public AppTest {
+ protected:
+  ActiveWindowTest() {
+    app->mainWindow.Show();
+    shell::InputCommand(*app);
+  }
+  ui::Form* Active() const { return app->desktop.ActiveForm(); }
+  std::string ActiveName() const { return Active() == nullptr ? "none" : Active()->Name(); }
+};
+
+TEST_F(ActiveWindowTest, EachCommandLeavesTheWindowItShowsActive) {
+  const struct {
+    const char* name;
+    std::function<void()> command;
+    ui::Form& active;
+    ui::Form* alsoShown = nullptr;
+  } cases[] = {
+      {"Input", [this] { shell::InputCommand(*app); }, app->names},
+      {"OK", [this] { app->inputD.cmdOK.Press(); }, app->dataWindow},
+      {"single natal wheel", [this] { wheels::SingleNatalWheelCommand(*app); }, app->wheelsWindow},
+      {"Aspects", [this] { app->wheelsWindow.mnuAspects.UserClick(); }, app->wheelsWindow, &app->aspectList},
+      {"orb editor", [this] { app->wheelsWindow.mnuOrbsEdit.UserClick(); }, app->orbEditor},
+      {"help page", [this] { shell::ShowHelpPage(*app, "\\WHEELS.HLP"); }, app->dataWindow},
+      {"single transits wheel", [this] { wheels::SingleChart2WheelCommand(*app); }, app->wheelsWindow},
+      {"dual wheel", [this] { wheels::DualWheelCommand(*app); }, app->wheelsWindow},
+      {"a run's progress bar", [this] { shell::UpdateProgressBar(*app, 1, 2); }, app->wheelsWindow,
+       &app->progressWindow},
+      {"Input again", [this] { shell::InputCommand(*app); }, app->names},
+      {"double click on a name", [this] { app->names.NamesOnFile.UserDblClick(0); }, app->dataWindow},
+      {"Params", [this] {
+         shell::InputCommand(*app);
+         app->names.cmdParams.Press();
+       },
+       app->params},
+      {"Edit this List", [this] { app->names.cmdEditList.Press(); }, app->namesEditor},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.command();
+    EXPECT_EQ(Active(), &c.active) << ActiveName();
+    if (c.alsoShown != nullptr) {
+      EXPECT_TRUE(c.alsoShown->IsShown());
+    }
+  }
+}
+
+TEST_F(ActiveWindowTest, AWindowWithADefaultButtonFocusesItsLastOrFirstControl) {
+  // The natal window: its first box, then the box last focused.
+  app->inputD.SetFocus();
+  EXPECT_EQ(app->desktop.FocusedControl(), &app->inputD.txtName);
+  app->inputD.txtBirthHour.SetFocus();
+  app->names.SetFocus();
+  app->inputD.SetFocus();
+  EXPECT_EQ(app->desktop.FocusedControl(), &app->inputD.txtBirthHour);
+  // The tip window: its OK, the first control that takes the focus.
+  app->tipWindow.Show();
+  EXPECT_EQ(app->desktop.FocusedControl(), &app->tipWindow.cmdOK);
+  // The title window shows before its OK does; the OK takes the focus once visible.
+  app->titleWindow.Touch();
+  EXPECT_EQ(Active(), &app->titleWindow);
+  EXPECT_EQ(app->desktop.FocusedControl(), nullptr);
+  app->titleWindow.cmdOK.SetVisible(true);
+  EXPECT_EQ(app->desktop.FocusedControl(), &app->titleWindow.cmdOK);
+}
+
+TEST_F(ActiveWindowTest, ADialogHandsTheFocusBackOrToTheMainWindowWhenItsWindowIsGone) {
+  app->inputD.txtBirthHour.SetFocus();
+  app->desktop.FocusAfterDialog(&app->inputD);
+  EXPECT_EQ(Active(), &app->inputD);
+  EXPECT_EQ(app->desktop.FocusedControl(), &app->inputD.txtBirthHour);
+
+  // OK hides the input windows before the input checks' boxes.
+  chart::HideInputWindows(*app);
+  app->desktop.FocusAfterDialog(&app->inputD);
+  EXPECT_EQ(Active(), &app->mainWindow);
+  EXPECT_EQ(app->desktop.FocusedControl(), nullptr);
+
+  shell::InputCommand(*app);
+  app->inputD.txtName.SetFocus();
+  app->inputD.Unload();
+  app->desktop.FocusAfterDialog(&app->inputD);
+  EXPECT_EQ(Active(), &app->mainWindow);
+  EXPECT_EQ(app->desktop.FocusedControl(), nullptr);
+}
+
+TEST_F(ActiveWindowTest, AMinimisedWindowComesBackWhenTheProgramShowsIt) {
+  app->inputD.PlatformWindowState(ui::WindowState::Minimized);
+  shell::InputCommand(*app);
+  EXPECT_EQ(app->inputD.GetWindowState(), ui::WindowState::Normal);
+  EXPECT_GT(app->inputD.ScaleHeight(), 0);
+}
+
+TEST_F(ActiveWindowTest, WindowsPlacedOverTheMainMenuOpenBelowTheMainWindow) {
+  const ui::Rect main = app->mainWindow.Geometry();
+  const double below = main.top + main.height;
+  const struct {
+    const char* name;
+    ui::Form& form;
+    ui::Rect place;  // the place its Load gives it
+  } cases[] = {
+      {"natal", app->inputD, {45, 345, 3495, 6795}},
+      {"second chart", app->inputD1, {6135, 345, 3390, 6795}},
+      {"names", app->names, {3645, 345, 2385, 6795}},
+      {"names editor", app->namesEditor, {60, 345, 9480, 6795}},
+  };
+  app->namesEditor.Show();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.form.Geometry(), (ui::Rect{c.place.left, below, c.place.width, c.place.height}));
+  }
+  // Without the main window they keep their Load place; the wheel places itself.
+  app->mainWindow.Hide();
+  app->namesEditor.Unload();
+  app->namesEditor.Show();
+  EXPECT_EQ(app->namesEditor.Geometry(), cases[3].place);
+  app->mainWindow.Show();
+  wheels::SingleNatalWheelCommand(*app);
+  EXPECT_EQ(app->wheelsWindow.Geometry().top, 0);
+}
+
+}  // namespace

@@ -58,25 +58,7 @@ TEST_F(InputWindowsTest, TypingIntoTheHourBoxRunsTheRuleOnEveryKey) {
 TEST_F(InputWindowsTest, TypingOverTheSelectedTextKeepsEveryCharacterTyped) {
   // The focus selects the whole text; a typed character equal to it leaves the text
   // as it was, and the next character goes after it rather than over it.
-  const struct {
-    const char* name;
-    ui::TextBox& box;
-    const char* before;
-    const char* typed;  // "^V" pastes the clipboard's "A"
-    const char* after;
-    int changes;
-  } cases[] = {
-      {"hour 12", natal().txtBirthHour, "1", "12", "12", 1},
-      {"hour 10", natal().txtBirthHour, "1", "10", "10", 1},
-      {"hour 11", natal().txtBirthHour, "1", "11", "11", 1},
-      {"day 15", natal().txtDay, "1", "15", "15", 1},
-      {"day 52", natal().txtDay, "5", "52", "52", 1},
-      {"zone 35", natal().txtTZ, "3", "35", "35", 1},
-      {"name AB", natal().txtName, "A", "AB", "AB", 1},
-      {"paste A, then B", natal().txtName, "A", "^VB", "AB", 1},
-      {"day 12 over 11", natal().txtDay, "11", "12", "12", 2},
-      {"minute 20 over 25", natal().txtBirthMinute, "25", "20", "20", 2},
-  };
+  const auto cases = testing_support::TypingOverSelectionCases(natal());
   platform.clipboard = "A";
   for (bool byClick : {true, false}) {
     for (const auto& c : cases) {

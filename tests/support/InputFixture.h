@@ -2,6 +2,8 @@
 // An App whose input windows hold a valid birth in each chart, for the tests of the
 // checks, the transfer and the chart driver.
 
+#include <vector>
+
 #include "people/InputWindows.h"
 #include "support/TestSupport.h"
 
@@ -50,5 +52,17 @@ class ComputedChartsTest : public InputTest {
  protected:
   ComputedChartsTest();
 };
+
+// Typing over a box's selected text: the box, its text before, what is typed ("^V"
+// pastes the clipboard, which holds "A"), its text after and how often Change ran.
+struct TypingOverSelection {
+  const char* name;
+  ui::TextBox& box;
+  const char* before;
+  const char* typed;
+  const char* after;
+  int changes;
+};
+std::vector<TypingOverSelection> TypingOverSelectionCases(people::NatalInputWindow& w);
 
 }  // namespace testing_support

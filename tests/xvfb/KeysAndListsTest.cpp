@@ -129,25 +129,7 @@ class TypingTest : public InputTest {
 
 TEST_F(TypingTest, EveryCharacterTypedOverTheSelectedTextStays) {
   people::NatalInputWindow& w = app->inputD;
-  const struct {
-    const char* name;
-    ui::TextBox& box;
-    const char* before;
-    const char* typed;  // "^V" pastes the clipboard's "A"
-    const char* after;
-    int changes;
-  } cases[] = {
-      {"hour 12", w.txtBirthHour, "1", "12", "12", 1},
-      {"hour 10", w.txtBirthHour, "1", "10", "10", 1},
-      {"hour 11", w.txtBirthHour, "1", "11", "11", 1},
-      {"day 15", w.txtDay, "1", "15", "15", 1},
-      {"day 52", w.txtDay, "5", "52", "52", 1},
-      {"zone 35", w.txtTZ, "3", "35", "35", 1},
-      {"name AB", w.txtName, "A", "AB", "AB", 1},
-      {"paste A, then B", w.txtName, "A", "^VB", "AB", 1},
-      {"day 12 over 11", w.txtDay, "11", "12", "12", 2},
-      {"minute 20 over 25", w.txtBirthMinute, "25", "20", "20", 2},
-  };
+  const auto cases = testing_support::TypingOverSelectionCases(w);
   QWidget* window = renderer->WindowOf(w);
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window));

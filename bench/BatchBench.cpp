@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -157,16 +158,24 @@ double RawSeconds(App& app) {
   return RawEphemerisSeconds(app.ProgramFolder, requests);
 }
 
+// All vs All over the bench's names file on one worker and on every core; nothing
+// when the names file was not read (the case is then skipped with that error).
+std::optional<WorkerFigures> TimeAllVsAll(benchmark::State& state, BenchApp& bench, int people) {
+  if (bench.app->people.NameRecords.Count() != people) {
+    state.SkipWithError("the names file was not read");
+    return std::nullopt;
+  }
+  return TimeOnWorkers(state, [&](int workers) {
+    return TimeCall([&] { comparison::RunAllVsAll(*bench.app, {comparison::BatchPath::Direct, nullptr, workers}); });
+  });
+}
+
 void BM_AllVsAll(benchmark::State& state) {
   const int people = static_cast<int>(state.range(0));
   BenchApp bench(people);
-  if (bench.app->people.NameRecords.Count() != people) {
-    state.SkipWithError("the names file was not read");
-    return;
-  }
-  const WorkerFigures workers = TimeOnWorkers(state, [&](int workers) {
-    return TimeCall([&] { comparison::RunAllVsAll(*bench.app, {comparison::BatchPath::Direct, nullptr, workers}); });
-  });
+  const std::optional<WorkerFigures> timed = TimeAllVsAll(state, bench, people);
+  if (!timed) return;
+  const WorkerFigures& workers = *timed;
   const long pairs = static_cast<long>(people) * (people - 1) / 2;
   if (!bench.failures.empty() || bench.app->comparison.Totals.BatchPairCount != pairs) {
     state.SkipWithError("the run did not compare every pair");
@@ -186,13 +195,9 @@ void BM_AllVsAll(benchmark::State& state) {
 void BM_AllVsAllReportFull(benchmark::State& state) {
   const int people = static_cast<int>(state.range(0));
   BenchApp bench(people);
-  if (bench.app->people.NameRecords.Count() != people) {
-    state.SkipWithError("the names file was not read");
-    return;
-  }
-  const WorkerFigures workers = TimeOnWorkers(state, [&](int workers) {
-    return TimeCall([&] { comparison::RunAllVsAll(*bench.app, {comparison::BatchPath::Direct, nullptr, workers}); });
-  });
+  const std::optional<WorkerFigures> timed = TimeAllVsAll(state, bench, people);
+  if (!timed) return;
+  const WorkerFigures& workers = *timed;
   const long candidates = static_cast<long>(people) * (people - 1) / 2;
   const long compared = static_cast<long>(bench.app->comparison.Totals.BatchPairCount);
   const auto& report = bench.app->shell.Report;

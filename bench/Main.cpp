@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BatchOnce.h"
+#include "FullOption.h"
 
 void RegisterFullSizeBenchmarks();
 void RegisterFullSizeScanBenchmarks();
@@ -18,15 +19,8 @@ int main(int argc, char** argv) {
   if (argc == 2 && std::strncmp(argv[1], kAllVsAllOnceOption, std::strlen(kAllVsAllOnceOption)) == 0) {
     return RunAllVsAllOnce(std::atoi(argv[1] + std::strlen(kAllVsAllOnceOption)));
   }
-  std::vector<char*> args;
   bool full = false;
-  for (int k = 0; k < argc; ++k) {
-    if (std::strcmp(argv[k], "--full") == 0) {
-      full = true;
-    } else {
-      args.push_back(argv[k]);
-    }
-  }
+  std::vector<char*> args = ArgumentsWithoutFull(argc, argv, full);
   if (full) {
     RegisterFullSizeBenchmarks();
     RegisterFullSizeScanBenchmarks();

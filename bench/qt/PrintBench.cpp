@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "../BenchFolder.h"
+#include "../FullOption.h"
 #include "app/App.h"
 #include "common/OptionSlots.h"
 #include "common/TextFile.h"
@@ -141,15 +142,8 @@ BENCHMARK(BM_PrintWindowPrintout)->Arg(1000)->Unit(benchmark::kMillisecond)->Ite
 
 // "--full" adds the full-size cases: 17,000 lines, and a full data buffer.
 int main(int argc, char** argv) {
-  std::vector<char*> args;
   bool full = false;
-  for (int k = 0; k < argc; ++k) {
-    if (std::strcmp(argv[k], "--full") == 0) {
-      full = true;
-    } else {
-      args.push_back(argv[k]);
-    }
-  }
+  std::vector<char*> args = ArgumentsWithoutFull(argc, argv, full);
   if (full) {
     benchmark::RegisterBenchmark("BM_PrintWindowPrintout", BM_PrintWindowPrintout)
         ->Arg(17000)

@@ -28,11 +28,9 @@
 #include "wheels/AspectListWindow.h"
 #include "wheels/WheelsWindow.h"
 #include "xvfb/WindowManager.h"
+#include "xvfb/ScreenWaits.h"
 
 namespace {
-
-// Waits for what the window manager does under load: generous, and over as soon as it holds.
-constexpr int kWaitMs = 20000;
 
 class ActiveWindowScreenTest : public ::testing::Test {
  protected:
@@ -59,7 +57,7 @@ class ActiveWindowScreenTest : public ::testing::Test {
     return window != nullptr && FocusedOnScreen() == window->winId() && QApplication::activeWindow() == window;
   }
   ::testing::AssertionResult WaitActive(const ui::Form& form) {
-    if (QTest::qWaitFor([&] { return Active(form); }, kWaitMs)) return ::testing::AssertionSuccess();
+    if (testing_support::WaitUntil([&] { return Active(form); })) return ::testing::AssertionSuccess();
     QWidget* active = QApplication::activeWindow();
     unsigned long focused = FocusedOnScreen();
     QString onScreen = "another program's window";
@@ -115,7 +113,7 @@ TEST_F(ActiveWindowScreenTest, AfterEachWheelCommandTheWheelHasTheKeysAndF12Edit
     Key(command);
     ASSERT_TRUE(WaitActive(app->wheelsWindow)) << "the wheel window does not have the keys";
     Key("F12");
-    EXPECT_TRUE(QTest::qWaitFor([this] { return app->orbEditor.IsShown(); }, kWaitMs));
+    EXPECT_TRUE(testing_support::WaitUntil([this] { return app->orbEditor.IsShown(); }));
     EXPECT_FALSE(app->shell.ProgramEnded) << "F12 ended the program";
     app->orbEditor.Unload();
   }
@@ -123,7 +121,7 @@ TEST_F(ActiveWindowScreenTest, AfterEachWheelCommandTheWheelHasTheKeysAndF12Edit
   app->wheelsWindow.SetFocus();
   ASSERT_TRUE(WaitActive(app->wheelsWindow));
   app->wheelsWindow.mnuAspects.UserClick();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(Window(app->aspectList), kWaitMs));
+  ASSERT_TRUE(testing_support::WaitExposed(Window(app->aspectList)));
   QTest::qWait(500);
   EXPECT_TRUE(WaitActive(app->wheelsWindow));
 }
@@ -135,11 +133,11 @@ TEST_F(ActiveWindowScreenTest, AfterSaveAsTheDataWindowHasTheKeysAndF7ChangesIts
   ASSERT_TRUE(WaitActive(app->dataWindow));
   CloseDialogs();
   Key("F6");
-  ASSERT_TRUE(QTest::qWaitFor([this] { return dialogsClosed == 1; }, kWaitMs)) << "no Save As dialog";
+  ASSERT_TRUE(testing_support::WaitUntil([this] { return dialogsClosed == 1; })) << "no Save As dialog";
   ASSERT_TRUE(WaitActive(app->dataWindow)) << "the Data window lost the keys to the dialog";
   const double size = app->shell.DataFontSize;
   Key("F7");
-  EXPECT_TRUE(QTest::qWaitFor([&] { return app->shell.DataFontSize > size; }, kWaitMs));
+  EXPECT_TRUE(testing_support::WaitUntil([&] { return app->shell.DataFontSize > size; }));
   EXPECT_FALSE(app->shell.ProgramEnded);
 }
 

@@ -107,9 +107,11 @@ TEST_F(WindowPlacesTest, FiveShowsByTheProgramsCommandsLeaveEachWindowsFrameWher
       EXPECT_EQ(frame, first);
       EXPECT_TRUE(TitleBarOnScreen(c.form, frame)) << "the title bar leaves the screen";
     }
-    // The model holds the frame's place.
+    // The model holds the frame's place and size.
     ui::Rect place = c.form.Geometry();
-    EXPECT_EQ(QPoint(qtfront::ToPixels(place.left), qtfront::ToPixels(place.top)), first.topLeft());
+    EXPECT_EQ(QRect(qtfront::ToPixels(place.left), qtfront::ToPixels(place.top), qtfront::ToPixels(place.width),
+                    qtfront::ToPixels(place.height)),
+              first);
   }
   // The wheel window's frame stands at the top of the screen.
   EXPECT_EQ(Frame(app->wheelsWindow).top(), Available().top());

@@ -203,12 +203,14 @@ TEST_F(ActiveWindowScreenTest, AfterTheStartUpNoFrameCoversTheMainMenuAndTheName
   ASSERT_TRUE(windowManager.Running());
   // The start-up waits in the title window until its OK is pressed: the user presses
   // Enter once the title window has the keys and shows its OK. Should Enter not press
-  // it, the OK is pressed in the model after a while, so that the start-up ends.
+  // it, the OK is pressed in the model after a while, so that the start-up ends. The
+  // window manager is woken meanwhile, as the waits of these tests do.
   bool enterPressed = false;
   bool pressedForTheUser = false;
   QDeadlineTimer deadline(testing_support::kScreenWaitMs);
   QTimer user;
   QObject::connect(&user, &QTimer::timeout, [&] {
+    testing_support::WakeWindowManager();
     if (!app->titleWindow.IsShown()) return;
     if (deadline.hasExpired()) {
       pressedForTheUser = true;
@@ -218,7 +220,7 @@ TEST_F(ActiveWindowScreenTest, AfterTheStartUpNoFrameCoversTheMainMenuAndTheName
       Key("Return");
     }
   });
-  user.start(100);
+  user.start(200);
   ASSERT_TRUE(qtfront::StartProgram(*app, renderer->dispatcher()));
   user.stop();
   EXPECT_TRUE(enterPressed) << "the title window never had the keys";

@@ -40,7 +40,9 @@ bool WaitExposed(QWidget* window, int boundMs) {
 }
 
 bool WaitActive(QWidget* window, int boundMs) {
-  return window != nullptr && WaitUntil([window] { return window->isActiveWindow(); }, boundMs);
+  return window != nullptr && WaitUntil([window] {
+           return window->windowHandle() != nullptr && window->windowHandle()->isActive();
+         }, boundMs);
 }
 
 }  // namespace testing_support

@@ -2,11 +2,15 @@
 // program's real dialogs: after a wheel command F12 edits the orbs instead of ending
 // the program, after Save As F7 changes the Data window's font, a refused OK leaves
 // the main window active with no field focused, the aspect list leaves the keys with
-// the wheel.
+// the wheel; after the start-up the main menu shows and the names list has the keys;
+// a window the user minimised comes back when the program shows it or a page in it.
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QMenuBar>
 #include <QProcess>
 #include <QTest>
 #include <QTimer>
@@ -14,25 +18,27 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "people/InputWindows.h"
 #include "people/NamesWindow.h"
 #include "qt/FormRenderer.h"
 #include "qt/FormWindow.h"
+#include "qt/ProgramStart.h"
 #include "qt/QtPlatform.h"
+#include "shell/DataMenu.h"
 #include "shell/DataWindow.h"
 #include "shell/MainCommands.h"
 #include "shell/MainWindow.h"
+#include "shell/SmallWindows.h"
 #include "shell/TextFileEditor.h"
 #include "support/TestSupport.h"
 #include "wheels/AspectListWindow.h"
 #include "wheels/WheelsWindow.h"
+#include "xvfb/ScreenWaits.h"
 #include "xvfb/WindowManager.h"
 
 namespace {
-
-// Waits for what the window manager does under load: generous, and over as soon as it holds.
-constexpr int kWaitMs = 20000;
 
 class ActiveWindowScreenTest : public ::testing::Test {
  protected:
@@ -59,7 +65,7 @@ class ActiveWindowScreenTest : public ::testing::Test {
     return window != nullptr && FocusedOnScreen() == window->winId() && QApplication::activeWindow() == window;
   }
   ::testing::AssertionResult WaitActive(const ui::Form& form) {
-    if (QTest::qWaitFor([&] { return Active(form); }, kWaitMs)) return ::testing::AssertionSuccess();
+    if (testing_support::WaitUntil([&] { return Active(form); })) return ::testing::AssertionSuccess();
     QWidget* active = QApplication::activeWindow();
     unsigned long focused = FocusedOnScreen();
     QString onScreen = "another program's window";
@@ -95,6 +101,39 @@ class ActiveWindowScreenTest : public ::testing::Test {
     app->inputD.cmdOK.Press();
   }
 
+  // The user minimises the window with the window manager; the model learns it.
+  ::testing::AssertionResult Minimise(const ui::Form& form) {
+    qtfront::FormWindow* window = Window(form);
+    if (!testing_support::WaitExposed(window)) return ::testing::AssertionFailure() << "not on the screen";
+    QProcess::execute("xdotool", {"windowminimize", QString::number(window->winId())});
+    if (testing_support::WaitUntil(
+            [&] { return window->isMinimized() && form.GetWindowState() == ui::WindowState::Minimized; }))
+      return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "not minimised: for the toolkit " << window->isMinimized()
+                                         << ", in the model " << static_cast<int>(form.GetWindowState());
+  }
+  // The window is on the screen again, restored for the toolkit and the model.
+  ::testing::AssertionResult WaitRestored(const ui::Form& form) {
+    qtfront::FormWindow* window = Window(form);
+    if (testing_support::WaitUntil([&] {
+          return !window->isMinimized() && window->windowHandle()->isExposed() &&
+                 form.GetWindowState() == ui::WindowState::Normal;
+        }))
+      return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "still minimised: for the toolkit " << window->isMinimized()
+                                         << ", in the model " << static_cast<int>(form.GetWindowState());
+  }
+
+  // Where the main window's menu titles lie on the screen.
+  QRect MenuTitlesOnScreen() const {
+    QMenuBar* bar = Window(app->mainWindow)->menuBar();
+    QRect titles;
+    for (QAction* action : bar->actions()) {
+      if (action->isVisible()) titles |= bar->actionGeometry(action);
+    }
+    return titles.translated(bar->mapToGlobal(QPoint(0, 0)));
+  }
+
   testing_support::WindowManager windowManager;
   testing_support::TempFolder folder;
   qtfront::QtPlatform platform;
@@ -115,7 +154,7 @@ TEST_F(ActiveWindowScreenTest, AfterEachWheelCommandTheWheelHasTheKeysAndF12Edit
     Key(command);
     ASSERT_TRUE(WaitActive(app->wheelsWindow)) << "the wheel window does not have the keys";
     Key("F12");
-    EXPECT_TRUE(QTest::qWaitFor([this] { return app->orbEditor.IsShown(); }, kWaitMs));
+    EXPECT_TRUE(testing_support::WaitUntil([this] { return app->orbEditor.IsShown(); }));
     EXPECT_FALSE(app->shell.ProgramEnded) << "F12 ended the program";
     app->orbEditor.Unload();
   }
@@ -123,7 +162,7 @@ TEST_F(ActiveWindowScreenTest, AfterEachWheelCommandTheWheelHasTheKeysAndF12Edit
   app->wheelsWindow.SetFocus();
   ASSERT_TRUE(WaitActive(app->wheelsWindow));
   app->wheelsWindow.mnuAspects.UserClick();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(Window(app->aspectList), kWaitMs));
+  ASSERT_TRUE(testing_support::WaitExposed(Window(app->aspectList)));
   QTest::qWait(500);
   EXPECT_TRUE(WaitActive(app->wheelsWindow));
 }
@@ -135,11 +174,11 @@ TEST_F(ActiveWindowScreenTest, AfterSaveAsTheDataWindowHasTheKeysAndF7ChangesIts
   ASSERT_TRUE(WaitActive(app->dataWindow));
   CloseDialogs();
   Key("F6");
-  ASSERT_TRUE(QTest::qWaitFor([this] { return dialogsClosed == 1; }, kWaitMs)) << "no Save As dialog";
+  ASSERT_TRUE(testing_support::WaitUntil([this] { return dialogsClosed == 1; })) << "no Save As dialog";
   ASSERT_TRUE(WaitActive(app->dataWindow)) << "the Data window lost the keys to the dialog";
   const double size = app->shell.DataFontSize;
   Key("F7");
-  EXPECT_TRUE(QTest::qWaitFor([&] { return app->shell.DataFontSize > size; }, kWaitMs));
+  EXPECT_TRUE(testing_support::WaitUntil([&] { return app->shell.DataFontSize > size; }));
   EXPECT_FALSE(app->shell.ProgramEnded);
 }
 
@@ -158,6 +197,95 @@ TEST_F(ActiveWindowScreenTest, ARefusedOkLeavesTheMainWindowActiveWithNoFieldFoc
   EXPECT_EQ(app->desktop.FocusedControl(), nullptr);
   QWidget* focus = QApplication::focusWidget();
   EXPECT_TRUE(focus == nullptr || focus->window() == Window(app->mainWindow)) << "a field has the focus";
+}
+
+TEST_F(ActiveWindowScreenTest, AfterTheStartUpNoFrameCoversTheMainMenuAndTheNamesListHasTheKeys) {
+  ASSERT_TRUE(windowManager.Running());
+  // The start-up waits in the title window until its OK is pressed: the user presses
+  // Enter once the title window has the keys and shows its OK. Should Enter not press
+  // it, the OK is pressed in the model after a while, so that the start-up ends. The
+  // window manager is woken meanwhile, as the waits of these tests do.
+  bool enterPressed = false;
+  bool pressedForTheUser = false;
+  QDeadlineTimer deadline(testing_support::kScreenWaitMs);
+  QTimer user;
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    testing_support::WakeWindowManager();
+    if (!app->titleWindow.IsShown()) return;
+    if (deadline.hasExpired()) {
+      pressedForTheUser = true;
+      app->titleWindow.cmdOK.Press();
+    } else if (!enterPressed && app->titleWindow.cmdOK.Visible() && Active(app->titleWindow)) {
+      enterPressed = true;
+      Key("Return");
+    }
+  });
+  user.start(200);
+  ASSERT_TRUE(qtfront::StartProgram(*app, renderer->dispatcher()));
+  user.stop();
+  EXPECT_TRUE(enterPressed) << "the title window never had the keys";
+  EXPECT_FALSE(pressedForTheUser) << "Enter did not press the title window's OK";
+
+  EXPECT_TRUE(WaitActive(app->names));
+  ASSERT_TRUE(testing_support::WaitExposed(Window(app->mainWindow)));
+  std::vector<const ui::Form*> shown;
+  for (const ui::Form* form : app->desktop.Forms()) {
+    if (form == &app->mainWindow || !form->IsShown()) continue;
+    shown.push_back(form);
+    ASSERT_TRUE(testing_support::WaitExposed(Window(*form))) << form->Name();
+  }
+  ASSERT_FALSE(shown.empty());
+  std::string covering;
+  bool clear = testing_support::WaitUntil([&] {
+    QRect titles = MenuTitlesOnScreen();
+    covering.clear();
+    for (const ui::Form* form : shown) {
+      QRect frame = testing_support::FrameOnScreen(Window(*form)->winId());
+      if (frame.isNull() || frame.intersects(titles)) covering += form->Name() + " ";
+    }
+    return !titles.isEmpty() && covering.empty();
+  });
+  EXPECT_TRUE(clear) << "over the menu titles: " << covering;
+  EXPECT_TRUE(Active(app->names)) << "the names list lost the keys";
+  EXPECT_EQ(app->desktop.ActiveForm(), &app->names);
+}
+
+TEST_F(ActiveWindowScreenTest, AMinimisedNatalWindowComesBackWithInput) {
+  ASSERT_TRUE(windowManager.Running());
+  app->mainWindow.Show();
+  shell::InputCommand(*app);
+  ASSERT_TRUE(Minimise(app->inputD));
+  shell::InputCommand(*app);
+  EXPECT_TRUE(WaitRestored(app->inputD));
+}
+
+TEST_F(ActiveWindowScreenTest, AReportIntoAMinimisedDataWindowShowsThePage) {
+  ASSERT_TRUE(windowManager.Running());
+  app->mainWindow.Show();
+  Report();
+  ASSERT_TRUE(Minimise(app->dataWindow));
+  app->dataWindow.RichText1.SetText("");
+  app->mainWindow.SetFocus();
+  ASSERT_TRUE(WaitActive(app->mainWindow));
+  ASSERT_EQ(app->dataWindow.GetWindowState(), ui::WindowState::Minimized);
+  Key("F2");
+  EXPECT_TRUE(WaitRestored(app->dataWindow));
+  EXPECT_TRUE(testing_support::WaitUntil([this] { return !app->dataWindow.RichText1.Text().empty(); }))
+      << "no page in the Data window";
+}
+
+// A client area that really has no height still shows no page.
+TEST_F(ActiveWindowScreenTest, ADataWindowWithoutClientHeightShowsNoPage) {
+  ASSERT_TRUE(windowManager.Running());
+  app->mainWindow.Show();
+  Report();
+  ASSERT_TRUE(testing_support::WaitExposed(Window(app->dataWindow)));
+  app->dataWindow.RichText1.SetText("");
+  ui::Rect outer = app->dataWindow.Geometry();
+  app->dataWindow.PlatformGeometry(outer, outer.width, 0);
+  shell::NatalDataCommand(*app);
+  EXPECT_EQ(app->dataWindow.RichText1.Text(), "");
+  EXPECT_EQ(app->dataWindow.GetWindowState(), ui::WindowState::Normal);
 }
 
 }  // namespace

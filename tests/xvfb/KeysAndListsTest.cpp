@@ -25,6 +25,7 @@
 #include "support/TestSupport.h"
 #include "ui/ListBox.h"
 #include "ui/TextBox.h"
+#include "xvfb/ScreenWaits.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ TEST_F(KeysAndListsTest, TheToolkitsCtrlLetterEditsChangeNoBoxWhileCopyAndPasteW
   app->inputD.Show();
   app->namesEditor.Show();
   // The names editor, shown last, takes the keys before the user goes elsewhere.
-  ASSERT_TRUE(QTest::qWaitForWindowActive(renderer->WindowOf(app->namesEditor)));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(renderer->WindowOf(app->namesEditor), testing_support::kScreenWaitMs));
   // The main window's Ctrl+D and Ctrl+K act there only, not in the other windows.
   int mainKeys = 0;
   app->mainWindow.mnuDataCosmodynes.onClick = [&mainKeys] { ++mainKeys; };
@@ -77,7 +78,7 @@ TEST_F(KeysAndListsTest, TheToolkitsCtrlLetterEditsChangeNoBoxWhileCopyAndPasteW
     SCOPED_TRACE(c.name);
     QWidget* widget = WidgetOf(c.box);
     widget->window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(widget->window()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(widget->window(), testing_support::kScreenWaitMs));
     widget->setFocus(Qt::OtherFocusReason);
     c.box.SetText(c.text);
     c.box.SetSelStart(1);
@@ -132,7 +133,7 @@ TEST_F(TypingTest, EveryCharacterTypedOverTheSelectedTextStays) {
   const auto cases = testing_support::TypingOverSelectionCases(w);
   QWidget* window = renderer->WindowOf(w);
   window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window, testing_support::kScreenWaitMs));
   platform.clipboard = "A";
   for (bool byClick : {true, false}) {
     for (const auto& c : cases) {
@@ -175,7 +176,7 @@ TEST_F(KeysAndListsTest, TheFirstDownInTheNamesListLoadsTheFirstPerson) {
   auto* widget = qobject_cast<QListWidget*>(WidgetOf(list));
   QWidget* window = widget->window();
   window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window, testing_support::kScreenWaitMs));
   // The list is reached with Tab from the button above it.
   WidgetOf(app->names.Command1)->setFocus(Qt::OtherFocusReason);
   QTest::keyClick(WidgetOf(app->names.Command1), Qt::Key_Tab);

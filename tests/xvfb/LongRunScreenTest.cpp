@@ -26,13 +26,13 @@
 #include "shell/SmallWindows.h"
 #include "support/TestSupport.h"
 #include "ui/Buttons.h"
+#include "xvfb/ScreenWaits.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
 constexpr int kItems = 30;
-constexpr int kWindowSystemBoundMs = 10000;
 
 class LongRunScreenTest : public ::testing::Test {
  protected:
@@ -93,7 +93,7 @@ TEST_F(LongRunScreenTest, TheProgressBarIsOnTheScreenAndGrowsThroughARunStartedI
     }
     finished = true;
   });
-  ASSERT_TRUE(QTest::qWaitFor([&] { return finished; }, kWindowSystemBoundMs));
+  ASSERT_TRUE(testing_support::WaitUntil([&] { return finished; }));
   ASSERT_EQ(samples.size(), 3u);
   for (const Sample& sample : samples) {
     SCOPED_TRACE("item " + std::to_string(sample.item));
@@ -155,10 +155,10 @@ TEST_F(LongRunScreenTest, InputMadeDuringARunIsDroppedAndNotDeliveredAfterIt) {
   qtfront::FormWindow* window = renderer->WindowOf(form);
   ASSERT_NE(window, nullptr);
   button = qobject_cast<QPushButton*>(window->WidgetOf(form.cmdBatch));
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(window, kWindowSystemBoundMs));
+  ASSERT_TRUE(testing_support::WaitExposed(window));
 
   ASSERT_EQ(clickButton(), 0);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return finished == 1; }, kWindowSystemBoundMs));
+  ASSERT_TRUE(testing_support::WaitUntil([&] { return finished == 1; }));
   QGuiApplication::sync();  // everything the window system still holds is delivered now
   QCoreApplication::processEvents();
   EXPECT_EQ(runs, 1) << "a click during the run started another run";
@@ -166,7 +166,7 @@ TEST_F(LongRunScreenTest, InputMadeDuringARunIsDroppedAndNotDeliveredAfterIt) {
 
   // The same click after the run reaches the button.
   ASSERT_EQ(clickButton(), 0);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return finished == 2; }, kWindowSystemBoundMs));
+  ASSERT_TRUE(testing_support::WaitUntil([&] { return finished == 2; }));
   QGuiApplication::sync();
   QCoreApplication::processEvents();
   EXPECT_EQ(runs, 2);

@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QTest>
 
+#include "xvfb/ScreenWaits.h"
+
 extern char** environ;
 
 namespace testing_support {
@@ -46,7 +48,7 @@ WindowManager::WindowManager() {
   }
   // The window manager has the screen once it names its check window on the root.
   running_ = QTest::qWaitFor([] { return RootProperty("_NET_SUPPORTING_WM_CHECK").contains("window id"); },
-                             10000);
+                             kScreenWaitMs);
 }
 
 WindowManager::~WindowManager() {

@@ -27,6 +27,7 @@
 #include "support/TestSupport.h"
 #include "wheels/Legends.h"
 #include "wheels/WheelsWindow.h"
+#include "xvfb/ScreenWaits.h"
 #include "xvfb/WindowManager.h"
 
 namespace {
@@ -39,21 +40,25 @@ class WindowPlacesTest : public AppTest {
 
   qtfront::FormWindow* Window(const ui::Form& form) const { return renderer->WindowOf(form); }
 
-  // The window's frame on the screen, once the window manager has put it there and
-  // it stays.
+  // The window's frame on the screen, once the window manager has framed it and
+  // neither the frame nor the place the program last asked for has changed over a
+  // few looks in a row, the window manager woken before each.
   QRect Frame(const ui::Form& form) {
     qtfront::FormWindow* window = Window(form);
-    if (window == nullptr) return {};
-    if (!QTest::qWaitForWindowExposed(window, 3000)) return {};
-    QRect last;
+    if (!testing_support::WaitExposed(window)) return {};
+    QRect last, lastAsked;
     int same = 0;
-    for (int look = 0; look < 60 && same < 3; ++look) {
+    bool settled = testing_support::WaitUntil([&] {
+      testing_support::WakeWindowManager();
       QTest::qWait(100);
       QRect now = testing_support::FrameOnScreen(window->winId());
-      same = !now.isNull() && now == last ? same + 1 : 0;
+      QRect asked = window->geometry();
+      same = !now.isNull() && now == last && asked == lastAsked ? same + 1 : 0;
       last = now;
-    }
-    return last;
+      lastAsked = asked;
+      return same >= 3;
+    });
+    return settled ? last : QRect();
   }
 
   static QRect Available() { return QGuiApplication::primaryScreen()->availableGeometry(); }
@@ -102,9 +107,11 @@ TEST_F(WindowPlacesTest, FiveShowsByTheProgramsCommandsLeaveEachWindowsFrameWher
       EXPECT_EQ(frame, first);
       EXPECT_TRUE(TitleBarOnScreen(c.form, frame)) << "the title bar leaves the screen";
     }
-    // The model holds the frame's place.
+    // The model holds the frame's place and size.
     ui::Rect place = c.form.Geometry();
-    EXPECT_EQ(QPoint(qtfront::ToPixels(place.left), qtfront::ToPixels(place.top)), first.topLeft());
+    EXPECT_EQ(QRect(qtfront::ToPixels(place.left), qtfront::ToPixels(place.top), qtfront::ToPixels(place.width),
+                    qtfront::ToPixels(place.height)),
+              first);
   }
   // The wheel window's frame stands at the top of the screen.
   EXPECT_EQ(Frame(app->wheelsWindow).top(), Available().top());
@@ -180,7 +187,7 @@ TEST_F(WindowPlacesTest, AHelpPageComesToTheFrontOverTheWheel) {
   };
   ASSERT_FALSE(above()) << "the wheel opened behind the Data window";
   shell::ShowHelpPage(*app, "\\WHEELS.HLP");
-  EXPECT_TRUE(QTest::qWaitFor(above, 3000)) << "the help page stays behind the wheel";
+  EXPECT_TRUE(testing_support::WaitUntil(above)) << "the help page stays behind the wheel";
 }
 
 }  // namespace

@@ -1,0 +1,48 @@
+#include "xvfb/ScreenWaits.h"
+
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QTest>
+#include <QWindow>
+
+namespace testing_support {
+
+namespace {
+
+constexpr int kPollMs = 20;
+constexpr int kWakeEveryMs = 500;
+
+}  // namespace
+
+void WakeWindowManager() {
+  static int count = 0;
+  QProcess::execute("xprop", {"-root", "-f", "_TEST_WAKE", "32c", "-set", "_TEST_WAKE", QString::number(++count)});
+}
+
+bool WaitUntil(const std::function<bool()>& condition, int boundMs) {
+  QDeadlineTimer deadline(boundMs);
+  QDeadlineTimer nextWake(kWakeEveryMs);
+  while (!condition()) {
+    if (deadline.hasExpired()) return false;
+    if (nextWake.hasExpired()) {
+      WakeWindowManager();
+      nextWake.setRemainingTime(kWakeEveryMs);
+    }
+    QTest::qWait(kPollMs);
+  }
+  return true;
+}
+
+bool WaitExposed(QWidget* window, int boundMs) {
+  return window != nullptr && WaitUntil([window] {
+           return window->windowHandle() != nullptr && window->windowHandle()->isExposed();
+         }, boundMs);
+}
+
+bool WaitActive(QWidget* window, int boundMs) {
+  return window != nullptr && WaitUntil([window] {
+           return window->windowHandle() != nullptr && window->windowHandle()->isActive();
+         }, boundMs);
+}
+
+}  // namespace testing_support

@@ -1,0 +1,27 @@
+#pragma once
+// Waits for what the X server and the window manager do. Each wait ends as soon as
+// its condition holds; its bound is generous, since a loaded machine slows the window
+// system many times over, and a wait that runs out is a failure, never a pass.
+
+#include <QWidget>
+#include <functional>
+
+namespace testing_support {
+
+constexpr int kScreenWaitMs = 30000;
+
+// Lets the program handle its events until the condition holds or the bound has
+// passed; true when it holds. Meanwhile the window manager is woken now and then
+// (a property of the root window changes): it may hold a request it has read, a
+// window to map, until its next event comes.
+bool WaitUntil(const std::function<bool()>& condition, int boundMs = kScreenWaitMs);
+
+// Changes a property of the root window, which wakes the window manager.
+void WakeWindowManager();
+
+// The window is on the screen (mapped and exposed).
+bool WaitExposed(QWidget* window, int boundMs = kScreenWaitMs);
+// The window is the toolkit's active window.
+bool WaitActive(QWidget* window, int boundMs = kScreenWaitMs);
+
+}  // namespace testing_support

@@ -101,13 +101,24 @@ class ActiveWindowScreenTest : public ::testing::Test {
     app->inputD.cmdOK.Press();
   }
 
-  // The user minimises the window with the window manager; the model learns it.
+  // The user minimises the window with the window manager; the model learns it. The
+  // window the program showed last is first left to become active, as the program
+  // asks: a minimise made while that request is still being repeated would be undone.
+  // The request is sent again now and then, for a window manager that lets one pass.
   ::testing::AssertionResult Minimise(const ui::Form& form) {
     qtfront::FormWindow* window = Window(form);
     if (!testing_support::WaitExposed(window)) return ::testing::AssertionFailure() << "not on the screen";
-    QProcess::execute("xdotool", {"windowminimize", QString::number(window->winId())});
-    if (testing_support::WaitUntil(
-            [&] { return window->isMinimized() && form.GetWindowState() == ui::WindowState::Minimized; }))
+    const ui::Form* shown = app->desktop.ActiveForm();
+    if (shown != nullptr && !testing_support::WaitActive(Window(*shown)))
+      return ::testing::AssertionFailure() << "the window the program shows never became active";
+    QDeadlineTimer nextRequest(0);
+    if (testing_support::WaitUntil([&] {
+          if (nextRequest.hasExpired()) {
+            QProcess::execute("xdotool", {"windowminimize", QString::number(window->winId())});
+            nextRequest.setRemainingTime(2000);
+          }
+          return window->isMinimized() && form.GetWindowState() == ui::WindowState::Minimized;
+        }))
       return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "not minimised: for the toolkit " << window->isMinimized()
                                          << ", in the model " << static_cast<int>(form.GetWindowState());

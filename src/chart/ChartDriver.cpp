@@ -57,12 +57,13 @@ void KeepPreviousCharts(App& app, State previous) {
 // After a refusal the user gets both input windows and the names window back, the
 // boxes holding what was typed, so the data can be corrected and tried again (the
 // caller may have hidden them, and before the first chart the main window has no
-// Input menu to bring them back). A batch run carries on with its own windows.
+// Input menu to bring them back). They come back behind the window that took the keys
+// when the refusal's box closed. A batch run carries on with its own windows.
 void ReturnToInput(App& app) {
   if (app.shell.RunMode.BatchMode == 1) return;
-  app.inputD.Show();
-  app.inputD1.Show();
-  app.names.Show();
+  app.inputD.ShowBehind();
+  app.inputD1.ShowBehind();
+  app.names.ShowBehind();
 }
 
 // The input checks refused the data; their messages have been shown.

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 #include "qt/FormWindow.h"
 #include "qt/RunInputGate.h"
@@ -20,9 +21,9 @@ FormRenderer::FormRenderer(ui::Desktop& desktop)
     : desktop_(desktop),
       dispatcher_(desktop),
       inputGate_(std::make_unique<RunInputGate>(desktop)),
-      activation_(std::make_unique<QTimer>()) {
-  activation_->setSingleShot(true);
-  QObject::connect(activation_.get(), &QTimer::timeout, [this] { ActivateRequested(); });
+      activationTimer_(std::make_unique<QTimer>()) {
+  activationTimer_->setSingleShot(true);
+  QObject::connect(activationTimer_.get(), &QTimer::timeout, [this] { ActivateRequested(); });
   desktop_.SetObserver(this);
   // Forms the model loaded before the renderer existed still get their timers.
   for (ui::Form* form : desktop_.Forms()) {
@@ -101,11 +102,17 @@ void FormRenderer::FormChanged(ui::Form& form, ui::Prop prop) {
     KeepInFrontOfOwner(form, window);
     if (!window.isVisible()) awaitingFirstPaint_.insert(&form);
     // A window that does not take the keys when shown must not take them from the
-    // window manager either.
-    window.setAttribute(Qt::WA_ShowWithoutActivating, !form.activatesOnShow);
+    // window manager either; one shown behind the active window stays behind it.
+    window.setAttribute(Qt::WA_ShowWithoutActivating, !form.activatesOnShow || form.ShownBehind());
     if (window.isMinimized()) window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.show();
-    window.raise();
+    if (!form.ShownBehind()) window.raise();
+    shownSinceActivation_.emplace_back(&window);
+    if (form.ShownBehind()) {
+      // The active window comes to the front again and keeps the keys.
+      if (const ui::Form* active = desktop_.ActiveForm(); active != nullptr && active->IsShown())
+        ActivateLater(*active);
+    }
     return;
   }
   FormWindow* window = WindowOf(form);
@@ -120,30 +127,63 @@ void FormRenderer::FormChanged(ui::Form& form, ui::Prop prop) {
   window->SyncForm(prop);
 }
 
-void FormRenderer::ActivateLater(ui::Form& form) {
-  activationRequested_ = &form;
-  activationTries_ = kActivationTries;
-  activation_->start(0);
+void FormRenderer::ActivateLater(const ui::Form& form) {
+  activation_ = Activation{};
+  activation_.form = &form;
+  activationTimer_->start(0);
+}
+
+void FormRenderer::EndActivation() {
+  activation_ = Activation{};
+  activationTimer_->stop();
 }
 
 void FormRenderer::ActivateRequested() {
-  const ui::Form* form = activationRequested_;
-  if (form == nullptr || !form->IsShown()) return;
-  FormWindow* window = WindowOf(*form);
-  if (window == nullptr || !window->isVisible()) return;
-  if (window->isActiveWindow() || activationTries_-- <= 0) {
-    activationRequested_ = nullptr;
-    return;
+  const ui::Form* form = activation_.form;
+  FormWindow* window = form != nullptr && form->IsShown() ? WindowOf(*form) : nullptr;
+  if (window == nullptr || !window->isVisible()) return EndActivation();
+  if (!activation_.started) {
+    // The command that asked is done: the windows it showed besides are known.
+    activation_.started = true;
+    for (QPointer<QWidget>& shown : shownSinceActivation_) {
+      if (shown != nullptr && shown != window) activation_.shownWith.push_back(shown);
+    }
+    shownSinceActivation_.clear();
+    activation_.tries = kActivationTries;
+    activation_.bound.setRemainingTime(kActivationBoundMs);
+    activation_.othersBound.setRemainingTime(kOthersBoundMs);
   }
-  // A window just shown is activated once the window manager has put it on the
-  // screen (it ignores a request for a window it does not manage yet); the request is
-  // made again until the window is active or a generous bound has passed.
+  if (ActivationDone(*window)) return EndActivation();
   QWindow* handle = window->windowHandle();
-  if (handle != nullptr && handle->isExposed()) {
+  bool othersOnScreen = std::all_of(activation_.shownWith.begin(), activation_.shownWith.end(), [](auto& other) {
+    return other == nullptr || !other->isVisible() ||
+           (other->windowHandle() != nullptr && other->windowHandle()->isExposed() && !other->isMinimized());
+  });
+  bool ready = handle != nullptr && handle->isExposed() && (othersOnScreen || activation_.othersBound.hasExpired());
+  if (ready && !activation_.settling) {
+    activation_.settling = true;
+    activation_.settle.setRemainingTime(kSettleMs);
+  }
+  if (ready && !window->isActiveWindow()) {
+    if (activation_.tries-- <= 0) return EndActivation();
     window->raise();
     window->activateWindow();
   }
-  activation_->start(kActivationWaitMs);
+  activationTimer_->start(kActivationWaitMs);
+}
+
+bool FormRenderer::ActivationDone(FormWindow& window) {
+  if (activation_.bound.hasExpired()) return true;
+  if (window.isActiveWindow()) {
+    if (!activation_.hadKeys) {
+      activation_.hadKeys = true;
+      activation_.pressesWithKeys = inputGate_->Presses();
+    }
+    return activation_.settling && activation_.settle.hasExpired();
+  }
+  // The user went on in another window once this one had had the keys.
+  return activation_.hadKeys && inputGate_->Presses() > activation_.pressesWithKeys &&
+         inputGate_->LastPressed() != &window;
 }
 
 void FormRenderer::KeepInFrontOfOwner(ui::Form& form, FormWindow& window) {

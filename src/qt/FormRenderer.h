@@ -3,10 +3,13 @@
 // windows in step with the model. Writes to a hidden form only mark its window out
 // of date; it catches up when it is shown.
 
+#include <QDeadlineTimer>
 #include <QObject>
+#include <QPointer>
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "qt/Dispatch.h"
 #include "qt/FormWindow.h"
@@ -52,6 +55,9 @@ class FormRenderer : public ui::Observer {
   // True when the form was shown and RepaintNow has not painted it since.
   bool AwaitingFirstPaint(const ui::Form& form) const { return awaitingFirstPaint_.contains(&form); }
   long WidgetUpdates() const;
+  // True while the program still asks the window system to make the window it showed
+  // last the active one.
+  bool ActivationPending() const { return activation_.form != nullptr; }
 
  private:
   FormWindow& EnsureWindow(ui::Form& form);
@@ -60,8 +66,12 @@ class FormRenderer : public ui::Observer {
   // The model made a window the active one: the window system is asked once the
   // event being handled is done (a key that opened the window must not reach it),
   // and only for the last window the model activated meanwhile.
-  void ActivateLater(ui::Form& form);
+  void ActivateLater(const ui::Form& form);
   void ActivateRequested();
+  // Whether the request is done: the window has kept the keys, the user pressed in
+  // another window once it had them, or the request's bounds have passed.
+  bool ActivationDone(FormWindow& window);
+  void EndActivation();
   void SyncTimers(ui::Form& form);
   void SyncTimer(ui::Timer& timer);
 
@@ -73,11 +83,31 @@ class FormRenderer : public ui::Observer {
   std::map<const ui::Timer*, std::unique_ptr<QTimer>> timers_;
   std::set<const ui::Form*> awaitingFirstPaint_;
   std::unique_ptr<RunInputGate> inputGate_;
-  std::unique_ptr<QTimer> activation_;
-  const ui::Form* activationRequested_ = nullptr;
-  int activationTries_ = 0;
+  // A request to make a window the active one, asked of the window system again and
+  // again: the window manager ignores a request for a window it has not mapped yet,
+  // and gives the keys to a window it maps or brings back from the minimised state
+  // itself. So the request waits until the other windows the same command showed are
+  // on the screen, then asks until the window is active and has stayed so a while.
+  struct Activation {
+    const ui::Form* form = nullptr;
+    bool started = false;
+    std::vector<QPointer<QWidget>> shownWith;  // other windows the same command showed
+    int tries = 0;                             // asks left once the window is on the screen
+    QDeadlineTimer bound;                      // the whole request
+    QDeadlineTimer othersBound;                // waiting for the other windows
+    QDeadlineTimer settle;                     // keeping the keys, once all are on the screen
+    bool settling = false;
+    bool hadKeys = false;
+    long pressesWithKeys = 0;  // the user's presses elsewhere when it first had the keys
+  };
+  Activation activation_;
+  std::vector<QPointer<QWidget>> shownSinceActivation_;
+  std::unique_ptr<QTimer> activationTimer_;
   static constexpr int kActivationTries = 80;
   static constexpr int kActivationWaitMs = 50;
+  static constexpr int kActivationBoundMs = 30000;
+  static constexpr int kOthersBoundMs = 4000;
+  static constexpr int kSettleMs = 500;
 };
 
 }  // namespace qtfront

@@ -49,6 +49,17 @@ void Form::Notify(Prop prop) {
 }
 
 void Form::Show() {
+  ShowAs(false);
+  if (activatesOnShow) SetFocus();
+}
+
+void Form::ShowBehind() {
+  Form* active = desktop_->ActiveForm();
+  if (active == nullptr || active == this || !active->IsShown()) return Show();
+  ShowAs(true);
+}
+
+void Form::ShowAs(bool behind) {
   loadingToShow_ = true;
   Touch();
   loadingToShow_ = false;
@@ -57,9 +68,9 @@ void Form::Show() {
     KeepClearOfMainMenu();
     p_.visible = true;
   }
-  // Shown again, the window comes to the front.
+  // Shown again, the window comes to the front, unless it is shown behind.
+  shownBehind_ = behind;
   Notify(Prop::Visible);
-  if (activatesOnShow) SetFocus();
 }
 
 void Form::KeepClearOfMainMenu() {

@@ -48,6 +48,13 @@ class Form {
   // the form becomes the active window. A form coming up over the main window's menu
   // titles is moved down to just below the main window's frame.
   void Show();
+  // Shows the form as Show does, but behind the active window, which keeps the keys
+  // (windows given back to the user after a box that was answered in another one).
+  // With no active window it is shown as Show shows it.
+  void ShowBehind();
+  // True while the form's last show left the keys with the active window: the front
+  // end then neither activates nor raises its window.
+  bool ShownBehind() const { return shownBehind_; }
   // Shows the form modally: the caller then waits (Platform::WaitUntil) until it is
   // hidden or unloaded; the front end keeps the other windows from taking input.
   void ShowModal();
@@ -200,6 +207,8 @@ class Form {
   // Moves the form's top below the main window's frame when its frame would lie over
   // the main window's menu titles.
   void KeepClearOfMainMenu();
+  // Show and ShowBehind: loads, restores from minimised and makes the form visible.
+  void ShowAs(bool behind);
   // The client size without the first-touch rule.
   double InnerWidth() const;
   double InnerHeight() const;
@@ -213,6 +222,7 @@ class Form {
   std::vector<MenuItem*> menuBar_;
   std::vector<MenuItem*> menuItems_;
   Control* lastFocused_ = nullptr;
+  bool shownBehind_ = false;
   bool loadingToShow_ = false;
   CommandButton* defaultButton_ = nullptr;
   CommandButton* cancelButton_ = nullptr;

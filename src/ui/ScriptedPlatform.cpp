@@ -48,6 +48,7 @@ MsgAnswer ScriptedPlatform::MessageBox(const MessageBoxRequest& request) {
   if (!expected.text.empty() && expected.text != request.text) {
     Fail("message box \"" + request.text + "\" where \"" + expected.text + "\" was expected");
   }
+  if (afterMessageBox) afterMessageBox();
   return expected.answer;
 }
 

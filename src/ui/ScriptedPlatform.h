@@ -49,6 +49,9 @@ class ScriptedPlatform : public Platform {
   // The next outside program started runs this instead (it may write the files the
   // real program would) and its outcome is the answer.
   void ExpectProgram(std::function<ProgramOutcome(const ProgramRequest&)> run);
+  // Runs after each message box is answered, as the window system's return of the
+  // focus once a box closes (unset: nothing happens).
+  std::function<void()> afterMessageBox;
   // What WaitUntil does while it waits: each call runs one queued step.
   void QueueWhileWaiting(std::function<void()> step);
   bool ScriptDone() const;

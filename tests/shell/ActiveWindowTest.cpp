@@ -115,6 +115,30 @@ TEST_F(ActiveWindowTest, ADialogHandsTheFocusBackOrToTheMainWindowWhenItsWindowI
   EXPECT_EQ(app->desktop.FocusedControl(), nullptr);
 }
 
+// OK hides the input windows, the refusal's box closes and hands the keys to the main
+// window (the natal window that had them is hidden); the input windows then come back
+// without taking them.
+TEST_F(ActiveWindowTest, ARefusedOkBringsTheInputWindowsBackBehindTheMainWindow) {
+  platform.afterMessageBox = [this] { app->desktop.FocusAfterDialog(app->desktop.ActiveForm()); };
+  app->inputD.txtLatMin.SetText("75");
+  app->inputD.txtLatMin.SetFocus();
+  platform.ExpectMessage("Error in natal input data section. Please correct.");
+  app->inputD.cmdOK.Press();
+  EXPECT_EQ(Active(), &app->mainWindow) << ActiveName();
+  EXPECT_EQ(app->desktop.FocusedControl(), nullptr);
+  for (ui::Form* form : {static_cast<ui::Form*>(&app->inputD), static_cast<ui::Form*>(&app->inputD1),
+                         static_cast<ui::Form*>(&app->names)}) {
+    SCOPED_TRACE(form->Name());
+    EXPECT_TRUE(form->IsShown());
+    EXPECT_TRUE(form->ShownBehind());
+  }
+  EXPECT_EQ(app->inputD.txtLatMin.Text(), "75");
+  // Shown by Input, they come to the front again and the names list takes the keys.
+  shell::InputCommand(*app);
+  EXPECT_FALSE(app->names.ShownBehind());
+  EXPECT_EQ(Active(), &app->names) << ActiveName();
+}
+
 TEST_F(ActiveWindowTest, AMinimisedWindowComesBackWhenTheProgramShowsIt) {
   app->inputD.PlatformWindowState(ui::WindowState::Minimized);
   shell::InputCommand(*app);

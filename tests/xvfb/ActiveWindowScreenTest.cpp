@@ -52,22 +52,15 @@ class ActiveWindowScreenTest : public ::testing::Test {
 
   qtfront::FormWindow* Window(const ui::Form& form) const { return renderer->WindowOf(form); }
 
-  // The window the X server has the keyboard focus in.
-  static unsigned long FocusedOnScreen() {
-    QProcess process;
-    process.start("xdotool", {"getactivewindow"});
-    if (!process.waitForFinished(5000)) return 0;
-    return process.readAllStandardOutput().trimmed().toULong();
-  }
   // The form's window is the active one, for the window manager and for the program.
   bool Active(const ui::Form& form) const {
     qtfront::FormWindow* window = Window(form);
-    return window != nullptr && FocusedOnScreen() == window->winId() && QApplication::activeWindow() == window;
+    return window != nullptr && testing_support::ActiveOnScreen() == window->winId() && QApplication::activeWindow() == window;
   }
   ::testing::AssertionResult WaitActive(const ui::Form& form) {
     if (testing_support::WaitUntil([&] { return Active(form); })) return ::testing::AssertionSuccess();
     QWidget* active = QApplication::activeWindow();
-    unsigned long focused = FocusedOnScreen();
+    unsigned long focused = testing_support::ActiveOnScreen();
     QString onScreen = "another program's window";
     for (const ui::Form* other : app->desktop.Forms()) {
       if (Window(*other) != nullptr && Window(*other)->winId() == focused) onScreen = Window(*other)->objectName();
@@ -102,15 +95,14 @@ class ActiveWindowScreenTest : public ::testing::Test {
   }
 
   // The user minimises the window with the window manager; the model learns it. The
-  // window the program showed last is first left to become active, as the program
-  // asks: a minimise made while that request is still being repeated would be undone.
-  // The request is sent again now and then, for a window manager that lets one pass.
+  // program is first left to finish asking for the window it showed last: a minimise
+  // made while that request is still being repeated would be undone. The minimise is
+  // sent again now and then, for a window manager that lets one pass.
   ::testing::AssertionResult Minimise(const ui::Form& form) {
     qtfront::FormWindow* window = Window(form);
     if (!testing_support::WaitExposed(window)) return ::testing::AssertionFailure() << "not on the screen";
-    const ui::Form* shown = app->desktop.ActiveForm();
-    if (shown != nullptr && !testing_support::WaitActive(Window(*shown)))
-      return ::testing::AssertionFailure() << "the window the program shows never became active";
+    if (!testing_support::WaitUntil([this] { return !renderer->ActivationPending(); }))
+      return ::testing::AssertionFailure() << "the program never stopped asking for the window it showed";
     QDeadlineTimer nextRequest(0);
     if (testing_support::WaitUntil([&] {
           if (nextRequest.hasExpired()) {
@@ -167,6 +159,8 @@ TEST_F(ActiveWindowScreenTest, AfterEachWheelCommandTheWheelHasTheKeysAndF12Edit
     Key("F12");
     EXPECT_TRUE(testing_support::WaitUntil([this] { return app->orbEditor.IsShown(); }));
     EXPECT_FALSE(app->shell.ProgramEnded) << "F12 ended the program";
+    // The user closes the editor once it has the keys.
+    EXPECT_TRUE(WaitActive(app->orbEditor));
     app->orbEditor.Unload();
   }
   // The aspect list stands in front of the wheel, which keeps the keys.
@@ -174,8 +168,8 @@ TEST_F(ActiveWindowScreenTest, AfterEachWheelCommandTheWheelHasTheKeysAndF12Edit
   ASSERT_TRUE(WaitActive(app->wheelsWindow));
   app->wheelsWindow.mnuAspects.UserClick();
   ASSERT_TRUE(testing_support::WaitExposed(Window(app->aspectList)));
-  QTest::qWait(500);
-  EXPECT_TRUE(WaitActive(app->wheelsWindow));
+  EXPECT_TRUE(testing_support::StillHoldsAfterAWhile([this] { return Active(app->wheelsWindow); }))
+      << "the aspect list took the keys";
 }
 
 TEST_F(ActiveWindowScreenTest, AfterSaveAsTheDataWindowHasTheKeysAndF7ChangesItsFont) {
@@ -265,9 +259,18 @@ TEST_F(ActiveWindowScreenTest, AMinimisedNatalWindowComesBackWithInput) {
   ASSERT_TRUE(windowManager.Running());
   app->mainWindow.Show();
   shell::InputCommand(*app);
+  // The user types into the natal window, then minimises it.
+  app->inputD.SetFocus();
+  ASSERT_TRUE(WaitActive(app->inputD));
   ASSERT_TRUE(Minimise(app->inputD));
   shell::InputCommand(*app);
   EXPECT_TRUE(WaitRestored(app->inputD));
+  // The names list, shown last, has the keys, also once the window manager has
+  // brought the natal window back.
+  EXPECT_TRUE(WaitActive(app->names));
+  EXPECT_TRUE(testing_support::WaitUntil([this] { return !renderer->ActivationPending(); }));
+  EXPECT_TRUE(testing_support::StillHoldsAfterAWhile([this] { return Active(app->names); }))
+      << "the names list lost the keys";
 }
 
 TEST_F(ActiveWindowScreenTest, AReportIntoAMinimisedDataWindowShowsThePage) {

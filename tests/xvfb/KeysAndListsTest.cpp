@@ -77,8 +77,7 @@ TEST_F(KeysAndListsTest, TheToolkitsCtrlLetterEditsChangeNoBoxWhileCopyAndPasteW
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     QWidget* widget = WidgetOf(c.box);
-    widget->window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(widget->window(), testing_support::kScreenWaitMs));
+    ASSERT_TRUE(testing_support::MakeActive(widget->window()));
     widget->setFocus(Qt::OtherFocusReason);
     c.box.SetText(c.text);
     c.box.SetSelStart(1);
@@ -132,8 +131,7 @@ TEST_F(TypingTest, EveryCharacterTypedOverTheSelectedTextStays) {
   people::NatalInputWindow& w = app->inputD;
   const auto cases = testing_support::TypingOverSelectionCases(w);
   QWidget* window = renderer->WindowOf(w);
-  window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window, testing_support::kScreenWaitMs));
+  ASSERT_TRUE(testing_support::MakeActive(window));
   platform.clipboard = "A";
   for (bool byClick : {true, false}) {
     for (const auto& c : cases) {
@@ -175,8 +173,7 @@ TEST_F(KeysAndListsTest, TheFirstDownInTheNamesListLoadsTheFirstPerson) {
   ASSERT_EQ(list.ListIndex(), -1);
   auto* widget = qobject_cast<QListWidget*>(WidgetOf(list));
   QWidget* window = widget->window();
-  window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window, testing_support::kScreenWaitMs));
+  ASSERT_TRUE(testing_support::MakeActive(window));
   // The list is reached with Tab from the button above it.
   WidgetOf(app->names.Command1)->setFocus(Qt::OtherFocusReason);
   QTest::keyClick(WidgetOf(app->names.Command1), Qt::Key_Tab);

@@ -45,4 +45,30 @@ bool WaitActive(QWidget* window, int boundMs) {
          }, boundMs);
 }
 
+bool MakeActive(QWidget* window, int boundMs) {
+  if (window == nullptr) return false;
+  QDeadlineTimer nextRequest(0);
+  return WaitUntil([&] {
+    if (window->windowHandle() != nullptr && window->windowHandle()->isActive()) return true;
+    if (nextRequest.hasExpired()) {
+      window->activateWindow();
+      nextRequest.setRemainingTime(1000);
+    }
+    return false;
+  }, boundMs);
+}
+
+unsigned long ActiveOnScreen() {
+  QProcess process;
+  process.start("xdotool", {"getactivewindow"});
+  if (!process.waitForFinished(5000)) return 0;
+  return process.readAllStandardOutput().trimmed().toULong();
+}
+
+bool StillHoldsAfterAWhile(const std::function<bool()>& condition) {
+  if (!condition()) return false;
+  QTest::qWait(500);
+  return condition();
+}
+
 }  // namespace testing_support

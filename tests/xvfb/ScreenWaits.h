@@ -23,5 +23,13 @@ void WakeWindowManager();
 bool WaitExposed(QWidget* window, int boundMs = kScreenWaitMs);
 // The window is the toolkit's active window.
 bool WaitActive(QWidget* window, int boundMs = kScreenWaitMs);
+// Asks the window system to make the window the active one, again now and then until
+// it is (on a loaded machine a single request can be lost); true once it is.
+bool MakeActive(QWidget* window, int boundMs = kScreenWaitMs);
+// The window the X server has the keyboard focus in, as xdotool reads it (0: none).
+unsigned long ActiveOnScreen();
+// The condition holds now and still holds after the window manager has had half a
+// second to take it back.
+bool StillHoldsAfterAWhile(const std::function<bool()>& condition);
 
 }  // namespace testing_support

@@ -6,6 +6,7 @@
 
 #include <QProcess>
 #include <QTest>
+#include <QWidget>
 
 #include "xvfb/ScreenWaits.h"
 
@@ -46,9 +47,20 @@ WindowManager::WindowManager() {
     pid_ = -1;
     return;
   }
-  // The window manager has the screen once it names its check window on the root.
-  running_ = QTest::qWaitFor([] { return RootProperty("_NET_SUPPORTING_WM_CHECK").contains("window id"); },
-                             kScreenWaitMs);
+  // The window manager names its check window on the root before it has framed the
+  // windows it found or answers any request; it runs once it has framed a window of
+  // the test's own. A window shown before that would be mapped and focused without a
+  // window manager, and lose its focus when it is framed.
+  bool named = QTest::qWaitFor([] { return RootProperty("_NET_SUPPORTING_WM_CHECK").contains("window id"); },
+                               kScreenWaitMs);
+  if (!named) return;
+  QWidget probe;
+  probe.setWindowTitle("window manager check");
+  probe.setGeometry(0, 0, 40, 30);
+  probe.show();
+  running_ = WaitUntil([&probe] { return !FrameOnScreen(probe.winId()).isNull(); });
+  probe.hide();
+  QTest::qWait(0);
 }
 
 WindowManager::~WindowManager() {

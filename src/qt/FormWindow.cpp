@@ -458,8 +458,11 @@ void FormWindow::ControlFocusIn(ui::Control& control, Qt::FocusReason reason) {
   dispatcher_.Deliver(Entry::Input, [&control] { control.SetFocus(); });
   focusing_ = nullptr;
   --fromPlatform_;
-  // The window system gives the focus on a press just before it delivers the press.
-  if (reason == Qt::MouseFocusReason && focusSelected_) {
+  // The window system gives the focus on a press just before it delivers the press;
+  // a click into an inactive window first gives the focus back to the control that
+  // last had it there, which may be the one clicked.
+  bool byClick = reason == Qt::MouseFocusReason || reason == Qt::ActiveWindowFocusReason;
+  if (byClick && focusSelected_) {
     clickFocused_ = &control;
     QTimer::singleShot(0, this, [this] { clickFocused_ = nullptr; });
   }

@@ -204,6 +204,27 @@ TEST_F(ActiveWindowScreenTest, ARefusedOkLeavesTheMainWindowActiveWithNoFieldFoc
   EXPECT_TRUE(focus == nullptr || focus->window() == Window(app->mainWindow)) << "a field has the focus";
 }
 
+// The user clicks into the box the natal window last focused, while another window
+// has the keys: the click selects its text, so what is typed replaces it.
+TEST_F(ActiveWindowScreenTest, AClickIntoTheBoxAnInactiveWindowLastFocusedSelectsItsText) {
+  ASSERT_TRUE(windowManager.Running());
+  app->mainWindow.Show();
+  shell::InputCommand(*app);
+  ui::TextBox& box = app->inputD.txtLatMin;
+  box.SetText("75");
+  box.SetFocus();
+  ASSERT_TRUE(WaitActive(app->inputD));
+  app->mainWindow.SetFocus();
+  ASSERT_TRUE(WaitActive(app->mainWindow));
+  QWidget* widget = Window(app->inputD)->WidgetOf(box);
+  QPoint at = widget->mapToGlobal(widget->rect().center());
+  QProcess::execute("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+  ASSERT_TRUE(WaitActive(app->inputD));
+  Key("4");
+  Key("3");
+  EXPECT_TRUE(testing_support::WaitUntil([&] { return box.Text() == "43"; })) << box.Text();
+}
+
 TEST_F(ActiveWindowScreenTest, AfterTheStartUpNoFrameCoversTheMainMenuAndTheNamesListHasTheKeys) {
   ASSERT_TRUE(windowManager.Running());
   // The start-up waits in the title window until its OK is pressed: the user presses

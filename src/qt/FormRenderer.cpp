@@ -107,7 +107,9 @@ void FormRenderer::FormChanged(ui::Form& form, ui::Prop prop) {
     if (window.isMinimized()) window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.show();
     if (!form.ShownBehind()) window.raise();
-    shownSinceActivation_.emplace_back(&window);
+    if (std::find(shownSinceActivation_.begin(), shownSinceActivation_.end(), &window) ==
+        shownSinceActivation_.end())
+      shownSinceActivation_.emplace_back(&window);
     if (form.ShownBehind()) {
       // The active window comes to the front again and keeps the keys.
       if (const ui::Form* active = desktop_.ActiveForm(); active != nullptr && active->IsShown())

@@ -98,10 +98,10 @@ class FormRenderer : public ui::Observer {
     QDeadlineTimer settle;                     // keeping the keys, once all are on the screen
     bool settling = false;
     bool hadKeys = false;
-    long pressesWithKeys = 0;  // the user's presses elsewhere when it first had the keys
+    long pressesWithKeys = 0;  // the user's presses so far when it first had the keys
   };
   Activation activation_;
-  std::vector<QPointer<QWidget>> shownSinceActivation_;
+  std::vector<QPointer<QWidget>> shownSinceActivation_;  // each window once
   std::unique_ptr<QTimer> activationTimer_;
   static constexpr int kActivationTries = 80;
   static constexpr int kActivationWaitMs = 50;

@@ -99,6 +99,7 @@ TEST_F(WindowPlacesTest, FiveShowsByTheProgramsCommandsLeaveEachWindowsFrameWher
     c.show();
     QRect first = Frame(c.form);
     ASSERT_FALSE(first.isNull());
+    const ui::Rect placeAtFirst = c.form.Geometry();
     for (int show = 2; show <= 5; ++show) {
       SCOPED_TRACE("show " + std::to_string(show));
       c.hide();
@@ -111,7 +112,10 @@ TEST_F(WindowPlacesTest, FiveShowsByTheProgramsCommandsLeaveEachWindowsFrameWher
     ui::Rect place = c.form.Geometry();
     EXPECT_EQ(QRect(qtfront::ToPixels(place.left), qtfront::ToPixels(place.top), qtfront::ToPixels(place.width),
                     qtfront::ToPixels(place.height)),
-              first);
+              first)
+        << "the model held " << qtfront::ToPixels(placeAtFirst.left) << "," << qtfront::ToPixels(placeAtFirst.top)
+        << " " << qtfront::ToPixels(placeAtFirst.width) << "x" << qtfront::ToPixels(placeAtFirst.height)
+        << " when the first frame was read";
   }
   // The wheel window's frame stands at the top of the screen.
   EXPECT_EQ(Frame(app->wheelsWindow).top(), Available().top());

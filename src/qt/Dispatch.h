@@ -50,15 +50,21 @@ class Dispatcher {
 
   // The window the user pressed a key or a mouse button in last: the window he is
   // working in, over which boxes open. Null when it is gone or hidden.
-  void InputFrom(QWidget* window) { inputWindow_ = window; }
+  void InputFrom(QWidget* window) {
+    inputWindow_ = window;
+    ++inputs_;
+  }
   QWidget* InputWindow() const {
     return inputWindow_ != nullptr && inputWindow_->isVisible() ? inputWindow_.data() : nullptr;
   }
+  // How many key and mouse presses the user has made in the program's windows so far.
+  long Inputs() const { return inputs_; }
 
  private:
   void ShowError(const std::string& text);
   ui::Desktop& desktop_;
   QPointer<QWidget> inputWindow_;
+  long inputs_ = 0;
 };
 
 }  // namespace qtfront

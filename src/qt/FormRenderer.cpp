@@ -179,13 +179,13 @@ bool FormRenderer::ActivationDone(FormWindow& window) {
   if (window.isActiveWindow()) {
     if (!activation_.hadKeys) {
       activation_.hadKeys = true;
-      activation_.pressesWithKeys = inputGate_->Presses();
+      activation_.pressesWithKeys = dispatcher_.Inputs();
     }
     return activation_.settling && activation_.settle.hasExpired();
   }
   // The user went on in another window once this one had had the keys.
-  return activation_.hadKeys && inputGate_->Presses() > activation_.pressesWithKeys &&
-         inputGate_->LastPressed() != &window;
+  return activation_.hadKeys && dispatcher_.Inputs() > activation_.pressesWithKeys &&
+         dispatcher_.InputWindow() != &window;
 }
 
 void FormRenderer::KeepInFrontOfOwner(ui::Form& form, FormWindow& window) {

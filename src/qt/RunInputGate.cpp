@@ -58,7 +58,7 @@ RunInputGate::~RunInputGate() {
   if (QCoreApplication* application = QCoreApplication::instance()) application->removeEventFilter(this);
 }
 
-QWidget* RunInputGate::ModelWindowOf(QObject* watched) const {
+bool RunInputGate::BelongsToTheModel(QObject* watched) const {
   QWidget* widget = nullptr;
   if (auto* window = qobject_cast<QWindow*>(watched)) {
     // The window system's events reach a widget's native window first.
@@ -68,28 +68,17 @@ QWidget* RunInputGate::ModelWindowOf(QObject* watched) const {
     for (QObject* object = watched; object != nullptr && widget == nullptr; object = object->parent())
       widget = qobject_cast<QWidget*>(object);
   }
-  if (widget == nullptr) return nullptr;
+  if (widget == nullptr) return false;
   QWidget* top = widget->window();
   // A form's drop-down menus are windows of their own, owned by the form's window.
   while (qobject_cast<QMenu*>(top) != nullptr && top->parentWidget() != nullptr)
     top = top->parentWidget()->window();
   auto* formWindow = dynamic_cast<FormWindow*>(top);
-  return formWindow != nullptr && &formWindow->form().desktop() == &desktop_ ? formWindow : nullptr;
+  return formWindow != nullptr && &formWindow->form().desktop() == &desktop_;
 }
 
 bool RunInputGate::eventFilter(QObject* watched, QEvent* event) {
-  if (!IsInput(event->type())) return false;
-  QEvent::Type type = event->type();
-  bool press = type == QEvent::KeyPress || type == QEvent::MouseButtonPress ||
-               type == QEvent::NonClientAreaMouseButtonPress;
-  if (!desktop_.LongRunActive() && !press) return false;
-  QWidget* window = ModelWindowOf(watched);
-  if (window == nullptr) return false;
-  if (!desktop_.LongRunActive()) {
-    ++presses_;
-    lastPressed_ = window;
-    return false;
-  }
+  if (!desktop_.LongRunActive() || !IsInput(event->type()) || !BelongsToTheModel(watched)) return false;
   // A refused close request must read as refused, or the window would close.
   if (event->type() == QEvent::Close) event->ignore();
   return true;

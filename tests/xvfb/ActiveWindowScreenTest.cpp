@@ -103,14 +103,9 @@ class ActiveWindowScreenTest : public ::testing::Test {
     if (!testing_support::WaitExposed(window)) return ::testing::AssertionFailure() << "not on the screen";
     if (!testing_support::WaitUntil([this] { return !renderer->ActivationPending(); }))
       return ::testing::AssertionFailure() << "the program never stopped asking for the window it showed";
-    QDeadlineTimer nextRequest(0);
-    if (testing_support::WaitUntil([&] {
-          if (nextRequest.hasExpired()) {
-            QProcess::execute("xdotool", {"windowminimize", QString::number(window->winId())});
-            nextRequest.setRemainingTime(2000);
-          }
-          return window->isMinimized() && form.GetWindowState() == ui::WindowState::Minimized;
-        }))
+    if (testing_support::AskUntil(
+            [window] { QProcess::execute("xdotool", {"windowminimize", QString::number(window->winId())}); },
+            [&] { return window->isMinimized() && form.GetWindowState() == ui::WindowState::Minimized; }, 2000))
       return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "not minimised: for the toolkit " << window->isMinimized()
                                          << ", in the model " << static_cast<int>(form.GetWindowState());

@@ -45,17 +45,24 @@ bool WaitActive(QWidget* window, int boundMs) {
          }, boundMs);
 }
 
-bool MakeActive(QWidget* window, int boundMs) {
-  if (window == nullptr) return false;
+bool AskUntil(const std::function<void()>& ask, const std::function<bool()>& condition, int everyMs,
+              int boundMs) {
   QDeadlineTimer nextRequest(0);
   return WaitUntil([&] {
-    if (window->windowHandle() != nullptr && window->windowHandle()->isActive()) return true;
+    if (condition()) return true;
     if (nextRequest.hasExpired()) {
-      window->activateWindow();
-      nextRequest.setRemainingTime(1000);
+      ask();
+      nextRequest.setRemainingTime(everyMs);
     }
     return false;
   }, boundMs);
+}
+
+bool MakeActive(QWidget* window, int boundMs) {
+  return window != nullptr &&
+         AskUntil([window] { window->activateWindow(); },
+                  [window] { return window->windowHandle() != nullptr && window->windowHandle()->isActive(); },
+                  1000, boundMs);
 }
 
 unsigned long ActiveOnScreen() {

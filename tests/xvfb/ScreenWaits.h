@@ -23,8 +23,11 @@ void WakeWindowManager();
 bool WaitExposed(QWidget* window, int boundMs = kScreenWaitMs);
 // The window is the toolkit's active window.
 bool WaitActive(QWidget* window, int boundMs = kScreenWaitMs);
-// Asks the window system to make the window the active one, again now and then until
-// it is (on a loaded machine a single request can be lost); true once it is.
+// Makes a request of the window system, and again every everyMs, until the condition
+// holds (on a loaded machine a single request can be lost); true once it holds.
+bool AskUntil(const std::function<void()>& ask, const std::function<bool()>& condition, int everyMs,
+              int boundMs = kScreenWaitMs);
+// Asks the window system to make the window the active one until it is.
 bool MakeActive(QWidget* window, int boundMs = kScreenWaitMs);
 // The window the X server has the keyboard focus in, as xdotool reads it (0: none).
 unsigned long ActiveOnScreen();

@@ -7,32 +7,82 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <memory>
 #include <random>
+#include <utility>
 
 namespace common {
 namespace {
 
-struct FileCloser {
-  void operator()(std::FILE* file) const { std::fclose(file); }
+std::function<void(const SaveCall&)>& Recorder() {
+  static std::function<void(const SaveCall&)> recorder;
+  return recorder;
+}
+
+void Record(SaveStep step, const std::filesystem::path& path, const std::filesystem::path& to = {}) {
+  if (const auto& recorder = Recorder()) recorder(SaveCall{step, path, to});
+}
+
+// An open file, closed with the object unless Close() closed it already.
+class Fd {
+ public:
+  explicit Fd(int fd) : fd_(fd) {}
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int get() const { return fd_; }
+  explicit operator bool() const { return fd_ >= 0; }
+  bool Close() { return ::close(std::exchange(fd_, -1)) == 0; }
+
+ private:
+  int fd_;
 };
-using File = std::unique_ptr<std::FILE, FileCloser>;
 
-// Whether the file's bytes reached the disk; a file system that cannot be asked
-// (EINVAL) keeps what it was given.
-bool SyncToDisk(int fd) { return ::fsync(fd) == 0 || errno == EINVAL; }
+// Whether the bytes of an open file (or a folder's entries) reached the disk; a file
+// system that cannot be asked (EINVAL) keeps what it was given.
+bool SyncToDisk(int fd, const std::filesystem::path& path, SaveStep step) {
+  if (::fsync(fd) != 0 && errno != EINVAL) return false;
+  Record(step, path);
+  return true;
+}
 
-// Writes all of content to an open file and closes it, with durable: true only once
-// the bytes are on the disk; false when any step fails.
-bool WriteAndClose(File file, std::string_view content, bool durable) {
-  bool written = std::fwrite(content.data(), 1, content.size(), file.get()) == content.size();
-  written = std::fflush(file.get()) == 0 && written;
-  if (durable) written = written && SyncToDisk(::fileno(file.get()));
-  return std::fclose(file.release()) == 0 && written;
+bool WriteAll(int fd, std::string_view content, const std::filesystem::path& path) {
+  while (!content.empty()) {
+    const ssize_t count = ::write(fd, content.data(), content.size());
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return false;
+    content.remove_prefix(static_cast<std::size_t>(count));
+  }
+  Record(SaveStep::Write, path);
+  return true;
+}
+
+// Opens a new file under this name for writing: made here and now, never a file that
+// stood there already nor a link's target; -1 when the name is taken.
+int CreateExclusively(const std::filesystem::path& path) {
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd >= 0) Record(SaveStep::Create, path);
+  return fd;
+}
+
+// The permission bits of a file (a link's target), when it is there.
+std::optional<mode_t> ModeOf(const std::filesystem::path& path) {
+  struct stat info;
+  if (path.empty() || ::stat(path.c_str(), &info) != 0) return std::nullopt;
+  return info.st_mode & 07777;
+}
+
+// Writes content to an open file and closes it, with durable: true only once the
+// bytes are on the disk; false when any step fails.
+bool WriteAndClose(Fd& fd, std::string_view content, const std::filesystem::path& path, bool durable) {
+  bool written = WriteAll(fd.get(), content, path);
+  if (durable) written = written && SyncToDisk(fd.get(), path, SaveStep::SyncFile);
+  return fd.Close() && written;
 }
 
 // Creates a new file beside target under a name no other file has; the name goes to temp.
-File CreateTemporaryBeside(const std::filesystem::path& target, std::filesystem::path& temp) {
+int CreateTemporaryBeside(const std::filesystem::path& target, std::filesystem::path& temp) {
   std::random_device entropy;
   for (int attempt = 0; attempt < 16; ++attempt) {
     char digits[16];
@@ -40,30 +90,42 @@ File CreateTemporaryBeside(const std::filesystem::path& target, std::filesystem:
     temp = target;
     temp += "." + std::string(digits, result.ptr) + ".tmp";
     errno = 0;
-    if (File file{std::fopen(temp.c_str(), "wbx")}) return file;
+    const int fd = CreateExclusively(temp);
+    if (fd >= 0) return fd;
     if (errno != EEXIST) break;
   }
-  return nullptr;
+  return -1;
 }
 
 // The temporary file beside the target, then a rename over it; with durable, the
 // bytes reach the disk before the rename and the rename after it, so that a crash
 // leaves the old or the new file, never an empty one.
-bool ReplaceFile(const std::filesystem::path& path, std::string_view content, bool durable) {
+bool ReplaceFile(const std::filesystem::path& given, std::string_view content, bool durable) {
+  const std::filesystem::path path = SaveTarget(given);
   std::filesystem::path temp;
-  File file = CreateTemporaryBeside(path, temp);
+  Fd file(CreateTemporaryBeside(path, temp));
   if (!file) return false;
-  std::error_code error;
-  bool ok = WriteAndClose(std::move(file), content, durable);
-  if (ok) {
-    std::filesystem::file_status old = std::filesystem::status(path, error);
-    if (std::filesystem::exists(old)) std::filesystem::permissions(temp, old.permissions(), error);
-    std::filesystem::rename(temp, path, error);
-    ok = !error;
-  }
-  if (!ok) std::filesystem::remove(temp, error);
+  if (std::optional<mode_t> mode = ModeOf(path)) ::fchmod(file.get(), *mode);
+  bool ok = WriteAndClose(file, content, temp, durable) && RenameFile(temp, path);
+  if (!ok) ::unlink(temp.c_str());
   if (ok && durable) SyncFolderOf(path);
   return ok;
+}
+
+// A new file under a fixed name: what stands under the name goes first (a file, or a
+// link without its target; a folder stays and the create fails), so that the bytes
+// can only land in a file made here; it keeps the permissions of modeOf or else of
+// the file it replaces.
+bool WriteFresh(const std::filesystem::path& path, std::string_view content, bool durable,
+                const std::filesystem::path& modeOf) {
+  std::optional<mode_t> mode = ModeOf(modeOf);
+  struct stat info;
+  if (!mode && ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) mode = info.st_mode & 07777;
+  ::unlink(path.c_str());
+  Fd file(CreateExclusively(path));
+  if (!file) return false;
+  if (mode) ::fchmod(file.get(), *mode);
+  return WriteAndClose(file, content, path, durable);
 }
 
 }  // namespace
@@ -117,24 +179,53 @@ bool WriteTextLines(const std::filesystem::path& path, const std::vector<std::st
 }
 
 bool WriteTextFileBytes(const std::filesystem::path& path, std::string_view content) {
-  File file(std::fopen(path.c_str(), "wb"));
-  return file && WriteAndClose(std::move(file), content, false);
+  return WriteFresh(path, content, false, {});
 }
 
-bool WriteFileToDisk(const std::filesystem::path& path, std::string_view content) {
-  File file(std::fopen(path.c_str(), "wb"));
-  return file && WriteAndClose(std::move(file), content, true);
+bool WriteFileToDisk(const std::filesystem::path& path, std::string_view content,
+                     const std::filesystem::path& modeOf) {
+  return WriteFresh(path, content, true, modeOf);
+}
+
+bool LinkFile(const std::filesystem::path& existing, const std::filesystem::path& newName) {
+  if (::linkat(AT_FDCWD, existing.c_str(), AT_FDCWD, newName.c_str(), AT_SYMLINK_FOLLOW) != 0) return false;
+  Record(SaveStep::Link, existing, newName);
+  return true;
+}
+
+bool RenameFile(const std::filesystem::path& from, const std::filesystem::path& to, bool replace) {
+  const unsigned flags = replace ? 0 : RENAME_NOREPLACE;
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), flags) != 0) return false;
+  Record(SaveStep::Rename, from, to);
+  return true;
+}
+
+bool SyncFileToDisk(const std::filesystem::path& file) {
+  Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  return fd && SyncToDisk(fd.get(), file, SaveStep::SyncFile);
 }
 
 bool SyncFolderOf(const std::filesystem::path& file) {
   std::filesystem::path folder = file.parent_path();
   if (folder.empty()) folder = ".";
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  const bool synced = SyncToDisk(fd);
-  ::close(fd);
-  return synced;
+  Fd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  return fd && SyncToDisk(fd.get(), folder, SaveStep::SyncFolder);
 }
+
+std::filesystem::path SaveTarget(const std::filesystem::path& path) {
+  std::filesystem::path target = path;
+  std::error_code error;
+  // As the system follows links, at most 40 in a row; a relative link leads from its
+  // own folder.
+  for (int hops = 0; hops < 40 && std::filesystem::is_symlink(target, error); ++hops) {
+    const std::filesystem::path next = std::filesystem::read_symlink(target, error);
+    if (error) break;
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  return target;
+}
+
+void SetSaveRecorder(std::function<void(const SaveCall&)> recorder) { Recorder() = std::move(recorder); }
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content) {
   return ReplaceFile(path, content, true);
@@ -146,8 +237,8 @@ bool WriteScratchFileAtomically(const std::filesystem::path& path, std::string_v
 
 std::optional<std::filesystem::path> ReserveTemporaryBeside(const std::filesystem::path& target) {
   std::filesystem::path temp;
-  File file = CreateTemporaryBeside(target, temp);
-  if (!file || std::fclose(file.release()) != 0) return std::nullopt;
+  Fd file(CreateTemporaryBeside(target, temp));
+  if (!file || !file.Close()) return std::nullopt;
   return temp;
 }
 

@@ -3,6 +3,7 @@
 // their lines with CR LF. Paths are used as they are, never converted.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,23 +15,44 @@ namespace common {
 // when the file cannot be read or is no regular file, as for ReadWholeFile.
 std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::path& path);
 
-// Creates or overwrites the file with every line followed by CR LF; false on failure.
+// Creates the file afresh with every line followed by CR LF, as WriteTextFileBytes
+// does; false on failure.
 [[nodiscard]] bool WriteTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
 
 // Writes content to a new temporary file in the target's folder, then renames it over
 // the target, so the target holds either the old or the new content, never a part. The
 // target keeps its permissions. The temporary file is removed on failure; false then.
 // The bytes are on the disk before the rename, and the rename after it, so that a
-// crash of the system cannot leave the target empty either.
+// crash of the system cannot leave the target empty either. A target that is a
+// symbolic link stays one: the file it points to is written (see SaveTarget).
 [[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content);
 
 // As WriteFileAtomically, without waiting for the disk: for the scratch files the
 // program rewrites all the time and can lose without harm.
 [[nodiscard]] bool WriteScratchFileAtomically(const std::filesystem::path& path, std::string_view content);
 
-// Creates or overwrites a file with these bytes and returns once they are on the
-// disk; false on failure.
-[[nodiscard]] bool WriteFileToDisk(const std::filesystem::path& path, std::string_view content);
+// Creates a file afresh with these bytes, as WriteTextFileBytes does, and returns once
+// they are on the disk; false on failure. With modeOf, the new file takes the
+// permissions of that file (when it is there) before its bytes are written.
+[[nodiscard]] bool WriteFileToDisk(const std::filesystem::path& path, std::string_view content,
+                                   const std::filesystem::path& modeOf = {});
+
+// Gives a file a second name, so that both names are the same file; false when the
+// new name is taken or its folder takes no such name (another file system).
+bool LinkFile(const std::filesystem::path& existing, const std::filesystem::path& newName);
+
+// Renames a file over another, as the last step of a save; false on failure. With
+// replace false, a file already named to stays and the rename fails.
+bool RenameFile(const std::filesystem::path& from, const std::filesystem::path& to, bool replace = true);
+
+// Waits until the bytes of a file that another writer filled are on the disk; false
+// when the file cannot be opened or synced.
+bool SyncFileToDisk(const std::filesystem::path& file);
+
+// The file that a save into path writes: path itself, or, when path is a symbolic
+// link (or a chain of them), the file the link points to, so that a save keeps the
+// link and puts the new text where it leads.
+std::filesystem::path SaveTarget(const std::filesystem::path& path);
 
 // Makes the changes to a file's folder entry (a rename, a new name) durable; false
 // when the folder cannot be synced.
@@ -46,7 +68,11 @@ std::optional<std::filesystem::path> ReserveTemporaryBeside(const std::filesyste
 // line after a final ending.
 std::vector<std::string> SplitTextLines(std::string_view text);
 
-// Creates or overwrites a file with these bytes; false on failure.
+// Creates a file afresh with these bytes; false on failure. A file or a symbolic link
+// already standing under the name is removed first (a link's target is never touched)
+// and the new file is created exclusively, never through a link; a file it replaces
+// leaves it its permissions. When the exclusive create fails (a folder of that name,
+// another writer), nothing is written.
 [[nodiscard]] bool WriteTextFileBytes(const std::filesystem::path& path, std::string_view content);
 
 // A whole file's bytes; nothing when it cannot be read or is no regular file (a
@@ -56,5 +82,26 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
 // Every line followed by CR LF.
 std::string JoinCrLf(const std::vector<std::string>& lines);
+
+// The steps of a save on the disk, as this layer takes them.
+enum class SaveStep {
+  Create,      // a new file made for the save (path)
+  Write,       // all of the save's bytes written to it (path)
+  SyncFile,    // the file's bytes on the disk (path)
+  Rename,      // path renamed over to
+  Link,        // the file path given the second name to
+  SyncFolder,  // the folder's entries on the disk (path: the folder)
+};
+
+struct SaveCall {
+  SaveStep step;
+  std::filesystem::path path;
+  std::filesystem::path to;
+};
+
+// A seam for tests: while a recorder is set, each step of a save that succeeded is
+// handed to it as it ends, in order; a recorder that throws ends the save there, as a
+// kill of the program would. Set and cleared while no other thread saves.
+void SetSaveRecorder(std::function<void(const SaveCall&)> recorder);
 
 }  // namespace common

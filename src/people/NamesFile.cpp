@@ -1,6 +1,5 @@
 #include "people/NamesFile.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -180,10 +179,13 @@ std::optional<std::vector<std::string>> KeptRecords(App& app, const std::string&
 
 }  // namespace
 
-bool ReplaceNamesFile(const std::filesystem::path& target, const std::string& oldText,
+bool ReplaceNamesFile(const std::filesystem::path& chosen, const std::string& oldText,
                       const std::string& newText, const std::function<void()>& afterStep) {
+  // A names file that is a link stays one: the file it points to is replaced, with
+  // the scratch file in that file's folder; the backup stands beside the link.
+  const std::filesystem::path target = common::SaveTarget(chosen);
   const std::filesystem::path temp = target.parent_path() / kNamesTempFileName;
-  const std::filesystem::path backup = NamesBackupPath(target);
+  const std::filesystem::path backup = NamesBackupPath(chosen);
   std::filesystem::path nextBackup = backup;
   nextBackup += ".new";
   auto step = [&afterStep](bool ok) {
@@ -191,34 +193,31 @@ bool ReplaceNamesFile(const std::filesystem::path& target, const std::string& ol
     return ok;
   };
   std::error_code error;
-  bool ok = step(common::WriteFileToDisk(temp, newText));
+  bool ok = step(common::WriteFileToDisk(temp, newText, target));
   if (ok) {
     // The current file under a second name: the old file itself becomes the backup,
     // nothing is copied; a folder that takes no links gets a copy on the disk.
     std::filesystem::remove(nextBackup, error);
-    ok = ::linkat(AT_FDCWD, target.c_str(), AT_FDCWD, nextBackup.c_str(), AT_SYMLINK_FOLLOW) == 0;
-    if (!ok && common::WriteFileToDisk(nextBackup, oldText)) {
+    ok = common::LinkFile(target, nextBackup);
+    if (!ok && common::WriteFileToDisk(nextBackup, oldText, target)) {
       const std::filesystem::file_time_type written = std::filesystem::last_write_time(target, error);
       if (!error) std::filesystem::last_write_time(nextBackup, written, error);
       ok = true;
     }
     ok = step(ok);
   }
-  if (ok) {
-    std::filesystem::rename(nextBackup, backup, error);
-    ok = step(!error);
-  }
+  if (ok) ok = step(common::RenameFile(nextBackup, backup));
   // A backup that already was the current file (a save stopped just here) keeps
   // both names through the rename; the second one goes.
   std::filesystem::remove(nextBackup, error);
-  if (ok) {
-    std::filesystem::rename(temp, target, error);
-    ok = step(!error);
-  }
+  if (ok) ok = step(common::RenameFile(temp, target));
   if (ok) {
     common::SyncFolderOf(target);
+    if (backup.parent_path().lexically_normal() != target.parent_path().lexically_normal()) {
+      common::SyncFolderOf(backup);
+    }
   } else {
-    std::filesystem::remove(temp, error);
+    ::unlink(temp.c_str());  // a folder standing under the scratch name stays
   }
   return ok;
 }

@@ -33,14 +33,18 @@ std::string NatalPersonLine(App& app);
 void SaveNatalPersonToNamesFile(App& app);
 // The backup of a names file: its path with the last three characters "OLD".
 std::filesystem::path NamesBackupPath(const std::filesystem::path& file);
-// Puts newText in the place of the names file target, whose text is oldText, and
+// Puts newText in the place of the names file chosen, whose text is oldText, and
 // keeps that file as its backup. Each step leaves both files whole, whatever stops
 // the program after it: the new text goes to the scratch file and onto the disk;
 // the target gets a second name beside the backup (a copy where the folder takes no
 // links); that name is renamed over the backup; the scratch file is renamed over the
-// target. afterStep, when set, runs after each step. On failure the target is as it
-// was and no scratch file stays; false then.
-bool ReplaceNamesFile(const std::filesystem::path& target, const std::string& oldText,
+// target. A chosen file that is a symbolic link stays one: the target is the file it
+// points to, and the scratch file lies in that file's folder, the backup beside the
+// link. The scratch file is made afresh under its fixed name, never through a link
+// (a file or link standing there goes first), and takes the target's permissions.
+// afterStep, when set, runs after each step. On failure the target is as it was and
+// no scratch file stays; false then.
+bool ReplaceNamesFile(const std::filesystem::path& chosen, const std::string& oldText,
                       const std::string& newText, const std::function<void()>& afterStep = {});
 // The save's refusal of a number box that is empty or no number, naming the box.
 std::string NotANumberMessage(const std::string& boxCaption);

@@ -1,8 +1,5 @@
 #include "qt/QtPrinter.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -89,10 +86,7 @@ bool QtPrintJob::FinishFile() {
   // The PDF writer does not report a write that failed (a full disk), so the file
   // itself is checked: on the disk, not only in its cache, and reaching the
   // end-of-file mark that the writer puts last.
-  const QByteArray path = QFile::encodeName(tempPath_);
-  const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
-  bool whole = fd >= 0 && ::fsync(fd) == 0;
-  if (fd >= 0) ::close(fd);
+  bool whole = common::SyncFileToDisk(PathFromQt(tempPath_));
   constexpr qint64 kTail = 64;
   QFile file(tempPath_);
   whole = whole && file.open(QIODevice::ReadOnly) && file.size() > kTail && file.seek(file.size() - kTail) &&
@@ -100,7 +94,7 @@ bool QtPrintJob::FinishFile() {
   file.close();
   // Another printout may have taken the name meanwhile.
   if (whole && QFileInfo::exists(filePath_)) filePath_ = NewPrintoutFileName(QFileInfo(filePath_).path());
-  if (whole && QFile::rename(tempPath_, filePath_)) {
+  if (whole && common::RenameFile(PathFromQt(tempPath_), PathFromQt(filePath_), false)) {
     tempPath_.clear();
     common::SyncFolderOf(PathFromQt(filePath_));  // the new name on the disk too
     return true;

@@ -153,7 +153,8 @@ void DataWindow::WriteReportFile(const std::string& path) {
       BuildReportFileText(report, ReportPagePeriod(app_.shell.OptionValues[Slot::SavedPageLines]));
   // Start-up clears only the program's own folders: what a save killed here earlier
   // left beside this file goes now.
-  RemoveLeftoversOf(path, std::filesystem::file_time_type::clock::now());
+  // A save into a link leaves them beside the file the link points to.
+  RemoveLeftoversOf(common::SaveTarget(path), std::filesystem::file_time_type::clock::now());
   if (!common::WriteFileAtomically(path, text)) {
     ui::ShowMessage(app_.platform, "The file " + path + " could not be saved.", ui::MsgIcon::Exclamation,
                     "Warning!");
@@ -237,11 +238,14 @@ void DataWindow::ClearBuffer() {
 void DataWindow::SendToPrintWindow(const std::vector<std::string>& lines, int count) {
   app_.platform.SetPointer(ui::Pointer::Hourglass);
   size_t end = std::min(lines.size(), static_cast<size_t>(count) + 1);
-  // The print window reads its text from this file. When it cannot be written, an
-  // older print file would pass for this report, so none is left to be read.
+  // The print window reads its text from this file, which is replaced whole, as the
+  // print window itself writes it, so that a kill leaves the old or the new text.
+  // When it cannot be written, an older print file would pass for this report, so
+  // none is left to be read.
   const std::filesystem::path printFile = app_.ProgramFile("PRNTFILE.XXX");
-  if (!common::WriteTextLines(
-          printFile, std::vector<std::string>(lines.begin(), lines.begin() + static_cast<long>(end)))) {
+  if (!common::WriteScratchFileAtomically(
+          printFile, common::JoinCrLf(std::vector<std::string>(lines.begin(),
+                                                               lines.begin() + static_cast<long>(end))))) {
     std::error_code ignored;
     std::filesystem::remove(printFile, ignored);
   }

@@ -190,6 +190,101 @@ TEST_F(TextFileTest, EveryWriterFailsOnAMissingFolderOrAFolderAsTarget) {
   }
 }
 
+// A writer of a fixed name never writes through what stands under it: a planted link
+// goes (its target keeps its bytes), a file goes and leaves its permissions, a folder
+// stays and the write fails.
+TEST_F(TextFileTest, WritersOfAFixedNameCreateTheirFileAfreshAndNeverThroughALink) {
+  struct Writer {
+    const char* name;
+    std::function<bool(const fs::path&)> write;
+  };
+  const Writer writers[] = {
+      {"WriteTextLines", [](const fs::path& p) { return WriteTextLines(p, {"new"}); }},
+      {"WriteTextFileBytes", [](const fs::path& p) { return WriteTextFileBytes(p, "new\r\n"); }},
+      {"WriteFileToDisk", [](const fs::path& p) { return WriteFileToDisk(p, "new\r\n"); }},
+  };
+  const fs::path elsewhere = folder_ / "ELSEWHERE";
+  fs::create_directory(elsewhere);
+  const fs::path planted = elsewhere / "PRECIOUS.TXT";
+  const fs::path file = folder_ / "PRNTFILE.XXX";
+  for (const Writer& writer : writers) {
+    SCOPED_TRACE(writer.name);
+    WriteRaw(planted, "precious\r\n");
+    fs::remove(file);
+    fs::create_symlink(planted, file);
+    ASSERT_TRUE(writer.write(file));
+    EXPECT_EQ(ReadRaw(planted), "precious\r\n") << "the link's target is untouched";
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+    EXPECT_EQ(ReadRaw(file), "new\r\n");
+
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(writer.write(file));
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+
+    fs::remove(file);
+    fs::create_directory(file);
+    EXPECT_FALSE(writer.write(file));
+    EXPECT_TRUE(fs::is_directory(file));
+    fs::remove(file);
+  }
+  // WriteFileToDisk takes another file's permissions when asked.
+  WriteRaw(planted, "x");
+  fs::permissions(planted, fs::perms::owner_read | fs::perms::group_read);
+  ASSERT_TRUE(WriteFileToDisk(file, "new\r\n", planted));
+  EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::group_read);
+}
+
+// A save into a symbolic link (absolute, relative, or a chain of them) writes the file
+// the link leads to, with its scratch file in that file's folder, and the link stays.
+TEST_F(TextFileTest, AnAtomicWriteIntoALinkWritesTheFileItPointsTo) {
+  struct Writer {
+    const char* name;
+    std::function<bool(const fs::path&, const std::string&)> write;
+  };
+  const Writer writers[] = {
+      {"WriteFileAtomically", [](const fs::path& p, const std::string& s) { return WriteFileAtomically(p, s); }},
+      {"WriteScratchFileAtomically",
+       [](const fs::path& p, const std::string& s) { return WriteScratchFileAtomically(p, s); }},
+  };
+  const fs::path other = folder_ / "OTHER";
+  fs::create_directory(other);
+  const fs::path target = other / "OPTIONS.OPT";
+  const fs::path file = folder_ / "OPTIONS.OPT";
+  const fs::path middle = folder_ / "MIDDLE.OPT";
+  struct Links {
+    const char* how;
+    std::function<void()> make;
+  };
+  const Links links[] = {
+      {"absolute", [&] { fs::create_symlink(target, file); }},
+      {"relative", [&] { fs::create_symlink("OTHER/OPTIONS.OPT", file); }},
+      {"a chain", [&] {
+         fs::create_symlink("OTHER/OPTIONS.OPT", middle);
+         fs::create_symlink(middle, file);
+       }},
+  };
+  for (const Writer& writer : writers) {
+    for (const Links& link : links) {
+      SCOPED_TRACE(std::string(writer.name) + ", " + link.how);
+      fs::remove(file);
+      fs::remove(middle);
+      WriteRaw(target, "old\r\n");
+      fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+      link.make();
+      const fs::path pointsTo = fs::read_symlink(file);
+      ASSERT_TRUE(writer.write(file, "new\r\n"));
+      EXPECT_TRUE(fs::is_symlink(file));
+      EXPECT_EQ(fs::read_symlink(file), pointsTo);
+      EXPECT_EQ(ReadRaw(target), "new\r\n");
+      EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+      std::vector<fs::path> inOther;
+      for (const fs::directory_entry& entry : fs::directory_iterator(other)) inOther.push_back(entry.path());
+      EXPECT_EQ(inOther, std::vector<fs::path>{target}) << "no scratch file is left";
+    }
+  }
+  EXPECT_EQ(SaveTarget(folder_ / "PLAIN.TXT"), folder_ / "PLAIN.TXT");
+}
+
 TEST(JoinCrLf, EndsEveryLineWithCrLf) {
   EXPECT_EQ(JoinCrLf({}), "");
   EXPECT_EQ(JoinCrLf({""}), "\r\n");

@@ -13,6 +13,7 @@
 #include "people/NamesWindow.h"
 #include "shell/FileChooser.h"
 #include "support/InputFixture.h"
+#include "support/SaveSteps.h"
 
 namespace {
 
@@ -178,30 +179,99 @@ TEST(NamesFileExchangeTest, AKillAfterAnyStepLeavesBothFilesWhole) {
 }
 
 // Where the file cannot get a second name (here a link to a file on another file
-// system), the backup is a copy of it, dated as it was.
+// system: the backup stands beside the link), the backup is a copy of it on the disk,
+// dated as it was.
 TEST(NamesFileExchangeTest, WithoutALinkTheBackupIsACopy) {
   testing_support::TempFolder folder;
-  const std::filesystem::path elsewhere =
-      std::filesystem::path("/dev/shm") / folder.path().filename().concat(".FIL");
+  // A folder of its own there: the save's scratch file lies beside the linked file.
+  const std::filesystem::path elsewhereFolder = std::filesystem::path("/dev/shm") / folder.path().filename();
+  const std::filesystem::path elsewhere = elsewhereFolder / "PEOPLE.FIL";
   std::error_code error;
   if (!std::filesystem::is_directory("/dev/shm") ||
       std::filesystem::equivalent("/dev/shm", folder.path().parent_path(), error)) {
     GTEST_SKIP() << "no second file system at hand";
   }
+  ASSERT_TRUE(std::filesystem::create_directory(elsewhereFolder));
   struct Removed {
-    std::filesystem::path file;
-    ~Removed() { std::filesystem::remove(file); }
-  } removed{elsewhere};
+    std::filesystem::path folder;
+    ~Removed() { std::filesystem::remove_all(folder); }
+  } removed{elsewhereFolder};
   std::ofstream(elsewhere, std::ios::binary) << "old\r\n";
   const auto written = std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 400);
   std::filesystem::last_write_time(elsewhere, written);
   const std::filesystem::path file = folder.path() / "NAMES.FIL";
   std::filesystem::create_symlink(elsewhere, file);
+  testing_support::SaveRecording recording;
   EXPECT_TRUE(people::ReplaceNamesFile(file, "old\r\n", "new\r\n"));
-  EXPECT_EQ(ReadFileBytes(file), "new\r\n");
-  EXPECT_EQ(ReadFileBytes(folder.path() / "NAMES.OLD"), "old\r\n");
-  EXPECT_EQ(std::filesystem::last_write_time(folder.path() / "NAMES.OLD"), written);
-  EXPECT_EQ(ReadFileBytes(elsewhere), "old\r\n") << "the linked file is left as it was";
+  EXPECT_TRUE(std::filesystem::is_symlink(file)) << "the link stays";
+  EXPECT_EQ(ReadFileBytes(elsewhere), "new\r\n") << "the linked file takes the new text";
+  EXPECT_TRUE(testing_support::ReplacedDurably(recording.Calls(), elsewhere));
+  const std::filesystem::path backup = folder.path() / "NAMES.OLD";
+  EXPECT_EQ(ReadFileBytes(backup), "old\r\n");
+  EXPECT_EQ(std::filesystem::last_write_time(backup), written);
+  // The copy is on the disk before it takes the backup's name, and that name after.
+  EXPECT_TRUE(testing_support::ReplacedDurably(recording.Calls(), backup));
+}
+
+// The scratch file keeps its fixed name but is made afresh by the save: a link planted
+// under that name goes without its target being touched, a stale file goes, and the
+// new names file keeps the old one's permissions.
+TEST_F(NamesFileTest, TheScratchFileIsNeverWrittenThroughWhatStandsUnderItsName) {
+  const std::filesystem::path file = folder.path() / "NAMES.FIL";
+  const std::filesystem::path scratch = folder.path() / "wfyert.hyq";
+  const std::filesystem::path precious = folder.path() / "PRECIOUS.TXT";
+  const std::string bob = "M Bob,05 Mar 1960,9.05,P,5,122.25,40.43,e\r\n";
+  const std::string eve = "F Eve,05 Mar 1960,9.05,P,5,122.25,40.43,a@b.c\r\n";
+  Write("PRECIOUS.TXT", "precious\r\n");
+  Write("NAMES.FIL", bob);
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  std::filesystem::create_symlink(precious, scratch);
+  TypePerson("F Eve", false, false);
+  SaveInto("NAMES.FIL");
+  EXPECT_EQ(ReadFileBytes(precious), "precious\r\n") << "the planted link's target is untouched";
+  EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
+  EXPECT_EQ(ReadFileBytes(file), bob + eve);
+  EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(scratch)));
+
+  Write("NAMES.FIL", bob);
+  Write("wfyert.hyq", "stale scratch file, longer than the new names file\r\n");
+  SaveInto("NAMES.FIL");
+  EXPECT_EQ(ReadFileBytes(file), bob + eve);
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(scratch)));
+
+  // What the save cannot remove (a folder) refuses the save, and nothing changes.
+  Write("NAMES.FIL", bob);
+  Write("NAMES.OLD", "backup\r\n");
+  std::filesystem::create_directory(scratch);
+  Write("wfyert.hyq/INSIDE", "inside");
+  platform.ExpectMessage("The names file " + file.string() +
+                         " was not saved: it could not be written. It was left as it was.");
+  SaveInto("NAMES.FIL");
+  EXPECT_EQ(ReadFileBytes(file), bob);
+  EXPECT_EQ(ReadFileBytes(folder.path() / "NAMES.OLD"), "backup\r\n");
+  EXPECT_EQ(ReadFileBytes(scratch / "INSIDE"), "inside");
+}
+
+// A names file that is a link stays one: the file it points to takes the new text,
+// and the backup stands beside the link.
+TEST_F(NamesFileTest, ASaveIntoALinkedNamesFileWritesTheFileItPointsTo) {
+  const std::filesystem::path people = folder.path() / "people";
+  std::filesystem::create_directory(people);
+  const std::filesystem::path target = people / "FRIENDS.FIL";
+  const std::string bob = "M Bob,05 Mar 1960,9.05,P,5,122.25,40.43,e\r\n";
+  std::ofstream(target, std::ios::binary) << bob;
+  std::filesystem::create_symlink(target, folder.path() / "NAMES.FIL");
+  TypePerson("F Eve", false, false);
+  SaveInto("NAMES.FIL");
+  EXPECT_TRUE(std::filesystem::is_symlink(folder.path() / "NAMES.FIL"));
+  EXPECT_EQ(std::filesystem::read_symlink(folder.path() / "NAMES.FIL"), target);
+  EXPECT_EQ(ReadFileBytes(target), bob + "F Eve,05 Mar 1960,9.05,P,5,122.25,40.43,a@b.c\r\n");
+  EXPECT_EQ(ReadFileBytes(folder.path() / "NAMES.OLD"), bob);
+  std::vector<std::filesystem::path> inPeople;
+  for (const auto& entry : std::filesystem::directory_iterator(people)) inPeople.push_back(entry.path());
+  EXPECT_EQ(inPeople, std::vector<std::filesystem::path>{target}) << "no scratch file is left";
 }
 
 TEST_F(NamesFileTest, ASameNameIsReplacedOnlyWhenTheUserSaysSo) {

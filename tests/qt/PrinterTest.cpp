@@ -20,6 +20,7 @@
 #include "qt/QtPlatform.h"
 #include "qt/QtPrinter.h"
 #include "qt/Text.h"
+#include "support/SaveSteps.h"
 #include "support/SmallFileSystem.h"
 #include "support/TestSupport.h"
 #include "ui/Print.h"
@@ -69,6 +70,21 @@ TEST(QtPrinterTest, APdfPrintoutBreaksFullPagesAndWhereTheProgramAsks) {
   ASSERT_TRUE(std::filesystem::exists(pdf));
   EXPECT_TRUE(common::ReadWholeFile(pdf).value_or("").starts_with("%PDF"));
   EXPECT_EQ(PdfPageCount(pdf), 4);
+}
+
+// The PDF writer fills the file itself; the printout then reaches the disk before it
+// takes its name, and the name after it, as every other durable save.
+TEST(QtPrinterTest, APdfPrintoutIsSyncedBeforeItsRenameAndTheFolderAfterIt) {
+  TempFolder folder;
+  qtfront::QtPlatform platform;
+  platform.SetPrintToFile(true);
+  testing_support::SaveRecording recording;
+  std::unique_ptr<ui::PrintJob> job = platform.StartPrintJob({"test", folder.path() / "REPORTS"}).job;
+  ASSERT_NE(job, nullptr);
+  job->PrintLine("a line");
+  ui::PrintOutcome outcome = job->EndDocument();
+  ASSERT_TRUE(outcome.printed);
+  EXPECT_TRUE(testing_support::ReplacedDurably(recording.Calls(), outcome.destination, false));
 }
 
 // The names of a folder's files, the filler of a full disk left out.

@@ -17,6 +17,7 @@
 #include "shell/ReportBufferRules.h"
 #include "shell/ReportFile.h"
 #include "shell/ReportOutput.h"
+#include "support/SaveSteps.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -319,6 +320,47 @@ TEST_F(DataWindowCommandsTest, PrintPageWithAnEmptyPageDoesNothingAndPrintDataSe
   window().mnuPrintData.UserClick();
   EXPECT_EQ(ReadFileBytes(File("PRNTFILE.XXX")), "line 0\r\n\r\n\r\n");
   EXPECT_EQ(platform.CurrentPointer(), ui::Pointer::Default);
+}
+
+// A kill of the program after any step of writing the print file, for either command,
+// leaves the print file whole: the old text or the new one, never an empty or cut file.
+TEST_F(DataWindowCommandsTest, AKillAfterAnyStepOfThePrintFileLeavesItWhole) {
+  ShowPage(2);
+  const std::string old = "an older print file\r\nof two lines\r\n";
+  const struct {
+    const char* what;
+    ui::MenuItem& item;
+    std::string written;
+  } commands[] = {
+      {"Print page", window().mnuPrint, "line 0\r\nline 1\r\n\r\n\r\n"},
+      {"Print data", window().mnuPrintData, "line 0\r\nline 1\r\n\r\n\r\n"},
+  };
+  for (const auto& command : commands) {
+    int steps = 0;
+    for (int killAfter = 1;; ++killAfter) {
+      SCOPED_TRACE(std::string(command.what) + ", killed after step " + std::to_string(killAfter));
+      std::ofstream(File("PRNTFILE.XXX"), std::ios::binary) << old;
+      app->printWindow.Unload();
+      testing_support::SaveRecording recording;
+      recording.KillAfter(killAfter);
+      bool killed = false;
+      try {
+        command.item.UserClick();
+      } catch (const testing_support::SaveRecording::Killed&) {
+        killed = true;
+      }
+      const std::string now = ReadFileBytes(File("PRNTFILE.XXX"));
+      EXPECT_TRUE(now == old || now == command.written) << testing::PrintToString(now);
+      if (!killed) {
+        steps = killAfter - 1;
+        EXPECT_EQ(now, command.written);
+        EXPECT_EQ(app->printWindow.RichtxtContent.Text(), command.written);
+        break;
+      }
+      app->platform.SetPointer(ui::Pointer::Default);
+    }
+    EXPECT_GE(steps, 2) << command.what << ": the print file is written in steps";
+  }
 }
 
 }  // namespace

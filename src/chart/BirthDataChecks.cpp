@@ -1,5 +1,8 @@
 #include "chart/BirthDataChecks.h"
 
+#include <chrono>
+#include <cmath>
+
 #include "app/App.h"
 #include "chart/SkipReason.h"
 #include "common/NumberText.h"
@@ -29,6 +32,40 @@ bool HousesWithoutPolarLimit(App& app) {
   return app.mainWindow.mnuHouseMeridian.Checked() || app.mainWindow.mnuHouseMorinus.Checked();
 }
 
+// The number of days of a month in the Julian or the Gregorian calendar. A year's month
+// lengths follow from its place in its calendar's leap-year cycle (4 years in the
+// Julian calendar, 400 in the Gregorian one); the Gregorian year at the same place of
+// the cycle that begins with 2000 has the same lengths, and the standard library
+// knows them.
+unsigned DaysInMonth(double year, unsigned month, bool julian) {
+  const double cycle = julian ? 4.0 : 400.0;
+  double place = std::fmod(std::floor(year), cycle);
+  if (place < 0) place += cycle;
+  const std::chrono::year sameLengths{2000 + static_cast<int>(place)};
+  const std::chrono::year_month_day_last last{sameLengths, std::chrono::month_day_last{std::chrono::month{month}}};
+  return static_cast<unsigned>(last.day());
+}
+
+// Whether a date names no day, in the program's calendar: the Julian calendar before
+// 15 October 1582 and the Gregorian calendar from then on, with 5 to 14 October 1582
+// left out at the change. A month outside 1 to 12 is the month
+// check's fault, not this one's.
+bool NoSuchDay(const common::BirthData& f) {
+  const double year = std::floor(Value(f.Year));
+  const double month = std::floor(Value(f.Month));
+  const double day = Value(f.Day);
+  if (month < 1 || month > 12) return false;
+  if (year == 1582 && month == 10 && day >= 5 && day < 15) return true;
+  const bool julian = year < 1582 || (year == 1582 && (month < 10 || (month == 10 && day < 15)));
+  return day > DaysInMonth(year, static_cast<unsigned>(month), julian);
+}
+
+// Latitude above the given degrees, 00 minutes (the sign plays no part).
+bool LatitudeAbove(const common::BirthData& f, double limitDegrees) {
+  const double degrees = Value(f.LatitudeDegrees);
+  return degrees > limitDegrees || (degrees == limitDegrees && Value(f.LatitudeMinutes) > 0);
+}
+
 }  // namespace
 
 int FailingFilledGroups(const common::BirthData& f) {
@@ -45,31 +82,26 @@ int FailingFilledGroups(const common::BirthData& f) {
   return count;
 }
 
-int FailingRangeGroups(const common::BirthData& f, bool natal) {
+int FailingRangeGroups(const common::BirthData& f) {
   const bool failed[] = {
-      Value(f.Month) > 12 || Value(f.Day) > 31 || Value(f.Year) > 2099,
+      Value(f.Month) > 12 || Value(f.Day) > 31 || Value(f.Year) > 2099 || NoSuchDay(f),
       Value(f.Hour) > 12 || Value(f.Minute) > 59,
       Value(f.TimeZone) > 12 || Value(f.TimeZone) < -13,
       Value(f.LongitudeDegrees) > 180 || Value(f.LongitudeMinutes) > 59,
-      natal && Value(f.LatitudeMinutes) > 59,
+      Value(f.LatitudeMinutes) > 59 || LatitudeAbove(f, 90),
   };
   int count = 0;
   for (bool group : failed) count += group ? 1 : 0;
   return count;
 }
 
-bool AbovePolarLimit(const common::BirthData& f) {
-  double degrees = Value(f.LatitudeDegrees);
-  return degrees > 66 || (degrees == 66 && Value(f.LatitudeMinutes) > 0);
-}
+bool AbovePolarLimit(const common::BirthData& f) { return LatitudeAbove(f, 66); }
 
 bool NatalChecksFail(const common::BirthData& data) {
-  return FailingFilledGroups(data) > 0 || FailingRangeGroups(data, true) > 0;
+  return FailingFilledGroups(data) > 0 || FailingRangeGroups(data) > 0;
 }
 
-bool DiurnalChecksFail(const common::BirthData& data) {
-  return FailingFilledGroups(data) > 0 || FailingRangeGroups(data, false) > 0;
-}
+bool DiurnalChecksFail(const common::BirthData& data) { return NatalChecksFail(data); }
 
 bool PolarCheckFails(App& app, const common::BirthData& data) {
   return !HousesWithoutPolarLimit(app) && AbovePolarLimit(data);
@@ -79,9 +111,10 @@ bool PolarRuleApplies(App& app) { return !HousesWithoutPolarLimit(app); }
 
 namespace {
 
-// The date group of the range checks fails on the year alone.
+// The date group of the range checks fails on the year alone: the date names a day,
+// of a year after 2099.
 bool OnlyTheYearPastTheLimit(const common::BirthData& f) {
-  return Value(f.Month) <= 12 && Value(f.Day) <= 31 && Value(f.Year) > 2099;
+  return Value(f.Month) <= 12 && Value(f.Day) <= 31 && !NoSuchDay(f) && Value(f.Year) > 2099;
 }
 
 // A warning as a skip reason: its first sentence, which says what is wrong.
@@ -90,8 +123,8 @@ std::string WarningReason(const char* warning) {
   return text.substr(0, text.find('.'));
 }
 
-std::string RangeReason(const common::BirthData& f, bool natal, const char* warning) {
-  if (FailingRangeGroups(f, natal) == 0) return "";
+std::string RangeReason(const common::BirthData& f, const char* warning) {
+  if (FailingRangeGroups(f) == 0) return "";
   return OnlyTheYearPastTheLimit(f) ? kPastLastCheckedDate : WarningReason(warning);
 }
 
@@ -101,8 +134,8 @@ std::string RefusalReason(const common::BirthData& natal, const common::BirthDat
   if (FailingFilledGroups(natal) > 0) return WarningReason(kNatalInputError);
   if (FailingFilledGroups(diurnal) > 0) return WarningReason(kDiurnalInputError);
   if (polarRule && (AbovePolarLimit(diurnal) || AbovePolarLimit(natal))) return WarningReason(kPolarLatitudeError);
-  std::string reason = RangeReason(natal, true, kNatalInputError);
-  return reason.empty() ? RangeReason(diurnal, false, kDiurnalInputError) : reason;
+  std::string reason = RangeReason(natal, kNatalInputError);
+  return reason.empty() ? RangeReason(diurnal, kDiurnalInputError) : reason;
 }
 
 void CheckInputFilled(App& app) {
@@ -115,10 +148,8 @@ void CheckPolarLatitude(App& app) {
   if (AbovePolarLimit(DiurnalData(app)) || AbovePolarLimit(NatalData(app))) Refuse(app, kPolarLatitudeError);
 }
 
-void CheckNatalRanges(App& app) { Refuse(app, kNatalInputError, FailingRangeGroups(NatalData(app), true)); }
+void CheckNatalRanges(App& app) { Refuse(app, kNatalInputError, FailingRangeGroups(NatalData(app))); }
 
-void CheckDiurnalRanges(App& app) {
-  Refuse(app, kDiurnalInputError, FailingRangeGroups(DiurnalData(app), false));
-}
+void CheckDiurnalRanges(App& app) { Refuse(app, kDiurnalInputError, FailingRangeGroups(DiurnalData(app))); }
 
 }  // namespace chart

@@ -20,14 +20,17 @@ inline constexpr const char* kPolarLatitudeError =
 // The checks as functions of one window's birth data: how many groups fail.
 // Six groups of missing or zero fields.
 int FailingFilledGroups(const common::BirthData& data);
-// The range groups: 1 to 4 for both windows, 5 (latitude minutes) for the natal one.
-int FailingRangeGroups(const common::BirthData& data, bool natal);
+// The five range groups, the same for both windows: 1 the date (month, day and year,
+// and a day that its month holds: Julian calendar before 15 October 1582, Gregorian
+// from then on, 5 to 14 October 1582 left out), 2 the time, 3 the zone, 4 the
+// longitude, 5 the latitude (minutes, and no more than 90 degrees 00 minutes).
+int FailingRangeGroups(const common::BirthData& data);
 // Latitude above 66 degrees 00 minutes (the sign plays no part).
 bool AbovePolarLimit(const common::BirthData& data);
 
-// Whether the checks refuse a person in the natal window (filled and natal ranges),
-// in the second-chart window (filled and second-chart ranges), and by the polar rule
-// (which the Meridian and Morinus house systems switch off).
+// Whether the checks refuse a person in the natal window, in the second-chart window
+// (the same filled and range groups in both), and by the polar rule (which the
+// Meridian and Morinus house systems switch off).
 bool NatalChecksFail(const common::BirthData& data);
 bool DiurnalChecksFail(const common::BirthData& data);
 bool PolarCheckFails(App& app, const common::BirthData& data);

@@ -221,40 +221,34 @@ TEST_F(ChartDriverTest, TheFirstMinutesOf1800AreRefusedWithTheSpanOfTheInstalled
   EXPECT_EQ(app->chart.InputErrorFlag, 0) << "from 1:20 UT the files cover the day";
 }
 
-TEST_F(ChartDriverTest, ADayBeyondTheMonthsEndIsTheDateItCarriesInto) {
+TEST_F(ChartDriverTest, ADayBeyondTheMonthsEndIsRefusedAndNoOtherDayIsComputed) {
   const struct {
     Birth natal, second;  // as typed
-    Birth carriedNatal, carriedSecond;
   } cases[] = {
       {{"2", "31", "1960", "10", "30", true, "5", "74", "0", false, "40", "43", false},
-       {"2", "30", "2001", "3", "15", false, "-1", "13", "24", true, "52", "31", false},
-       {"3", "2", "1960", "10", "30", true, "5", "74", "0", false, "40", "43", false},
-       {"3", "2", "2001", "3", "15", false, "-1", "13", "24", true, "52", "31", false}},
+       {"2", "30", "2001", "3", "15", false, "-1", "13", "24", true, "52", "31", false}},
       {{"4", "31", "1985", "11", "0", false, "5", "74", "0", false, "40", "43", false},
-       {"11", "31", "1999", "12", "5", true, "-1", "13", "24", true, "52", "31", false},
-       {"5", "1", "1985", "11", "0", false, "5", "74", "0", false, "40", "43", false},
-       {"12", "1", "1999", "12", "5", true, "-1", "13", "24", true, "52", "31", false}},
+       {"11", "31", "1999", "12", "5", true, "-1", "13", "24", true, "52", "31", false}},
   };
   for (const auto& c : cases) {
-    TypeNatal(c.carriedNatal);
-    TypeDiurnal(c.carriedSecond);
+    TypeNatal(kNatalBirth);
+    TypeDiurnal(kSecondBirth);
     chart::CalcNatalAndDiurnalCharts(*app);
-    const chart::State carried = app->chart;
+    const chart::State before = app->chart;
 
     TypeNatal(c.natal);
     TypeDiurnal(c.second);
+    platform.ExpectMessage(chart::kNatalInputError);
+    platform.ExpectMessage(chart::kDiurnalInputError);
     chart::CalcNatalAndDiurnalCharts(*app);
+    ASSERT_TRUE(platform.ScriptDone()) << c.natal.day << "/" << c.natal.month;
     const chart::State& s = app->chart;
-    EXPECT_TRUE(platform.messages.empty()) << platform.messages.front().text;
-    EXPECT_EQ(s.InputErrorFlag, 0);
-    EXPECT_EQ(s.NatalChartInput.DateText, std::string(c.natal.month) + "/" + c.natal.day + "/" + c.natal.year)
-        << "the heading shows the date as typed";
-    EXPECT_EQ(s.NatalJulianDay, carried.NatalJulianDay);
-    EXPECT_EQ(s.DiurnalJulianDay, carried.DiurnalJulianDay);
-    EXPECT_EQ(s.NatalChart.Longitudes, carried.NatalChart.Longitudes);
-    EXPECT_EQ(s.NatalChart.Cusps, carried.NatalChart.Cusps);
-    EXPECT_EQ(s.DiurnalChart.Longitudes, carried.DiurnalChart.Longitudes);
-    EXPECT_EQ(s.DiurnalChart.Cusps, carried.DiurnalChart.Cusps);
+    EXPECT_EQ(s.InputErrorFlag, 1);
+    EXPECT_EQ(s.NatalChartInput.DateText, before.NatalChartInput.DateText) << "the previous charts stay";
+    EXPECT_EQ(s.NatalJulianDay, before.NatalJulianDay);
+    EXPECT_EQ(s.DiurnalJulianDay, before.DiurnalJulianDay);
+    EXPECT_EQ(s.NatalChart.Longitudes, before.NatalChart.Longitudes);
+    EXPECT_EQ(s.DiurnalChart.Longitudes, before.DiurnalChart.Longitudes);
   }
 }
 

@@ -17,6 +17,7 @@
 #include "support/EndState.h"
 #include "people/InputWindows.h"
 #include "search/ParamsWindow.h"
+#include "shell/MainWindow.h"
 #include "ui/Buttons.h"
 #include "ui/Form.h"
 #include "ui/ListBox.h"
@@ -33,6 +34,10 @@ using comparison::BatchPath;
 // Under date order 2 the year-first rewrite leaves this date without a blank in fifth
 // place, so every load rewrites it again, until it no longer reads.
 const Person kShortYear{"F Short Year", "05 Mar 960", "5.00", "A", "5", "074.00", "40.43", ""};
+// A day that the change of calendars left out, and a place beyond the pole: the checks
+// of both windows refuse them, whatever the house system.
+const Person kLeftOutDay{"F Greta Change", "10 Oct 1582", "1.00", "P", "-1", "-012.29", "41.54", ""};
+const Person kBeyondThePole{"M Nils Pole", "02 Feb 1970", "4.10", "P", "0", "010.00", "95.00", ""};
 
 enum class Run { AllVsAll, OneVsAll };
 
@@ -43,6 +48,7 @@ struct Case {
   const char* selected = "";  // One vs All: the name clicked in the list
   bool withBadDate = false;   // a record whose date cannot be read stands after the tenth
   bool withShortYear = false;  // a record of a three-digit year stands after the tenth
+  bool withNoSuchDayOrPlace = false;  // kLeftOutDay and kBeyondThePole stand after the tenth, Morinus houses
 };
 
 const Case kCases[] = {
@@ -59,6 +65,8 @@ const Case kCases[] = {
     {"One vs All into a bad date", Run::OneVsAll, {}, "M Ken Adler", true},
     {"All vs All, a three-digit year under date order 2", Run::AllVsAll, {0, 0, 2, "All", "99", "0", true}, "", false,
      true},
+    {"All vs All, ordered, a left-out day and a place beyond the pole, Morinus houses", Run::AllVsAll,
+     {1, 0, 0, "All", "999", "0", true}, "", false, false, true},
 };
 
 // ---- One run on an App of its own -------------------------------------------------
@@ -74,6 +82,7 @@ Outcome RunOnce(const Case& c, BatchPath path, int workers = 0) {
   std::vector<Person> people = kRoster;
   if (c.withBadDate) people.insert(people.begin() + 11, kBadDate);
   if (c.withShortYear) people.insert(people.begin() + 11, kShortYear);
+  if (c.withNoSuchDayOrPlace) people.insert(people.begin() + 11, {kLeftOutDay, kBeyondThePole});
   WriteNamesFile(folder.path() / "NAMES.FIL", people);
 
   TestPlatform platform;
@@ -81,6 +90,7 @@ Outcome RunOnce(const Case& c, BatchPath path, int workers = 0) {
   app.inputD.Touch();
   app.names.Touch();
   Apply(app, c.settings);
+  if (c.withNoSuchDayOrPlace) app.mainWindow.mnuHouseMorinus.SetChecked(true);
   if (*c.selected != '\0') SelectName(app, c.selected);
   if (c.withBadDate || c.withShortYear) platform.ExpectMessage();
   RecordingProgress progress;

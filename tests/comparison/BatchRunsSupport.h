@@ -40,8 +40,8 @@ inline void WriteNamesFile(const std::filesystem::path& file, const std::vector<
 }
 
 // The people of the batch-run tests: men and women, East and South places, a noon birth and one at 12 A.M.,
-// stored hours 0 and 13, a zone of -5.5, a person whose latitude minutes (75) the natal
-// checks refuse and the second-chart checks let through, one above the polar circle,
+// stored hours 0 and 13, a zone of -5.5, a person whose latitude minutes (75) the checks
+// of both windows refuse, one above the polar circle,
 // and births from 1902 to 1999 so that the year filter bites.
 inline const std::vector<Person> kRoster = {
     {"M Arthur Penwell", "14 Feb 1902", "7.45", "A", "0", "000.10", "51.30", ""},

@@ -180,10 +180,14 @@ TEST_F(BatchRunsTest, OneVsAllWithNothingSelectedDoesNothing) {
   EXPECT_TRUE(progress.calls.empty());
 }
 
-// A person the natal checks refuse (latitude minutes 75) whom the second-chart checks
-// let through, and a person above the polar circle.
+// A person the checks of both windows refuse (latitude minutes 75), a person above the
+// polar circle, one beyond the pole, and one born on a day that the change of calendars
+// left out (the only date a names file can hold that names no day: the reading refuses
+// 31 February).
 const Person kMinutes75{"f Rosa Lind", "11 Dec 1965", "9.20", "P", "5", "074.00", "40.75", ""};
 const Person kPolar{"f Ingrid Solvang", "21 Mar 1961", "0.15", "A", "-1", "-018.57", "69.40", ""};
+const Person kBeyondThePole{"f Nadia Pole", "02 Feb 1970", "4.10", "P", "0", "010.00", "95.00", ""};
+const Person kLeftOutDay{"f Greta Change", "10 Oct 1582", "1.00", "P", "-1", "-012.29", "41.54", ""};
 const Person kAfter2099{"f Zoe Late", "14 Jul 2100", "3.15", "P", "5", "074.00", "40.43", ""};
 const Person kBefore1800{"m Old Era", "05 Mar 1750", "10.30", "A", "5", "074.00", "40.43", ""};
 
@@ -193,11 +197,18 @@ TEST_F(BatchRunsTest, APairTheDriverRefusesIsSkippedWithoutABoxAndNamedOnThePage
     int ordered;
     std::vector<std::string> pairs;
     std::string note;
+    bool morinus = false;  // Morinus houses, which have no polar rule
   } cases[] = {
       {{kMinutes75, kThree[0], kThree[1]}, 0, {"m Al / f Bea"},
        "  2 pairs skipped; the first: f Rosa Lind and m Al (Error in natal input data section)."},
-      {{kMinutes75, kThree[0], kThree[1]}, 1, {"m Al / f Rosa", "m Al / f Bea", "f Bea / f Rosa", "f Bea / m Al"},
-       "  2 pairs skipped; the first: f Rosa Lind and m Al (Error in natal input data section)."},
+      {{kMinutes75, kThree[0], kThree[1]}, 1, {"m Al / f Bea", "f Bea / m Al"},
+       "  4 pairs skipped; the first: f Rosa Lind and m Al (Error in natal input data section)."},
+      {{kThree[0], kMinutes75, kThree[1]}, 0, {"m Al / f Bea"},
+       "  2 pairs skipped; the first: m Al and f Rosa Lind (Error in diurnal input data section)."},
+      {{kThree[0], kBeyondThePole, kThree[1]}, 1, {"m Al / f Bea", "f Bea / m Al"},
+       "  4 pairs skipped; the first: m Al and f Nadia Pole (Error in diurnal input data section).", true},
+      {{kThree[0], kLeftOutDay, kThree[1]}, 1, {"m Al / f Bea", "f Bea / m Al"},
+       "  4 pairs skipped; the first: m Al and f Greta Change (Error in diurnal input data section)."},
       {{kThree[0], kPolar, kThree[1]}, 1, {"m Al / f Bea", "f Bea / m Al"},
        "  4 pairs skipped; the first: m Al and f Ingrid Solvang (Your latitude is too high)."},
       // Born after the checks' last date: refused as person 1 and as person 2.
@@ -217,6 +228,7 @@ TEST_F(BatchRunsTest, APairTheDriverRefusesIsSkippedWithoutABoxAndNamedOnThePage
       settings.orderedPairs = c.ordered;
       settings.years = "999";
       Apply(*app, settings);
+      app->mainWindow.mnuHouseMorinus.SetChecked(c.morinus);
       AllVsAll(path);
       EXPECT_EQ(Pairs(), c.pairs) << PathName(path);
       std::vector<std::string> page = Page();

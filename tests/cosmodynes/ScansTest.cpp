@@ -14,6 +14,7 @@
 #include <tuple>
 #include <vector>
 
+#include "chart/BirthDataChecks.h"
 #include "chart/ChartDriver.h"
 #include "chart/Ephemeris.h"
 #include "common/NumberText.h"
@@ -48,10 +49,13 @@ class RecordingScanProgress : public shell::ProgressSink {
 constexpr Birth kLateBirth{"3", "14", "1960", "11", "30", false, "5", "74", "0", false, "40", "43", false};
 // Ten days before the checks' last year ends.
 constexpr Birth kLastDays{"12", "22", "2099", "9", "15", true, "-1", "13", "24", true, "52", "31", false};
-// A second window the checks refuse (latitude degrees 95).
+// A second window the checks refuse (latitude degrees 95: beyond the pole, and above
+// the polar circle of the Placidus houses, two warnings).
 constexpr Birth kBadSecond{"7", "4", "1985", "3", "15", false, "-1", "13", "24", true, "95", "31", false};
 // A second window that passes the checks but lies before the ephemeris files.
 constexpr Birth kYear500Second{"7", "4", "500", "3", "15", false, "-1", "13", "24", true, "52", "31", false};
+// A birth on a day that February does not hold.
+constexpr Birth k31February{"2", "31", "1985", "9", "15", true, "5", "74", "0", false, "40", "43", false};
 // A birth at 2:30 P.M.
 constexpr Birth kAfternoonBirth{"3", "14", "1960", "2", "30", false, "5", "74", "0", false, "40", "43", false};
 // A birth at 2:00 A.M. UT on the files' first day: the scan's first minutes lie before them.
@@ -165,10 +169,11 @@ TEST_F(ScansTest, BestDaysSkipsRefusedDaysAndStopsOnARefusedStart) {
       << Page().substr(Page().size() - std::min<std::size_t>(Page().size(), 200));
   EXPECT_EQ(app->inputD.txtYear.Text(), "2099");
 
-  // A second window that the checks refuse ends the scan before any day, once.
+  // A second window that the checks refuse ends the scan before any day, its warnings once.
   app->inputD1.txtDiurnalLatDeg.SetText("95");
   platform.ExpectInput("0.25");
-  platform.ExpectMessage();
+  platform.ExpectMessage(chart::kPolarLatitudeError);
+  platform.ExpectMessage(chart::kDiurnalInputError);
   app->comparison.Results.ResultLineCount = 0;
   cosmodynes::RunBestDays(*app);
   EXPECT_TRUE(platform.ScriptDone());
@@ -362,11 +367,29 @@ TEST_F(ScansTest, ARefusedMinuteScanLeavesAnExistingFileAsItWas) {
   Type(testing_support::kNatalBirth, kBadSecond);
   const auto file = MinuteFile("03141960_minute_cosmodynes.csv");
   ASSERT_TRUE(common::WriteTextFileBytes(file, "old\r\n"));
-  platform.ExpectMessage();
+  platform.ExpectMessage(chart::kPolarLatitudeError);
+  platform.ExpectMessage(chart::kDiurnalInputError);
   cosmodynes::RunMinuteCosmodynes(*app);
   EXPECT_TRUE(platform.ScriptDone());
   EXPECT_EQ(testing_support::ReadFileBytes(file), "old\r\n");
   EXPECT_TRUE(app->mainWindow.mnuInputData.Visible()) << "the input windows can come back";
+}
+
+// The minute scan keeps the typed date, so it refuses a day that the month does not
+// hold as the chart does, and writes no file.
+TEST_F(ScansTest, TheMinuteScanRefusesADayTheMonthDoesNotHold) {
+  for (ScanPath path : {ScanPath::Direct, ScanPath::ThroughInputWindows}) {
+    Type(k31February);
+    platform.ExpectMessage(chart::kNatalInputError);
+    cosmodynes::RunMinuteCosmodynes(*app, {path});
+    EXPECT_TRUE(platform.ScriptDone());
+    EXPECT_EQ(app->chart.InputErrorFlag, 1);
+    EXPECT_EQ(app->inputD.txtDay.Text(), "31");
+    EXPECT_EQ(app->inputD.txtMonth.Text(), "2");
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+      EXPECT_NE(entry.path().extension(), ".csv") << entry.path();
+    }
+  }
 }
 
 // ---- Both ways ----------------------------------------------------------------------
@@ -417,10 +440,11 @@ std::vector<std::string> RunOnce(const BothWaysCase& c, ScanPath path, int worke
 const BothWaysCase kBothWaysCases[] = {
     {"best days, late birth", kLateBirth, testing_support::kSecondBirth, 0, false, 0},
     {"best days across the year limit, slot 211", kLastDays, testing_support::kSecondBirth, 1, false, 0},
-    {"best days, a refused second window", testing_support::kNatalBirth, kBadSecond, 0, false, 1},
+    {"best days, a refused second window", testing_support::kNatalBirth, kBadSecond, 0, false, 2},
     {"minutes, slot 211", testing_support::kNatalBirth, testing_support::kSecondBirth, 1, true, 0},
     {"minutes, late birth", kLateBirth, testing_support::kSecondBirth, 0, true, 0},
-    {"minutes, a refused second window", testing_support::kNatalBirth, kBadSecond, 0, true, 1},
+    {"minutes, a refused second window", testing_support::kNatalBirth, kBadSecond, 0, true, 2},
+    {"minutes, 31 February", k31February, testing_support::kSecondBirth, 0, true, 1},
     {"best days, second year 500", testing_support::kNatalBirth, kYear500Second, 0, false, 1},
     {"minutes, second year 500", testing_support::kNatalBirth, kYear500Second, 0, true, 1},
     {"minutes, the first minutes before the files", kFirstDayOfTheFiles, testing_support::kSecondBirth, 0, true,

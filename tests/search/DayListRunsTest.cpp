@@ -104,8 +104,9 @@ TEST_F(DayListRunsTest, TListsBareScoresWhoseThresholdReadsTheScoreItself) {
 }
 
 TEST_F(DayListRunsTest, ARefusedStartScansNoDay) {
-  app->inputD1.txtDiurnalLatDeg.SetText("95");
+  app->inputD1.txtDiurnalLatDeg.SetText("95");  // above the polar circle and beyond the pole
   platform.ExpectInput("2030");
+  platform.ExpectMessage();
   platform.ExpectMessage();
   search::RunGraphRun(*app, false);
   EXPECT_TRUE(ListedDays().empty());

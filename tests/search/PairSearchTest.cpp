@@ -24,7 +24,7 @@ using namespace testing_support;
 using comparison::BatchPath;
 
 // Men and women from 1928 to 1999, a zone of -5.5, a place in the South and one whose
-// latitude minutes (75) the natal checks refuse.
+// latitude minutes (75) the checks refuse.
 const std::vector<Person> kPeople =
     RosterPeople({"F Mabel Quist", "M Tomas Reyna", "M Kenji Hayasaka", "F Leonie Marchetti", "F Rosa Lind",
                   "M Paul Okafor", "M Omar Haddad", "F Chloe Garnier", "M Ravi Menon", "F Yuki Tanaka"});
@@ -183,8 +183,8 @@ TEST(PairSearchTest, GoldenAllVsAllPrintsThePairsOfTheTickedRow) {
   EXPECT_EQ(app.inputD1.chk2ndPerson.Value(), 0);
 }
 
-// Rosa's latitude minutes (75) are refused by the natal checks: each of her pairs as
-// person 1 is skipped without a box, and one closing line counts them and names the first.
+// Rosa's latitude minutes (75) are refused by the checks of both windows: each of her
+// pairs is skipped without a box, and one closing line counts them and names the first.
 TEST(PairSearchTest, RefusedPairsAreSkippedWithOneClosingLine) {
   SearchApp run(false);
   TestPlatform& platform = run.platform;
@@ -196,7 +196,7 @@ TEST(PairSearchTest, RefusedPairsAreSkippedWithOneClosingLine) {
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
                           [](const std::string& l) { return l.find("skipped") != std::string::npos; }),
             1);
-  EXPECT_NE(std::find(lines.begin(), lines.end(), "  5 pairs skipped; the first: F Rosa Lind and M Paul Okafor (Error in natal input data section)."),
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "  9 pairs skipped; the first: F Mabel Quist and F Rosa Lind (Error in diurnal input data section)."),
             lines.end());
 }
 

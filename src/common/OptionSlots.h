@@ -168,4 +168,25 @@ inline constexpr int GridRaiseSingle = 188;
 inline constexpr int GridRaiseDual = 189;
 inline constexpr int GridColours = 181;
 
+// Every slot something in the program reads, as ranges of first and last slot; the
+// others (17, 25, 26, 29, ...) are reserved lines that nothing reads. The options
+// editor refuses a save that would leave one of these without a number, and a short
+// options file takes them from the factory copy at start-up.
+struct SlotRange {
+  int first;
+  int last;
+};
+inline constexpr SlotRange kReadSlots[] = {
+    {1, 16},    {18, 24},   {27, 28},   {30, 30},   {33, 34},   {36, 36},   {45, 45},
+    {47, 47},   {50, 58},   {60, 117},  {174, 191}, {193, 196}, {198, 206}, {211, 211},
+    {216, 216}, {238, 238}, {243, 244},
+};
+inline constexpr int HighestRead = 244;
+constexpr bool IsRead(int slot) {
+  for (SlotRange range : kReadSlots) {
+    if (slot >= range.first && slot <= range.last) return true;
+  }
+  return false;
+}
+
 }  // namespace Slot

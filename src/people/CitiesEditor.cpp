@@ -18,10 +18,11 @@ CitiesEditor::CitiesEditor(App& app) : shell::TextFileEditor(app, "LongLat"), La
     app_.platform.SetPointer(ui::Pointer::Default);
   };
   onUnload = [this](int&) { file_.clear(); };
-  btnQuit.onClick = [this] {
-    Unload();
-    ShowCitiesWindowAfresh(app_);
-  };
+}
+
+void CitiesEditor::CloseAsQuit() {
+  Unload();
+  ShowCitiesWindowAfresh(app_);
 }
 
 void CitiesEditor::OpenOn(const std::filesystem::path& file) {

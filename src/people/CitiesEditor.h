@@ -1,7 +1,7 @@
 #pragma once
 // LongLat, the cities editor: the current cities file as plain text. Save replaces
-// the file and leaves the editor open; Quit drops unsaved edits and shows the cities
-// window afresh, so it lists the file as last saved.
+// the file and leaves the editor open; Quit (after asking about unsaved edits) shows
+// the cities window afresh, so it lists the file as last saved.
 
 #include <filesystem>
 
@@ -24,6 +24,7 @@ class CitiesEditor : public shell::TextFileEditor {
   // cities window has changed to another one meanwhile.
   std::filesystem::path FilePath() const override { return file_; }
   std::string CaptionText() const override { return "Edit: " + file_.string(); }
+  void CloseAsQuit() override;
 
  private:
   std::filesystem::path file_;

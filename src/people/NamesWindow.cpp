@@ -244,11 +244,12 @@ NamesEditor::NamesEditor(App& app) : TextFileEditor(app, "NameEdit"), Label1(*th
   btnQuit.SetGeometry({8025, 5880, 1215, 375});
   Label1.SetCaption("Ctrl-C to copy.  Ctrl-X to cut.  Ctrl-V to paste.");
   Label1.SetGeometry({1500, 5940, 6300, 255});
-  btnQuit.onClick = [this] {
-    Unload();
-    app_.names.Unload();
-    app_.names.Show();
-  };
+}
+
+void NamesEditor::CloseAsQuit() {
+  Unload();
+  app_.names.Unload();
+  app_.names.Show();
 }
 
 std::filesystem::path NamesEditor::FilePath() const {

@@ -69,6 +69,8 @@ class NamesEditor : public shell::TextFileEditor {
   std::filesystem::path FilePath() const override;
   std::string CaptionText() const override;
   void AfterSave() override;
+  // Quit shows the names window afresh, so it lists the file as last saved.
+  void CloseAsQuit() override;
 };
 
 }  // namespace people

@@ -237,7 +237,9 @@ void MainWindow::Form_Unload(int&) { ShutDown(app_); }
 
 void MainWindow::Timer1_Timer() { UpdateClockCaption(app_); }
 
-void MainWindow::mnuFileExit_Click() { ShutDown(app_); }
+void MainWindow::mnuFileExit_Click() {
+  if (EditorsAllowExit(app_)) ShutDown(app_);
+}
 
 void MainWindow::mnuOptions_Click() { OpenOptionsEditor(app_); }
 

@@ -1,8 +1,10 @@
 #include "shell/OptionsFiles.h"
 
 #include <span>
+#include <string>
 
 #include "app/App.h"
+#include "common/OptionSlots.h"
 #include "common/TextFile.h"
 #include "shell/ValueFiles.h"
 
@@ -12,8 +14,31 @@ void ReadOptionsFile(App& app) {
   ReadValueLines(app.ProgramFile(kOptionsFileName), app.shell.OptionValues.slot);
 }
 
+namespace {
+
+// An options file that ends before the last slot the program reads leaves the slots after
+// it to the factory copy, so that none of them is 0 by accident; the file itself stays.
+void FillShortOptionsFromFactory(App& app, std::size_t linesRead) {
+  if (linesRead >= static_cast<std::size_t>(Slot::HighestRead)) return;
+  common::OptionValues factory = app.shell.OptionValues;
+  if (!ReadValueLines(app.ProgramFile(kDefaultOptionsFileName), factory.slot)) return;
+  for (std::size_t k = linesRead + 1; k <= static_cast<std::size_t>(Slot::HighestRead); ++k)
+    app.shell.OptionValues.slot[k] = factory.slot[k];
+  ui::ShowMessage(app.platform,
+                  linesRead == 0 ? "The options file OPTIONS.OPT holds no values. The factory settings of "
+                                   "OPTIONS.MAS are used instead."
+                                 : "The options file OPTIONS.OPT ends at line " + std::to_string(linesRead) +
+                                       ". The factory settings of OPTIONS.MAS are used for the lines after it.",
+                  ui::MsgIcon::Exclamation, "Warning!");
+}
+
+}  // namespace
+
 void ReadOptionsAtStartUp(App& app) {
-  if (ReadValueLines(app.ProgramFile(kOptionsFileName), app.shell.OptionValues.slot)) return;
+  if (std::optional<std::vector<std::string>> lines = common::ReadTextLines(app.ProgramFile(kOptionsFileName))) {
+    FillShortOptionsFromFactory(app, ParseValueLines(*lines, app.shell.OptionValues.slot));
+    return;
+  }
   if (ReadValueLines(app.ProgramFile(kDefaultOptionsFileName), app.shell.OptionValues.slot)) {
     ui::ShowMessage(
         app.platform,

@@ -1,7 +1,10 @@
 #include "shell/TextFileEditor.h"
 
 #include "app/App.h"
+#include "common/OptionSlots.h"
 #include "common/TextFile.h"
+#include "people/CitiesEditor.h"
+#include "people/NamesWindow.h"
 #include "shell/OptionsFiles.h"
 #include "shell/Startup.h"
 #include "shell/ValueFiles.h"
@@ -25,19 +28,44 @@ TextFileEditor::TextFileEditor(App& app, std::string name)
   btnQuit.SetGeometry({8025, 6000, 1215, 375});
 
   onLoad = [this] {
+    savedText_.clear();
     LoadFileIntoBox();
     SetCaption(CaptionText());
   };
-  btnSave.onClick = [this] {
-    if (SaveBoxToFile()) AfterSave();
-  };
-  btnQuit.onClick = [this] { Unload(); };
+  btnSave.onClick = [this] { Save(); };
+  btnQuit.onClick = [this] { Quit(); };
+  onUserClose = [this] { Quit(); };
+}
+
+bool TextFileEditor::HoldsChanges() const {
+  return IsLoaded() && txtContent.Text() != savedText_;
+}
+
+bool TextFileEditor::AskToSaveChanges() {
+  if (!HoldsChanges()) return true;
+  ui::MsgAnswer answer =
+      ui::ShowMessage(app_.platform, "Save the changes to " + FilePath().filename().string() + "?",
+                      ui::MsgIcon::Question, Caption(), ui::MsgButtons::YesNoCancel);
+  if (answer == ui::MsgAnswer::Yes) return Save();
+  return answer == ui::MsgAnswer::No;
+}
+
+bool TextFileEditor::Save() {
+  if (!CheckBeforeSave() || !SaveBoxToFile()) return false;
+  savedText_ = txtContent.Text();
+  AfterSave();
+  return true;
+}
+
+void TextFileEditor::Quit() {
+  if (AskToSaveChanges()) CloseAsQuit();
 }
 
 bool TextFileEditor::LoadFileIntoBox() {
   auto lines = common::ReadTextLines(FilePath());
   if (!lines) return false;
   txtContent.SetText(EditorText(*lines));
+  savedText_ = txtContent.Text();
   return true;
 }
 
@@ -48,6 +76,26 @@ bool TextFileEditor::SaveBoxToFile() {
                   ui::MsgIcon::Exclamation, "Warning!");
   return false;
 }
+
+namespace {
+
+// Refuses, with a warning naming it, the first of lines 1 .. lastLine of the box that would
+// leave its slot without a value once written and read again.
+bool EveryReadLineHoldsANumber(App& app, const std::string& boxText, std::size_t lastLine,
+                               bool (*isRead)(int slot)) {
+  std::vector<std::string> lines = common::SplitTextLines(EditorFileContent(boxText));
+  std::optional<std::size_t> bad = FirstLineWithoutValue(lines, lastLine, isRead);
+  if (!bad) return true;
+  std::string typed = *bad <= lines.size() ? lines[*bad - 1] : std::string();
+  ui::ShowMessage(app.platform,
+                  "Line " + std::to_string(*bad) + " holds no number: \"" + typed + "\". Nothing was saved.",
+                  ui::MsgIcon::Exclamation, "Warning!");
+  return false;
+}
+
+bool EveryOrbLineIsRead(int) { return true; }
+
+}  // namespace
 
 OptionsEditor::OptionsEditor(App& app)
     : TextFileEditor(app, "Options"), cmdRestoreDefault(*this, "cmdRestoreDefault") {
@@ -61,6 +109,10 @@ std::filesystem::path OptionsEditor::FilePath() const { return app_.ProgramFile(
 void OptionsEditor::AfterSave() {
   ReadOptionsFile(app_);
   SetCaptionPrefix(app_);
+}
+
+bool OptionsEditor::CheckBeforeSave() {
+  return EveryReadLineHoldsANumber(app_, txtContent.Text(), Slot::HighestRead, Slot::IsRead);
 }
 
 void OptionsEditor::cmdRestoreDefault_Click() {
@@ -82,6 +134,18 @@ OrbEditor::OrbEditor(App& app) : TextFileEditor(app, "OrbsEdit") {}
 std::filesystem::path OrbEditor::FilePath() const { return app_.shell.OrbFilePath; }
 
 std::string OrbEditor::CaptionText() const { return "Edit: " + app_.shell.OrbFilePath; }
+
+bool OrbEditor::CheckBeforeSave() {
+  return EveryReadLineHoldsANumber(app_, txtContent.Text(), kOrbLinesUsed, EveryOrbLineIsRead);
+}
+
+bool EditorsAllowExit(App& app) {
+  TextFileEditor* editors[] = {&app.namesEditor, &app.longLat, &app.optionsEditor, &app.orbEditor};
+  for (TextFileEditor* editor : editors) {
+    if (!editor->AskToSaveChanges()) return false;
+  }
+  return true;
+}
 
 void OpenOptionsEditor(App& app) {
   if (!common::ReadTextLines(app.ProgramFile(kOptionsFileName))) {

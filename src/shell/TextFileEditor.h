@@ -1,7 +1,8 @@
 #pragma once
 // A window that edits a whole text file as plain text: the file is read into one
 // multi-line box, Save writes the box back (through a temporary file, so that a
-// failed write never leaves the file half-written) and Quit drops unsaved edits.
+// failed write never leaves the file half-written), and Quit and the close box ask
+// whether to save a text that differs from what was loaded or last saved.
 // The options and orb editors are two of them; the names and cities editors reuse it.
 
 #include <filesystem>
@@ -23,12 +24,25 @@ class TextFileEditor : public ui::Form {
   ui::CommandButton btnSave;
   ui::CommandButton btnQuit;
 
+  // True while the editor is loaded and its box differs from what was loaded or last saved.
+  bool HoldsChanges() const;
+  // When the box holds changes, asks "Save the changes to <file name>?" (Yes, No, Cancel).
+  // True when the editor may close: nothing to save, Yes with a save that went through, or
+  // No; false on Cancel or when the save was refused.
+  bool AskToSaveChanges();
+  // What Save does: the check, the write and what follows it; false when nothing was saved.
+  bool Save();
+
  protected:
   // The file this editor works on, and what its caption says.
   virtual std::filesystem::path FilePath() const = 0;
   virtual std::string CaptionText() const = 0;
   // Runs after a successful Save.
   virtual void AfterSave() {}
+  // Runs before Save writes anything; false (after saying why) refuses the save.
+  virtual bool CheckBeforeSave() { return true; }
+  // What Quit does once the changes are dealt with: closes the window.
+  virtual void CloseAsQuit() { Unload(); }
 
   // Reads the file into the box (each line followed by CR LF); false when it cannot be read.
   bool LoadFileIntoBox();
@@ -36,6 +50,12 @@ class TextFileEditor : public ui::Form {
   [[nodiscard]] bool SaveBoxToFile();
 
   App& app_;
+
+ private:
+  // Quit and the close box: ask about the changes, then close as Quit does.
+  void Quit();
+
+  std::string savedText_;  // the box's text as loaded or last saved
 };
 
 // Options: edits "OPTIONS.OPT"; Save reads the options again; the factory copy
@@ -50,6 +70,8 @@ class OptionsEditor : public TextFileEditor {
   std::filesystem::path FilePath() const override;
   std::string CaptionText() const override { return "Edit: OPTIONS.OPT"; }
   void AfterSave() override;
+  // Every slot the program reads must keep a number.
+  bool CheckBeforeSave() override;
 
  private:
   void cmdRestoreDefault_Click();
@@ -63,7 +85,13 @@ class OrbEditor : public TextFileEditor {
  protected:
   std::filesystem::path FilePath() const override;
   std::string CaptionText() const override;
+  // Every orb line must keep a number.
+  bool CheckBeforeSave() override;
 };
+
+// File, Exit: asks about the changes of every editor holding some; false when the user
+// cancelled or a save was refused, and the program goes on.
+bool EditorsAllowExit(App& app);
 
 // The Options menu: opens the options editor, or says "File Not Found".
 void OpenOptionsEditor(App& app);

@@ -39,6 +39,17 @@ std::size_t ParseValueLines(const std::vector<std::string>& lines, std::span<flo
   return slot;
 }
 
+std::optional<std::size_t> FirstLineWithoutValue(const std::vector<std::string>& lines, std::size_t lastLine,
+                                                 bool (*isRead)(int slot)) {
+  for (std::size_t k = 1; k <= lastLine; ++k) {
+    if (k > lines.size() || lines[k - 1].empty()) return k;
+    std::optional<double> value = common::LeadingNumberIfAny(std::string_view(lines[k - 1]).substr(0, kValueColumns));
+    if (value && std::fabs(*value) > std::numeric_limits<float>::max()) return k;
+    if (!value && isRead(static_cast<int>(k))) return k;
+  }
+  return std::nullopt;
+}
+
 bool ReadValueLines(const std::filesystem::path& file, std::span<float> slots) {
   std::optional<std::vector<std::string>> lines = common::ReadTextLines(file);
   if (!lines) return false;

@@ -17,6 +17,12 @@ namespace shell {
 // (the rest of the file is ignored); slots not reached keep their values. Slot 0 is never written.
 // A value that does not fit single precision ends the reading there. Gives the number of lines read.
 std::size_t ParseValueLines(const std::vector<std::string>& lines, std::span<float> slots);
+// The first of lines 1 .. lastLine that would not give its slot a value when read as value lines:
+// a line beyond the end, an empty line (which ends the values), a line whose value does not fit
+// single precision (which ends them too), or, for a slot that isRead says is read, a line whose
+// first seven characters hold no number. Nothing when every line gives its value.
+std::optional<std::size_t> FirstLineWithoutValue(const std::vector<std::string>& lines, std::size_t lastLine,
+                                                 bool (*isRead)(int slot));
 // The same from a file; false (and nothing changed) when it cannot be read.
 bool ReadValueLines(const std::filesystem::path& file, std::span<float> slots);
 

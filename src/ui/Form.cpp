@@ -300,7 +300,13 @@ MenuItem* Form::FindMenuItem(const std::string& name) const {
   return nullptr;
 }
 
-void Form::UserClose() { Unload(); }
+void Form::UserClose() {
+  if (onUserClose) {
+    onUserClose();
+    return;
+  }
+  Unload();
+}
 
 void Form::UserMouseDown(MouseButton button, int shift, double xTwips, double yTwips) {
   Touch();

@@ -117,9 +117,12 @@ class Form {
   // A key that carries a character, pressed on the form and not taken by its default
   // or cancel button; a key code set to 0 eats the key.
   std::function<void(int& keyAscii)> onKeyPress;
+  // What the close box does instead of unloading (a window that asks first). Only the
+  // user's close raises it, never the program's own Unload.
+  std::function<void()> onUserClose;
 
   // What the user (or the front end on the user's behalf) does.
-  void UserClose();  // the close box: unloads
+  void UserClose();  // the close box: runs onUserClose, or unloads when it is unset
   // The mouse over the form's client area, at a position in twips from its top-left
   // corner; the handlers get it in the form's scale units. A move carries the button
   // held (None when none is). Releasing the left button also clicks the form.

@@ -187,8 +187,13 @@ TEST_F(CitiesWindowTest, TheEditorSavesTheFileAndQuitShowsItAfresh) {
   EXPECT_EQ(cities().CitiesOnFile.ListCount(), 7) << "and the list as it was";
 
   editor.txtContent.SetText("unsaved");
+  platform.ExpectMessage(
+      "Save the changes to " + std::filesystem::path(app->people.CitiesFilePath).filename().string() + "?",
+      ui::MsgAnswer::No);
   editor.btnQuit.Press();
   EXPECT_FALSE(editor.IsLoaded());
+  EXPECT_EQ(ReadFileBytes(app->people.CitiesFilePath), "Macon,GA,83W38,32N50,5\r\nRome,GA,85W10,34N15,5\r\n")
+      << "No drops the edit";
   EXPECT_TRUE(cities().IsShown());
   ASSERT_EQ(cities().CitiesOnFile.ListCount(), 2);
   EXPECT_EQ(cities().CitiesOnFile.List(1), "Rome,GA");

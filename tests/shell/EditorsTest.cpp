@@ -1,11 +1,20 @@
-// The options and orb editors: loading, the Save rule, the factory restore and
-// the messages when files are missing or cannot be written.
+// The text file editors: loading, the Save rule and the check of the options and orb
+// lines before it, the factory restore, the messages when files are missing or cannot
+// be written, and the question about unsaved changes on Quit, the close box and Exit.
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
+#include <vector>
 
+#include "common/TextFile.h"
+#include "people/CitiesEditor.h"
+#include "people/CitiesWindow.h"
+#include "people/NamesWindow.h"
+#include "shell/MainWindow.h"
 #include "shell/TextFileEditor.h"
+#include "shell/ValueFiles.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -23,6 +32,11 @@ class EditorsTest : public AppTest {
     std::ofstream(folder.path() / name, std::ios::binary) << bytes;
   }
   std::string Read(const std::string& name) { return ReadFileBytes(folder.path() / name); }
+  // Puts the shipped file back in the program folder.
+  void UseShipped(const std::string& name) {
+    std::filesystem::copy_file(std::filesystem::path(PROGRAM_DATA_DIR) / name, folder.path() / name,
+                               std::filesystem::copy_options::overwrite_existing);
+  }
 };
 
 TEST_F(EditorsTest, TheOptionsMenuOpensTheEditorOnTheFile) {
@@ -49,14 +63,18 @@ TEST_F(EditorsTest, WithoutAnOptionsFileTheEditorDoesNotOpen) {
 }
 
 TEST_F(EditorsTest, SaveWritesTheBoxAndReadsTheOptionsAgain) {
+  UseShipped("OPTIONS.OPT");
+  const std::string shipped = Read("OPTIONS.OPT");
   shell::OpenOptionsEditor(*app);
   app->optionsEditor.btnSave.Press();
-  EXPECT_EQ(Read("OPTIONS.OPT"), "8      conjunction\r\n5      sextile\r\n")
-      << "saved unchanged: the same lines";
+  EXPECT_EQ(Read("OPTIONS.OPT"), shipped) << "saved unchanged: the same lines";
   app->shell.CaptionPrefix.clear();
-  app->optionsEditor.txtContent.SetText("3      conjunction\r\n5      sextile");
+  std::string typed = shipped;
+  typed.replace(0, 1, "3");  // the conjunction orb
+  typed.resize(typed.size() - 2);  // without the last line end
+  app->optionsEditor.txtContent.SetText(typed);
   app->optionsEditor.btnSave.Press();
-  EXPECT_EQ(Read("OPTIONS.OPT"), "3      conjunction\r\n5      sextile\r\n");
+  EXPECT_EQ(Read("OPTIONS.OPT"), typed + "\r\n");
   EXPECT_EQ(app->shell.OptionValues[1], 3.0f);
   EXPECT_EQ(app->shell.CaptionPrefix, "KoupLera (Tropical zodiac) - ");
   EXPECT_TRUE(app->optionsEditor.IsShown()) << "the window stays open";
@@ -79,25 +97,334 @@ TEST_F(EditorsTest, RestoreCopiesTheFactoryFileButKeepsTheValuesInUse) {
 }
 
 TEST_F(EditorsTest, TheOrbEditorWorksOnTheCurrentOrbFile) {
-  Write("TRANSIT.ORB", "2      conjunction\r\n");
   app->shell.OrbFilePath = (folder.path() / "TRANSIT.ORB").string();
   app->orbEditor.Show();
   EXPECT_EQ(app->orbEditor.Caption(), "Edit: " + app->shell.OrbFilePath);
-  app->orbEditor.txtContent.SetText("1.5    conjunction\r\n");
+  std::string typed = app->orbEditor.txtContent.Text();
+  typed.replace(0, typed.find(' '), "1.5");
+  app->orbEditor.txtContent.SetText(typed);
   app->orbEditor.btnSave.Press();
-  EXPECT_EQ(Read("TRANSIT.ORB"), "1.5    conjunction\r\n");
+  EXPECT_EQ(Read("TRANSIT.ORB"), typed);
   EXPECT_EQ(app->shell.OrbValues[1], 0.0f) << "Save does not read the orbs again";
 }
 
 TEST_F(EditorsTest, AFailedSaveSaysSoAndLeavesNothingHalfWritten) {
   app->shell.OrbFilePath = (folder.path() / "no such folder" / "X.ORB").string();
   app->orbEditor.Show();
-  app->orbEditor.txtContent.SetText("1");
+  app->orbEditor.txtContent.SetText(ReadFileBytes(std::filesystem::path(PROGRAM_DATA_DIR) / "NATAL.ORB"));
   platform.ExpectMessage();
   app->orbEditor.btnSave.Press();
   EXPECT_EQ(platform.messages.at(0).title, "Warning!");
   EXPECT_NE(platform.messages.at(0).text.find("could not be saved"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(app->shell.OrbFilePath));
+}
+
+std::string Joined(const std::vector<std::string>& lines) { return shell::EditorText(lines); }
+
+struct RefusedCase {
+  const char* what;
+  const char* file;  // OPTIONS.OPT, or the orb file
+  std::function<void(std::vector<std::string>&)> edit;
+  const char* message;
+};
+
+TEST_F(EditorsTest, ASaveThatLeavesAReadLineWithoutANumberIsRefusedAndNamesTheLine) {
+  UseShipped("OPTIONS.OPT");
+  const std::vector<RefusedCase> cases = {
+      {"abc for the conjunction orb", "OPTIONS.OPT", [](auto& l) { l[0].replace(0, 1, "abc"); },
+       "Line 1 holds no number: \"abc        1 orb: conjunction\". Nothing was saved."},
+      {"a blank value field", "OPTIONS.OPT", [](auto& l) { l[17].replace(0, 1, " "); },
+       "Line 18 holds no number: \"        18 home time zone in hours, West positive\". Nothing was saved."},
+      {"an unread line emptied, which ends the values", "OPTIONS.OPT", [](auto& l) { l[16].clear(); },
+       "Line 17 holds no number: \"\". Nothing was saved."},
+      {"an empty line inserted before a read slot", "OPTIONS.OPT",
+       [](auto& l) { l.insert(l.begin() + 29, ""); }, "Line 30 holds no number: \"\". Nothing was saved."},
+      {"an unread value too large to keep", "OPTIONS.OPT", [](auto& l) { l[16] = "9E99   17 reserved"; },
+       "Line 17 holds no number: \"9E99   17 reserved\". Nothing was saved."},
+      {"the box ends after line 200", "OPTIONS.OPT", [](auto& l) { l.resize(200); },
+       "Line 201 holds no number: \"\". Nothing was saved."},
+      {"the box ends one line short", "OPTIONS.OPT", [](auto& l) { l.pop_back(); },
+       "Line 244 holds no number: \"\". Nothing was saved."},
+      {"an empty box", "OPTIONS.OPT", [](auto& l) { l.clear(); },
+       "Line 1 holds no number: \"\". Nothing was saved."},
+      {"abc for an orb", "NATAL.ORB", [](auto& l) { l[2].replace(0, 1, "abc"); },
+       "Line 3 holds no number: \"abc      orb: square (90)\". Nothing was saved."},
+      {"an orb file without its septile line", "NATAL.ORB", [](auto& l) { l.resize(15); },
+       "Line 16 holds no number: \"\". Nothing was saved."},
+      {"an empty orb box", "NATAL.ORB", [](auto& l) { l.clear(); },
+       "Line 1 holds no number: \"\". Nothing was saved."},
+  };
+  app->shell.OrbFilePath = (folder.path() / "NATAL.ORB").string();
+  for (const RefusedCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const bool options = std::string(c.file) == "OPTIONS.OPT";
+    shell::TextFileEditor& editor =
+        options ? static_cast<shell::TextFileEditor&>(app->optionsEditor) : app->orbEditor;
+    const std::string before = Read(c.file);
+    app->shell.OptionValues.slot[1] = 8;
+    if (options) shell::OpenOptionsEditor(*app);
+    else editor.Show();
+    std::vector<std::string> lines = common::SplitTextLines(editor.txtContent.Text());
+    c.edit(lines);
+    const std::string typed = lines.empty() ? "" : Joined(lines);
+    editor.txtContent.SetText(typed);
+    platform.ExpectMessage(c.message);
+    editor.btnSave.Press();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages.back().title, "Warning!");
+    EXPECT_EQ(platform.messages.back().icon, ui::MsgIcon::Exclamation);
+    EXPECT_EQ(Read(c.file), before) << "the file is unchanged";
+    EXPECT_EQ(app->shell.OptionValues[1], 8.0f) << "the options are not read again";
+    EXPECT_TRUE(editor.IsShown()) << "the editor stays open";
+    EXPECT_EQ(editor.txtContent.Text(), typed) << "with the text as typed";
+    // Dropping the text: Quit asks, No closes.
+    platform.ExpectMessage("", ui::MsgAnswer::No);
+    editor.btnQuit.Press();
+    EXPECT_FALSE(editor.IsLoaded());
+    platform.messages.clear();
+  }
+}
+
+struct AcceptedCase {
+  const char* what;
+  const char* file;
+  std::function<void(std::vector<std::string>&)> edit;
+};
+
+TEST_F(EditorsTest, LinesNothingReadsAreWrittenAsTypedAndTheShippedFilesPass) {
+  UseShipped("OPTIONS.OPT");
+  const std::vector<AcceptedCase> cases = {
+      {"the shipped options", "OPTIONS.OPT", [](auto&) {}},
+      {"the shipped factory options", "OPTIONS.MAS", [](auto&) {}},
+      {"the shipped NATAL.ORB", "NATAL.ORB", [](auto&) {}},
+      {"the shipped TRANSIT.ORB", "TRANSIT.ORB", [](auto&) {}},
+      {"the shipped COMPOSIT.ORB", "COMPOSIT.ORB", [](auto&) {}},
+      {"the shipped NAT2TRAN.ORB", "NAT2TRAN.ORB", [](auto&) {}},
+      {"the shipped SYNASTRY.ORB", "SYNASTRY.ORB", [](auto&) {}},
+      {"the comment of a read line", "OPTIONS.OPT", [](auto& l) { l[0] = "8       my own words"; }},
+      {"a value written 7.5 with a label", "OPTIONS.OPT", [](auto& l) { l[0] = "7.5    conjunction"; }},
+      {"an unread line as text", "OPTIONS.OPT", [](auto& l) { l[16] = "abc"; }},
+      {"an unread line blank", "OPTIONS.OPT", [](auto& l) { l[28] = "   "; }},
+      {"comment lines after the last read slot", "OPTIONS.OPT",
+       [](auto& l) { l.insert(l.end(), {"", "my notes", ""}); }},
+      {"the orb file's reserved line", "NATAL.ORB", [](auto& l) { l[16] = "reserved"; }},
+  };
+  for (const AcceptedCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const bool options = std::string(c.file).starts_with("OPTIONS");
+    if (!options) app->shell.OrbFilePath = (folder.path() / c.file).string();
+    if (options) Write("OPTIONS.OPT", ReadFileBytes(std::filesystem::path(PROGRAM_DATA_DIR) / c.file));
+    shell::TextFileEditor& editor =
+        options ? static_cast<shell::TextFileEditor&>(app->optionsEditor) : app->orbEditor;
+    editor.Show();
+    std::vector<std::string> lines = common::SplitTextLines(editor.txtContent.Text());
+    c.edit(lines);
+    editor.txtContent.SetText(Joined(lines));
+    editor.btnSave.Press();
+    EXPECT_TRUE(platform.messages.empty()) << platform.messages.front().text;
+    EXPECT_EQ(Read(options ? "OPTIONS.OPT" : c.file), Joined(lines));
+    editor.btnQuit.Press();
+    EXPECT_FALSE(editor.IsLoaded()) << "saved: Quit closes at once";
+  }
+}
+
+// The question about unsaved changes, in each editor, by Quit, by the close box and by
+// File, Exit.
+enum class Way { Quit, CloseBox, Exit };
+enum class Editor { Names, Cities, Options, Orbs };
+
+struct ChangesCase {
+  Editor editor;
+  Way way;
+  ui::MsgAnswer answer;
+  bool saved;
+  bool closed;  // the editor is closed (after Exit: the program ended)
+};
+
+class UnsavedChangesTest : public EditorsTest, public ::testing::WithParamInterface<ChangesCase> {
+ protected:
+  void SetUp() override {
+    UseShipped("OPTIONS.OPT");
+    app->shell.OrbFilePath = (folder.path() / "NATAL.ORB").string();
+  }
+  shell::TextFileEditor& EditorOf(Editor e) {
+    switch (e) {
+      case Editor::Names:
+        return app->namesEditor;
+      case Editor::Cities:
+        return app->longLat;
+      case Editor::Options:
+        return app->optionsEditor;
+      case Editor::Orbs:
+        return app->orbEditor;
+    }
+    return app->optionsEditor;
+  }
+  static const char* FileOf(Editor e) {
+    switch (e) {
+      case Editor::Names:
+        return "NAMES.FIL";
+      case Editor::Cities:
+        return "GA_MA.LL";
+      case Editor::Options:
+        return "OPTIONS.OPT";
+      case Editor::Orbs:
+        return "NATAL.ORB";
+    }
+    return "";
+  }
+  // Opens the editor and types into it: a copy of the first line before it (names,
+  // cities), or 7 for the first value.
+  std::string OpenAndType(Editor e) {
+    shell::TextFileEditor& editor = EditorOf(e);
+    if (e == Editor::Options) shell::OpenOptionsEditor(*app);
+    else editor.Show();
+    std::string text = editor.txtContent.Text();
+    if (e == Editor::Names || e == Editor::Cities) text.insert(0, text.substr(0, text.find("\r\n") + 2));
+    else text.replace(0, 1, "7");
+    editor.txtContent.SetText(text);
+    return text;
+  }
+  void Close(Editor e, Way way) {
+    switch (way) {
+      case Way::Quit:
+        EditorOf(e).btnQuit.Press();
+        break;
+      case Way::CloseBox:
+        EditorOf(e).UserClose();
+        break;
+      case Way::Exit:
+        app->mainWindow.mnuFileExit.UserClick();
+        break;
+    }
+  }
+};
+
+TEST_P(UnsavedChangesTest, AreSavedDroppedOrKeptAsTheUserAnswers) {
+  const ChangesCase& c = GetParam();
+  shell::TextFileEditor& editor = EditorOf(c.editor);
+  const std::string before = Read(FileOf(c.editor));
+  const std::string typed = OpenAndType(c.editor);
+  const std::string caption = editor.Caption();
+  platform.ExpectMessage(std::string("Save the changes to ") + FileOf(c.editor) + "?", c.answer);
+  Close(c.editor, c.way);
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].title, caption);
+  EXPECT_EQ(platform.messages[0].buttons, ui::MsgButtons::YesNoCancel);
+  EXPECT_EQ(Read(FileOf(c.editor)), c.saved ? typed : before);
+  if (c.way == Way::Exit) {
+    EXPECT_EQ(platform.programEnded, c.closed);
+    EXPECT_EQ(app->shell.ProgramEnded, c.closed);
+  } else {
+    EXPECT_EQ(editor.IsLoaded(), !c.closed);
+  }
+  if (!c.closed) {
+    EXPECT_EQ(editor.txtContent.Text(), typed) << "the text stays as typed";
+  }
+  if (c.closed && c.way != Way::Exit) {
+    // The names and cities editors show their list window afresh, as Quit does.
+    if (c.editor == Editor::Names) {
+      EXPECT_TRUE(app->names.IsShown());
+    }
+    if (c.editor == Editor::Cities) {
+      EXPECT_TRUE(app->geograph.IsShown());
+    }
+  }
+  if (c.saved && c.editor == Editor::Options) {
+    EXPECT_EQ(app->shell.OptionValues[1], 7.0f) << "read again, as Save does";
+  }
+}
+
+std::vector<ChangesCase> AllChangesCases() {
+  std::vector<ChangesCase> cases;
+  for (Editor e : {Editor::Names, Editor::Cities, Editor::Options, Editor::Orbs}) {
+    for (Way w : {Way::Quit, Way::CloseBox, Way::Exit}) {
+      cases.push_back({e, w, ui::MsgAnswer::Yes, true, true});
+      cases.push_back({e, w, ui::MsgAnswer::No, false, true});
+      cases.push_back({e, w, ui::MsgAnswer::Cancel, false, false});
+    }
+  }
+  return cases;
+}
+
+std::string ChangesCaseName(const ::testing::TestParamInfo<ChangesCase>& info) {
+  const char* editors[] = {"Names", "Cities", "Options", "Orbs"};
+  const char* ways[] = {"Quit", "CloseBox", "Exit"};
+  const char* answer = info.param.answer == ui::MsgAnswer::Yes  ? "Yes"
+                       : info.param.answer == ui::MsgAnswer::No ? "No"
+                                                                : "Cancel";
+  return std::string(editors[static_cast<int>(info.param.editor)]) + ways[static_cast<int>(info.param.way)] +
+         answer;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEditor, UnsavedChangesTest, ::testing::ValuesIn(AllChangesCases()),
+                         ChangesCaseName);
+
+TEST_F(UnsavedChangesTest, AnUnchangedTextClosesWithoutAQuestion) {
+  for (Editor e : {Editor::Names, Editor::Cities, Editor::Options, Editor::Orbs}) {
+    for (Way w : {Way::Quit, Way::CloseBox}) {
+      SCOPED_TRACE(FileOf(e));
+      shell::TextFileEditor& editor = EditorOf(e);
+      OpenAndType(e);
+      editor.btnSave.Press();  // saved: nothing left to ask about
+      Close(e, w);
+      EXPECT_FALSE(editor.IsLoaded());
+      editor.Show();  // loaded and untouched
+      Close(e, w);
+      EXPECT_FALSE(editor.IsLoaded());
+    }
+  }
+  // A restored factory file is what the box shows: nothing to ask about either.
+  shell::OpenOptionsEditor(*app);
+  app->optionsEditor.cmdRestoreDefault.Press();
+  app->optionsEditor.UserClose();
+  EXPECT_FALSE(app->optionsEditor.IsLoaded());
+  EXPECT_TRUE(platform.messages.empty());
+  for (Editor e : {Editor::Names, Editor::Cities, Editor::Options, Editor::Orbs}) EditorOf(e).Show();
+  app->mainWindow.mnuFileExit.UserClick();
+  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_TRUE(platform.programEnded);
+}
+
+TEST_F(UnsavedChangesTest, ExitAsksForEachEditorHoldingChangesAndARefusalStopsIt) {
+  const std::string names = Read("NAMES.FIL");
+  const std::string orbs = Read("NATAL.ORB");
+  const std::string typedNames = OpenAndType(Editor::Names);
+  OpenAndType(Editor::Orbs);
+  app->optionsEditor.Show();  // unchanged: not asked about
+  platform.ExpectMessage("Save the changes to NAMES.FIL?", ui::MsgAnswer::No);
+  platform.ExpectMessage("Save the changes to NATAL.ORB?", ui::MsgAnswer::Cancel);
+  app->mainWindow.mnuFileExit.UserClick();
+  EXPECT_FALSE(platform.programEnded);
+  EXPECT_EQ(Read("NAMES.FIL"), names);
+  EXPECT_EQ(Read("NATAL.ORB"), orbs);
+
+  // Yes to a text the check refuses: the refusal stops the exit too.
+  std::string bad = app->orbEditor.txtContent.Text();
+  bad.replace(0, 1, "x");
+  app->orbEditor.txtContent.SetText(bad);
+  platform.ExpectMessage("Save the changes to NAMES.FIL?", ui::MsgAnswer::Yes);
+  platform.ExpectMessage("Save the changes to NATAL.ORB?", ui::MsgAnswer::Yes);
+  platform.ExpectMessage("Line 1 holds no number: \"x      orb: conjunction (0)\". Nothing was saved.");
+  app->mainWindow.mnuFileExit.UserClick();
+  EXPECT_FALSE(platform.programEnded);
+  EXPECT_EQ(Read("NAMES.FIL"), typedNames);
+  EXPECT_EQ(Read("NATAL.ORB"), orbs);
+  EXPECT_TRUE(app->orbEditor.IsShown());
+
+  // The same refusal on Quit and on the close box keeps the editor open.
+  for (bool closeBox : {false, true}) {
+    platform.ExpectMessage("Save the changes to NATAL.ORB?", ui::MsgAnswer::Yes);
+    platform.ExpectMessage("Line 1 holds no number: \"x      orb: conjunction (0)\". Nothing was saved.");
+    if (closeBox) app->orbEditor.UserClose();
+    else app->orbEditor.btnQuit.Press();
+    EXPECT_TRUE(app->orbEditor.IsShown());
+  }
+  EXPECT_FALSE(app->namesEditor.HoldsChanges()) << "saved on Yes";
+  platform.ExpectMessage("Save the changes to NATAL.ORB?", ui::MsgAnswer::No);
+  app->mainWindow.mnuFileExit.UserClick();
+  EXPECT_TRUE(platform.programEnded);
+  EXPECT_EQ(Read("NATAL.ORB"), orbs);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "shell/Settings.h"
 #include "shell/SmallWindows.h"
 #include "shell/Startup.h"
+#include "shell/ValueFiles.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -203,6 +204,59 @@ TEST_F(StartupTest, AMissingOptionsFileIsReportedAndTheFactoryCopyRead) {
   EXPECT_EQ(platform.messages.at(1).title, "Warning!");
 }
 
+TEST_F(StartupTest, AShortOptionsFileTakesTheSlotsAfterItsEndFromTheFactoryCopy) {
+  common::OptionValues factory;
+  ASSERT_TRUE(shell::ReadValueLines(folder.path() / "OPTIONS.MAS", factory.slot));
+  struct Case {
+    const char* what;
+    std::string file;
+    int lines;  // value lines the file gives
+    const char* message;
+  };
+  std::string tenLines;
+  for (int k = 1; k <= 10; ++k) tenLines += "0.5    my value\r\n";
+  const Case cases[] = {
+      {"empty", "", 0,
+       "The options file OPTIONS.OPT holds no values. The factory settings of OPTIONS.MAS are used instead."},
+      {"an empty first line", "\r\n3      never read\r\n", 0,
+       "The options file OPTIONS.OPT holds no values. The factory settings of OPTIONS.MAS are used instead."},
+      {"ten lines", tenLines, 10,
+       "The options file OPTIONS.OPT ends at line 10. The factory settings of OPTIONS.MAS are used for the "
+       "lines after it."},
+      {"ten lines and an empty one", tenLines + "\r\n7      never read\r\n", 10,
+       "The options file OPTIONS.OPT ends at line 10. The factory settings of OPTIONS.MAS are used for the "
+       "lines after it."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::ofstream(folder.path() / "OPTIONS.OPT", std::ios::binary) << c.file;
+    App fresh(platform, folder.path());
+    platform.ExpectMessage(c.message);
+    shell::ReadOptionsAtStartUp(fresh);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].title, "Warning!");
+    EXPECT_EQ(platform.messages[0].icon, ui::MsgIcon::Exclamation);
+    for (int k = 1; k <= Slot::HighestRead; ++k) {
+      EXPECT_EQ(fresh.shell.OptionValues[k], k <= c.lines ? 0.5f : factory[k]) << "slot " << k;
+    }
+    EXPECT_EQ(ReadFileBytes(folder.path() / "OPTIONS.OPT"), c.file) << "the file is left as it is";
+    platform.messages.clear();
+  }
+  EXPECT_EQ(factory[Slot::HomeLatitudeDegrees], 40.0f) << "the factory values are not 0";
+}
+
+TEST(OptionSlotsTest, EveryNamedSlotIsAReadSlotAndTheReservedOnesAreNot) {
+  for (int slot : {Slot::QuintileFamily, Slot::HomeTimeZone, Slot::HomeLatitudeSouth, Slot::HouseSystem,
+                   Slot::PrintedPageLines, Slot::AllVsAllOrderedPairs, Slot::SavedPageLines,
+                   Slot::SearchSynastrySextileOrb, Slot::SynastryOrbMinor, Slot::LongestLineAt12Points,
+                   Slot::TransitsOnOuterRing, Slot::EmptyReportAfterChart, Slot::OppositionRule,
+                   Slot::GridColours + 6, Slot::PrintAddressBlock, Slot::AddressDrop, Slot::LegendDrop,
+                   Slot::PrinterDigitShrinkBy, Slot::PrintSiderealMark, Slot::MinutesFirstFromThirdHouse})
+    EXPECT_TRUE(Slot::IsRead(slot)) << slot;
+  for (int slot : {0, 17, 25, 26, 29, 31, 35, 46, 49, 59, 118, 173, 192, 197, 207, 215, 237, 242, 245})
+    EXPECT_FALSE(Slot::IsRead(slot)) << slot;
+  EXPECT_TRUE(Slot::IsRead(Slot::HighestRead));
+}
 TEST_F(StartupTest, ANewUserTypesABirthAndPressesOk) {
   Start();
   people::NatalInputWindow& natal = app->inputD;

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/App.h"
+#include "chart/ChartDriver.h"
 #include "people/InputWindows.h"
 #include "people/NamesWindow.h"
 #include "search/DayListRuns.h"
@@ -105,6 +107,7 @@ class DayRunPromptsTest : public InputTest {
   // A report on the page and in the data buffer, the input windows, the names window
   // and the Parameters window up, and settings a run would change.
   void SetTheScene() {
+    chart::CalcNatalAndDiurnalCharts(*app);
     app->mainWindow.mnuDataNatalData.UserClick();
     ASSERT_GT(app->shell.Report.DataLineCount, 0);
     app->inputD.Show();
@@ -139,6 +142,7 @@ class DayRunPromptsTest : public InputTest {
   void ExpectNothingChanged(Command c, const EndingCase& e) {
     SCOPED_TRACE(std::string(NameOf(c)) + ": " + e.what);
     SetTheScene();
+    State();  // reading the end state loads the graph and wheel windows once
     const std::vector<std::string> before = State();
     const std::size_t boxesBefore = platform.messages.size();
     Script(e.answers);
@@ -159,9 +163,9 @@ class DayRunPromptsTest : public InputTest {
       }
     }
     const std::vector<std::string> after = State();
-    ASSERT_EQ(before.size(), after.size());
+    EXPECT_EQ(before.size(), after.size());
     int shown = 0;
-    for (std::size_t k = 0; k < before.size() && shown < 5; ++k) {
+    for (std::size_t k = 0; k < std::min(before.size(), after.size()) && shown < 5; ++k) {
       if (before[k] != after[k]) {
         ADD_FAILURE() << "before: " << before[k].substr(0, 200) << "\n  after:  " << after[k].substr(0, 200);
         ++shown;

@@ -351,7 +351,8 @@ TEST_F(ProgramWindowsTest, TheInputBoxTellsCancelFromAnEmptyOk) {
     });
     const ui::InputAnswer answer = desktopPlatform.InputBox("Enter starting year:", "Starting Year", "2026");
     EXPECT_TRUE(found);
-    EXPECT_EQ(answer, c.answer);
+    EXPECT_EQ(answer.text, c.answer.text);
+    EXPECT_EQ(answer.cancelled, c.answer.cancelled);
   }
 }
 

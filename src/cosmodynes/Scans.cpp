@@ -1,6 +1,7 @@
 #include "cosmodynes/Scans.h"
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -464,18 +465,24 @@ bool MinuteScan::Direct(shell::LongRun& run, shell::ProgressSink& progress) {
   return !refused;
 }
 
+// The box a minute file's write ends with: where the file went, or why it could not
+// be written.
+struct MinuteFileBox {
+  bool written = false;
+  std::string text;
+};
+
 // The minute file of the natal date, written into the program folder over a file of
-// the same name; the text of the box to show when it could not be written (empty when
-// it was).
-std::string WriteMinuteFile(App& app, const std::string& text) {
+// the same name.
+MinuteFileBox WriteMinuteFile(App& app, const std::string& text) {
   std::optional<common::CivilDate> date =
       common::ReadDate(app.chart.NatalChartInput.DateText, static_cast<common::DateOrder>(app.shell.DateOrder));
-  if (!date) return kMinuteDateUnreadable;
-  const std::string name = MinuteFileName(date->day, date->month, date->year);
-  if (!common::WriteFileAtomically(app.ProgramFile(name), text)) {
-    return "The file " + app.ProgramFile(name).string() + " could not be written.";
-  }
-  return {};
+  if (!date) return {false, kMinuteDateUnreadable};
+  const std::filesystem::path file = app.ProgramFile(MinuteFileName(date->day, date->month, date->year));
+  if (!common::WriteFileAtomically(file, text)) return {false, "The file " + file.string() + " could not be written."};
+  return {true, "The cosmodynes of every minute of " +
+                    chart::FormatChartDate(app.chart.NatalChartInput.DateText, app.shell.DateOrder) +
+                    " were written to " + file.string() + "."};
 }
 
 void MinuteScan::Run() {
@@ -505,9 +512,13 @@ void MinuteScan::Run() {
   birthAgain.Now();
   ScoreTheBirth();
   if (!done) return;
-  const std::string failure = WriteMinuteFile(app_, text_);
+  const MinuteFileBox box = WriteMinuteFile(app_, text_);
   run.EndProgress();
-  if (!failure.empty()) ui::ShowMessage(app_.platform, failure, ui::MsgIcon::Exclamation, "Warning!");
+  if (box.written) {
+    ui::ShowMessage(app_.platform, box.text, ui::MsgIcon::Information, "Information");
+  } else {
+    ui::ShowMessage(app_.platform, box.text, ui::MsgIcon::Exclamation, "Warning!");
+  }
 }
 
 // What every scan leaves at its end, a failure's included: "Asc only" selected, the
@@ -524,7 +535,7 @@ std::function<void()> EndOfAScan(App& app) {
 
 void RunBestDays(App& app, const ScanOptions& options) {
   // The span is asked first: a cancelled or refused answer changes nothing.
-  std::string answer = app.platform.InputBox("Enter number of years:", "Number of Years", "0.25");
+  std::string answer = app.platform.InputBox("Enter number of years:", "Number of Years", "0.25").text;
   float years = static_cast<float>(common::LeadingNumber(answer));
   if (!(years > 0)) return;
   int days = BestDaysCount(years);

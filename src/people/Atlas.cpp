@@ -38,7 +38,7 @@ void GetPlaceFromAtlas(App& app) {
         "Enter the complete path for where ATLAS.EXE resides: \r\n\r\n(Example: c:\\atlas OR "
         "c:\\charts\\atlas OR "
         "d:\\windows\\atlas\\)",
-        "Where do I find ATLAS.EXE?", "");
+        "Where do I find ATLAS.EXE?", "").text;
     if (answer.empty()) {
       s.AtlasStatus = 0;
       return;

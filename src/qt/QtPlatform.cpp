@@ -172,8 +172,8 @@ ui::MsgAnswer QtPlatform::MessageBox(const ui::MessageBoxRequest& request) {
   return answer;
 }
 
-std::string QtPlatform::InputBox(const std::string& prompt, const std::string& title,
-                                 const std::string& defaultText) {
+ui::InputAnswer QtPlatform::InputBox(const std::string& prompt, const std::string& title,
+                                     const std::string& defaultText) {
   PlacedBox<QInputDialog> box(DialogParent());
   box.setWindowTitle(ToQt(title));
   box.setLabelText(ToQt(prompt));
@@ -183,8 +183,8 @@ std::string QtPlatform::InputBox(const std::string& prompt, const std::string& t
   ui::Form* before = ActiveFormBeforeDialog();
   bool accepted = box.exec() == QDialog::Accepted;
   FocusAfterDialog(before);
-  if (!accepted) return std::string();
-  return FromQt(box.textValue());
+  if (!accepted) return {std::string(), true};
+  return {FromQt(box.textValue()), false};
 }
 
 void QtPlatform::SetPointer(ui::Pointer pointer) {

@@ -29,8 +29,8 @@ class QtPlatform : public ui::Platform {
   void SetRenderer(FormRenderer* renderer) { renderer_ = renderer; }
 
   ui::MsgAnswer MessageBox(const ui::MessageBoxRequest& request) override;
-  std::string InputBox(const std::string& prompt, const std::string& title,
-                       const std::string& defaultText) override;
+  ui::InputAnswer InputBox(const std::string& prompt, const std::string& title,
+                           const std::string& defaultText) override;
   void SetPointer(ui::Pointer pointer) override;
   ui::Pointer CurrentPointer() const override { return pointer_; }
   std::string ClipboardText() override;

@@ -1,5 +1,7 @@
 #include "search/DayListRuns.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "app/App.h"
@@ -29,33 +31,37 @@ struct DayListModes {
   shell::ScopedFlag quick;
 };
 
-void ScanDays(App& app) {
+void ScanDays(App& app, std::int16_t lastDayIndex) {
   comparison::EmptyResultList(app.comparison.Results);
   app.wheels.GraphRun.DayLineCount = 0;
   PrepareSearchRun(app);
-  RunCriteriaSearch(app);
+  SearchRunOptions options;
+  options.lastDayIndex = lastDayIndex;
+  RunCriteriaSearch(app, options);
 }
 
 }  // namespace
 
 void RunBestDaysForYou(App& app) {
+  const std::optional<DayRunStart> start = AskStartingYear(app, app.inputD.txtYear.Text());
+  if (!start) return;
   // The fixed values Best Days for You leaves on every exit.
   shell::ControlValues settings;
   settings.Select(app.inputD1.Option1, app.inputD1.Option2)
       .Set(app.params.Check21, 1, 0)
       .Set(app.names.Text1, "0", "40");
-  AskStartingYear(app, app.inputD.txtYear.Text());
-  if (!StartDayRun(app)) return;
+  if (!StartDayRun(app, *start)) return;
   DayListModes modes(app, false, false);
-  ScanDays(app);
+  ScanDays(app, start->lastDayIndex);
 }
 
 void RunGraphRun(App& app, bool quickScore) {
-  AskStartingYear(app, app.inputD1.txtDiurnalYear.Text());
-  if (!StartDayRun(app)) return;
+  const std::optional<DayRunStart> start = AskStartingYear(app, app.inputD1.txtDiurnalYear.Text());
+  if (!start) return;
+  if (!StartDayRun(app, *start)) return;
   {
     DayListModes modes(app, true, quickScore);
-    ScanDays(app);
+    ScanDays(app, start->lastDayIndex);
   }
   wheels::State::GraphRunSettings& graph = app.wheels.GraphRun;
   graph.WideGraphScale = quickScore ? 0 : 1;

@@ -1,10 +1,13 @@
 #include "search/ParamsRuns.h"
 
+#include <cmath>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "app/App.h"
 #include "chart/ChartDriver.h"
+#include "common/NumberText.h"
 #include "people/InputWindows.h"
 #include "search/ParamsWindow.h"
 #include "shell/ControlValues.h"
@@ -30,30 +33,71 @@ class SearchPass : public comparison::PairPass {
 
 }  // namespace
 
-void AskStartingYear(App& app, const std::string& defaultYear) {
-  std::string year = app.platform.InputBox(kStartingYearPrompt, kStartingYearTitle, defaultYear);
-  if (year.empty()) return;
-  people::DiurnalInputWindow& d1 = app.inputD1;
-  d1.txtDiurnalMonth.SetText(app.inputD.txtMonth.Text());
-  d1.txtDiurnalDay.SetText(app.inputD.txtDay.Text());
-  d1.txtDiurnalYear.SetText(year);
+namespace {
+
+// Leap years in the calendar the chart computes the year's February in: the Julian
+// calendar up to 1582, the Gregorian calendar after it.
+bool IsLeapYear(int year) {
+  if (year <= 1582) return year % 4 == 0;
+  return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
 }
 
-bool StartDayRun(App& app) {
+}  // namespace
+
+std::optional<int> ReadStartingYear(std::string_view answer) {
+  const std::optional<double> value = common::WholeNumber(answer);
+  if (!value || *value != std::floor(*value) || *value < 1 || *value > 2099) return std::nullopt;
+  return static_cast<int>(*value);
+}
+
+std::optional<DayRunStart> AskStartingYear(App& app, const std::string& defaultYear) {
+  DayRunStart start;
+  for (;;) {
+    const ui::InputAnswer answer = app.platform.InputBox(kStartingYearPrompt, kStartingYearTitle, defaultYear);
+    if (answer.cancelled) return std::nullopt;
+    if (answer.text.empty()) break;
+    start.year = ReadStartingYear(answer.text);
+    if (start.year) break;
+    ui::ShowMessage(app.platform, kStartingYearRefusal, ui::MsgIcon::Exclamation, "Warning!");
+  }
+  const std::optional<std::int16_t> lastDay = AskLastDayIndex(app);
+  if (!lastDay) return std::nullopt;
+  start.lastDayIndex = *lastDay;
+  return start;
+}
+
+bool StartDayRun(App& app, const DayRunStart& start) {
+  if (start.year) {
+    // The birthday in the starting year; a 29 February birth has none in a common year
+    // and starts on the day after 28 February.
+    std::string month = app.inputD.txtMonth.Text();
+    std::string day = app.inputD.txtDay.Text();
+    if (common::WholeNumber(month) == 2.0 && common::WholeNumber(day) == 29.0 && !IsLeapYear(*start.year)) {
+      month = "3";
+      day = "1";
+    }
+    people::DiurnalInputWindow& d1 = app.inputD1;
+    d1.txtDiurnalMonth.SetText(month);
+    d1.txtDiurnalDay.SetText(day);
+    d1.txtDiurnalYear.SetText(std::to_string(*start.year));
+  }
   chart::HideInputAndCompute(app);
   return app.chart.InputErrorFlag == 0;
 }
 
 void RunParamsSearch(App& app, const SearchRunOptions& options) {
+  const std::optional<DayRunStart> start = AskStartingYear(app, app.inputD.txtYear.Text());
+  if (!start) return;
   // "Asc only" selected, "Cosmodynes put in natal chart?" unticked and the Magi mode
   // off on every exit.
   shell::ControlValues settings;
   settings.Select(app.inputD1.Option1, app.inputD1.Option2).Set(app.params.Check21, 1, 0);
   shell::ScopedFlag magi(app.shell.RunMode, &common::RunModeFlags::MagiSearchMode);
-  AskStartingYear(app, app.inputD.txtYear.Text());
-  if (!StartDayRun(app)) return;
+  if (!StartDayRun(app, *start)) return;
   PrepareSearchRun(app);
-  RunCriteriaSearch(app, options);
+  SearchRunOptions days = options;
+  days.lastDayIndex = start->lastDayIndex;
+  RunCriteriaSearch(app, days);
 }
 
 void RunParamsAllVsAll(App& app, const comparison::BatchRunOptions& options) {

@@ -85,17 +85,6 @@ void PairModePass(App& app) {
              PairHead(comparisonText));
 }
 
-// The number of years, asked until the answer is one the run can take; nothing when
-// the answer ends the run.
-std::optional<std::int16_t> AskLastDayIndex(App& app) {
-  for (;;) {
-    YearsAnswer answer = ReadYearsAnswer(app.platform.InputBox(kYearsPrompt, kYearsTitle, "1"));
-    if (answer.kind == YearsAnswer::Kind::End) return std::nullopt;
-    if (answer.kind == YearsAnswer::Kind::Days) return answer.lastDayIndex;
-    ui::ShowMessage(app.platform, answer.message, ui::MsgIcon::Exclamation, kYearsTitle);
-  }
-}
-
 // What every day of a day run reads the same, read once on the program's thread
 // before the workers start: chart 2's moment, the charts, the comparison's view of
 // the pair and the run's settings.
@@ -401,12 +390,23 @@ void DayRun::EndGuard() {
 }
 
 void RunDays(App& app, const SearchRunOptions& options) {
-  const std::optional<std::int16_t> lastDay = AskLastDayIndex(app);
+  const std::optional<std::int16_t> lastDay = options.lastDayIndex ? options.lastDayIndex : AskLastDayIndex(app);
   if (!lastDay) return;
   DayRun(app, options, *lastDay).Run();
 }
 
 }  // namespace
+
+std::optional<std::int16_t> AskLastDayIndex(App& app) {
+  for (;;) {
+    const ui::InputAnswer typed = app.platform.InputBox(kYearsPrompt, kYearsTitle, "1");
+    if (typed.cancelled) return std::nullopt;
+    YearsAnswer answer = ReadYearsAnswer(typed.text);
+    if (answer.kind == YearsAnswer::Kind::End) return std::nullopt;
+    if (answer.kind == YearsAnswer::Kind::Days) return answer.lastDayIndex;
+    ui::ShowMessage(app.platform, answer.message, ui::MsgIcon::Exclamation, kYearsTitle);
+  }
+}
 
 common::EphemerisRequest DayRequest(const common::EphemerisRequest& chart2Request, double julianDay) {
   // The date of the day as "mm/dd/yyyy" in its calendar.

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -40,7 +41,14 @@ struct SearchRunOptions {
   // Every day worked out on the program's thread in turn, each from the day before's
   // chart: the reference the tests hold the workers to.
   bool onProgramThread = false;
+  // The last day's index of a day run, asked before the run began; unset, the run
+  // asks "Number of Years" itself.
+  std::optional<std::int16_t> lastDayIndex;
 };
+
+// "Number of Years", asked until the answer is one a day run can take; nothing when
+// the answer (or Cancel) ends the run.
+std::optional<std::int16_t> AskLastDayIndex(App& app);
 
 // Puts the natal cusps into the current chart, so that the day charts, computed
 // without houses, are placed in the natal houses; outside a pair run it starts a new

@@ -94,7 +94,7 @@ bool PassIsPrinted(const PrintSettings& settings, std::int16_t criteriaCount, st
 YearsAnswer ReadYearsAnswer(std::string_view answer) {
   YearsAnswer result;
   const float years = ToSingle(common::LeadingNumber(answer));
-  if (!(years > 0.0f)) return result;  // "", Cancel, 0 and negative answers end the run
+  if (!(years > 0.0f)) return result;  // "", 0 and negative answers end the run
   const double days = std::floor(static_cast<double>(years) * 365.25);
   if (days < 1 || days > kMaxSearchDays) {
     result.kind = YearsAnswer::Kind::Refuse;

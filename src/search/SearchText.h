@@ -71,7 +71,7 @@ struct YearsAnswer {
 // The longest span a day search can scan (16-bit day indexes).
 inline constexpr int kMaxSearchDays = 32767;
 
-// An empty answer, Cancel (empty too), 0 or a negative number end the run; a span
+// An empty answer, 0 or a negative number end the run (as Cancel does); a span
 // that gives no whole day or more than 32,767 days is refused with a message, and
 // the prompt asks again; otherwise n = Int(years x 365.25) - 1 with the years taken
 // in single precision.

@@ -68,6 +68,14 @@ struct ProgramRequest {
   bool operator==(const ProgramRequest&) const = default;
 };
 
+// The answer of an input box: the text with OK, or Cancel (the box's close too),
+// which an empty OK is not.
+struct InputAnswer {
+  std::string text;
+  bool cancelled = false;
+  bool operator==(const InputAnswer&) const = default;
+};
+
 struct ProgramOutcome {
   bool started = false;
   std::optional<int> exitStatus;  // when waited for: the exit code of a normal end
@@ -77,9 +85,10 @@ class Platform {
  public:
   virtual ~Platform() = default;
 
-  // Message and input boxes. InputBox gives an empty text on cancel.
+  // Message and input boxes. An input box's answer says whether it was cancelled; its
+  // text is then empty.
   virtual MsgAnswer MessageBox(const MessageBoxRequest& request) = 0;
-  virtual std::string InputBox(const std::string& prompt, const std::string& title,
+  virtual InputAnswer InputBox(const std::string& prompt, const std::string& title,
                                const std::string& defaultText) = 0;
 
   // The mouse pointer is a state: the last shape set stands.

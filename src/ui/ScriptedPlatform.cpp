@@ -17,7 +17,9 @@ void ScriptedPlatform::ExpectMessage(std::string text, MsgAnswer answer) {
   expectedMessages_.push_back({std::move(text), answer});
 }
 
-void ScriptedPlatform::ExpectInput(std::string answer) { expectedInputs_.push_back(std::move(answer)); }
+void ScriptedPlatform::ExpectInput(std::string answer) { expectedInputs_.push_back({std::move(answer), false}); }
+
+void ScriptedPlatform::ExpectInputCancel() { expectedInputs_.push_back({std::string(), true}); }
 
 void ScriptedPlatform::ExpectSaveDialog(std::optional<std::filesystem::path> answer) {
   expectedSaves_.push_back(std::move(answer));
@@ -52,14 +54,14 @@ MsgAnswer ScriptedPlatform::MessageBox(const MessageBoxRequest& request) {
   return expected.answer;
 }
 
-std::string ScriptedPlatform::InputBox(const std::string& prompt, const std::string&, const std::string&) {
+InputAnswer ScriptedPlatform::InputBox(const std::string& prompt, const std::string&, const std::string&) {
   inputPrompts.push_back(prompt);
   if (painting_) Fail("input box shown by a Paint handler: " + prompt);
   if (expectedInputs_.empty()) {
     Fail("unexpected input box: \"" + prompt + "\"");
-    return {};
+    return {std::string(), true};
   }
-  std::string answer = expectedInputs_.front();
+  InputAnswer answer = expectedInputs_.front();
   expectedInputs_.pop_front();
   return answer;
 }

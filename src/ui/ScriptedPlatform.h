@@ -42,8 +42,10 @@ class ScriptedPlatform : public Platform {
   // The next message box must show this text (an empty text matches any) and is
   // answered with answer.
   void ExpectMessage(std::string text = "", MsgAnswer answer = MsgAnswer::OK);
-  // The next input box is answered with this text.
+  // The next input box is answered with this text and OK.
   void ExpectInput(std::string answer);
+  // The next input box is cancelled.
+  void ExpectInputCancel();
   // The next save dialog gives this path (nothing: cancel).
   void ExpectSaveDialog(std::optional<std::filesystem::path> answer);
   // The next outside program started runs this instead (it may write the files the
@@ -95,7 +97,7 @@ class ScriptedPlatform : public Platform {
   std::map<std::string, RegistryValue> internationalSettings;
 
   MsgAnswer MessageBox(const MessageBoxRequest& request) override;
-  std::string InputBox(const std::string& prompt, const std::string& title,
+  InputAnswer InputBox(const std::string& prompt, const std::string& title,
                        const std::string& defaultText) override;
   void SetPointer(Pointer pointer) override { pointer_ = pointer; }
   Pointer CurrentPointer() const override { return pointer_; }
@@ -138,7 +140,7 @@ class ScriptedPlatform : public Platform {
     MsgAnswer answer;
   };
   std::deque<ExpectedMessage> expectedMessages_;
-  std::deque<std::string> expectedInputs_;
+  std::deque<InputAnswer> expectedInputs_;
   std::deque<std::optional<std::filesystem::path>> expectedSaves_;
   std::deque<std::function<void()>> waitSteps_;
   std::deque<std::function<ProgramOutcome(const ProgramRequest&)>> expectedPrograms_;

@@ -132,7 +132,7 @@ void SingleCompositeWheelCommand(App& app) {
       "Enter the latitude of the relationship:\r\n\r\n(Enter 99 if you want midpoint composite houses)";
   std::string answer;
   for (;;) {
-    answer = app.platform.InputBox(prompt, "Current latitude", defaultAnswer);
+    answer = app.platform.InputBox(prompt, "Current latitude", defaultAnswer).text;
     app.chart.CompositeLatitudeText = answer;
     if (answer.empty()) return;
     double value = common::LeadingNumber(answer);

@@ -266,7 +266,14 @@ TEST_F(ScansTest, MinuteFileHasEveryMinuteOfTheBirthDate) {
   chart::CalcNatalAndDiurnalCharts(*app);
   app->inputD.txtBirthHour.SetText("7");
   app->inputD.optPM.SetValue(true);
+  // The run ends by telling where the file went, with its full path.
+  const std::string path = MinuteFile("03141960_minute_cosmodynes.csv").string();
+  platform.ExpectMessage("The cosmodynes of every minute of 14 Mar 1960 were written to " + path + ".");
   app->mainWindow.mnuDataCosmodynesEveryMinute.UserClick();
+  EXPECT_TRUE(platform.ScriptDone());
+  ASSERT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(platform.messages[0].title, "Information");
+  EXPECT_EQ(platform.messages[0].icon, ui::MsgIcon::Information);
 
   std::optional<std::vector<std::string>> lines = common::ReadTextLines(MinuteFile("03141960_minute_cosmodynes.csv"));
   ASSERT_TRUE(lines);
@@ -306,6 +313,7 @@ TEST_F(ScansTest, AfterTheMinuteScanTheReportsAreTheBirthsOnBothPaths) {
     chart::CalcNatalAndDiurnalCharts(*app);
     const common::ChartSet birthChart = app->chart.NatalChart;
     const common::ChartSet secondChart = app->chart.DiurnalChart;
+    platform.ExpectMessage();  // the file written
     cosmodynes::RunMinuteCosmodynes(*app, {path, nullptr});
     EXPECT_FLOAT_EQ(app->chart.NatalChartInput.Time, 2.30f);
     EXPECT_EQ(app->chart.NatalChartInput.AmPm, "P.M.");
@@ -357,10 +365,16 @@ TEST_F(ScansTest, TheProgressWindowStaysUpUntilTheMinuteFileIsWritten) {
   app->progressWindow.onUnload = [&](int&) {
     if (!fileThereAtFirstUnload) fileThereAtFirstUnload = std::filesystem::exists(file);
   };
+  // The box that names the file comes once the progress window is down.
+  std::optional<bool> progressUpAtTheBox;
+  platform.ExpectMessage();
+  platform.afterMessageBox = [&] { progressUpAtTheBox = app->progressWindow.IsShown(); };
   app->mainWindow.mnuDataCosmodynesEveryMinute.UserClick();
   ASSERT_TRUE(fileThereAtFirstUnload);
   EXPECT_TRUE(*fileThereAtFirstUnload);
   EXPECT_FALSE(app->progressWindow.IsShown());
+  ASSERT_TRUE(progressUpAtTheBox);
+  EXPECT_FALSE(*progressUpAtTheBox);
 }
 
 TEST_F(ScansTest, ARefusedMinuteScanLeavesAnExistingFileAsItWas) {
@@ -441,8 +455,8 @@ const BothWaysCase kBothWaysCases[] = {
     {"best days, late birth", kLateBirth, testing_support::kSecondBirth, 0, false, 0},
     {"best days across the year limit, slot 211", kLastDays, testing_support::kSecondBirth, 1, false, 0},
     {"best days, a refused second window", testing_support::kNatalBirth, kBadSecond, 0, false, 2},
-    {"minutes, slot 211", testing_support::kNatalBirth, testing_support::kSecondBirth, 1, true, 0},
-    {"minutes, late birth", kLateBirth, testing_support::kSecondBirth, 0, true, 0},
+    {"minutes, slot 211", testing_support::kNatalBirth, testing_support::kSecondBirth, 1, true, 1},
+    {"minutes, late birth", kLateBirth, testing_support::kSecondBirth, 0, true, 1},
     {"minutes, a refused second window", testing_support::kNatalBirth, kBadSecond, 0, true, 2},
     {"minutes, 31 February", k31February, testing_support::kSecondBirth, 0, true, 1},
     {"best days, second year 500", testing_support::kNatalBirth, kYear500Second, 0, false, 1},

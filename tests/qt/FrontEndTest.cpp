@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -313,6 +314,45 @@ TEST_F(ProgramWindowsTest, BoxesOpenCentredOverTheWindowTheUserWorksInNeverOverT
     QRect centredOn =
         input->frameGeometry().contains(box) ? input->frameGeometry() : input->screen()->availableGeometry();
     EXPECT_LE((box.center() - centredOn.center()).manhattanLength(), 2);
+  }
+}
+
+// The desktop's input box tells Cancel and its close box from an OK with an empty text.
+TEST_F(ProgramWindowsTest, TheInputBoxTellsCancelFromAnEmptyOk) {
+  qtfront::QtPlatform desktopPlatform;
+  struct Case {
+    const char* what;
+    const char* typed;
+    bool accept;
+    bool close;
+    ui::InputAnswer answer;
+  };
+  const Case cases[] = {
+      {"OK with a year", "1985", true, false, {"1985", false}},
+      {"OK with the text cleared", "", true, false, {"", false}},
+      {"Cancel over a year", "1985", false, false, {"", true}},
+      {"the close box", "", false, true, {"", true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    bool found = false;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      found = true;
+      box->setTextValue(QString::fromLatin1(c.typed));
+      if (c.close) {
+        box->close();
+      } else if (c.accept) {
+        box->accept();
+      } else {
+        box->reject();
+      }
+    });
+    const ui::InputAnswer answer = desktopPlatform.InputBox("Enter starting year:", "Starting Year", "2026");
+    EXPECT_TRUE(found);
+    EXPECT_EQ(answer.text, c.answer.text);
+    EXPECT_EQ(answer.cancelled, c.answer.cancelled);
   }
 }
 

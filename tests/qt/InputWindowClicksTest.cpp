@@ -66,7 +66,7 @@ TEST_F(InputWindowClicksTest, TheSecondChartWindowsLinksDoTheirOwnWorkAndNeverCo
 
   // ACS Atlas: the atlas program is not found and the prompt for its folder cancelled.
   platform.ExpectProgram([](const ui::ProgramRequest&) { return ui::ProgramOutcome{}; });
-  platform.ExpectInput("");
+  platform.ExpectInputCancel();
   QTest::mouseClick(WidgetOf(app->inputD1.Label2), Qt::LeftButton);
   EXPECT_EQ(platform.inputPrompts.size(), 1u) << "the atlas hand-off ran";
   EXPECT_EQ(computations, 0);

@@ -106,6 +106,7 @@ TEST_F(DayListRunsTest, TListsBareScoresWhoseThresholdReadsTheScoreItself) {
 TEST_F(DayListRunsTest, ARefusedStartScansNoDay) {
   app->inputD1.txtDiurnalLatDeg.SetText("95");  // above the polar circle and beyond the pole
   platform.ExpectInput("2030");
+  platform.ExpectInput("0.05");
   platform.ExpectMessage();
   platform.ExpectMessage();
   search::RunGraphRun(*app, false);

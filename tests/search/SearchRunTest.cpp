@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -121,39 +122,61 @@ TEST_F(SearchRunTest, GoldenDaySearchPrintsTheDaysOfTheTickedRow) {
   for (int k = 1; k <= 13; ++k) EXPECT_EQ(app->chart.CurrentChart.Cusps[k], app->chart.NatalChart.Cusps[k]);
 }
 
+// The years are asked before the run starts, so the run goes on here to show that the
+// days start from chart 2's own date.
 TEST_F(SearchRunTest, AnEmptyStartingYearKeepsChartTwosDate) {
   platform.ExpectInput("");
-  platform.ExpectInput("");  // and no years: the run ends
-  search::RunParamsSearch(*app);
+  platform.ExpectInput("0.01");  // 3 days
+  RecordingSearchProgress progress;
+  search::RunParamsSearch(*app, {&progress});
+  EXPECT_TRUE(platform.ScriptDone());
+  EXPECT_EQ(progress.calls.size(), 3u);
   EXPECT_EQ(app->inputD1.txtDiurnalYear.Text(), "1985");
   EXPECT_EQ(app->inputD1.txtDiurnalMonth.Text(), "7");
+  EXPECT_EQ(app->inputD1.txtDiurnalDay.Text(), "4");
+  EXPECT_EQ(app->chart.DiurnalChartInput.Year, 1985);
+  EXPECT_EQ(app->chart.DiurnalChartInput.Month, 7);
+  EXPECT_EQ(app->chart.DiurnalChartInput.Day, 4);
   EXPECT_TRUE(app->inputD1.Option2.Value());
 }
 
-// A refused span asks again; "", 0, a negative number and Cancel end the run with no
-// day scanned and no progress window.
+// A refused span asks again; "", 0, a negative number, letters and Cancel end the
+// command before the windows are hidden or any chart is computed: no day scanned, no
+// progress window, and the fixed settings of a run not set.
 TEST_F(SearchRunTest, YearsAnswersEndOrAreAskedAgain) {
-  for (const char* ending : {"", "0", "-2", "abc"}) {
-    SCOPED_TRACE(ending);
+  const std::optional<const char*> endings[] = {"", "0", "-2", "abc", std::nullopt};
+  for (const std::optional<const char*>& ending : endings) {
+    SCOPED_TRACE(ending ? *ending : "Cancel");
+    app->inputD.Show();
+    app->inputD1.Option1.SetValue(true);
     platform.ExpectInput("2024");
     platform.ExpectInput("90");  // more than 32,767 days
     platform.ExpectMessage();
     platform.ExpectInput("0.001");  // no whole day
     platform.ExpectMessage();
-    platform.ExpectInput(ending);
+    if (ending) {
+      platform.ExpectInput(*ending);
+    } else {
+      platform.ExpectInputCancel();
+    }
     RecordingSearchProgress progress;
     search::RunParamsSearch(*app, {&progress});
     EXPECT_TRUE(platform.ScriptDone());
     EXPECT_TRUE(progress.calls.empty());
     EXPECT_FALSE(app->progressWindow.IsLoaded());
-    EXPECT_EQ(app->chart.EphemerisRequest.SkipHousesFlag, 0);
+    EXPECT_EQ(app->chart.InputErrorFlag, 0);
+    EXPECT_EQ(app->chart.DiurnalChartInput.Year, 0) << "no chart computed";
+    EXPECT_EQ(app->inputD1.txtDiurnalYear.Text(), "1985");
+    EXPECT_TRUE(app->inputD.IsShown());
+    EXPECT_TRUE(app->inputD1.Option1.Value());
   }
 }
 
-// Typed data that the chart driver refuses: its warning, then no prompt for the years
-// and no day scanned (the script would fail on an input box it did not expect).
+// Typed data that the chart driver refuses, once both prompts are answered: its
+// warning, and no day scanned.
 TEST_F(SearchRunTest, RefusedTypedDataScansNoDay) {
   platform.ExpectInput("2024");
+  platform.ExpectInput("0.1");
   app->inputD.txtMonth.SetText("13");
   platform.ExpectMessage();  // the natal month, and the birthday's month in chart 2
   platform.ExpectMessage();

@@ -330,14 +330,19 @@ TEST(ScriptedPlatformTest, AnswersFromTheScriptAndReportsWhatItDidNotExpect) {
   platform.onFailure = [&](const std::string& what) { failures.push_back(what); };
   platform.ExpectMessage("Save?", ui::MsgAnswer::No);
   platform.ExpectInput("42");
+  platform.ExpectInput("");
+  platform.ExpectInputCancel();
   EXPECT_EQ(ui::ShowMessage(platform, "Save?", ui::MsgIcon::Question, "Q", ui::MsgButtons::YesNo),
             ui::MsgAnswer::No);
-  EXPECT_EQ(platform.InputBox("How many?", "", ""), "42");
+  EXPECT_EQ(platform.InputBox("How many?", "", ""), (ui::InputAnswer{"42", false}));
+  // An empty OK is not a Cancel.
+  EXPECT_EQ(platform.InputBox("How many?", "", ""), (ui::InputAnswer{"", false}));
+  EXPECT_EQ(platform.InputBox("How many?", "", ""), (ui::InputAnswer{"", true}));
   EXPECT_TRUE(platform.ScriptDone());
   EXPECT_TRUE(failures.empty());
 
   ui::ShowMessage(platform, "Surprise", ui::MsgIcon::None, "");
-  EXPECT_EQ(platform.InputBox("Again?", "", ""), "");
+  EXPECT_EQ(platform.InputBox("Again?", "", ""), (ui::InputAnswer{"", true}));
   bool done = false;
   platform.WaitUntil([&] { return done; });  // nothing queued would ever end the wait
   EXPECT_EQ(failures.size(), 3u);

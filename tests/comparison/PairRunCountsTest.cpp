@@ -21,6 +21,8 @@
 #include "search/ParamsWindow.h"
 #include "shell/OptionsFiles.h"
 
+// Named, so that its names stay apart from the other tests' in a unity build.
+namespace pair_run_counts_test {
 namespace {
 
 using namespace testing_support;
@@ -139,3 +141,4 @@ INSTANTIATE_TEST_SUITE_P(Runs, PairRunCountsTest,
                          });
 
 }  // namespace
+}  // namespace pair_run_counts_test

@@ -4,7 +4,10 @@
 // cost of the same work without any text or window: the people's charts from the
 // ephemeris plus one scoring per pair ("bare_seconds"), and beside the library's raw
 // calls for the people's charts ("raw_seconds"), with its ratio to each. Most of the
-// run is the pairs' scorings and lines, so its ratio to the raw calls is large.
+// run is the pairs' scorings and lines, so its ratio to the raw calls is large. The
+// run on every core also shows how many compared pairs it took from its workers and
+// how many it scored itself, and how far ahead its workers went beside the pool's
+// window.
 //
 // Over more people the report fills before the last pair: that run's bare cost is the
 // charts of the people its walk reached and the pairs it compared, and the process's
@@ -96,7 +99,16 @@ struct BenchApp {
   ui::ScriptedPlatform platform;
   std::vector<std::string> failures;
   std::unique_ptr<App> app;
+  comparison::PairRunCounts counts;  // the last run's
 };
+
+// Where the last run's compared pairs were scored and how far ahead its workers went.
+void ReportPairRunCounts(benchmark::State& state, const comparison::PairRunCounts& counts) {
+  state.counters["pairs_from_workers"] = static_cast<double>(counts.fromWorkers);
+  state.counters["pairs_on_program_thread"] = static_cast<double>(counts.onProgramThread);
+  state.counters["farthest_lead"] = static_cast<double>(counts.farthestLead);
+  state.counters["window"] = static_cast<double>(counts.window);
+}
 
 // The bare cost of the first `pairs` unordered pairs: the chart of every person they
 // reach, from the ephemeris, then each of those pairs scored, with no text, no window
@@ -159,14 +171,17 @@ double RawSeconds(App& app) {
 }
 
 // All vs All over the bench's names file on one worker and on every core; nothing
-// when the names file was not read (the case is then skipped with that error).
+// when the names file was not read (the case is then skipped with that error). The
+// bench's counts are those of the last run, on every core.
 std::optional<WorkerFigures> TimeAllVsAll(benchmark::State& state, BenchApp& bench, int people) {
   if (bench.app->people.NameRecords.Count() != people) {
     state.SkipWithError("the names file was not read");
     return std::nullopt;
   }
   return TimeOnWorkers(state, [&](int workers) {
-    return TimeCall([&] { comparison::RunAllVsAll(*bench.app, {comparison::BatchPath::Direct, nullptr, workers}); });
+    return TimeCall([&] {
+      comparison::RunAllVsAll(*bench.app, {comparison::BatchPath::Direct, nullptr, workers, &bench.counts});
+    });
   });
 }
 
@@ -189,6 +204,7 @@ void BM_AllVsAll(benchmark::State& state) {
   f.itemsName = "pairs";
   ReportRunFigures(state, f);
   ReportWorkerFigures(state, workers);
+  ReportPairRunCounts(state, bench.counts);
 }
 
 // Over more people than the report holds pairs for: the run stops at the full report.
@@ -215,6 +231,7 @@ void BM_AllVsAllReportFull(benchmark::State& state) {
   f.itemsName = "pairs";
   ReportRunFigures(state, f);
   ReportWorkerFigures(state, workers);
+  ReportPairRunCounts(state, bench.counts);
   constexpr double kGoalMegabytes = 80;
   const double peakMegabytes = PeakResidentMegabytesOfOneRun(people);
   if (peakMegabytes == 0) {

@@ -87,6 +87,14 @@ class OrderedWork {
   OrderedWork& operator=(const OrderedWork&) = delete;
 
   std::size_t Items() const { return items_; }
+  // How many items the workers may take past those the program's thread has taken.
+  std::size_t Window() const { return window_; }
+  // The most items the workers had taken (at work or waiting) past those the program's
+  // thread had taken, so far: never more than the window.
+  std::size_t FarthestLead() const {
+    std::lock_guard lock(mutex_);
+    return farthestLead_;
+  }
 
   // The result of `item`; items are taken in order, each once. While it waits,
   // `waiting` is called about every `interval` (the progress window keeps painting).
@@ -173,6 +181,7 @@ class OrderedWork {
           first = next_;
           end = std::min({next_ + chunk_, items_, taken_ + window_});
           next_ = end;
+          farthestLead_ = std::max(farthestLead_, next_ - taken_);
           if (workersWaiting_ > 0 && next_ < items_ && RoomForAChunk()) roomFree_.notify_one();
         }
         // The chunk's slots belong to this worker until they are marked ready.
@@ -207,12 +216,13 @@ class OrderedWork {
   const std::size_t chunk_;
   const std::size_t window_;
 
-  std::mutex mutex_;
+  mutable std::mutex mutex_;
   std::condition_variable resultReady_;
   std::condition_variable roomFree_;
   std::vector<Slot> slots_;  // item k in slot k % window_
   std::size_t next_ = 0;     // the first item no worker has taken
   std::size_t taken_ = 0;    // the items the program's thread has taken
+  std::size_t farthestLead_ = 0;
   int workersWaiting_ = 0;
   bool stopped_ = false;
   std::exception_ptr workerFailure_;

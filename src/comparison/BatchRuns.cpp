@@ -108,9 +108,10 @@ class WindowPath : public PairPath {
   PairPass* pass_;
 };
 
-std::unique_ptr<PairPath> MakePath(App& app, shell::LongRun& run, BatchPath path, PairPass* pass, int workers) {
-  if (path == BatchPath::ThroughInputWindows) return std::make_unique<WindowPath>(app, pass);
-  return MakePairsOnWorkers(app, run, pass, workers);
+std::unique_ptr<PairPath> MakePath(App& app, shell::LongRun& run, const BatchRunOptions& options, PairPass* pass) {
+  if (options.counts != nullptr) *options.counts = PairRunCounts{};
+  if (options.path == BatchPath::ThroughInputWindows) return std::make_unique<WindowPath>(app, pass);
+  return MakePairsOnWorkers(app, run, pass, options.workers, options.counts);
 }
 
 class BatchRun {
@@ -187,7 +188,7 @@ void BatchRun::Run() {
     shell::ProgressTee progress(guard.Progress(), options_.progressTap);
     std::unique_ptr<PairPath> path;
     try {
-      path = MakePath(app_, guard, options_.path, pass_, options_.workers);
+      path = MakePath(app_, guard, options_, pass_);
       path_ = path.get();
       Start();
       Loop(*path, progress);

@@ -12,6 +12,8 @@
 // and every other piece of state as the pair-by-pair computation through the input
 // windows would; that path is kept, and a test runs both and compares their ends.
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 
 #include "comparison/JudgedPass.h"
@@ -46,6 +48,15 @@ enum class BatchPath {
   ThroughInputWindows,  // every pair loaded into the input windows and computed by the driver
 };
 
+// What a direct pair run tells of its workers: where each compared pair's result came
+// from and how far ahead of the run the workers went. The windows path leaves it at 0.
+struct PairRunCounts {
+  std::int64_t fromWorkers = 0;      // compared pairs whose result the workers gave
+  std::int64_t onProgramThread = 0;  // compared pairs scored on the program's thread
+  std::size_t farthestLead = 0;      // the most pairs the workers had taken past the run's
+  std::size_t window = 0;            // the lead the workers' pool allows
+};
+
 struct BatchRunOptions {
   BatchPath path = BatchPath::Direct;
   // Told every progress report too (tests record them).
@@ -53,6 +64,8 @@ struct BatchRunOptions {
   // The direct path's workers: 0 for one per core the process may use (tests and
   // benchmarks choose a number).
   int workers = 0;
+  // Given the run's counts at its end, when set (tests and benchmarks read them).
+  PairRunCounts* counts = nullptr;
 };
 
 // What the Parameters window's pair runs make of every compared pair instead of the

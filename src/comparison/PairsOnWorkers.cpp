@@ -31,11 +31,12 @@ namespace {
 
 class DirectPath : public PairPath {
  public:
-  DirectPath(App& app, shell::LongRun& run, PairPass* pass, int workers)
+  DirectPath(App& app, shell::LongRun& run, PairPass* pass, int workers, PairRunCounts* counts)
       : app_(app),
         run_(run),
         pass_(pass),
         workers_(workers),
+        countsOut_(counts),
         records_(app.people.NameRecords),
         dateOrder_(app.shell.DateOrder),
         houseSystem_(chart::CheckedHouseSystemCode(app)),
@@ -107,6 +108,7 @@ class DirectPath : public PairPath {
     Person& a = At(i);
     Person& b = At(j);
     std::optional<ScoredItem> item = TakeForeseen(i, j, a.chart, b.chart);
+    ++(item ? counts_.fromWorkers : counts_.onProgramThread);
     if (!item) {
       // A pair the workers did not foresee (a date the loading rewrote since): scored here.
       const BatchPair pair{a.chart->current, b.chart->current, a.chart->input, b.chart->input, anglesOption_,
@@ -129,7 +131,12 @@ class DirectPath : public PairPath {
   }
 
   void Finish() override {
+    if (work_) {
+      counts_.farthestLead = work_->FarthestLead();
+      counts_.window = work_->Window();
+    }
     work_.reset();
+    if (countsOut_ != nullptr) *countsOut_ = counts_;
     if (lastCharts_.first) {
       const chart::PersonChart& a = *lastCharts_.first;
       const chart::PersonChart& b = *lastCharts_.second;
@@ -337,6 +344,8 @@ class DirectPath : public PairPath {
   shell::LongRun& run_;
   PairPass* pass_;
   int workers_;
+  PairRunCounts* countsOut_;
+  PairRunCounts counts_;
   people::NameRecord& records_;
   int dateOrder_;
   std::string houseSystem_;
@@ -397,8 +406,9 @@ void DirectPath::Begin(const PairWalk& walk, const PairFilters& filters) {
 
 }  // namespace
 
-std::unique_ptr<PairPath> MakePairsOnWorkers(App& app, shell::LongRun& run, PairPass* pass, int workers) {
-  return std::make_unique<DirectPath>(app, run, pass, workers);
+std::unique_ptr<PairPath> MakePairsOnWorkers(App& app, shell::LongRun& run, PairPass* pass, int workers,
+                                             PairRunCounts* counts) {
+  return std::make_unique<DirectPath>(app, run, pass, workers, counts);
 }
 
 }  // namespace comparison

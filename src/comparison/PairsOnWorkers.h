@@ -20,9 +20,12 @@ class LongRun;
 namespace comparison {
 
 class PairPass;
+struct PairRunCounts;
 
 // `pass` is the search's pass over each compared pair (none for the plain runs);
-// `workers` 0 for one per core the process may use.
-std::unique_ptr<PairPath> MakePairsOnWorkers(App& app, shell::LongRun& run, PairPass* pass, int workers);
+// `workers` 0 for one per core the process may use; `counts`, when set, is given the
+// run's counts when it finishes.
+std::unique_ptr<PairPath> MakePairsOnWorkers(App& app, shell::LongRun& run, PairPass* pass, int workers,
+                                             PairRunCounts* counts = nullptr);
 
 }  // namespace comparison

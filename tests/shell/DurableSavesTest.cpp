@@ -150,7 +150,7 @@ TEST_F(DurableSavesTest, EverySaveSyncsItsNewFileBeforeTheRenameAndTheFolderAfte
       EXPECT_TRUE(ReadFileBytes(target) != old) << "the file the save writes holds the new text";
       if (linked) {
         EXPECT_TRUE(fs::is_symlink(file)) << "the link stays";
-        EXPECT_EQ(fs::read_symlink(file), target);
+        if (fs::is_symlink(file)) EXPECT_EQ(fs::read_symlink(file), target);
       } else {
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
       }

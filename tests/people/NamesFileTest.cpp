@@ -262,10 +262,11 @@ TEST_F(NamesFileTest, ASaveIntoALinkedNamesFileWritesTheFileItPointsTo) {
   const std::filesystem::path target = people / "FRIENDS.FIL";
   const std::string bob = "M Bob,05 Mar 1960,9.05,P,5,122.25,40.43,e\r\n";
   std::ofstream(target, std::ios::binary) << bob;
+  std::filesystem::remove(folder.path() / "NAMES.FIL");
   std::filesystem::create_symlink(target, folder.path() / "NAMES.FIL");
   TypePerson("F Eve", false, false);
   SaveInto("NAMES.FIL");
-  EXPECT_TRUE(std::filesystem::is_symlink(folder.path() / "NAMES.FIL"));
+  ASSERT_TRUE(std::filesystem::is_symlink(folder.path() / "NAMES.FIL"));
   EXPECT_EQ(std::filesystem::read_symlink(folder.path() / "NAMES.FIL"), target);
   EXPECT_EQ(ReadFileBytes(target), bob + "F Eve,05 Mar 1960,9.05,P,5,122.25,40.43,a@b.c\r\n");
   EXPECT_EQ(ReadFileBytes(folder.path() / "NAMES.OLD"), bob);

@@ -54,6 +54,7 @@ class DurableSavesTest : public testing_support::InputTest {
     fs::path file;                           // the file saved, in the program folder
     std::function<void(const fs::path&)> save;  // saves into that file
     bool backup = false;                     // the save keeps the old file as NAMES.OLD
+    bool edited = false;                     // an editor's save of the shipped file it loads
   };
 
   std::vector<Row> Rows() {
@@ -69,20 +70,23 @@ class DurableSavesTest : public testing_support::InputTest {
            shell::OpenOptionsEditor(*app);
            app->optionsEditor.btnSave.Press();
            app->optionsEditor.Unload();
-         }},
+         },
+         false, true},
         {"orbs", "NATAL.ORB",
          [this](const fs::path& file) {
            app->shell.OrbFilePath = file.string();
            app->orbEditor.Show();
            app->orbEditor.btnSave.Press();
            app->orbEditor.Unload();
-         }},
+         },
+         false, true},
         {"cities", "GA_MA.LL",
          [this](const fs::path& file) {
            app->longLat.OpenOn(file);
            app->longLat.btnSave.Press();
            app->longLat.Unload();
-         }},
+         },
+         false, true},
         {"settings", shell::kSettingsFileName, [this](const fs::path&) { shell::SaveSettingsFile(*app); }},
         {"report file", "REPORT.DOC",
          [this](const fs::path& file) {
@@ -113,12 +117,12 @@ class DurableSavesTest : public testing_support::InputTest {
     };
   }
 
-  // Makes the row's file hold bytes that its save changes: a shipped file with LF
+  // Makes the row's file hold bytes that its save changes: an edited file with LF
   // line ends, else a line of its own; linked, the file lies in another folder and a
   // symbolic link takes its place. The file the save is to write comes back.
   fs::path Prepare(const Row& row, bool linked) {
     const fs::path file = folder.path() / row.file;
-    std::string old = fs::exists(file) ? WithLfEnds(ReadFileBytes(file)) : "old\n";
+    std::string old = row.edited ? WithLfEnds(ReadFileBytes(file)) : "old\n";
     if (row.backup) old = "M Bob,05 Mar 1960,9.05,P,5,122.25,40.43,\r\n";
     fs::path target = file;
     if (linked) {
@@ -143,10 +147,10 @@ TEST_F(DurableSavesTest, EverySaveSyncsItsNewFileBeforeTheRenameAndTheFolderAfte
       testing_support::SaveRecording recording;
       row.save(file);
       EXPECT_TRUE(testing_support::ReplacedDurably(recording.Calls(), target));
-      EXPECT_NE(ReadFileBytes(target), old) << "the file the save writes holds the new text";
+      EXPECT_TRUE(ReadFileBytes(target) != old) << "the file the save writes holds the new text";
       if (linked) {
         EXPECT_TRUE(fs::is_symlink(file)) << "the link stays";
-        EXPECT_EQ(fs::read_symlink(file), target);
+        if (fs::is_symlink(file)) EXPECT_EQ(fs::read_symlink(file), target);
       } else {
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
       }

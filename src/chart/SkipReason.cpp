@@ -5,11 +5,12 @@
 namespace chart {
 
 std::string SkipReason(std::string_view refusalText) {
-  // A date outside the files is said plainly first; the library's text follows on the
-  // next line, and that is the reason given.
+  // A date outside the files is said plainly first, and that plain text is the
+  // reason: the library's own line after it names the file it missed and the folders
+  // it looked in, which tell the user nothing he can act on.
   std::string_view text = refusalText;
   const std::string_view plain = kOutsideFilesMessage;
-  if (text.starts_with(plain)) text.remove_prefix(plain.size());
+  if (text.starts_with(plain)) text = plain;
   const std::size_t start = text.find_first_not_of(" \r\n");
   if (start == std::string_view::npos) return kPastLastCheckedDate;
   text.remove_prefix(start);

@@ -11,11 +11,11 @@ namespace chart {
 inline constexpr const char* kPastLastCheckedDate = "after 31 December 2099, the last date the input checks accept";
 
 // The reason in a refusal's text (the chart state's LastEphemerisError, a chart's
-// errorText, or a warning's first sentence): its first line, the ephemeris library's
-// own line for a date outside the files, without trailing blanks or a closing full
-// stop, as the bracket closes the sentence. An empty text means the input checks
-// refused the chart, which in a run whose first chart passed them only its date can
-// do: kPastLastCheckedDate.
+// errorText, or a warning's first sentence): its first line (for a date outside the
+// files, kOutsideFilesMessage), without trailing blanks or a closing full stop, as the
+// bracket closes the sentence. An empty text means the input checks refused the
+// chart, which in a run whose first chart passed them only its date can do:
+// kPastLastCheckedDate.
 std::string SkipReason(std::string_view refusalText);
 
 }  // namespace chart

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,10 +48,12 @@ class RunLimit : public std::runtime_error {
 };
 
 // A run-time failure that ends the run through its error path, with its own text when
-// it has one (else the run's own message).
+// it has one (else the run's own message), and the record at fault when there is one.
 class RunFailure : public std::runtime_error {
  public:
   explicit RunFailure(const std::string& text = "") : std::runtime_error(text) {}
+  explicit RunFailure(int record) : std::runtime_error(""), record(record) {}
+  std::optional<int> record;
 };
 
 std::string AverageLine(const char* label, double sum, std::int64_t count) {
@@ -128,7 +131,9 @@ class BatchRun {
   bool Pair(PairPath& path, int i, int j);
   void End();
   void EndAtLimit();
-  void ErrorPath(const std::string& text);
+  void ErrorPath(const std::string& text, std::optional<int> record);
+  // Which of the pair's two records the loading could not read.
+  int UnreadRecord(int i, int j) const;
   void AppendSkipNote();
   void AppendAverages();
   void CleanUp();
@@ -177,6 +182,8 @@ class BatchRun {
   std::string firstSkipReason_;
   std::vector<std::pair<std::optional<std::string>, std::optional<int>>> years_;  // by record
   bool personOneRefused_ = false;
+  // What the run tells in a box once it has ended (a full report).
+  std::string endNote_;
 };
 
 void BatchRun::Run() {
@@ -202,15 +209,16 @@ void BatchRun::Run() {
       EndAtLimit();
     } catch (const RunFailure& failure) {
       if (path) path->Finish();
-      ErrorPath(failure.what());
+      ErrorPath(failure.what(), failure.record);
     } catch (const std::exception& failure) {
       // Not a record's fault: the failure's own text.
       if (path) path->Finish();
-      ErrorPath(failure.what());
+      ErrorPath(failure.what(), std::nullopt);
     }
   }
   run_ = nullptr;
   CleanUp();
+  if (!endNote_.empty()) ui::ShowMessage(app_.platform, endNote_, ui::MsgIcon::Information, "Information");
 }
 
 void BatchRun::Start() {
@@ -295,10 +303,10 @@ int BatchRun::ClosingLines() const {
 
 bool BatchRun::Pair(PairPath& path, int i, int j) {
   if (!SexesPass(i, j)) return true;
-  if (!path.Load(i, j)) throw RunFailure();
+  if (!path.Load(i, j)) throw RunFailure(UnreadRecord(i, j));
   std::optional<int> yearI = BirthYear(i);
   std::optional<int> yearJ = BirthYear(j);
-  if (!yearI || !yearJ) throw RunFailure();
+  if (!yearI || !yearJ) throw RunFailure(yearI ? j : i);
   if (!filters_.YearsPass(*yearI, *yearJ)) return true;
 
   if (!path.Compute(i, j)) {
@@ -324,18 +332,25 @@ bool BatchRun::Pair(PairPath& path, int i, int j) {
 
 void BatchRun::AppendSkipNote() {
   if (skipped_ == 0) return;
-  std::string line = "  " + std::to_string(skipped_) + " pairs skipped; the first: " + Name(firstSkipped_->first) +
-                     " and " + Name(firstSkipped_->second);
+  std::string line = "  " + std::to_string(skipped_) + (skipped_ == 1 ? " pair" : " pairs") +
+                     " skipped; the first: " + Name(firstSkipped_->first) + " and " +
+                     Name(firstSkipped_->second);
   if (!firstSkipReason_.empty()) line += " (" + firstSkipReason_ + ")";
   shell::AppendReportLine(app_, line + ".");
 }
 
+int BatchRun::UnreadRecord(int i, int j) const {
+  // The loading reads person i first and stops at the first record it cannot read.
+  return people::BirthDataOfRecord(app_.people.NameRecords, i, app_.shell.DateOrder) ? j : i;
+}
+
 void BatchRun::End() {
+  // A run that compared nothing says why on its page.
   if (personOneRefused_) {
     shell::AppendReportLine(app_, "  " + Name(personOne_) + " cannot be computed; no pair was compared.");
-  } else if (AllVsAll() && n_ < 2 && !Search()) {
+  } else if (AllVsAll() && n_ < 2) {
     shell::AppendReportLine(app_, kFewerThanTwoPeople);
-  } else if (AllVsAll() && compared_ == 0 && skipped_ == 0 && !Search()) {
+  } else if (compared_ == 0 && skipped_ == 0) {
     shell::AppendReportLine(app_, kNoPairPassedTheFilters);
   }
   AppendSkipNote();
@@ -351,7 +366,7 @@ void BatchRun::End() {
     shell::ShowOutputPage(app_);
     return;
   }
-  PrintSortedResults(app_);
+  PrintSortedResults(app_, kNoPairReachedTheThreshold);
 }
 
 void BatchRun::AppendAverages() {
@@ -371,21 +386,33 @@ void BatchRun::EndAtLimit() {
   } else if (AllVsAll()) {
     AppendAverages();
   } else {
-    PrintSortedResults(app_);
+    PrintSortedResults(app_, kNoPairReachedTheThreshold);
   }
-  shell::AppendReportLine(app_, "  The report is full: " + std::to_string(compared_) + " of " +
-                                    std::to_string(PairsThroughFilters()) + " pairs were compared.");
+  const std::string full = "The report is full: " + std::to_string(compared_) + " of " +
+                           std::to_string(PairsThroughFilters()) + " pairs were compared.";
+  shell::AppendReportLine(app_, "  " + full);
   AppendSkipNote();
   shell::ShowOutputPage(app_);
+  // The page opens at its top, far from that line: the user is told once the run has ended.
+  endNote_ = full;
 }
 
 void BatchRun::SearchSortedList() {
-  if (AllVsAll() && app_.shell.OptionValues[Slot::AllVsAllOrderedPairs] != 1) PrintSortedResults(app_);
+  if (AllVsAll() && app_.shell.OptionValues[Slot::AllVsAllOrderedPairs] != 1) {
+    PrintSortedResults(app_, kNoPairReachedTheThreshold);
+  }
 }
 
-void BatchRun::ErrorPath(const std::string& text) {
+void BatchRun::ErrorPath(const std::string& text, std::optional<int> record) {
   run_->EndProgress();
   std::string message = !text.empty() ? text : (AllVsAll() ? kAllVsAllErrorMessage : kOneVsAllErrorMessage);
+  if (record) {
+    // An empty path names the default file, which the names window then read.
+    const std::filesystem::path file =
+        app_.people.NamesFilePath.empty() ? app_.ProgramFile("NAMES.FIL")
+                                          : std::filesystem::path(app_.people.NamesFilePath);
+    message += "\r\n" + RecordAtFault(app_.people.NameRecords, *record, file.filename().string());
+  }
   ui::ShowMessage(app_.platform, message, ui::MsgIcon::Critical, "Error!");
 }
 
@@ -400,6 +427,20 @@ void BatchRun::CleanUp() {
 }
 
 }  // namespace
+
+std::string RecordAtFault(const people::NameRecord& records, int k, const std::string& fileName) {
+  const auto at = static_cast<std::size_t>(k);
+  std::string fields;
+  for (const std::vector<std::string>* field :
+       {&records.NamesFileNames, &records.NamesFileDates, &records.NamesFileTimes, &records.NamesFileAmPm,
+        &records.NamesFileTimeZones, &records.NamesFileLongitudes, &records.NamesFileLatitudes,
+        &records.NamesFileEmails}) {
+    if (field != &records.NamesFileNames) fields += ',';
+    if (at < field->size()) fields += (*field)[at];
+  }
+  if (fields.size() > kRecordTextLength) fields = fields.substr(0, kRecordTextLength - 3) + "...";
+  return "Record " + std::to_string(k + 1) + " of " + fileName + ": " + fields;
+}
 
 void RunAllVsAll(App& app, const BatchRunOptions& options) { BatchRun(app, RunKind::AllVsAll, options, -1).Run(); }
 

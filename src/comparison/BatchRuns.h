@@ -5,7 +5,10 @@
 // batch mode; All vs All ends with the averages, One vs All with the sorted list.
 // When the report cannot take another pair with the closing lines, or the result list
 // is full, the run ends the same way with the pairs compared so far and a line that
-// says how many of the pairs through the filters those are.
+// says how many of the pairs through the filters those are, and then tells that line
+// in a box. A run that compared no pair says why on its page, and a sorted list with
+// no line at the threshold says so. A record that cannot be read ends the run in its
+// error box, which names the record.
 //
 // A run computes each person's chart at most once, without the input windows, with
 // the ephemeris files open for the run, and at its end leaves the windows, the charts
@@ -15,11 +18,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "comparison/JudgedPass.h"
 
 class App;
 
+namespace people {
+struct NameRecord;
+}
 namespace shell {
 class ProgressSink;
 }
@@ -34,6 +41,7 @@ inline constexpr const char* kOneVsAllErrorMessage = "Please select a name from 
 inline constexpr const char* kOneVsAllNeedsTwoPeople = "One vs All needs at least two people in the names file.";
 inline constexpr const char* kSelectedNameNotInFile = "The selected name is not in the names file.";
 inline constexpr const char* kNoPairPassedTheFilters = "  No pair passed the filters.";
+inline constexpr const char* kNoPairReachedTheThreshold = "  No pair reached the threshold.";
 inline constexpr const char* kFewerThanTwoPeople =
     "  The names file holds fewer than two people: there is no pair to compare.";
 inline constexpr const char* kAllVsAllHeader =
@@ -93,6 +101,12 @@ class PairPass {
 // unless option slot 36 is exactly 1, the sorted list.
 void RunPairSearchAllVsAll(App& app, PairPass& pass, const BatchRunOptions& options = {});
 void RunPairSearchOneVsAll(App& app, PairPass& pass, const BatchRunOptions& options = {});
+
+// The line a failing run's box adds for the record at fault (k from 0): its number
+// from 1, the names file's name and the record's fields joined by commas, cut to
+// kRecordTextLength characters of which the last three are "...".
+inline constexpr std::size_t kRecordTextLength = 80;
+std::string RecordAtFault(const people::NameRecord& records, int k, const std::string& fileName);
 
 // "All vs All" (the Batch button).
 void RunAllVsAll(App& app, const BatchRunOptions& options = {});

@@ -96,7 +96,7 @@ void SortLinesByTrailingScore(std::vector<std::string>& lines, std::int32_t low,
   for (std::size_t k = 0; k < scored.size(); ++k) lines[static_cast<std::size_t>(low) + k] = std::move(scored[k].line);
 }
 
-void PrintSortedResults(App& app) {
+void PrintSortedResults(App& app, const char* noneShown) {
   ResultList& list = app.comparison.Results;
   if (list.ResultLineCount == 0) return;
   list.ResultLineCount -= 1;
@@ -106,6 +106,7 @@ void PrintSortedResults(App& app) {
   if (!(flags.DayListMode == 1 && flags.GraphRunMode == 1)) SortScored(scored);
 
   shell::AppendBlankLine(app);
+  bool anyShown = false;
   for (std::size_t k = 0; k < scored.size(); ++k) {
     // The threshold is read afresh for every line, as the user could not change it meanwhile.
     double threshold = common::LeadingNumber(app.names.Text1.Text());
@@ -113,8 +114,12 @@ void PrintSortedResults(App& app) {
     list.ResultLines[k] = std::move(scored[k].line);
     if (k < list.ResultScores.size()) list.ResultScores[k] = scored[k].kept;
     app.shell.Report.OutputLine = list.ResultLines[k];
-    if (shown) shell::AppendOutputLine(app);
+    if (shown) {
+      shell::AppendOutputLine(app);
+      anyShown = true;
+    }
   }
+  if (!anyShown && noneShown != nullptr) shell::AppendReportLine(app, noneShown);
   shell::ShowOutputPage(app);
 }
 

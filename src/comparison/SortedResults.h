@@ -28,7 +28,8 @@ void SortLinesByTrailingScore(std::vector<std::string>& lines, std::int32_t low,
 // Sorts the result list (unless both DayListMode and GraphRunMode are 1), lowers
 // ResultLineCount to the index of the last line, appends a blank line and every line
 // whose score has an absolute value of at least the Names window's threshold (Text1),
-// and shows the page. An empty list prints nothing.
-void PrintSortedResults(App& app);
+// or noneShown (when given) if no line reaches it, and shows the page. An empty list
+// prints nothing.
+void PrintSortedResults(App& app, const char* noneShown = nullptr);
 
 }  // namespace comparison

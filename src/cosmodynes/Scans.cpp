@@ -355,8 +355,9 @@ void BestDaysScan::Run(int days) {
   if (lastCopy_) shell::PutOnClipboard(app_.platform, *lastCopy_);
   comparison::PrintSortedResults(app_);
   if (skipped_ > 0) {
-    shell::AppendReportLine(app_, "  " + std::to_string(skipped_) + " days skipped; the first: " + firstSkippedDate_ +
-                                      " (" + firstSkipReason_ + ").");
+    shell::AppendReportLine(app_, "  " + std::to_string(skipped_) + (skipped_ == 1 ? " day" : " days") +
+                                      " skipped; the first: " + firstSkippedDate_ + " (" + firstSkipReason_ +
+                                      ").");
     shell::ShowOutputPage(app_);
   }
 }

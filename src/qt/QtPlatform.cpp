@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "qt/BoxText.h"
 #include "qt/Drawing.h"
 #include "qt/FormRenderer.h"
 #include "qt/QtPrinter.h"
@@ -155,8 +156,9 @@ QWidget* QtPlatform::DialogParent() const {
 }
 
 ui::MsgAnswer QtPlatform::MessageBox(const ui::MessageBoxRequest& request) {
-  PlacedBox<QMessageBox> box(IconOf(request.icon), ToQt(request.title), ToQt(request.text),
-                             ButtonsOf(request.buttons), DialogParent());
+  PlacedBox<QMessageBox> box(IconOf(request.icon), ToQt(request.title), QString(), ButtonsOf(request.buttons),
+                             DialogParent());
+  SetBoxText(box, ToQt(request.text));
   if (request.defaultAnswer) {
     static constexpr std::pair<ui::MsgAnswer, QMessageBox::StandardButton> kButtons[] = {
         {ui::MsgAnswer::OK, QMessageBox::Ok},         {ui::MsgAnswer::Cancel, QMessageBox::Cancel},

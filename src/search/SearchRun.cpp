@@ -46,18 +46,19 @@ PassSettings ReadPassSettings(App& app) {
 }
 
 // A judged pass into the report: OutputLine holds its text, and a printed pass is one
-// report entry.
-void KeepJudgedPass(App& app, JudgedPass judged) {
+// report entry. True when it was printed.
+bool KeepJudgedPass(App& app, JudgedPass judged) {
   app.shell.Report.OutputLine = std::move(judged.text);
   if (judged.printed) shell::AppendOutputLine(app);
+  return judged.printed;
 }
 
 // Everything of a pass after the comparison: the composite, the stages and the print
 // decision. OutputLine comes in as the comparison left it and leaves holding the
-// pass's text.
-void FinishPass(App& app, const PassSettings& settings, const PassCharts& charts, const HeadSource& head) {
-  KeepJudgedPass(app, JudgePass(settings, charts, head, std::move(app.shell.Report.OutputLine),
-                                app.comparison.LastComparisonHarmony));
+// pass's text. True when the pass was printed.
+bool FinishPass(App& app, const PassSettings& settings, const PassCharts& charts, const HeadSource& head) {
+  return KeepJudgedPass(app, JudgePass(settings, charts, head, std::move(app.shell.Report.OutputLine),
+                                       app.comparison.LastComparisonHarmony));
 }
 
 HeadSource PairHead(const std::string& comparisonText) {
@@ -263,6 +264,7 @@ class DayRun {
   double julianDay_;
   std::unique_ptr<ScoredDay> lastScored_;  // the last day compared
   std::string comparisonText_;
+  bool anyPassPrinted_ = false;
 };
 
 DayRun::DayRun(App& app, const SearchRunOptions& options, int lastDay)
@@ -345,12 +347,14 @@ void DayRun::List(const ScoredDay& day) {
 
 void DayRun::Pass(ScoredDay& day) {
   if (day.judged) {
-    KeepJudgedPass(app_, std::move(*day.judged));
+    if (KeepJudgedPass(app_, std::move(*day.judged))) anyPassPrinted_ = true;
     return;
   }
   std::string workDateText;
-  FinishPass(app_, setup_->settings, DayPassCharts(*setup_, day),
-             DayHead(day, setup_->dateOrder, comparisonText_, workDateText));
+  if (FinishPass(app_, setup_->settings, DayPassCharts(*setup_, day),
+                 DayHead(day, setup_->dateOrder, comparisonText_, workDateText))) {
+    anyPassPrinted_ = true;
+  }
 }
 
 void DayRun::KeepLastScores() {
@@ -366,9 +370,12 @@ void DayRun::Finish() {
   c_.EphemerisRequest = request_;
   c_.WorkJulianDay = julianDay_;
   c_.WorkDateText = chart::FormatJulianDayAsDate(julianDay_, setup_->dateOrder);
+  // A page that lists no day says so (a graph's list feeds its graph).
+  const bool graph = app_.shell.RunMode.GraphRunMode == 1;
   if (dayList_) {
-    comparison::PrintSortedResults(app_);
+    comparison::PrintSortedResults(app_, graph ? nullptr : kNoDayMetTheCriteria);
   } else {
+    if (!anyPassPrinted_) shell::AppendReportLine(app_, kNoDayMetTheCriteria);
     shell::ShowOutputPage(app_);
   }
   EndGuard();

@@ -31,6 +31,8 @@ namespace search {
 inline constexpr const char* kYearsPrompt = "Enter number of years:";
 inline constexpr const char* kYearsTitle = "Number of Years";
 inline constexpr const char* kBestDaysForYouHeading = "  Best Days for You According to Cosmodynes";
+// The last line of a day run's page that lists no day.
+inline constexpr const char* kNoDayMetTheCriteria = "  No day met the criteria.";
 
 struct SearchRunOptions {
   // Told every progress report of a day run too (tests record them).

@@ -18,9 +18,14 @@ void AppendOutputLine(App& app) {
   } catch (const std::bad_alloc&) {
     outcome = AppendOutcome::DataFull;
   }
-  if (outcome != AppendOutcome::Stored) {
-    ui::ShowMessage(app.platform, kBufferFullMessage, ui::MsgIcon::Critical, "Warning!");
-  }
+  if (outcome == AppendOutcome::Stored) return;
+  // One box for the refusals of one command or one page: a long page would show one
+  // box for every line it cannot hold.
+  State& s = app.shell;
+  if (s.BufferFullWarned && s.BufferFullWarnedAt == app.desktop.Commands()) return;
+  s.BufferFullWarned = true;
+  s.BufferFullWarnedAt = app.desktop.Commands();
+  ui::ShowMessage(app.platform, kBufferFullMessage, ui::MsgIcon::Critical, "Warning!");
 }
 
 void AppendReportLine(App& app, std::string text) {
@@ -38,6 +43,7 @@ void AppendBlankLine(App& app) {
 }
 
 void StartNewPage(App& app) {
+  app.shell.BufferFullWarned = false;
   EmptyPageBuffer(app.shell.Report);
   app.dataWindow.Touch();
 }

@@ -9,13 +9,15 @@ class App;
 
 namespace shell {
 
-// The message shown for every line a full buffer refuses.
+// The message shown when a full buffer refuses a line: once until a new page starts
+// or the next menu, key or button command.
 inline constexpr const char* kBufferFullMessage =
     "Buffer cannot hold any more data. Please print and/or clear data buffer before displaying any "
     "more data. This message may appear up to 35 times depending on how full the buffer is and how "
     "much the program wants to write to it.";
 
-// Appends OutputLine to the data buffer and the page buffer.
+// Appends OutputLine to the data buffer and the page buffer; a refused line shows
+// kBufferFullMessage unless it was shown since the page or the command began.
 void AppendOutputLine(App& app);
 // Sets OutputLine to text and appends it.
 void AppendReportLine(App& app, std::string text);
@@ -23,7 +25,8 @@ void AppendReportLine(App& app, std::string text);
 void AppendReportLines(App& app, const std::vector<std::string>& lines);
 // Empties OutputLine, then appends it.
 void AppendBlankLine(App& app);
-// Empties the page buffer (the data buffer stays) and creates the Data window.
+// Empties the page buffer (the data buffer stays) and creates the Data window; the
+// buffer-full box may be shown again.
 void StartNewPage(App& app);
 // Appends a blank line, writes the page file and shows the page in the Data window;
 // does nothing when the data buffer is empty or the Data window has no height.

@@ -52,6 +52,11 @@ struct State {
   // Set once the page file could not be written and the user was told; a later
   // write that succeeds clears it, so that one failure is told once.
   bool LastPageWriteWarned = false;
+  // Set when a full buffer refused a line and the user was told, with the count of
+  // commands then (ui::Desktop::Commands): the box is not shown again for this command
+  // or this page, however many lines are refused after it.
+  bool BufferFullWarned = false;
+  long BufferFullWarnedAt = 0;
   // The help page to show, as the program names it ("\NAMES.HLP").
   std::string HelpFileName;
   std::string SelectedFilePath;  // the file chooser's answer: a full path, or "" after Cancel

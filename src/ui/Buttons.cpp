@@ -1,5 +1,6 @@
 #include "ui/Buttons.h"
 
+#include "ui/Desktop.h"
 #include "ui/Form.h"
 
 namespace ui {
@@ -43,6 +44,7 @@ void OptionButton::UserClick() {
 
 void CommandButton::Press() {
   if (!Visible() || !Enabled()) return;
+  Owner().desktop().NoteCommand();
   if (onClick) onClick();
 }
 

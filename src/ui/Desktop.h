@@ -62,6 +62,11 @@ class Desktop {
   }
   bool LongRunActive() const { return runDepth_ > 0; }
 
+  // Every menu, key or button command counts here before it runs, so that a message
+  // shown once per command can tell one command from the next.
+  void NoteCommand() { ++commands_; }
+  long Commands() const { return commands_; }
+
  private:
   Platform& platform_;
   Observer* observer_ = nullptr;
@@ -71,6 +76,7 @@ class Desktop {
   Form* activeForm_ = nullptr;
   int paintDepth_ = 0;
   int runDepth_ = 0;
+  long commands_ = 0;
 };
 
 // A Paint handler's run: ends the paint even when the handler throws.

@@ -334,6 +334,7 @@ Control* Form::FocusedHere() const {
 
 void Form::UserKey(int keyAscii) {
   Touch();
+  desktop().NoteCommand();
   // A command button that has the focus takes Enter itself, whichever the default is.
   if (auto* button = dynamic_cast<CommandButton*>(FocusedHere()); button != nullptr && keyAscii == 13) {
     button->Press();

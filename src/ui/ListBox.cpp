@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "ui/Desktop.h"
+#include "ui/Form.h"
+
 namespace ui {
 
 bool ListTextLess(const std::string& a, const std::string& b) {
@@ -108,6 +111,7 @@ void ListBox::UserDblClick(int index) {
 
 void ListBox::UserKey(int keyAscii) {
   Touch();
+  Owner().desktop().NoteCommand();
   if (onKeyPress) onKeyPress(keyAscii);
 }
 

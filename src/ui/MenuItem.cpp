@@ -53,6 +53,7 @@ void MenuItem::UserClick() {
   for (const MenuItem* item = this; item != nullptr; item = item->parent_) {
     if (!item->Enabled() || !item->Visible()) return;
   }
+  Owner().desktop().NoteCommand();
   if (onClick) onClick();
 }
 

@@ -92,6 +92,7 @@ void TextBox::ReplaceSelection(const std::string& insert) {
 
 void TextBox::UserKey(int keyAscii) {
   Touch();
+  Owner().desktop().NoteCommand();
   if (!Visible() || !Enabled()) return;
   if (onKeyPress) onKeyPress(keyAscii);
   if (keyAscii == 0) return;

@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(SkipReasonTest, TheLibrarysFirstLineWithoutItsFullStopOrTheChecksLastDate) {
+TEST(SkipReasonTest, TheFirstLineWithoutItsFullStopOrTheChecksLastDate) {
   const std::string outside = std::string(chart::kOutsideFilesMessage) +
                               "\r\nSwissEph file 'sepl_12.se1' not found in PATH '/p:/usr/share/libswe/ephe/'";
   const struct {
@@ -18,7 +18,10 @@ TEST(SkipReasonTest, TheLibrarysFirstLineWithoutItsFullStopOrTheChecksLastDate) 
       {"error in ephemeris file /p/sepl_18.se1: 90 coefficients instead of 26. ",
        "error in ephemeris file /p/sepl_18.se1: 90 coefficients instead of 26"},
       {"Error in natal input data section.", "Error in natal input data section"},
-      {outside, "SwissEph file 'sepl_12.se1' not found in PATH '/p:/usr/share/libswe/ephe/'"},
+      // A date outside the files: the plain message, not the library's line with its folders.
+      {outside,
+       "This date lies outside the installed ephemeris files (Debian's files cover 1 January 1800 01:20 UT to "
+       "31 December 2399 23:51 UT)"},
       {"first line\r\nsecond line", "first line"},
       {"first line\nsecond line", "first line"},
   };

@@ -7,6 +7,7 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "chart/ColumnAlign.h"
@@ -16,6 +17,7 @@
 #include "comparison/CompareCosmodynes.h"
 #include "comparison/ResultLine.h"
 #include "people/InputWindows.h"
+#include "search/ParamsRuns.h"
 #include "search/ParamsWindow.h"
 #include "shell/DataWindow.h"
 #include "shell/MainWindow.h"
@@ -215,11 +217,11 @@ TEST_F(BatchRunsTest, APairTheDriverRefusesIsSkippedWithoutABoxAndNamedOnThePage
       {{kThree[0], kAfter2099, kThree[1]}, 0, {"m Al / f Bea"},
        "  2 pairs skipped; the first: m Al and f Zoe Late (after 31 December 2099, the last date the input checks "
        "accept)."},
-      // Born before the ephemeris files begin: the library refuses the chart, and its
-      // own line is the reason.
+      // Born before the ephemeris files begin: the library refuses the chart, and the
+      // plain text about the files is the reason, without the folders it looked in.
       {{kBefore1800, kThree[0], kThree[1]}, 0, {"m Al / f Bea"},
-       "  2 pairs skipped; the first: m Old Era and m Al (SwissEph file 'seas_12.se1' not found in PATH '" +
-           folder.path().string() + ":/usr/share/libswe/ephe/')."},
+       "  2 pairs skipped; the first: m Old Era and m Al (This date lies outside the installed ephemeris files "
+       "(Debian's files cover 1 January 1800 01:20 UT to 31 December 2399 23:51 UT))."},
   };
   for (const auto& c : cases) {
     for (BatchPath path : kBothPaths) {
@@ -259,7 +261,7 @@ TEST_F(BatchRunsTest, InOneVsAllASkippedPairWritesNoHeader) {
     ASSERT_EQ(page.size(), 8u) << PathName(path);
     EXPECT_EQ(page[1].substr(0, 12), "  m,Al,05 Ma");
     EXPECT_EQ(page[2].substr(0, 15), "  m Al and f Be");
-    EXPECT_EQ(page[3], "  1 pairs skipped; the first: m Al and f Ingrid Solvang (Your latitude is too high).");
+    EXPECT_EQ(page[3], "  1 pair skipped; the first: m Al and f Ingrid Solvang (Your latitude is too high).");
     EXPECT_EQ(page[6], app->comparison.Results.ResultLines[0]);
   }
 }
@@ -290,6 +292,61 @@ TEST_F(BatchRunsTest, AllVsAllWithNoPairSaysWhyWithoutABox) {
             "  The names file holds fewer than two people: there is no pair to compare.");
 }
 
+// Every pair run that ends with nothing to list says so on its page, under its own
+// heading, the same on both paths: no pair through the filters (letters in "Yrs
+// difference" read as 0, Sexes that no pair passes), and a sorted list of which no
+// line reaches the threshold.
+TEST_F(BatchRunsTest, RunsThatListNothingSaySoOnBothPaths) {
+  enum class Run { OneVsAll, SearchAllVsAll, SearchOneVsAll };
+  const struct {
+    const char* what;
+    Run run;
+    std::vector<Person> people;
+    RunSettings settings;
+    std::vector<std::string> page;  // its last lines
+  } cases[] = {
+      {"One vs All, letters in the years", Run::OneVsAll, kThree, {0, 0, 0, "All", "abc"},
+       {"", comparison::kNoPairPassedTheFilters, ""}},
+      {"One vs All, no pair of the same sex", Run::OneVsAll, kThree, {0, 0, 0, "Same"},
+       {"", comparison::kNoPairPassedTheFilters, ""}},
+      {"One vs All, no pair at the threshold", Run::OneVsAll, kThree, {0, 0, 0, "All", "99", "1000"},
+       {"", "", comparison::kNoPairReachedTheThreshold, ""}},
+      {"Parameters, All vs All, no pair of opposite sexes", Run::SearchAllVsAll, {kThree[0], kThree[2]},
+       {0, 0, 0, "Opposite"}, {"", comparison::kNoPairPassedTheFilters, ""}},
+      {"Parameters, All vs All, one person", Run::SearchAllVsAll, {kThree[0]}, {},
+       {comparison::kFewerThanTwoPeople, ""}},
+      {"Parameters, All vs All, no pair at the threshold", Run::SearchAllVsAll, kThree, {0, 0, 0, "All", "99", "1000"},
+       {"", comparison::kNoPairReachedTheThreshold, ""}},
+      {"Parameters, One vs All, no pair of the same sex", Run::SearchOneVsAll, kThree, {0, 0, 0, "Same"},
+       {"", comparison::kNoPairPassedTheFilters, ""}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> pages[2];
+    for (BatchPath path : kBothPaths) {
+      UseNames(c.people);
+      Apply(*app, c.settings);
+      SelectName(*app, "f Bea");
+      const comparison::BatchRunOptions options{path, &progress, 0};
+      switch (c.run) {
+        case Run::OneVsAll: comparison::RunOneVsAll(*app, options); break;
+        case Run::SearchAllVsAll: search::RunParamsAllVsAll(*app, options); break;
+        case Run::SearchOneVsAll: search::RunParamsOneVsAll(*app, options); break;
+      }
+      ASSERT_TRUE(platform.ScriptDone()) << c.what;
+      EXPECT_TRUE(app->dataWindow.IsShown()) << c.what;
+      pages[path == BatchPath::Direct ? 0 : 1] = Page();
+    }
+    EXPECT_EQ(pages[0], pages[1]) << c.what << ": the two paths";
+    const std::vector<std::string>& page = pages[0];
+    ASSERT_GE(page.size(), c.page.size()) << c.what;
+    EXPECT_EQ(std::vector<std::string>(page.end() - static_cast<std::ptrdiff_t>(c.page.size()), page.end()), c.page)
+        << c.what;
+    if (c.page.front().empty() && c.page[1] == comparison::kNoPairPassedTheFilters) {
+      EXPECT_EQ(page.size(), c.page.size()) << c.what << ": the heading, the line and the page's blank line";
+    }
+  }
+}
+
 TEST_F(BatchRunsTest, OneVsAllRefusesAFileOfOnePersonAndANameNotInTheFile) {
   for (BatchPath path : kBothPaths) {
     UseNames({kThree[0]});
@@ -315,20 +372,57 @@ TEST_F(BatchRunsTest, OneVsAllRefusesAFileOfOnePersonAndANameNotInTheFile) {
 
 TEST_F(BatchRunsTest, ARecordWhoseDateCannotBeReadTakesTheErrorPath) {
   const Person bad{"m Bad Date", "31 Xyz 19x", "5.00", "A", "5", "074.00", "40.43", ""};
+  const std::string record = "\r\nRecord 3 of NAMES.FIL: m Bad Date,31 Xyz 19x,5.00,A,5,074.00,40.43,";
   for (BatchPath path : kBothPaths) {
     UseNames({kThree[0], kThree[1], bad});
-    platform.ExpectMessage(comparison::kAllVsAllErrorMessage);
+    platform.ExpectMessage(comparison::kAllVsAllErrorMessage + record);
     AllVsAll(path);
     EXPECT_EQ(Pairs(), (std::vector<std::string>{"m Al / f Bea"})) << PathName(path);
     EXPECT_EQ(app->inputD.txtName.Text(), "m Al") << "the loading stopped at the bad record";
     EXPECT_FALSE(app->progressWindow.IsLoaded());
 
     SelectName(*app, "m Al");
-    platform.ExpectMessage(comparison::kOneVsAllErrorMessage);
+    platform.ExpectMessage(comparison::kOneVsAllErrorMessage + record);
     OneVsAll(path);
     EXPECT_EQ(platform.messages.back().title, "Error!");
     EXPECT_TRUE(app->mainWindow.mnuInputData.Visible());
     EXPECT_EQ(app->shell.RunMode.BatchMode, 0);
+  }
+}
+
+// The record the runs could not read is named in the error box, on a line of its own:
+// its number from 1, the file's name and its fields as read, cut to 80 characters.
+TEST_F(BatchRunsTest, TheErrorBoxNamesTheRecordThatCouldNotBeRead) {
+  const Person badLine{"M Bad Line", "31 Xyz 19x0", "6.55", "P", "-1", "003.41", "40.24", ""};
+  const Person longLine{"m Bartholomew Alexander Fitzwilliam-Montgomery", "31 Xyz 19x", "5.00", "A",
+                        "5",  "074.00", "40.43", "bartholomew.fitzwilliam@example.org"};
+  const struct {
+    const char* what;
+    std::vector<Person> people;
+    const char* record;
+  } cases[] = {
+      {"the first record", {badLine, kThree[0], kThree[1]},
+       "Record 1 of NAMES.FIL: M Bad Line,31 Xyz 19x0,6.55,P,-1,003.41,40.24,"},
+      {"the last record", {kThree[0], kThree[1], badLine},
+       "Record 3 of NAMES.FIL: M Bad Line,31 Xyz 19x0,6.55,P,-1,003.41,40.24,"},
+      {"a record longer than 80 characters", {kThree[0], longLine},
+       "Record 2 of NAMES.FIL: m Bartholomew Alexander Fitzwilliam-Montgomery,31 Xyz 19x,5.00,A,5,074.00,40...."},
+  };
+  EXPECT_EQ(std::string_view(cases[2].record).substr(23).size(), 80u);
+  for (const auto& c : cases) {
+    for (BatchPath path : kBothPaths) {
+      const std::string what = std::string(c.what) + ", " + PathName(path);
+      UseNames(c.people);
+      platform.ExpectMessage(std::string(comparison::kAllVsAllErrorMessage) + "\r\n" + c.record);
+      AllVsAll(path);
+      ASSERT_TRUE(platform.ScriptDone()) << what;
+      EXPECT_EQ(platform.messages.back().title, "Error!");
+
+      SelectName(*app, "m Al");
+      platform.ExpectMessage(std::string(comparison::kOneVsAllErrorMessage) + "\r\n" + c.record);
+      OneVsAll(path);
+      ASSERT_TRUE(platform.ScriptDone()) << what;
+    }
   }
 }
 
@@ -421,7 +515,24 @@ std::vector<Person> ManyPeople(int count, std::vector<std::string>& names) {
 
 // The limits on 1, 2 and 8 workers: the pairs the workers scored past the limit are
 // never kept.
-class BatchRunsAtTheLimit : public BatchRunsTest, public ::testing::WithParamInterface<int> {};
+class BatchRunsAtTheLimit : public BatchRunsTest, public ::testing::WithParamInterface<int> {
+ protected:
+  // The run ends with one information box, once the page with the full line is shown
+  // and the run is over.
+  void ExpectTheReportFullBox() {
+    platform.ExpectMessage();
+    platform.afterMessageBox = [this] {
+      const ui::MessageBoxRequest& box = platform.messages.back();
+      EXPECT_EQ(box.title, "Information");
+      EXPECT_EQ(box.icon, ui::MsgIcon::Information);
+      EXPECT_TRUE(box.text.starts_with("The report is full: ")) << box.text;
+      EXPECT_TRUE(app->dataWindow.RichText1.Text().ends_with("  " + box.text + "\r\n\r\n\r\n"))
+          << "the page with the line was shown first";
+      EXPECT_FALSE(app->progressWindow.IsLoaded());
+      EXPECT_EQ(app->shell.RunMode.BatchMode, 0);
+    };
+  }
+};
 
 TEST_P(BatchRunsAtTheLimit, AtAFullReportAllVsAllEndsWithTheAveragesAndSaysHowManyPairs) {
   // 225 people in ordered pairs: 50,400 candidate pairs, 34,200 of them within 10
@@ -432,8 +543,9 @@ TEST_P(BatchRunsAtTheLimit, AtAFullReportAllVsAllEndsWithTheAveragesAndSaysHowMa
   settings.orderedPairs = 1;
   settings.years = "10";
   Apply(*app, settings);
+  ExpectTheReportFullBox();
   AllVsAll(BatchPath::Direct, GetParam());
-  EXPECT_TRUE(platform.messages.empty()) << platform.messages.front().text;
+  ASSERT_TRUE(platform.ScriptDone());
   const auto& report = app->shell.Report;
   const int k = app->comparison.Results.ResultLineCount;
   EXPECT_EQ(app->comparison.Totals.BatchPairCount, k);
@@ -448,6 +560,7 @@ TEST_P(BatchRunsAtTheLimit, AtAFullReportAllVsAllEndsWithTheAveragesAndSaysHowMa
   EXPECT_TRUE(page[page.size() - 3].starts_with("  Average Power * Harmony = "));
   EXPECT_EQ(page[page.size() - 2], "  The report is full: " + std::to_string(k) + " of 34200 pairs were compared.");
   EXPECT_EQ(page.back(), "");
+  EXPECT_EQ(platform.messages.back().text, page[page.size() - 2].substr(2));
   EXPECT_TRUE(app->dataWindow.IsShown());
   EXPECT_FALSE(app->progressWindow.IsLoaded());
   EXPECT_EQ(ReadFileBytes(folder.path() / "REPORTS" / "LASTPAGE.TXT").substr(0, 2), "\r\n");
@@ -459,8 +572,9 @@ TEST_P(BatchRunsAtTheLimit, AtAFullReportOneVsAllEndsWithTheSortedListAndSaysHow
   UseNames(ManyPeople(16400, names));
   Apply(*app, RunSettings{});
   SelectName(*app, "m P0");
+  ExpectTheReportFullBox();
   OneVsAll(BatchPath::Direct, GetParam());
-  EXPECT_TRUE(platform.messages.empty()) << platform.messages.front().text;
+  ASSERT_TRUE(platform.ScriptDone());
   const int k = app->comparison.Results.ResultLineCount + 1;  // the sorted list's own count is one less
   EXPECT_GT(k, common::kMaxReportLines / 2 - 20);
   std::vector<std::string> page = Page();
@@ -469,6 +583,7 @@ TEST_P(BatchRunsAtTheLimit, AtAFullReportOneVsAllEndsWithTheSortedListAndSaysHow
   EXPECT_EQ(page[2u + static_cast<size_t>(k) + 1], "");
   EXPECT_EQ(page[page.size() - 2], "  The report is full: " + std::to_string(k) + " of 16399 pairs were compared.");
   EXPECT_EQ(page.back(), "");
+  EXPECT_EQ(platform.messages.back().text, page[page.size() - 2].substr(2));
   EXPECT_TRUE(app->dataWindow.IsShown());
 }
 

@@ -158,16 +158,25 @@ TEST_F(ScansTest, BestDaysAnswersThatChangeNothing) {
 }
 
 TEST_F(ScansTest, BestDaysSkipsRefusedDaysAndStopsOnARefusedStart) {
-  Type(kLastDays);
-  platform.ExpectInput("0.05");  // 18 days: 21 December 2099 to 7 January 2100
-  cosmodynes::RunBestDays(*app);
-  EXPECT_NE(Page().find("  31 Dec 2099 - "), std::string::npos);
-  EXPECT_EQ(Page().find("  01 Jan 2100 - "), std::string::npos);
-  EXPECT_NE(Page().find("  7 days skipped; the first: 01 Jan 2100 (after 31 December 2099, the last date the input "
-                        "checks accept)."),
-            std::string::npos)
-      << Page().substr(Page().size() - std::min<std::size_t>(Page().size(), 200));
-  EXPECT_EQ(app->inputD.txtYear.Text(), "2099");
+  const struct {
+    const char* years;
+    const char* skipped;
+  } spans[] = {
+      {"0.05", "  7 days skipped"},  // 18 days: 21 December 2099 to 7 January 2100
+      {"0.033", "  1 day skipped"},  // 12 days: 21 December 2099 to 1 January 2100
+  };
+  for (const auto& span : spans) {
+    Type(kLastDays);
+    platform.ExpectInput(span.years);
+    cosmodynes::RunBestDays(*app);
+    EXPECT_NE(Page().find("  31 Dec 2099 - "), std::string::npos);
+    EXPECT_EQ(Page().find("  01 Jan 2100 - "), std::string::npos);
+    EXPECT_NE(Page().find(std::string(span.skipped) +
+                          "; the first: 01 Jan 2100 (after 31 December 2099, the last date the input checks accept)."),
+              std::string::npos)
+        << Page().substr(Page().size() - std::min<std::size_t>(Page().size(), 200));
+    EXPECT_EQ(app->inputD.txtYear.Text(), "2099");
+  }
 
   // A second window that the checks refuse ends the scan before any day, its warnings once.
   app->inputD1.txtDiurnalLatDeg.SetText("95");

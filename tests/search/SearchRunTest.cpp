@@ -286,6 +286,54 @@ TEST_F(SearchRunTest, DayListsStoreOneLineADay) {
   }
 }
 
+// A day run that lists no day ends its page with one line under its heading, the same
+// with the days worked out in turn and on workers: the search whose criteria no day
+// meets (the Moon-Moon box alone, two criteria needed), and the day list by cosmodynes
+// of Best Days for You with no day at the threshold.
+TEST_F(SearchRunTest, DayRunsThatListNoDaySaySo) {
+  const auto pageLines = [this] {
+    const auto& r = app->shell.Report;
+    return std::vector<std::string>(r.PageLines.begin(), r.PageLines.begin() + r.PageLineCount);
+  };
+  std::vector<std::string> searchPages[2], listPages[2];
+  for (bool inTurn : {true, false}) {
+    search::SearchRunOptions how;
+    how.onProgramThread = inTurn;
+    how.workers = 2;
+    Tick({12});
+    app->params.Text1.SetText("2");
+    app->params.Check20.SetValue(0);
+    platform.ExpectInput("2024");
+    platform.ExpectInput("0.1");
+    search::RunParamsSearch(*app, how);
+    searchPages[inTurn] = pageLines();
+    const std::vector<std::string>& searched = searchPages[inTurn];
+    ASSERT_GE(searched.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(searched.end() - 3, searched.end()),
+              (std::vector<std::string>{"", search::kNoDayMetTheCriteria, ""}));
+    EXPECT_FALSE(searched[searched.size() - 4].empty()) << "the natal heading";
+
+    common::RunModeFlags& flags = app->shell.RunMode;
+    flags.BatchMode = 1;
+    chart::CalcNatalAndDiurnalCharts(*app);
+    flags.BatchMode = 0;
+    flags.DayListMode = 1;
+    app->names.Text1.SetText("1000");
+    platform.ExpectInput("0.02");  // 7 days
+    search::PrepareSearchRun(*app);
+    search::RunCriteriaSearch(*app, how);
+    flags.DayListMode = 0;
+    listPages[inTurn] = pageLines();
+    const std::vector<std::string>& listed = listPages[inTurn];
+    ASSERT_GE(listed.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(listed.end() - 4, listed.end()),
+              (std::vector<std::string>{search::kBestDaysForYouHeading, "", search::kNoDayMetTheCriteria, ""}));
+    EXPECT_TRUE(platform.ScriptDone());
+  }
+  EXPECT_EQ(searchPages[0], searchPages[1]);
+  EXPECT_EQ(listPages[0], listPages[1]);
+}
+
 // ---- On workers -------------------------------------------------------------------
 
 enum class DayRunKind { Search, DayList, QuickDayList };

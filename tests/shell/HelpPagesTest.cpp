@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/TextFile.h"
@@ -14,6 +18,7 @@
 #include "shell/ReportBufferRules.h"
 #include "shell/ReportOutput.h"
 #include "support/TestSupport.h"
+#include "ui/MenuItem.h"
 
 namespace {
 
@@ -101,6 +106,57 @@ TEST_F(HelpPagesTest, AnEmptyPageShowsTwoBlankLinesAndHelpLinesStayInTheDataBuff
   EXPECT_EQ(data, (std::vector<std::string>{"earlier report", "", "", "first", "second", "", ""}));
 }
 
+// The shortcut page names each key of the main window and the Data window as the
+// menu does: the menu's caption, then the item's, and nothing else on a key's line.
+TEST_F(HelpPagesTest, TheShortcutPageNamesEachKeyAsTheMenuDoes) {
+  const std::string bytes = ReadFileBytes(ShippedPage("SHORTCUT.HLP"));
+  std::map<std::string, std::vector<std::string>> sections;  // window heading -> its lines
+  std::string heading;
+  for (std::size_t start = 0; start < bytes.size();) {
+    const std::size_t end = bytes.find("\r\n", start);
+    const std::string line = bytes.substr(start, end - start);
+    start = end + 2;
+    if (!line.empty() && line[0] != ' ') heading = line;
+    if (line.starts_with("  ")) sections[heading].push_back(line);
+  }
+  for (const auto& [window, form] : {std::pair<std::string, ui::Form*>{"Main window", &app->mainWindow},
+                                     std::pair<std::string, ui::Form*>{"Data window", &app->dataWindow}}) {
+    std::set<std::string> keyLines;
+    for (const ui::MenuItem* item : form->AllMenuItems()) {
+      if (item->Shortcut().empty()) continue;
+      std::string path;
+      bool neverShown = false;
+      for (const ui::MenuItem* at = item; at != nullptr; at = at->Parent()) {
+        // The Data window's More menu stays hidden, and its keys do nothing.
+        neverShown = neverShown || at == &app->dataWindow.mnuMore;
+        std::string caption = at->Caption();
+        std::erase(caption, '&');
+        path = path.empty() ? caption : caption + " > " + path;
+      }
+      if (neverShown) continue;
+      std::string line = "  " + item->Shortcut();
+      line.resize(14, ' ');
+      keyLines.insert(line + path);
+    }
+    ASSERT_FALSE(keyLines.empty()) << window;
+    const std::vector<std::string>& page = sections[window];
+    for (const std::string& line : keyLines) {
+      EXPECT_NE(std::find(page.begin(), page.end(), line), page.end()) << window << ": missing \"" << line << "\"";
+    }
+    // Every line that begins with a key and a column of blanks is one of those.
+    for (const std::string& line : page) {
+      const std::size_t gap = line.find("  ", 2);
+      const std::string key = line.substr(2, gap - 2);
+      const bool keyLine = gap != std::string::npos && gap <= 14 &&
+                           (key.starts_with('F') || key.starts_with("Ctrl+") || key.starts_with("Shift+"));
+      if (keyLine) EXPECT_TRUE(keyLines.contains(line)) << window << ": \"" << line << "\" is no menu's key";
+    }
+  }
+  EXPECT_NE(std::find(sections["Main window"].begin(), sections["Main window"].end(),
+                      "  F4          Data > Natal > Church of Light Aspects"),
+            sections["Main window"].end());
+}
+
 TEST_F(HelpPagesTest, AMissingPageSaysSoOnThePage) {
   shell::ShowHelpPage(*app, "\\NOPE.HLP");
   EXPECT_EQ(PageFile(), "The help page NOPE.HLP is missing from the program folder.\r\n\r\n\r\n\r\n");
@@ -110,10 +166,29 @@ TEST_F(HelpPagesTest, AFullDataBufferRefusesEveryHelpLineAndShowsAnEmptyPage) {
   report().DataLines.assign(static_cast<size_t>(common::kMaxReportLines) + 1, "x");
   report().DataLineCount = common::kMaxReportLines;
   WriteHelp("THREE.HLP", "a\r\nb\r\nc\r\n");
-  for (int i = 0; i < 3 + 2; ++i) platform.ExpectMessage(shell::kBufferFullMessage);
+  platform.ExpectMessage(shell::kBufferFullMessage);
   shell::ShowHelpPage(*app, "\\THREE.HLP");
-  EXPECT_EQ(platform.messages.size(), 5u);
+  EXPECT_EQ(platform.messages.size(), 1u) << "one box for the five lines refused";
   EXPECT_EQ(PageFile(), "\r\n");
+}
+
+// A page longer than the buffers through the Help menu: the lines that fit, one box
+// for the thousands refused, and one more when the next command meets the full buffer.
+TEST_F(HelpPagesTest, APageLongerThanTheBufferShowsOneBox) {
+  std::string page;
+  for (int k = 1; k <= 40000; ++k) page += "line " + std::to_string(k) + "\r\n";
+  WriteHelp("SHORTCUT.HLP", page);
+  platform.ExpectMessage(shell::kBufferFullMessage);
+  app->mainWindow.mnuShortcutKeys.UserClick();
+  EXPECT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(report().PageLineCount, common::kMaxReportLines);
+  EXPECT_EQ(report().PageLines[common::kMaxReportLines - 1], "line 32767");
+  EXPECT_TRUE(app->dataWindow.IsShown());
+
+  platform.ExpectMessage(shell::kBufferFullMessage);
+  app->dataWindow.mnuHelp.UserClick();
+  EXPECT_EQ(platform.messages.size(), 2u);
+  EXPECT_TRUE(platform.ScriptDone());
 }
 
 TEST(ShippedHelpPagesTest, AreSingleByteCrLfTextOfAtMost78Columns) {

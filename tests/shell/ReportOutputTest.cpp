@@ -1,14 +1,17 @@
 // The report buffers: both buffers at once, their 32,767-line limits and the
-// message for every refused line, and showing a page in the Data window.
+// message for refused lines, and showing a page in the Data window.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "people/NamesWindow.h"
 #include "shell/DataWindow.h"
+#include "shell/MainWindow.h"
 #include "shell/ReportBufferRules.h"
 #include "shell/ReportOutput.h"
 #include "support/SmallFileSystem.h"
@@ -58,18 +61,60 @@ TEST_F(ReportOutputTest, LinesGoUnchangedToBothBuffersEachWithASpareEntry) {
   EXPECT_FALSE(app->dataWindow.IsShown());
 }
 
-TEST_F(ReportOutputTest, AFullDataBufferRefusesEveryLineWithTheMessage) {
+TEST_F(ReportOutputTest, AFullDataBufferRefusesEveryLineWithTheMessageOnce) {
   FillTo(report().DataLines, report().DataLineCount, common::kMaxReportLines);
   auto before = report();
   platform.ExpectMessage(shell::kBufferFullMessage);
-  platform.ExpectMessage(shell::kBufferFullMessage);
   Append("one");
   Append("two");
+  ASSERT_EQ(platform.messages.size(), 1u) << "one box for the lines one command refuses";
   EXPECT_EQ(platform.messages[0].title, "Warning!");
   EXPECT_EQ(platform.messages[0].icon, ui::MsgIcon::Critical);
   EXPECT_EQ(report().DataLines, before.DataLines);
   EXPECT_EQ(report().PageLines, before.PageLines);
   EXPECT_EQ(report().PageLineCount, 0);
+}
+
+// The box comes back once for each later menu, key or button command that meets the
+// full buffer, and after a new page; refusals of the page buffer and of the data
+// buffer share it.
+TEST_F(ReportOutputTest, TheBufferFullBoxComesBackWithTheNextCommandOrPage) {
+  auto twoLines = [this] {
+    Append("refused");
+    Append("refused too");
+  };
+  app->mainWindow.mnuHelpAbout.onClick = twoLines;
+  app->names.Batch.onClick = twoLines;
+  app->names.Text1.onKeyPress = [&](int&) { twoLines(); };
+  app->dataWindow.onKeyPress = [&](int&) { twoLines(); };
+  FillTo(report().PageLines, report().PageLineCount, common::kMaxReportLines);
+  platform.ExpectMessage(shell::kBufferFullMessage);
+  Append("page full");
+  FillTo(report().DataLines, report().DataLineCount, common::kMaxReportLines);
+  Append("data full");
+  ASSERT_EQ(platform.messages.size(), 1u) << "a full page, then a full data buffer: one box";
+
+  const struct {
+    const char* what;
+    std::function<void()> step;
+  } steps[] = {
+      {"a menu command", [&] { app->mainWindow.mnuHelpAbout.UserClick(); }},
+      {"a button command", [&] { app->names.Batch.Press(); }},
+      {"a key in a text box", [&] { app->names.Text1.UserKey('5'); }},
+      {"a key in a window", [&] { app->dataWindow.UserKey('x'); }},
+      {"a new page", [&] {
+         shell::StartNewPage(*app);
+         twoLines();
+       }},
+  };
+  for (const auto& step : steps) {
+    const std::size_t before = platform.messages.size();
+    platform.ExpectMessage(shell::kBufferFullMessage);
+    step.step();
+    EXPECT_EQ(platform.messages.size(), before + 1) << step.what;
+  }
+  twoLines();  // the same page, no command since: no box
+  EXPECT_TRUE(platform.ScriptDone());
 }
 
 TEST_F(ReportOutputTest, ReportLinesGoInOrderThroughOutputLineAndEachRefusalIsShown) {
@@ -79,11 +124,10 @@ TEST_F(ReportOutputTest, ReportLinesGoInOrderThroughOutputLineAndEachRefusalIsSh
 
   FillTo(report().DataLines, report().DataLineCount, common::kMaxReportLines - 1);
   platform.ExpectMessage(shell::kBufferFullMessage);
-  platform.ExpectMessage(shell::kBufferFullMessage);
   shell::AppendReportLines(*app, {"fits", "refused", "refused too"});
   EXPECT_EQ(report().DataLineCount, common::kMaxReportLines);
   EXPECT_EQ(report().DataLines[common::kMaxReportLines - 1], "fits");
-  EXPECT_EQ(platform.messages.size(), 2u);
+  EXPECT_EQ(platform.messages.size(), 1u);
 }
 
 TEST_F(ReportOutputTest, AFullPageBufferKeepsTheLineInTheDataBufferAndAsThePagesLastEntry) {

@@ -16,14 +16,20 @@ std::string OneVsAllHeader(const std::string& name, const std::string& dateText,
 }
 
 bool LoadIntoWindows(App& app, int i, int j) {
+  // Both records are read before anything is written, so that a pair with a record
+  // that cannot be read leaves the windows as the previous pair left them.
+  std::optional<people::RecordTexts> first = people::ReadNameRecordToLoad(app, i);
+  if (!first) return false;
+  std::optional<people::RecordTexts> second = people::ReadNameRecordToLoad(app, j);
+  if (!second) return false;
   people::DiurnalInputWindow& w = app.inputD1;
   w.chk2ndPerson.SetValue(0);
-  if (!people::LoadNameRecordIntoNatalInput(app, i)) return false;
+  people::WriteNameRecordIntoNatalInput(app, *first);
   w.chk2ndPerson.SetValue(1);
-  const std::string& name = app.people.NameRecords.NamesFileNames[static_cast<size_t>(j)];
-  w.chk2ndPerson.SetCaption(name);
-  app.people.SecondPersonName = name;
-  return people::LoadNameRecordIntoDiurnalInput(app, j);
+  w.chk2ndPerson.SetCaption(second->name);
+  app.people.SecondPersonName = second->name;
+  people::WriteNameRecordIntoDiurnalInput(app, *second);
+  return true;
 }
 
 }  // namespace comparison

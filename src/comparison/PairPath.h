@@ -41,7 +41,8 @@ std::string OneVsAllHeader(const std::string& name, const std::string& dateText,
                            const std::string& email);
 
 // The loading step into the windows: person i into the natal window, j as the "2nd
-// Person" into the second-chart window; false when a record's date cannot be read.
+// Person" into the second-chart window; false when a record's date cannot be read,
+// and then nothing is written.
 bool LoadIntoWindows(App& app, int i, int j);
 
 }  // namespace comparison

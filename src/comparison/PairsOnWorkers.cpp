@@ -142,8 +142,9 @@ class DirectPath : public PairPath {
       const chart::PersonChart& b = *lastCharts_.second;
       KeepPairScores(app_, a.current, b.current, PairOptions(options_, a.input, b.input));
     }
-    // The windows get the last pair loaded (and the one whose loading failed) through
-    // the loaders themselves, from the dates as they stood before those loads.
+    // The windows get the last pair loaded through the loaders themselves, from the
+    // dates as they stood before those loads; the one whose loading failed then writes
+    // no box but prepares the dates it read, as its load did.
     if (failedLoad_) Restore(*failedLoad_);
     if (lastLoaded_) Restore(*lastLoaded_);
     if (lastLoaded_) LoadIntoWindows(app_, lastLoaded_->i, lastLoaded_->j);

@@ -291,7 +291,10 @@ void NatalInputWindow::cmdNow_Click() {
   WriteHomePlace(app_, Birth());
 }
 
-void NatalInputWindow::cmdOK_Click() { chart::HideInputAndCompute(app_); }
+void NatalInputWindow::cmdOK_Click() {
+  UseNatalDataIfTicked(app_);
+  chart::HideInputAndCompute(app_);
+}
 
 DiurnalInputWindow::DiurnalInputWindow(App& app)
     : ui::Form(app.desktop, "InputD1"),
@@ -509,6 +512,11 @@ void CopyNatalPlaceToDiurnal(App& app) {
   diurnal.longMin.SetText(natal.longMin.Text());
   diurnal.latDeg.SetText(natal.latDeg.Text());
   diurnal.latMin.SetText(natal.latMin.Text());
+}
+
+void UseNatalDataIfTicked(App& app) {
+  DiurnalInputWindow& w = app.inputD1;
+  if (w.chkNatOrNow.Value() == 1 && w.chk2ndPerson.Value() != 1) CopyNatalPlaceToDiurnal(app);
 }
 
 }  // namespace people

@@ -47,22 +47,6 @@ double TwoPlaceFraction(double value) {
   return static_cast<double>(std::lround((value - std::trunc(value)) * 100));
 }
 
-// The texts and choices a loader writes for record i, in the order it writes them.
-struct RecordTexts {
-  std::string month, day, year;
-  std::string hour;  // before the hour rule
-  std::string minute;
-  bool am = false;
-  std::string longDeg;
-  bool west = true;
-  std::string zone;
-  std::string longMin;
-  std::string latDeg;
-  bool north = true;
-  std::string latMin;
-  std::string email;
-};
-
 std::optional<RecordTexts> ReadRecord(const NameRecord& r, int k, int dateOrder) {
   if (k < 0 || k >= r.Count()) return std::nullopt;
   size_t i = static_cast<size_t>(k);
@@ -87,29 +71,25 @@ std::optional<RecordTexts> ReadRecord(const NameRecord& r, int k, int dateOrder)
   t.north = latitude >= 0;
   t.latMin = Number(TwoPlaceFraction(std::fabs(latitude)));
   t.email = r.NamesFileEmails[i];
+  t.name = r.NamesFileNames[i];
   return t;
 }
 
-bool Fill(App& app, int k, BirthDataControls c, ui::TextBox& email) {
-  NameRecord& r = app.people.NameRecords;
-  PrepareRecordDate(r, k, app.shell.DateOrder);
-  std::optional<RecordTexts> t = ReadRecord(r, k, app.shell.DateOrder);
-  if (!t) return false;
-  c.month.SetText(t->month);
-  c.day.SetText(t->day);
-  c.year.SetText(t->year);
-  c.hour.SetText(t->hour);
-  c.minute.SetText(t->minute);
-  (t->am ? c.am : c.pm).SetValue(true);
-  c.longDeg.SetText(t->longDeg);
-  (t->west ? c.west : c.east).SetValue(true);
-  c.zone.SetText(t->zone);
-  c.longMin.SetText(t->longMin);
-  c.latDeg.SetText(t->latDeg);
-  (t->north ? c.north : c.south).SetValue(true);
-  c.latMin.SetText(t->latMin);
-  email.SetText(t->email);
-  return true;
+void Fill(const RecordTexts& t, BirthDataControls c, ui::TextBox& email) {
+  c.month.SetText(t.month);
+  c.day.SetText(t.day);
+  c.year.SetText(t.year);
+  c.hour.SetText(t.hour);
+  c.minute.SetText(t.minute);
+  (t.am ? c.am : c.pm).SetValue(true);
+  c.longDeg.SetText(t.longDeg);
+  (t.west ? c.west : c.east).SetValue(true);
+  c.zone.SetText(t.zone);
+  c.longMin.SetText(t.longMin);
+  c.latDeg.SetText(t.latDeg);
+  (t.north ? c.north : c.south).SetValue(true);
+  c.latMin.SetText(t.latMin);
+  email.SetText(t.email);
 }
 
 }  // namespace
@@ -135,21 +115,39 @@ std::optional<common::BirthData> BirthDataOfRecord(const NameRecord& r, int k, i
   return d;
 }
 
-bool LoadNameRecordIntoNatalInput(App& app, int k) {
+std::optional<RecordTexts> ReadNameRecordToLoad(App& app, int k) {
   NameRecord& r = app.people.NameRecords;
-  if (k < 0 || k >= r.Count()) return false;
-  app.inputD.txtName.SetText(r.NamesFileNames[static_cast<size_t>(k)]);
-  if (!Fill(app, k, app.inputD.Birth(), app.inputD.txtEmail)) return false;
+  if (k < 0 || k >= r.Count()) return std::nullopt;
+  PrepareRecordDate(r, k, app.shell.DateOrder);
+  return ReadRecord(r, k, app.shell.DateOrder);
+}
+
+void WriteNameRecordIntoNatalInput(App& app, const RecordTexts& t) {
+  app.inputD.txtName.SetText(t.name);
+  Fill(t, app.inputD.Birth(), app.inputD.txtEmail);
   if (app.inputD1.chkNatOrNow.Value() == 1) {
     CopyNatalPlaceToDiurnal(app);
   } else {
     SetDiurnalToNow(app);
   }
+}
+
+void WriteNameRecordIntoDiurnalInput(App& app, const RecordTexts& t) {
+  Fill(t, app.inputD1.Birth(), app.inputD1.txtDiurnalEmail);
+}
+
+bool LoadNameRecordIntoNatalInput(App& app, int k) {
+  std::optional<RecordTexts> t = ReadNameRecordToLoad(app, k);
+  if (!t) return false;
+  WriteNameRecordIntoNatalInput(app, *t);
   return true;
 }
 
 bool LoadNameRecordIntoDiurnalInput(App& app, int k) {
-  return Fill(app, k, app.inputD1.Birth(), app.inputD1.txtDiurnalEmail);
+  std::optional<RecordTexts> t = ReadNameRecordToLoad(app, k);
+  if (!t) return false;
+  WriteNameRecordIntoDiurnalInput(app, *t);
+  return true;
 }
 
 }  // namespace people

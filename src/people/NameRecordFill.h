@@ -32,8 +32,34 @@ std::optional<int> RecordBirthYear(const NameRecord& records, int k, int dateOrd
 // Nothing when k is no record or its date cannot be read.
 std::optional<common::BirthData> BirthDataOfRecord(const NameRecord& records, int k, int dateOrder);
 
+// The texts and choices a loader writes for a record, in the order it writes them.
+struct RecordTexts {
+  std::string name;
+  std::string month, day, year;
+  std::string hour;  // before the hour rule
+  std::string minute;
+  bool am = false;
+  std::string longDeg;
+  bool west = true;
+  std::string zone;
+  std::string longMin;
+  std::string latDeg;
+  bool north = true;
+  std::string latMin;
+  std::string email;
+};
+
+// A load in two steps, so that a record that cannot be read leaves every box as it
+// was: person k read (its date prepared first, as a load does), then written.
+// Nothing when k is no record or its date cannot be read.
+std::optional<RecordTexts> ReadNameRecordToLoad(App& app, int k);
+// The natal window's boxes, then chart 2 from the natal data or the present moment.
+void WriteNameRecordIntoNatalInput(App& app, const RecordTexts& texts);
+// The second-chart window's boxes (no name).
+void WriteNameRecordIntoDiurnalInput(App& app, const RecordTexts& texts);
+
 // Person k into the natal window, then chart 2 from the natal data or the present
-// moment; false when k is no record or its date cannot be read.
+// moment; false, with nothing written, when k is no record or its date cannot be read.
 bool LoadNameRecordIntoNatalInput(App& app, int k);
 // Person k into the second-chart window (no name); false as above.
 bool LoadNameRecordIntoDiurnalInput(App& app, int k);

@@ -199,9 +199,13 @@ bool NamesWindow::Pick() {
   if (Check1.Value() == 1) s.LockedListIndex = NamesOnFile.ListIndex();
   bool loaded = false;
   if (k >= 0 && app_.inputD1.chk2ndPerson.Value() == 1) {
-    app_.inputD1.chk2ndPerson.SetCaption(names[static_cast<size_t>(k)]);
-    s.SecondPersonName = names[static_cast<size_t>(k)];
+    // The person's name goes up only once the person is loaded: a record that cannot
+    // be read leaves the second chart as it was.
     loaded = LoadNameRecordIntoDiurnalInput(app_, k);
+    if (loaded) {
+      app_.inputD1.chk2ndPerson.SetCaption(names[static_cast<size_t>(k)]);
+      s.SecondPersonName = names[static_cast<size_t>(k)];
+    }
   } else if (k >= 0) {
     loaded = LoadNameRecordIntoNatalInput(app_, k);
   }

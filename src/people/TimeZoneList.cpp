@@ -122,12 +122,9 @@ bool FillZoneFromList(App& app, int k) {
   }
   double offset = common::LeadingNumber(zones.Offsets[static_cast<size_t>(k)]);
   bool natal = app.timeZone.TimeZoneListTarget == kTimeZoneTargetNatal;
-  ui::OptionButton& west = natal ? app.inputD.optWest : app.inputD1.optDiurnalWest;
-  ui::OptionButton& east = natal ? app.inputD.optEast : app.inputD1.optDiurnalEast;
   ui::TextBox& zone = natal ? app.inputD.txtTZ : app.inputD1.txtDiurnalTZ;
-  // The side first: the zone sign rule acts on the old zone, and the table's offset
-  // then stands as written.
-  (offset >= 0 ? west : east).SetValue(true);
+  // Only the zone: East or West belongs to the longitude (typed, or set by the cities
+  // list or the atlas), so a zone of the other sign is left for the input checks.
   zone.SetText(common::PlainNumberText(offset));
   return true;
 }

@@ -71,9 +71,8 @@ class TimeZoneList : public ui::Form {
 // second chart).
 void ShowTimeZoneList(App& app, int target);
 
-// A click on zone k of the list's table: the target window's East/West choice (West
-// for an offset of 0 or more) and then its zone; false, after the corrupt-file
-// message, when k is no zone.
+// A click on zone k of the list's table: the target window's zone, its East/West
+// choice left as it is; false, after the corrupt-file message, when k is no zone.
 bool FillZoneFromList(App& app, int k);
 
 }  // namespace people

@@ -35,6 +35,9 @@ class ChartDriverTest : public InputTest {
  protected:
   ChartDriverTest() {
     TypeNatal(kNatalBirth, "M John Smith");
+    // Chart 2 is a moment and place of its own: "Use natal data" is cleared first, or
+    // OK would cast chart 2 for the natal time and place.
+    app->inputD1.chkNatOrNow.SetValue(0);
     TypeDiurnal(kSecondBirth);
   }
   std::string PageText() { return app->dataWindow.RichText1.Text(); }
@@ -402,6 +405,76 @@ TEST_F(RefusedChartTest, TheReportsAfterARefusalAreThoseOfThePreviousChart) {
     const std::vector<std::string> again = Reports();
     ASSERT_EQ(again.size(), reports.size());
     for (size_t i = 0; i < reports.size(); ++i) EXPECT_EQ(again[i], reports[i]) << "report " << i;
+  }
+}
+
+// "Use natal data": the commands that compute from the windows cast chart 2 for the
+// natal clock time and place, on chart 2's own date, unless a second person is loaded.
+class UseNatalDataTest : public InputTest {
+ protected:
+  // London, 9:15 A.M., zone 0, 0 degrees 10 minutes West, 51 degrees 30 minutes North.
+  static constexpr Birth kLondon{"6", "21", "1985", "9", "15", true, "0", "0", "10", false, "51", "30", false};
+  UseNatalDataTest() { TypeNatal(kLondon, "M London"); }
+  const common::EphemerisRequest& ChartTwoRequest() { return app->chart.EphemerisRequest; }
+  std::string TransitData() {
+    app->mainWindow.mnuDataTransitData.UserClick();
+    return app->dataWindow.RichText1.Text();
+  }
+};
+
+TEST_F(UseNatalDataTest, TickedOkAndHousesItemsCastChartTwoForTheTypedTimeAndPlace) {
+  const struct {
+    const char* what;
+    std::function<void(App&)> command;
+  } commands[] = {{"OK", [](App& a) { a.inputD.cmdOK.Press(); }},
+                  {"Koch", [](App& a) { a.mainWindow.mnuHouseKoch.UserClick(); }},
+                  {"Placidus", [](App& a) { a.mainWindow.mnuHousePlacidus.UserClick(); }}};
+  ASSERT_EQ(app->inputD1.chkNatOrNow.Value(), 1) << "ticked when the windows load";
+  for (const auto& c : commands) {
+    people::SetDiurnalToNow(*app);  // as the windows' load leaves chart 2: now, at home
+    ASSERT_EQ(app->inputD1.txtDiurnalLongDeg.Text(), "74");
+    c.command(*app);
+    ASSERT_EQ(app->chart.InputErrorFlag, 0) << c.what;
+    const common::EphemerisRequest& r = ChartTwoRequest();
+    EXPECT_DOUBLE_EQ(r.HouseLongitude, -10.0 / 60.0) << c.what;
+    EXPECT_DOUBLE_EQ(r.HouseLatitude, 51.5) << c.what;
+    EXPECT_FLOAT_EQ(r.EphemerisHourUT, 9.0f) << c.what;
+    EXPECT_FLOAT_EQ(r.EphemerisMinute, 15.0f) << c.what;
+    EXPECT_EQ(std::make_tuple(r.EphemerisDay, r.EphemerisMonth, r.EphemerisYear),
+              std::make_tuple(std::int16_t{15}, std::int16_t{12}, std::int16_t{2026}))
+        << c.what << ": chart 2 keeps its own date";
+    std::string page = TransitData();
+    EXPECT_NE(page.find("9.15 A.M.   51.30 NORTH    0.10 WEST"), std::string::npos) << c.what << "\n" << page;
+  }
+}
+
+TEST_F(UseNatalDataTest, UntickedChartTwoStaysAsTyped) {
+  app->inputD1.chkNatOrNow.SetValue(0);  // chart 2: now, at home
+  app->inputD.cmdOK.Press();
+  ASSERT_EQ(app->chart.InputErrorFlag, 0);
+  EXPECT_DOUBLE_EQ(ChartTwoRequest().HouseLongitude, -74.0);
+  EXPECT_DOUBLE_EQ(ChartTwoRequest().HouseLatitude, 40.0 + 43.0 / 60.0);
+  EXPECT_FLOAT_EQ(ChartTwoRequest().EphemerisHourUT, 19.0f) << "2:30 P.M. in zone 5";
+  EXPECT_EQ(app->inputD1.txtDiurnalLongDeg.Text(), "74");
+}
+
+TEST_F(UseNatalDataTest, ALoadedSecondPersonKeepsItsTimeAndPlace) {
+  std::ofstream(folder.path() / "NAMES.FIL", std::ios::binary) << "F Second,04 Jul 1985,3.15,P,-1,-13.24,52.31,\r\n";
+  app->names.Unload();
+  app->names.Show();
+  app->inputD1.chk2ndPerson.SetValue(1);
+  app->names.NamesOnFile.UserClick(0);
+  ASSERT_EQ(app->inputD1.chk2ndPerson.Caption(), "F Second");
+  for (const auto& command : {std::function<void()>([this] { app->inputD.cmdOK.Press(); }),
+                              std::function<void()>([this] { app->mainWindow.mnuHouseKoch.UserClick(); })}) {
+    command();
+    ASSERT_EQ(app->chart.InputErrorFlag, 0);
+    EXPECT_DOUBLE_EQ(ChartTwoRequest().HouseLongitude, 13.4);
+    EXPECT_DOUBLE_EQ(ChartTwoRequest().HouseLatitude, 52.0 + 31.0 / 60.0);
+    EXPECT_FLOAT_EQ(ChartTwoRequest().EphemerisHourUT, 14.0f) << "3:15 P.M. in zone -1";
+    EXPECT_EQ(ChartTwoRequest().EphemerisYear, 1985);
+    EXPECT_EQ(app->inputD1.txtDiurnalHour.Text(), "3");
+    EXPECT_EQ(app->inputD1.txtDiurnalLongDeg.Text(), "13");
   }
 }
 

@@ -426,6 +426,26 @@ TEST_F(BatchRunsTest, TheErrorBoxNamesTheRecordThatCouldNotBeRead) {
   }
 }
 
+TEST_F(BatchRunsTest, APairWithARecordThatCannotBeReadLeavesTheWindowsAsThePairBeforeLeftThem) {
+  // Opposite sexes: Al and Bea are compared, Al and the bad record are passed over, and
+  // the run stops at Bea and the bad record, without loading Bea into the natal window.
+  const Person bad{"m Bad Date", "31 Xyz 19x", "5.00", "A", "5", "074.00", "40.43", ""};
+  for (BatchPath path : kBothPaths) {
+    UseNames({kThree[0], kThree[1], bad});
+    app->params.optOpposite.SetValue(true);
+    platform.ExpectMessage(std::string(comparison::kAllVsAllErrorMessage) +
+                           "\r\nRecord 3 of NAMES.FIL: m Bad Date,31 Xyz 19x,5.00,A,5,074.00,40.43,");
+    AllVsAll(path);
+    EXPECT_EQ(Pairs(), (std::vector<std::string>{"m Al / f Bea"})) << PathName(path);
+    EXPECT_EQ(app->inputD.txtName.Text(), "m Al") << PathName(path);
+    EXPECT_EQ(app->inputD.txtYear.Text(), "1960") << PathName(path);
+    EXPECT_EQ(app->people.SecondPersonName, "f Bea") << PathName(path);
+    EXPECT_EQ(app->inputD1.txtDiurnalYear.Text(), "1962") << PathName(path);
+    EXPECT_EQ(app->inputD1.txtDiurnalHour.Text(), "3") << PathName(path);
+    EXPECT_TRUE(app->inputD1.optDiurnalPM.Value()) << PathName(path);
+  }
+}
+
 // A failure that is no record's fault: a progress report that cannot be made (as a
 // full memory would), and a worker's failure in a search's pass over a pair.
 class FailingProgress : public shell::ProgressSink {

@@ -6,6 +6,8 @@
 
 #include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "people/CitiesWindow.h"
 #include "people/InputWindows.h"
@@ -13,6 +15,8 @@
 #include "shell/DataWindow.h"
 #include "shell/FileChooser.h"
 #include "support/InputFixture.h"
+#include "ui/Buttons.h"
+#include "ui/TextBox.h"
 
 namespace {
 
@@ -95,6 +99,54 @@ TEST_F(NamesWindowTest, ADoubleClickComputesUnlessASecondPersonIsLoaded) {
   EXPECT_FALSE(names().IsShown()) << "unloaded, then loaded hidden by the computation";
   EXPECT_TRUE(app->dataWindow.IsShown());
   EXPECT_EQ(app->chart.NatalName, "P 01");
+}
+
+// Every box and choice of both input windows, the "2nd Person" caption and the second
+// person's name, as lines.
+std::vector<std::string> InputState(App& app) {
+  std::vector<std::string> lines;
+  for (ui::Form* form : {static_cast<ui::Form*>(&app.inputD), static_cast<ui::Form*>(&app.inputD1)}) {
+    for (ui::Control* control : form->Controls()) {
+      const std::string c = form->Name() + "." + control->Name() + " = ";
+      if (auto* box = dynamic_cast<ui::TextBox*>(control)) lines.push_back(c + box->Text());
+      if (auto* check = dynamic_cast<ui::CheckBox*>(control)) {
+        lines.push_back(c + std::to_string(check->Value()) + " " + check->Caption());
+      }
+      if (auto* option = dynamic_cast<ui::OptionButton*>(control)) lines.push_back(c + std::to_string(option->Value()));
+    }
+  }
+  lines.push_back("SecondPersonName = " + app.people.SecondPersonName);
+  return lines;
+}
+
+TEST_F(NamesWindowTest, APersonThatCannotBeLoadedLeavesBothWindowsAsTheyWere) {
+  std::ofstream(folder.path() / "NAMES.FIL", std::ios::binary)
+      << Record("F Good", 1971) << "M Bad Line,31 Xyz 19x0,8.20,A,-1,-3.41,40.24,bad@example.org\r\n"
+      << Record("M Other", 1985);
+  Reload();
+  ASSERT_EQ(names().NamesOnFile.List(1), "M Bad Line");
+  for (bool secondPerson : {false, true}) {
+    app->inputD1.chk2ndPerson.SetValue(0);
+    names().NamesOnFile.UserClick(0);  // "F Good" into the natal window
+    if (secondPerson) {
+      app->inputD1.chk2ndPerson.SetValue(1);
+      names().NamesOnFile.UserClick(2);  // "M Other" as the second person
+      ASSERT_EQ(app->inputD1.chk2ndPerson.Caption(), "M Other");
+    }
+    const std::vector<std::string> before = InputState(*app);
+    platform.ExpectMessage(
+        "Format error or typographical error in selected data. Please correct this data entry by clicking on the "
+        "Edit this List command button in the Names window and editing the data associated with your chosen "
+        "name.");
+    names().NamesOnFile.UserClick(1);
+    ASSERT_TRUE(platform.ScriptDone());
+    EXPECT_EQ(platform.messages.back().title, "Error!");
+    EXPECT_EQ(InputState(*app), before) << (secondPerson ? "second person" : "natal");
+  }
+  // OK then computes the person the boxes still hold.
+  app->inputD1.chk2ndPerson.SetValue(0);
+  app->inputD.cmdOK.Press();
+  EXPECT_EQ(app->chart.NatalName, "F Good");
 }
 
 TEST_F(NamesWindowTest, ALoadMadeByCodeNeverOverwritesTheTypedPerson) {

@@ -80,7 +80,7 @@ class TimeZoneListTest : public InputTest {
   }
 };
 
-TEST_F(TimeZoneListTest, TzHelpOfTheNatalWindowFillsItsZone) {
+TEST_F(TimeZoneListTest, TzHelpOfTheNatalWindowWritesTheZoneAndKeepsTheSide) {
   app->inputD.optEast.SetValue(true);
   app->inputD.txtTZ.SetText("-3");
   people::ShowTimeZoneList(*app, people::kTimeZoneTargetNatal);
@@ -91,33 +91,58 @@ TEST_F(TimeZoneListTest, TzHelpOfTheNatalWindowFillsItsZone) {
   ui::Rect other = app->inputD1.Geometry();
   EXPECT_EQ(list().Geometry().left + list().Geometry().width, other.left + other.width);
 
+  // East or West belongs to the longitude: a pick of either sign writes the zone as
+  // the table holds it and leaves the side as it was.
   const struct {
+    bool eastBefore;
     const char* zone;
-    bool east;
-    const char* text;
-  } cases[] = {{"Greenwich Mean", false, "0"},
-               {"Central European", true, "-1"},
-               {"Newfoundland", false, "3.5"},
-               {"Eastern", false, "5"},
-               {"Gulf", true, "-4"}};
+    const char* written;
+  } cases[] = {{false, "Central European", "-1"}, {false, "Gulf", "-4"},          {false, "Greenwich Mean", "0"},
+               {false, "Eastern", "5"},           {true, "Eastern", "5"},         {true, "Newfoundland", "3.5"},
+               {true, "Greenwich Mean", "0"},     {true, "Central European", "-1"}};
   for (const auto& c : cases) {
+    (c.eastBefore ? app->inputD.optEast : app->inputD.optWest).SetValue(true);
     Pick(c.zone);
-    EXPECT_EQ(app->inputD.optEast.Value(), c.east) << c.zone;
-    EXPECT_EQ(app->inputD.txtTZ.Text(), c.text) << c.zone;
+    EXPECT_EQ(app->inputD.optEast.Value(), c.eastBefore) << c.zone;
+    EXPECT_EQ(app->inputD.optWest.Value(), !c.eastBefore) << c.zone;
+    EXPECT_EQ(app->inputD.txtTZ.Text(), c.written) << c.zone;
   }
   EXPECT_TRUE(list().IsShown()) << "the list stays open for more";
   list().Command1.Press();
   EXPECT_FALSE(list().IsLoaded());
 }
 
-TEST_F(TimeZoneListTest, TzHelpOfTheSecondChartFillsThatWindow) {
+TEST_F(TimeZoneListTest, TzHelpOfTheSecondChartWritesThatWindowsZoneAndKeepsItsSide) {
   std::string natalZone = app->inputD.txtTZ.Text();
+  bool natalEast = app->inputD.optEast.Value();
   people::ShowTimeZoneList(*app, people::kTimeZoneTargetDiurnal);
   EXPECT_EQ(list().Geometry().left, app->inputD.Geometry().left);
-  Pick("Central European");
-  EXPECT_TRUE(app->inputD1.optDiurnalEast.Value());
-  EXPECT_EQ(app->inputD1.txtDiurnalTZ.Text(), "-1");
+  for (bool eastBefore : {false, true}) {
+    (eastBefore ? app->inputD1.optDiurnalEast : app->inputD1.optDiurnalWest).SetValue(true);
+    Pick("Central European");
+    EXPECT_EQ(app->inputD1.optDiurnalEast.Value(), eastBefore);
+    EXPECT_EQ(app->inputD1.txtDiurnalTZ.Text(), "-1");
+    Pick("Eastern");
+    EXPECT_EQ(app->inputD1.optDiurnalEast.Value(), eastBefore);
+    EXPECT_EQ(app->inputD1.txtDiurnalTZ.Text(), "5");
+  }
   EXPECT_EQ(app->inputD.txtTZ.Text(), natalZone);
+  EXPECT_EQ(app->inputD.optEast.Value(), natalEast);
+}
+
+TEST_F(TimeZoneListTest, AnEastZonePickedOverAWestLongitudeIsRefusedOnOk) {
+  // A place in the West (as the cities list leaves Madrid) given an East zone: the
+  // chart is not cast on a moved place; OK refuses the zone instead.
+  TypeNatal(testing_support::kNatalBirth);
+  people::ShowTimeZoneList(*app, people::kTimeZoneTargetNatal);
+  Pick("Gulf");
+  ASSERT_TRUE(app->inputD.optWest.Value());
+  ASSERT_EQ(app->inputD.txtTZ.Text(), "-4");
+  platform.ExpectMessage("Error in natal input data section. Please correct.");
+  platform.ExpectMessage("Error in diurnal input data section. Please correct.");  // "Use natal data" copied it
+  app->inputD.cmdOK.Press();
+  EXPECT_EQ(app->chart.InputErrorFlag, 1);
+  EXPECT_TRUE(app->inputD.optWest.Value());
 }
 
 TEST_F(TimeZoneListTest, ANameWithADashIsListedButCannotBePicked) {

@@ -63,6 +63,8 @@ void Form::ShowAs(bool behind) {
   loadingToShow_ = true;
   Touch();
   loadingToShow_ = false;
+  // The window active now gets the keys back when this one closes or hides.
+  if (Form* active = desktop_->ActiveForm(); active != this) opener_ = active;
   if (p_.windowState == WindowState::Minimized) SetWindowState(WindowState::Normal);
   if (!p_.visible) {
     KeepClearOfMainMenu();
@@ -100,8 +102,16 @@ void Form::Hide() {
   Touch();
   if (!p_.visible) return;
   p_.visible = false;
+  bool hadKeys = desktop_->ActiveForm() == this;
   desktop_->ForgetForm(*this);
   Notify(Prop::Visible);
+  if (hadKeys) GiveKeysBack();
+}
+
+void Form::GiveKeysBack() {
+  Form* opener = opener_;
+  opener_ = nullptr;
+  desktop_->FocusAfterClose(opener);
 }
 
 bool Form::Visible() const {
@@ -116,6 +126,7 @@ void Form::Unload() {
   int cancel = 0;
   if (onUnload) onUnload(cancel);
   if (cancel != 0 || state_ != LoadState::Loaded) return;
+  bool hadKeys = p_.visible && desktop_->ActiveForm() == this;
   p_.visible = false;
   desktop_->ForgetForm(*this);
   p_ = design_;
@@ -124,6 +135,7 @@ void Form::Unload() {
   canvas_.Cls();
   state_ = LoadState::Unloaded;
   Notify(Prop::Loaded);
+  if (hadKeys) GiveKeysBack();
 }
 
 const std::string& Form::Caption() const {

@@ -59,10 +59,12 @@ class Form {
   // hidden or unloaded; the front end keeps the other windows from taking input.
   void ShowModal();
   bool ShownModal() const { return p_.modal; }
+  // Hides the form. A form that had the keys gives them back to the window that was
+  // active when it was shown, while that one is still shown, else to the main window.
   void Hide();
   // Runs the Unload handler (which may cancel), hides the form, restores every
-  // control's design values and marks the form unloaded. Does nothing when the
-  // form is not loaded.
+  // control's design values and marks the form unloaded; the keys go back as Hide
+  // gives them. Does nothing when the form is not loaded.
   void Unload();
   bool Visible() const;
   // Whether the form is loaded and shown, without the first-touch rule (for the
@@ -207,6 +209,8 @@ class Form {
   // Moves the form's top below the main window's frame when its frame would lie over
   // the main window's menu titles.
   void KeepClearOfMainMenu();
+  // A form that had the keys has closed or hidden: its opener takes them.
+  void GiveKeysBack();
   // Show and ShowBehind: loads, restores from minimised and makes the form visible.
   void ShowAs(bool behind);
   // The client size without the first-touch rule.
@@ -222,6 +226,7 @@ class Form {
   std::vector<MenuItem*> menuBar_;
   std::vector<MenuItem*> menuItems_;
   Control* lastFocused_ = nullptr;
+  Form* opener_ = nullptr;  // the window active when this one was shown
   bool shownBehind_ = false;
   bool loadingToShow_ = false;
   CommandButton* defaultButton_ = nullptr;

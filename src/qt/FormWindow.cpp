@@ -369,6 +369,7 @@ void FormWindow::moveEvent(QMoveEvent* event) {
 void FormWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    if (onActivated) onActivated();
     ++fromPlatform_;
     dispatcher_.Deliver(Entry::Window, [this] { form_.PlatformActivated(); });
     --fromPlatform_;

@@ -61,12 +61,12 @@ QMargins ReckonedFrame(const ui::Form& form) {
   return {side, ToPixels(kDecorationHeight) - side, side, side};
 }
 
-// A window's outer rectangle moved, as little as it takes, so that its title bar
-// (the top of the frame, titleHeight high) lies inside the available area: whole
-// when the window is no wider than the area, else from the area's left edge.
-QRect TitleBarInside(QRect outer, int titleHeight, const QRect& area) {
+// A window's outer rectangle moved, as little as it takes, so that the whole frame
+// lies inside the available area; a window wider or higher than the area keeps its
+// size with its left edge or its title bar at the area's left or top.
+QRect WholeInside(QRect outer, const QRect& area) {
   int left = std::clamp(outer.left(), area.left(), std::max(area.left(), area.right() + 1 - outer.width()));
-  int top = std::clamp(outer.top(), area.top(), std::max(area.top(), area.bottom() + 1 - titleHeight));
+  int top = std::clamp(outer.top(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height()));
   outer.moveTo(left, top);
   return outer;
 }
@@ -231,7 +231,7 @@ void FormWindow::PlaceWindow() {
     QRect outer(ToPixels(g.left), ToPixels(g.top), ToPixels(g.width), ToPixels(g.height));
     QScreen* screen = QGuiApplication::screenAt(outer.topLeft());
     if (screen == nullptr) screen = QGuiApplication::primaryScreen();
-    if (screen != nullptr) outer = TitleBarInside(outer, frame.top(), screen->availableGeometry());
+    if (screen != nullptr) outer = WholeInside(outer, screen->availableGeometry());
     placedOuter_ = outer;
     QRect client = outer.marginsRemoved(frame);
     setGeometry(client.x(), client.y(), std::max(1, client.width()), std::max(1, client.height()));

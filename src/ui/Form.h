@@ -46,7 +46,8 @@ class Form {
   // Shows the form; a form shown already is brought to the front. A form the window
   // system minimised is restored first. Unless it is shown without taking the keys,
   // the form becomes the active window. A form coming up over the main window's menu
-  // titles is moved down to just below the main window's frame.
+  // titles is moved down to just below the main window's frame, as far as the screen
+  // leaves room (see KeepClearOfMainMenu).
   void Show();
   // Shows the form as Show does, but behind the active window, which keeps the keys
   // (windows given back to the user after a box that was answered in another one).
@@ -206,8 +207,12 @@ class Form {
   void FocusAControl();
   // A control of this form became visible or enabled.
   void ControlCanFocus();
-  // Moves the form's top below the main window's frame when its frame would lie over
-  // the main window's menu titles.
+  // Places a form about to be shown: below the main window's frame when its frame
+  // would lie over the main window's menu titles, then whole inside the screen's
+  // available area when it fits there, moved as little as it takes (the screen comes
+  // first, so on a short screen it may cover the menu titles); a form larger than the
+  // area keeps its size with its top left corner at the area's. The wheel window,
+  // which places itself, is left where it is.
   void KeepClearOfMainMenu();
   // A form that had the keys has closed or hidden: its opener takes them.
   void GiveKeysBack();

@@ -329,7 +329,13 @@ MenuItem* Form::FindMenuItem(const std::string& name) const {
   return nullptr;
 }
 
-void Form::UserClose() { Unload(); }
+void Form::UserClose() {
+  if (closeBoxHides) {
+    Hide();
+    return;
+  }
+  Unload();
+}
 
 void Form::UserMouseDown(MouseButton button, int shift, double xTwips, double yTwips) {
   Touch();

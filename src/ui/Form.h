@@ -122,7 +122,7 @@ class Form {
   std::function<void(int& keyAscii)> onKeyPress;
 
   // What the user (or the front end on the user's behalf) does.
-  void UserClose();  // the close box: unloads
+  void UserClose();  // the close box: unloads, or hides where closeBoxHides says so
   // The mouse over the form's client area, at a position in twips from its top-left
   // corner; the handlers get it in the form's scale units. A move carries the button
   // held (None when none is). Releasing the left button also clicks the form.
@@ -151,6 +151,8 @@ class Form {
   bool maxButton = true;
   bool resizable = true;
   bool controlBox = true;  // false: the user cannot close the window
+  // True: the close box only hides the window, which keeps what the user set in it.
+  bool closeBoxHides = false;
   Color backColor = 0xF0F0F0;
   // The window this one belongs to: the window system keeps it in front of its owner,
   // also when the owner is clicked or drawn again (none: an independent window).

@@ -1,6 +1,7 @@
 #include "qt/FormWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -332,9 +333,15 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
-  // Enter and Esc reach the form's default and cancel buttons also when no control
-  // has the focus; other keys only a form with a key handler of its own takes.
+  // Enter and Esc reach the form's default and cancel buttons here when no control
+  // has the focus; a control's binder hands them to the form itself, and one its
+  // widget passes up was meant for the widget alone. Other keys only a form with a
+  // key handler of its own takes.
   int code = FormKeyOf(event);
+  if (code >= 0 && FocusInAControl()) {
+    QMainWindow::keyPressEvent(event);
+    return;
+  }
   if (code < 0 && form_.onKeyPress && !event->text().isEmpty()) code = KeyCodeOf(event->text().at(0));
   if (code < 0) {
     QMainWindow::keyPressEvent(event);
@@ -342,6 +349,13 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
   }
   dispatcher_.Deliver(Entry::Input, [&] { form_.UserKey(code); });
   event->accept();
+}
+
+bool FormWindow::FocusInAControl() const {
+  for (QObject* at = QApplication::focusWidget(); at != nullptr && at != this; at = at->parent()) {
+    if (controlOf_.contains(at)) return true;
+  }
+  return false;
 }
 
 void FormWindow::AwaitFrame(int tries) {

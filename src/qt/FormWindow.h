@@ -105,6 +105,8 @@ class FormWindow : public QMainWindow, private BinderHost {
   bool ClientMouse(QMouseEvent* mouse);
   bool ControlMouse(ui::Control& control, QWidget* watched, QMouseEvent* mouse);
   void ControlFocusIn(ui::Control& control, Qt::FocusReason reason);
+  // True when a control's widget (or a part of one) has the keyboard focus.
+  bool FocusInAControl() const;
   bool KeepsFocusSelection(ui::Control& control, QMouseEvent* mouse);
 
   ui::Form& form_;

@@ -128,6 +128,8 @@ void Form::Hide() {
 void Form::GiveKeysBack() {
   Form* opener = opener_;
   opener_ = nullptr;
+  // The main window hidden leaves the keys where the window system puts them.
+  if (this == desktop_->MainForm()) return;
   desktop_->FocusAfterClose(opener);
 }
 

@@ -103,10 +103,10 @@ TEST_F(ActiveWindowTest, AWindowThatClosesGivesTheKeysBackToItsOpener) {
       {"names editor", [this] { shell::InputCommand(*app); }, app->names,
        [this] { app->names.cmdEditList.Press(); }, app->namesEditor, [this] { app->namesEditor.UserClose(); }},
       {"time zones from the natal window", [this] { app->inputD.SetFocus(); }, app->inputD,
-       [this] { app->inputD.Label1.UserMouseUp(ui::MouseButton::Left); }, app->timeZone,
+       [this] { app->inputD.Label1.UserClick(); }, app->timeZone,
        [this] { app->timeZone.Command1.Press(); }},
       {"time zones from the second-chart window", [this] { app->inputD1.SetFocus(); }, app->inputD1,
-       [this] { app->inputD1.Label1.UserMouseUp(ui::MouseButton::Left); }, app->timeZone,
+       [this] { app->inputD1.Label1.UserClick(); }, app->timeZone,
        [this] { app->timeZone.UserClose(); }},
       {"Print window", [this] { app->inputD.cmdOK.Press(); }, app->dataWindow,
        [this] { app->dataWindow.mnuPrint.UserClick(); }, app->printWindow,
@@ -133,7 +133,7 @@ TEST_F(ActiveWindowTest, AWindowThatClosesGivesTheKeysBackToItsOpener) {
   app->names.Hide();
   app->inputD.Hide();
   EXPECT_EQ(Active(), &app->namesEditor) << "a window without the keys took them along";
-  app->namesEditor.btnQuit.Press();
+  app->namesEditor.UserClose();
   EXPECT_EQ(Active(), &app->mainWindow) << ActiveName();
   EXPECT_EQ(app->desktop.FocusedControl(), nullptr);
 }

@@ -91,7 +91,9 @@ class ActiveWindowScreenTest : public ::testing::Test {
     if (!testing_support::WaitUntil([this] { return !renderer->ActivationPending(); }))
       return ::testing::AssertionFailure() << "the program never stopped asking for a window";
     if (testing_support::StillHoldsAfterAWhile([&] { return Active(form); })) return ::testing::AssertionSuccess();
-    return WaitActive(form) << " (half a second later)";
+    QWidget* active = QApplication::activeWindow();
+    return ::testing::AssertionFailure() << form.Name() << " lost the keys within half a second to "
+                                         << (active == nullptr ? "none" : active->objectName().toStdString());
   }
   // Every box or dialog that opens from now on is closed as the user would, once it
   // has the focus.
@@ -224,7 +226,8 @@ TEST_F(ActiveWindowScreenTest, AfterTheOrbEditorClosesTheWheelHasTheKeysAndF12Op
   ASSERT_TRUE(windowManager.Running());
   app->mainWindow.Show();
   Report();
-  ASSERT_TRUE(WaitActive(app->dataWindow));
+  app->mainWindow.SetFocus();
+  ASSERT_TRUE(WaitActive(app->mainWindow));
   Key("F9");
   ASSERT_TRUE(WaitActive(app->wheelsWindow));
   for (const char* close : {"Alt+F4", "Quit", "Alt+F4 again"}) {

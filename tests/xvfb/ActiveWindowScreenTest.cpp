@@ -424,11 +424,13 @@ TEST_F(ActiveWindowScreenTest, TheTitleWindowClosedByTheWindowManagerLetsTheStar
   QTimer user;
   QObject::connect(&user, &QTimer::timeout, [&] {
     testing_support::WakeWindowManager();
-    if (!app->titleWindow.IsShown()) return;
     if (deadline.hasExpired()) {
+      // The start-up still waits: it is ended for the user, so that the test fails.
       closedForTheUser = true;
-      app->titleWindow.cmdOK.Press();
-    } else if (Active(app->titleWindow)) {
+      app->shell.TitleAcknowledged = 1;
+      return;
+    }
+    if (app->titleWindow.IsShown() && Active(app->titleWindow)) {
       closed = true;
       Key("alt+F4");
     }

@@ -56,9 +56,9 @@ void KeepPreviousCharts(App& app, State previous) {
 
 // After a refusal the user gets both input windows and the names window back, the
 // boxes holding what was typed, so the data can be corrected and tried again (the
-// caller may have hidden them, and before the first chart the main window has no
-// Input menu to bring them back). They come back behind the window that took the keys
-// when the refusal's box closed. A batch run carries on with its own windows.
+// caller may have hidden them; the Input menu would bring them back too, but the user
+// should not have to look for them). They come back behind the window that took the
+// keys when the refusal's box closed. A batch run carries on with its own windows.
 void ReturnToInput(App& app) {
   if (app.shell.RunMode.BatchMode == 1) return;
   app.inputD.ShowBehind();

@@ -213,6 +213,7 @@ NatalInputWindow::NatalInputWindow(App& app)
       Label2(*this, "Label2"),
       app_(app) {
   MakeFixedDialog();
+  closeBoxHides = true;  // what was typed stays for the next show
   SetCaption("Natal Input Data");
   SetGeometry({45, 345, 3495, 6795});
   Place(lblName, "Name", txtName, 60);
@@ -343,6 +344,7 @@ DiurnalInputWindow::DiurnalInputWindow(App& app)
       Option3(*this, "Option3", &Frame4),
       app_(app) {
   MakeFixedDialog();
+  closeBoxHides = true;  // what was set stays for the next show
   SetCaption("Diurnal Input Data");
   SetGeometry({6135, 345, 3390, 6795});
   Place(lblDiurnalMonth, "Diurnal Month", txtDiurnalMonth, 60);

@@ -50,6 +50,8 @@ FormWindow& FormRenderer::EnsureWindow(ui::Form& form) {
   auto& window = windows_[&form];
   if (!window) {
     window = std::make_unique<FormWindow>(form, dispatcher_, knownFrame_);
+    FormWindow* made = window.get();
+    made->onActivated = [this, made] { WindowActivated(*made); };
     outOfDate_.insert(&form);
   }
   return *window;
@@ -151,6 +153,12 @@ void FormRenderer::ActivateRequested() {
       if (shown != nullptr && shown != window) activation_.shownWith.push_back(shown);
     }
     shownSinceActivation_.clear();
+    for (const auto& [other, otherWindow] : windows_) {
+      QWidget* up = otherWindow.get();
+      if (up == window || !up->isVisible() || up->isMinimized()) continue;
+      if (std::find(activation_.shownWith.begin(), activation_.shownWith.end(), up) == activation_.shownWith.end())
+        activation_.onScreen.emplace_back(up);
+    }
     activation_.tries = kActivationTries;
     activation_.bound.setRemainingTime(kActivationBoundMs);
     activation_.othersBound.setRemainingTime(kOthersBoundMs);
@@ -174,13 +182,24 @@ void FormRenderer::ActivateRequested() {
   activationTimer_->start(kActivationWaitMs);
 }
 
+void FormRenderer::NoteKeys() {
+  if (activation_.hadKeys) return;
+  activation_.hadKeys = true;
+  activation_.pressesWithKeys = dispatcher_.Inputs();
+}
+
+void FormRenderer::WindowActivated(FormWindow& window) {
+  if (activation_.form == nullptr || !activation_.started) return;
+  if (WindowOf(*activation_.form) == &window) return NoteKeys();
+  if (!activation_.hadKeys) return;
+  if (std::find(activation_.onScreen.begin(), activation_.onScreen.end(), &window) != activation_.onScreen.end())
+    EndActivation();
+}
+
 bool FormRenderer::ActivationDone(FormWindow& window) {
   if (activation_.bound.hasExpired()) return true;
   if (window.isActiveWindow()) {
-    if (!activation_.hadKeys) {
-      activation_.hadKeys = true;
-      activation_.pressesWithKeys = dispatcher_.Inputs();
-    }
+    NoteKeys();
     return activation_.settling && activation_.settle.hasExpired();
   }
   // The user went on in another window once this one had had the keys.

@@ -71,6 +71,11 @@ class FormRenderer : public ui::Observer {
   // Whether the request is done: the window has kept the keys, the user pressed in
   // another window once it had them, or the request's bounds have passed.
   bool ActivationDone(FormWindow& window);
+  // The window system made one of the program's windows the active one: once the
+  // window asked for has had the keys, the user's activation of a window that was on
+  // the screen already ends the request.
+  void WindowActivated(FormWindow& window);
+  void NoteKeys();
   void EndActivation();
   void SyncTimers(ui::Form& form);
   void SyncTimer(ui::Timer& timer);
@@ -87,11 +92,13 @@ class FormRenderer : public ui::Observer {
   // again: the window manager ignores a request for a window it has not mapped yet,
   // and gives the keys to a window it maps or brings back from the minimised state
   // itself. So the request waits until the other windows the same command showed are
-  // on the screen, then asks until the window is active and has stayed so a while.
+  // on the screen, then asks until the window is active and has stayed so a while,
+  // unless the user activates another of the windows that were up already.
   struct Activation {
     const ui::Form* form = nullptr;
     bool started = false;
     std::vector<QPointer<QWidget>> shownWith;  // other windows the same command showed
+    std::vector<QPointer<QWidget>> onScreen;   // the others on the screen when it began
     int tries = 0;                             // asks left once the window is on the screen
     QDeadlineTimer bound;                      // the whole request
     QDeadlineTimer othersBound;                // waiting for the other windows

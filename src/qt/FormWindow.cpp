@@ -1,6 +1,7 @@
 #include "qt/FormWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -61,12 +62,12 @@ QMargins ReckonedFrame(const ui::Form& form) {
   return {side, ToPixels(kDecorationHeight) - side, side, side};
 }
 
-// A window's outer rectangle moved, as little as it takes, so that its title bar
-// (the top of the frame, titleHeight high) lies inside the available area: whole
-// when the window is no wider than the area, else from the area's left edge.
-QRect TitleBarInside(QRect outer, int titleHeight, const QRect& area) {
+// A window's outer rectangle moved, as little as it takes, so that the whole frame
+// lies inside the available area; a window wider or higher than the area keeps its
+// size with its left edge or its title bar at the area's left or top.
+QRect WholeInside(QRect outer, const QRect& area) {
   int left = std::clamp(outer.left(), area.left(), std::max(area.left(), area.right() + 1 - outer.width()));
-  int top = std::clamp(outer.top(), area.top(), std::max(area.top(), area.bottom() + 1 - titleHeight));
+  int top = std::clamp(outer.top(), area.top(), std::max(area.top(), area.bottom() + 1 - outer.height()));
   outer.moveTo(left, top);
   return outer;
 }
@@ -231,7 +232,7 @@ void FormWindow::PlaceWindow() {
     QRect outer(ToPixels(g.left), ToPixels(g.top), ToPixels(g.width), ToPixels(g.height));
     QScreen* screen = QGuiApplication::screenAt(outer.topLeft());
     if (screen == nullptr) screen = QGuiApplication::primaryScreen();
-    if (screen != nullptr) outer = TitleBarInside(outer, frame.top(), screen->availableGeometry());
+    if (screen != nullptr) outer = WholeInside(outer, screen->availableGeometry());
     placedOuter_ = outer;
     QRect client = outer.marginsRemoved(frame);
     setGeometry(client.x(), client.y(), std::max(1, client.width()), std::max(1, client.height()));
@@ -332,9 +333,15 @@ void FormWindow::closeEvent(QCloseEvent* event) {
 }
 
 void FormWindow::keyPressEvent(QKeyEvent* event) {
-  // Enter and Esc reach the form's default and cancel buttons also when no control
-  // has the focus; other keys only a form with a key handler of its own takes.
+  // Enter and Esc reach the form's default and cancel buttons here when no control
+  // has the focus; a control's binder hands them to the form itself, and one its
+  // widget passes up was meant for the widget alone. Other keys only a form with a
+  // key handler of its own takes.
   int code = FormKeyOf(event);
+  if (code >= 0 && FocusInAControl()) {
+    QMainWindow::keyPressEvent(event);
+    return;
+  }
   if (code < 0 && form_.onKeyPress && !event->text().isEmpty()) code = KeyCodeOf(event->text().at(0));
   if (code < 0) {
     QMainWindow::keyPressEvent(event);
@@ -342,6 +349,13 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
   }
   dispatcher_.Deliver(Entry::Input, [&] { form_.UserKey(code); });
   event->accept();
+}
+
+bool FormWindow::FocusInAControl() const {
+  for (QObject* at = QApplication::focusWidget(); at != nullptr && at != this; at = at->parent()) {
+    if (controlOf_.contains(at)) return true;
+  }
+  return false;
 }
 
 void FormWindow::AwaitFrame(int tries) {
@@ -369,6 +383,7 @@ void FormWindow::moveEvent(QMoveEvent* event) {
 void FormWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+    if (onActivated) onActivated();
     ++fromPlatform_;
     dispatcher_.Deliver(Entry::Window, [this] { form_.PlatformActivated(); });
     --fromPlatform_;

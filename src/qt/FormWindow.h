@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 #include <QMargins>
+#include <functional>
 #include <map>
 
 #include "qt/ControlBinders.h"
@@ -54,6 +55,8 @@ class FormWindow : public QMainWindow, private BinderHost {
   // True while the window hands a user's or the window manager's change to the model,
   // so that the model's echo of it (a focus or activation change) is not sent back.
   bool HandlingPlatformEvent() const { return fromPlatform_ > 0; }
+  // Called when the window system makes this window the active one, before the model hears of it.
+  std::function<void()> onActivated;
   // How many widget properties the model has written, for the tests.
   long WidgetUpdates() const { return updates_; }
 
@@ -102,6 +105,8 @@ class FormWindow : public QMainWindow, private BinderHost {
   bool ClientMouse(QMouseEvent* mouse);
   bool ControlMouse(ui::Control& control, QWidget* watched, QMouseEvent* mouse);
   void ControlFocusIn(ui::Control& control, Qt::FocusReason reason);
+  // True when a control's widget (or a part of one) has the keyboard focus.
+  bool FocusInAControl() const;
   bool KeepsFocusSelection(ui::Control& control, QMouseEvent* mouse);
 
   ui::Form& form_;

@@ -294,6 +294,9 @@ ui::ScreenMetrics QtPlatform::Screen() {
   double twips = TwipsPerPixel();
   metrics.widthTwips = screen->geometry().width() * twips;
   metrics.heightTwips = screen->geometry().height() * twips;
+  QRect available = screen->availableGeometry();
+  metrics.availableTwips = {available.x() * twips, available.y() * twips, available.width() * twips,
+                            available.height() * twips};
   metrics.twipsPerPixelX = twips;
   metrics.twipsPerPixelY =
       1440.0 / (screen->logicalDotsPerInchY() > 0 ? screen->logicalDotsPerInchY() : 96.0);

@@ -134,6 +134,7 @@ ParamsWindow::ParamsWindow(App& app)
       optAll(*this, "optAll", &fraSexes),
       app_(app) {
   MakeFixedDialog();
+  closeBoxHides = true;  // the ticks stay for as long as the window is loaded
   SetCaption("Parameters");
   // The outer size holds the client area and the window's thin frame and title bar.
   SetGeometry({3645, 345, kParamsClientWidth + 6 * ui::kTwipsPerPixelAt96Dpi,

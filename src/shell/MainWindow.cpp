@@ -103,7 +103,6 @@ MainWindow::MainWindow(App& app)
   Item(mnuFile, "&File");
   Item(mnuFileExit, "E&xit", "F12");
   Item(mnuInputData, "&Input");
-  mnuInputData.SetVisible(false);
 
   Item(mnuHouseSystem, "Hou&ses");
   Item(mnuHousePlacidus, "&Placidus", "Shift+F1");

@@ -81,6 +81,8 @@ TitleWindow::TitleWindow(App& app)
     Unload();
     app_.shell.TitleAcknowledged = 1;
   };
+  // However the window goes (OK, its close box, the window system), start-up goes on.
+  onUnload = [this](int&) { app_.shell.TitleAcknowledged = 1; };
 }
 
 AboutWindow::AboutWindow(App& app)

@@ -44,6 +44,10 @@ class Desktop {
   // was active before it takes the focus back; when it was hidden or unloaded
   // meanwhile, the main window takes it, with no field focused.
   void FocusAfterDialog(Form* activeBefore);
+  // A window that had the keys has closed or hidden: the window that was active when
+  // it was shown (its opener) takes them back while it is still shown, else the main
+  // window does, with no field focused.
+  void FocusAfterClose(Form* opener) { FocusAfterDialog(opener); }
 
   // A Paint handler runs between these two; the platform is told.
   void BeginPaint();

@@ -63,6 +63,8 @@ void Form::ShowAs(bool behind) {
   loadingToShow_ = true;
   Touch();
   loadingToShow_ = false;
+  // The window active now gets the keys back when this one closes or hides.
+  if (Form* active = desktop_->ActiveForm(); active != this) opener_ = active;
   if (p_.windowState == WindowState::Minimized) SetWindowState(WindowState::Normal);
   if (!p_.visible) {
     KeepClearOfMainMenu();
@@ -73,17 +75,34 @@ void Form::ShowAs(bool behind) {
   Notify(Prop::Visible);
 }
 
+namespace {
+
+// Where a side of a window of the given size goes so that it lies whole inside the
+// area, moved as little as it takes; a window larger than the area starts at its start.
+double Inside(double start, double size, double areaStart, double areaSize) {
+  if (size >= areaSize) return areaStart;
+  return std::clamp(start, areaStart, areaStart + areaSize - size);
+}
+
+}  // namespace
+
 void Form::KeepClearOfMainMenu() {
+  if (!keepsClearOfMainMenu || p_.windowState != WindowState::Normal) return;
+  Rect place = p_.geometry;
   Form* main = desktop_->MainForm();
-  if (!keepsClearOfMainMenu || main == nullptr || main == this || !main->IsShown()) return;
-  if (main->p_.windowState == WindowState::Minimized || p_.windowState != WindowState::Normal) return;
-  const Rect& bar = main->p_.geometry;
-  const Rect& own = p_.geometry;
-  double barRight = bar.left + main->MenuBarWidth();
-  double barBottom = bar.top + bar.height;
-  bool across = own.left < barRight && own.left + own.width > bar.left;
-  bool down = own.top < barBottom && own.top + own.height > bar.top;
-  if (across && down) SetTop(barBottom);
+  if (main != nullptr && main != this && main->IsShown() && main->p_.windowState != WindowState::Minimized) {
+    const Rect& bar = main->p_.geometry;
+    double barRight = bar.left + main->MenuBarWidth();
+    double barBottom = bar.top + bar.height;
+    bool across = place.left < barRight && place.left + place.width > bar.left;
+    bool down = place.top < barBottom && place.top + place.height > bar.top;
+    if (across && down) place.top = barBottom;
+  }
+  const Rect area = desktop_->platform().Screen().availableTwips;
+  place.left = Inside(place.left, place.width, area.left, area.width);
+  place.top = Inside(place.top, place.height, area.top, area.height);
+  if (place.left != p_.geometry.left) SetLeft(place.left);
+  if (place.top != p_.geometry.top) SetTop(place.top);
 }
 
 void Form::ShowModal() {
@@ -100,8 +119,18 @@ void Form::Hide() {
   Touch();
   if (!p_.visible) return;
   p_.visible = false;
+  bool hadKeys = desktop_->ActiveForm() == this;
   desktop_->ForgetForm(*this);
   Notify(Prop::Visible);
+  if (hadKeys) GiveKeysBack();
+}
+
+void Form::GiveKeysBack() {
+  Form* opener = opener_;
+  opener_ = nullptr;
+  // The main window hidden leaves the keys where the window system puts them.
+  if (this == desktop_->MainForm()) return;
+  desktop_->FocusAfterClose(opener);
 }
 
 bool Form::Visible() const {
@@ -116,6 +145,7 @@ void Form::Unload() {
   int cancel = 0;
   if (onUnload) onUnload(cancel);
   if (cancel != 0 || state_ != LoadState::Loaded) return;
+  bool hadKeys = p_.visible && desktop_->ActiveForm() == this;
   p_.visible = false;
   desktop_->ForgetForm(*this);
   p_ = design_;
@@ -124,6 +154,7 @@ void Form::Unload() {
   canvas_.Cls();
   state_ = LoadState::Unloaded;
   Notify(Prop::Loaded);
+  if (hadKeys) GiveKeysBack();
 }
 
 const std::string& Form::Caption() const {
@@ -303,6 +334,10 @@ MenuItem* Form::FindMenuItem(const std::string& name) const {
 void Form::UserClose() {
   if (onUserClose) {
     onUserClose();
+    return;
+  }
+  if (closeBoxHides) {
+    Hide();
     return;
   }
   Unload();

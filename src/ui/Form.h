@@ -46,7 +46,8 @@ class Form {
   // Shows the form; a form shown already is brought to the front. A form the window
   // system minimised is restored first. Unless it is shown without taking the keys,
   // the form becomes the active window. A form coming up over the main window's menu
-  // titles is moved down to just below the main window's frame.
+  // titles is moved down to just below the main window's frame, as far as the screen
+  // leaves room (see KeepClearOfMainMenu).
   void Show();
   // Shows the form as Show does, but behind the active window, which keeps the keys
   // (windows given back to the user after a box that was answered in another one).
@@ -59,10 +60,12 @@ class Form {
   // hidden or unloaded; the front end keeps the other windows from taking input.
   void ShowModal();
   bool ShownModal() const { return p_.modal; }
+  // Hides the form. A form that had the keys gives them back to the window that was
+  // active when it was shown, while that one is still shown, else to the main window.
   void Hide();
   // Runs the Unload handler (which may cancel), hides the form, restores every
-  // control's design values and marks the form unloaded. Does nothing when the
-  // form is not loaded.
+  // control's design values and marks the form unloaded; the keys go back as Hide
+  // gives them. Does nothing when the form is not loaded.
   void Unload();
   bool Visible() const;
   // Whether the form is loaded and shown, without the first-touch rule (for the
@@ -122,7 +125,9 @@ class Form {
   std::function<void()> onUserClose;
 
   // What the user (or the front end on the user's behalf) does.
-  void UserClose();  // the close box: runs onUserClose, or unloads when it is unset
+  // The close box: runs onUserClose when it is set, else hides where closeBoxHides says
+  // so, else unloads.
+  void UserClose();
   // The mouse over the form's client area, at a position in twips from its top-left
   // corner; the handlers get it in the form's scale units. A move carries the button
   // held (None when none is). Releasing the left button also clicks the form.
@@ -151,6 +156,8 @@ class Form {
   bool maxButton = true;
   bool resizable = true;
   bool controlBox = true;  // false: the user cannot close the window
+  // True: the close box only hides the window, which keeps what the user set in it.
+  bool closeBoxHides = false;
   Color backColor = 0xF0F0F0;
   // The window this one belongs to: the window system keeps it in front of its owner,
   // also when the owner is clicked or drawn again (none: an independent window).
@@ -207,9 +214,15 @@ class Form {
   void FocusAControl();
   // A control of this form became visible or enabled.
   void ControlCanFocus();
-  // Moves the form's top below the main window's frame when its frame would lie over
-  // the main window's menu titles.
+  // Places a form about to be shown: below the main window's frame when its frame
+  // would lie over the main window's menu titles, then whole inside the screen's
+  // available area when it fits there, moved as little as it takes (the screen comes
+  // first, so on a short screen it may cover the menu titles); a form larger than the
+  // area keeps its size with its top left corner at the area's. The wheel window,
+  // which places itself, is left where it is.
   void KeepClearOfMainMenu();
+  // A form that had the keys has closed or hidden: its opener takes them.
+  void GiveKeysBack();
   // Show and ShowBehind: loads, restores from minimised and makes the form visible.
   void ShowAs(bool behind);
   // The client size without the first-touch rule.
@@ -225,6 +238,7 @@ class Form {
   std::vector<MenuItem*> menuBar_;
   std::vector<MenuItem*> menuItems_;
   Control* lastFocused_ = nullptr;
+  Form* opener_ = nullptr;  // the window active when this one was shown
   bool shownBehind_ = false;
   bool loadingToShow_ = false;
   CommandButton* defaultButton_ = nullptr;

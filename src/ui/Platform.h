@@ -47,6 +47,8 @@ struct ScreenMetrics {
   double heightTwips = 768 * kTwipsPerPixelAt96Dpi;
   double twipsPerPixelX = kTwipsPerPixelAt96Dpi;
   double twipsPerPixelY = kTwipsPerPixelAt96Dpi;
+  // The part of the screen the windows may take (without the desktop's panels).
+  Rect availableTwips{0, 0, 1024 * kTwipsPerPixelAt96Dpi, 768 * kTwipsPerPixelAt96Dpi};
 };
 
 // A value of the desktop's regional-settings store, as stored: its type (1 text,

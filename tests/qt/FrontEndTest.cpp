@@ -184,6 +184,19 @@ TEST_F(FrontEndTest, ClosingTheWindowUnloadsTheForm) {
   EXPECT_FALSE(Window()->isVisible());
 }
 
+// A window whose close box only hides it keeps what the user set for its next show.
+TEST_F(FrontEndTest, ClosingAWindowWhoseCloseBoxHidesItKeepsWhatWasSet) {
+  form.closeBoxHides = true;
+  form.Show();
+  form.txtDigits.SetText("77");
+  Window()->close();
+  EXPECT_TRUE(form.IsLoaded());
+  EXPECT_FALSE(form.IsShown());
+  EXPECT_FALSE(Window()->isVisible());
+  form.Show();
+  EXPECT_EQ(Widget<QLineEdit>(form.txtDigits)->text(), "77");
+}
+
 TEST_F(FrontEndTest, NoInputCloseRequestOrTimerTickReachesTheModelDuringALongRun) {
   ui::Form ticking(desktop, "Ticking");
   ui::Timer tmrTick(ticking, "tmrTick");

@@ -11,14 +11,18 @@
 
 #include "app/App.h"
 #include "chart/ChartDriver.h"
+#include "people/CitiesEditor.h"
+#include "people/CitiesWindow.h"
 #include "people/InputWindows.h"
 #include "people/NamesWindow.h"
+#include "people/TimeZoneList.h"
 #include "search/ParamsWindow.h"
 #include "shell/DataWindow.h"
 #include "shell/HelpPages.h"
 #include "shell/LongRun.h"
 #include "shell/MainCommands.h"
 #include "shell/MainWindow.h"
+#include "shell/PrintWindow.h"
 #include "shell/SmallWindows.h"
 #include "shell/TextFileEditor.h"
 #include "support/TestSupport.h"
@@ -74,6 +78,64 @@ TEST_F(ActiveWindowTest, EachCommandLeavesTheWindowItShowsActive) {
       EXPECT_TRUE(c.alsoShown->IsShown());
     }
   }
+}
+
+// A window that closes or hides while it has the keys gives them back to the window
+// that was active when it was shown, while that one is still shown.
+TEST_F(ActiveWindowTest, AWindowThatClosesGivesTheKeysBackToItsOpener) {
+  app->inputD.cmdOK.Press();
+  const struct {
+    const char* name;
+    std::function<void()> showOpener;
+    ui::Form& opener;
+    std::function<void()> open;
+    ui::Form& opened;
+    std::function<void()> close;
+  } cases[] = {
+      {"orb editor, close box", [this] { wheels::SingleNatalWheelCommand(*app); }, app->wheelsWindow,
+       [this] { app->wheelsWindow.mnuOrbsEdit.UserClick(); }, app->orbEditor,
+       [this] { app->orbEditor.UserClose(); }},
+      {"orb editor, Quit", [this] { wheels::SingleNatalWheelCommand(*app); }, app->wheelsWindow,
+       [this] { app->wheelsWindow.mnuOrbsEdit.UserClick(); }, app->orbEditor,
+       [this] { app->orbEditor.btnQuit.Press(); }},
+      {"cities editor", [this] { people::ShowCitiesWindowAfresh(*app); }, app->geograph,
+       [this] { app->geograph.cmdEditList.Press(); }, app->longLat, [this] { app->longLat.UserClose(); }},
+      {"names editor", [this] { shell::InputCommand(*app); }, app->names,
+       [this] { app->names.cmdEditList.Press(); }, app->namesEditor, [this] { app->namesEditor.UserClose(); }},
+      {"time zones from the natal window", [this] { app->inputD.SetFocus(); }, app->inputD,
+       [this] { app->inputD.Label1.UserClick(); }, app->timeZone,
+       [this] { app->timeZone.Command1.Press(); }},
+      {"time zones from the second-chart window", [this] { app->inputD1.SetFocus(); }, app->inputD1,
+       [this] { app->inputD1.Label1.UserClick(); }, app->timeZone,
+       [this] { app->timeZone.UserClose(); }},
+      {"Print window", [this] { app->inputD.cmdOK.Press(); }, app->dataWindow,
+       [this] { app->dataWindow.mnuPrint.UserClick(); }, app->printWindow,
+       [this] { app->printWindow.btnCancel.Press(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.showOpener();
+    ASSERT_EQ(Active(), &c.opener) << ActiveName();
+    c.open();
+    ASSERT_EQ(Active(), &c.opened) << ActiveName();
+    // The user goes to the main window and back: the opener is the window active at the show.
+    app->mainWindow.SetFocus();
+    c.opened.SetFocus();
+    c.close();
+    EXPECT_FALSE(c.opened.IsShown());
+    EXPECT_EQ(Active(), &c.opener) << ActiveName();
+  }
+
+  // When the opener is gone, the main window takes the keys, with no field focused.
+  shell::InputCommand(*app);
+  app->names.cmdEditList.Press();
+  ASSERT_EQ(Active(), &app->namesEditor);
+  app->names.Hide();
+  app->inputD.Hide();
+  EXPECT_EQ(Active(), &app->namesEditor) << "a window without the keys took them along";
+  app->namesEditor.UserClose();
+  EXPECT_EQ(Active(), &app->mainWindow) << ActiveName();
+  EXPECT_EQ(app->desktop.FocusedControl(), nullptr);
 }
 
 TEST_F(ActiveWindowTest, AWindowWithADefaultButtonFocusesItsLastOrFirstControl) {
@@ -172,6 +234,70 @@ TEST_F(ActiveWindowTest, WindowsPlacedOverTheMainMenuOpenBelowTheMainWindow) {
   app->mainWindow.Show();
   wheels::SingleNatalWheelCommand(*app);
   EXPECT_EQ(app->wheelsWindow.Geometry().top, 0);
+}
+
+// The main window low on the screen: each window lies whole inside the available
+// area, and below the main window where that leaves room; on a screen too short for
+// both, the screen comes first.
+TEST_F(ActiveWindowTest, AWindowLiesWholeOnTheScreenAndKeepsClearOfTheMenuWhereThereIsRoom) {
+  constexpr double kPixel = ui::kTwipsPerPixelAt96Dpi;
+  const struct {
+    const char* name;
+    ui::Rect area;
+  } screens[] = {
+      {"1600x1000", {0, 0, 1600 * kPixel, 1000 * kPixel}},
+      {"1280x800", {0, 0, 1280 * kPixel, 800 * kPixel}},
+      {"1280x800 with a panel", {0, 24 * kPixel, 1280 * kPixel, 776 * kPixel}},
+  };
+  for (const auto& screen : screens) {
+    SCOPED_TRACE(screen.name);
+    platform.screen.availableTwips = screen.area;
+    const ui::Rect main{601 * kPixel, 520 * kPixel, 8550, 675};
+    app->mainWindow.SetGeometry(main);
+    const double barBottom = main.top + main.height;
+    const double areaBottom = screen.area.top + screen.area.height;
+    const struct {
+      const char* name;
+      ui::Form& form;
+      std::function<void()> show;
+    } cases[] = {
+        {"Data", app->dataWindow, [this] { app->inputD.cmdOK.Press(); }},
+        {"Parameters", app->params, [this] {
+           shell::InputCommand(*app);
+           app->names.cmdParams.Press();
+         }},
+        {"names editor", app->namesEditor, [this] { app->names.cmdEditList.Press(); }},
+        {"orb editor", app->orbEditor, [this] {
+           app->inputD.cmdOK.Press();
+           wheels::SingleNatalWheelCommand(*app);
+           app->wheelsWindow.mnuOrbsEdit.UserClick();
+         }},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.name);
+      c.form.Unload();
+      shell::InputCommand(*app);
+      c.show();
+      ASSERT_TRUE(c.form.IsShown());
+      const ui::Rect place = c.form.Geometry();
+      EXPECT_GE(place.left, screen.area.left);
+      EXPECT_GE(place.top, screen.area.top);
+      EXPECT_LE(place.left + place.width, screen.area.left + screen.area.width);
+      EXPECT_LE(place.top + place.height, areaBottom) << "the window's foot is off the screen";
+      bool overMenu = place.top < barBottom && place.top + place.height > main.top &&
+                      place.left < main.left + app->mainWindow.MenuBarWidth() && place.left + place.width > main.left;
+      bool room = place.height <= areaBottom - barBottom;
+      EXPECT_TRUE(!overMenu || !room) << "over the menu titles with room below the main window";
+      if (overMenu) EXPECT_EQ(place.top + place.height, areaBottom) << "moved up more than it takes";
+    }
+  }
+}
+
+// A window larger than the screen keeps its size with its top left corner at the area's.
+TEST_F(ActiveWindowTest, AWindowLargerThanTheScreenStartsAtItsTopLeftCorner) {
+  platform.screen.availableTwips = {0, 360, 4000, 3000};
+  app->namesEditor.Show();
+  EXPECT_EQ(app->namesEditor.Geometry(), (ui::Rect{0, 360, 9480, 6795}));
 }
 
 }  // namespace

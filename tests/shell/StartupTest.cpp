@@ -6,6 +6,8 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "chart/BirthDataChecks.h"
 #include "chart/Ephemeris.h"
@@ -14,6 +16,7 @@
 #include "people/InputWindows.h"
 #include "people/NamesWindow.h"
 #include "people/TimeZoneList.h"
+#include "search/ParamsWindow.h"
 #include "shell/DataWindow.h"
 #include "shell/FileChooser.h"
 #include "shell/MainWindow.h"
@@ -23,6 +26,8 @@
 #include "shell/Startup.h"
 #include "shell/ValueFiles.h"
 #include "support/TestSupport.h"
+#include "ui/Buttons.h"
+#include "ui/TextBox.h"
 
 namespace {
 
@@ -68,7 +73,7 @@ TEST_F(StartupTest, StartsThroughTheTitleWaitToTheMainWindow) {
   EXPECT_EQ(app->shell.CaptionPrefix, "KoupLera (Tropical zodiac) - ");
   EXPECT_FALSE(main.mnuData.Visible());
   EXPECT_FALSE(main.mnuWheels.Visible());
-  EXPECT_FALSE(main.mnuInputData.Visible());
+  EXPECT_TRUE(main.mnuInputData.Visible()) << "the way back to closed input windows";
   EXPECT_TRUE(main.mnuHousePlacidus.Checked()) << "slot 27 of the shipped options is 1";
   EXPECT_FALSE(main.mnuDataComposite.Enabled());
   EXPECT_FALSE(main.mnuDataCompositeDC.Enabled());
@@ -85,6 +90,22 @@ TEST_F(StartupTest, StartsThroughTheTitleWaitToTheMainWindow) {
   EXPECT_EQ(platform.CurrentPointer(), ui::Pointer::Default);
   EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "REPORTS"));
   EXPECT_TRUE(platform.messages.empty());
+}
+
+// However the user closes the title window during the wait, the start-up goes on to
+// the main window.
+TEST_F(StartupTest, TheTitleWindowClosedByTheWindowSystemAlsoEndsTheWait) {
+  platform.QueueWhileWaiting([this] {
+    titleShownDuringWait = app->titleWindow.IsShown();
+    app->titleWindow.UserClose();  // the close box, Alt+F4
+  });
+  shell::StartUp(*app);
+  EXPECT_TRUE(titleShownDuringWait);
+  EXPECT_FALSE(app->titleWindow.IsLoaded());
+  EXPECT_EQ(app->shell.TitleAcknowledged, 1);
+  EXPECT_TRUE(app->mainWindow.IsShown());
+  EXPECT_TRUE(app->inputD.IsShown());
+  EXPECT_FALSE(app->shell.ProgramEnded);
 }
 
 TEST_F(StartupTest, ASecondCopyOnlyWarnsAndEnds) {
@@ -323,6 +344,65 @@ namespace {
 
 using testing_support::ReadFileBytes;
 
+// What every text box, check box and option button of a window holds.
+std::vector<std::string> BoxesOf(const ui::Form& form) {
+  std::vector<std::string> boxes;
+  for (ui::Control* control : form.Controls()) {
+    if (auto* box = dynamic_cast<ui::TextBox*>(control)) boxes.push_back(box->Name() + "=" + box->Text());
+    if (auto* check = dynamic_cast<ui::CheckBox*>(control))
+      boxes.push_back(check->Name() + "=" + std::to_string(check->Value()));
+    if (auto* option = dynamic_cast<ui::OptionButton*>(control))
+      boxes.push_back(option->Name() + "=" + std::to_string(option->Value()));
+  }
+  return boxes;
+}
+
+// Before any chart the user closes the input windows by their close boxes: the Input
+// menu brings them back, the natal and second-chart windows holding what was set; so
+// does the Parameters window after its close box.
+TEST_F(StartupTest, InputWindowsClosedBeforeAChartComeBackFromTheInputMenuAsTheyWereLeft) {
+  Start();
+  people::NatalInputWindow& natal = app->inputD;
+  people::DiurnalInputWindow& second = app->inputD1;
+  natal.txtName.SetText("F Typed Example");
+  natal.txtYear.SetText("1969");
+  natal.optPM.SetValue(true);
+  second.chkNatOrNow.UserClick();  // "Use natal data"
+  second.chkChiron.UserClick();
+  second.ChkOuterP.UserClick();
+  second.Option3.SetValue(true);
+  second.chk2ndPerson.UserClick();
+  second.txtDiurnalYear.SetText("2001");
+  const auto natalBoxes = BoxesOf(natal);
+  const auto secondBoxes = BoxesOf(second);
+  for (ui::Form* form : {static_cast<ui::Form*>(&natal), static_cast<ui::Form*>(&second),
+                         static_cast<ui::Form*>(&app->names)})
+    form->UserClose();
+  EXPECT_FALSE(natal.IsShown());
+  EXPECT_FALSE(second.IsShown());
+  ASSERT_TRUE(app->mainWindow.mnuInputData.Visible());
+  app->mainWindow.mnuInputData.UserClick();
+  EXPECT_TRUE(natal.IsShown());
+  EXPECT_TRUE(second.IsShown());
+  EXPECT_TRUE(app->names.IsShown());
+  EXPECT_EQ(BoxesOf(natal), natalBoxes);
+  EXPECT_EQ(BoxesOf(second), secondBoxes);
+
+  search::ParamsWindow& params = app->params;
+  app->names.cmdParams.Press();
+  ASSERT_TRUE(params.IsShown());
+  for (int n : {1, 5, 63}) params.Check(n).UserClick();
+  params.Text1.SetText("3");
+  params.optSame.SetValue(true);
+  const auto ticks = BoxesOf(params);
+  params.UserClose();
+  EXPECT_FALSE(params.IsShown());
+  app->names.cmdParams.Press();
+  EXPECT_TRUE(params.IsShown());
+  EXPECT_EQ(BoxesOf(params), ticks);
+  EXPECT_TRUE(platform.messages.empty());
+}
+
 TEST_F(StartupTest, ANewUserWorksWithTheShippedNamesCitiesAndZones) {
   Start();
   people::NamesWindow& names = app->names;
@@ -434,7 +514,7 @@ TEST_P(FirstMistakeTest, GivesTheInputBackToBeCorrected) {
   EXPECT_EQ((natal.*c.box).Text(), c.refused);
   EXPECT_EQ(natal.txtName.Text(), "M Sam Example");
   EXPECT_EQ(natal.txtMonth.Text(), "6");
-  EXPECT_FALSE(app->mainWindow.mnuInputData.Visible()) << "no chart stands yet";
+  EXPECT_TRUE(app->mainWindow.mnuInputData.Visible()) << "shown from the start-up";
   EXPECT_FALSE(app->dataWindow.IsShown());
 
   type(natal.*c.box, c.corrected);

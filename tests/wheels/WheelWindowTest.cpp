@@ -489,6 +489,7 @@ TEST_F(WheelTest, TheWindowOpensAtTheTopBesideTheMainWindowsMenuBarWhenTheScreen
       app->mainWindow.Hide();
     }
     platform.screen.widthTwips = c.screenWidth;
+    platform.screen.availableTwips.width = c.screenWidth;
     wheels::SingleNatalWheelCommand(*app);
     EXPECT_EQ(app->wheelsWindow.Geometry().top, 0);
     EXPECT_EQ(app->wheelsWindow.Geometry().left, c.left);

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "people/CitiesEditor.h"
+#include "people/CitiesWindow.h"
 #include "people/InputWindows.h"
 #include "people/NamesWindow.h"
 #include "qt/FormRenderer.h"
@@ -30,6 +32,7 @@
 #include "shell/DataWindow.h"
 #include "shell/MainCommands.h"
 #include "shell/MainWindow.h"
+#include "shell/PrintWindow.h"
 #include "shell/SmallWindows.h"
 #include "shell/TextFileEditor.h"
 #include "support/TestSupport.h"
@@ -75,6 +78,23 @@ class ActiveWindowScreenTest : public ::testing::Test {
     QProcess::execute("xdotool", {"key", key});
     QTest::qWait(50);
   }
+  // A click of the left button in the middle of a control's widget.
+  void ClickOn(const ui::Control& control) {
+    QWidget* widget = Window(control.Owner())->WidgetOf(control);
+    QPoint at = widget->mapToGlobal(widget->rect().center());
+    QProcess::execute("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+    QTest::qWait(50);
+  }
+  // The window keeps the keys once the program has stopped asking for it, half a
+  // second on.
+  ::testing::AssertionResult KeepsTheKeys(const ui::Form& form) {
+    if (!testing_support::WaitUntil([this] { return !renderer->ActivationPending(); }))
+      return ::testing::AssertionFailure() << "the program never stopped asking for a window";
+    if (testing_support::StillHoldsAfterAWhile([&] { return Active(form); })) return ::testing::AssertionSuccess();
+    QWidget* active = QApplication::activeWindow();
+    return ::testing::AssertionFailure() << form.Name() << " lost the keys within half a second to "
+                                         << (active == nullptr ? "none" : active->objectName().toStdString());
+  }
   // Every box or dialog that opens from now on is closed as the user would, once it
   // has the focus.
   void CloseDialogs() {
@@ -87,6 +107,19 @@ class ActiveWindowScreenTest : public ::testing::Test {
     });
     closer->start(50);
     closer_.reset(closer);
+  }
+
+  // Every box that opens from now on is answered with Enter, once it has the keys.
+  void AnswerDialogs() {
+    auto* answerer = new QTimer(QApplication::instance());
+    QObject::connect(answerer, &QTimer::timeout, [this] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (modal == nullptr || QApplication::activeWindow() != modal) return;
+      ++dialogsClosed;
+      Key("Return");
+    });
+    answerer->start(200);
+    closer_.reset(answerer);
   }
 
   void Report() {
@@ -144,13 +177,33 @@ class ActiveWindowScreenTest : public ::testing::Test {
 TEST_F(ActiveWindowScreenTest, AfterEachWheelCommandTheWheelHasTheKeysAndF12EditsTheOrbs) {
   ASSERT_TRUE(windowManager.Running());
   app->mainWindow.Show();
-  Report();
-  for (const char* command : {"F9", "F8", "F11"}) {
+  // A second person, so that the composite wheel and Switch are offered.
+  shell::InputCommand(*app);
+  app->inputD1.chk2ndPerson.UserClick();
+  app->names.NamesOnFile.UserClick(1);
+  app->inputD.cmdOK.Press();
+  ASSERT_TRUE(app->mainWindow.mnuWheelsSingleComposite.Enabled());
+  AnswerDialogs();  // the composite wheel asks for the latitude
+  // Every command of the main window's Wheels menu, then the wheel's own Switch.
+  for (const char* command : {"F9", "F8", "ctrl+F1", "F11", "Switch"}) {
     SCOPED_TRACE(command);
-    app->mainWindow.SetFocus();
-    ASSERT_TRUE(WaitActive(app->mainWindow));
-    Key(command);
+    if (std::string(command) == "Switch") {
+      ASSERT_TRUE(app->wheelsWindow.mnuSwitch.Visible());
+      app->wheelsWindow.SetFocus();
+      ASSERT_TRUE(WaitActive(app->wheelsWindow));
+      const int switched = app->wheels.DualWheelSwitched;
+      QMenuBar* bar = Window(app->wheelsWindow)->menuBar();
+      QPoint at = bar->mapToGlobal(bar->actionGeometry(Window(app->wheelsWindow)->ActionOf(app->wheelsWindow.mnuSwitch)).center());
+      QProcess::execute("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+      ASSERT_TRUE(testing_support::WaitUntil([&] { return app->wheels.DualWheelSwitched != switched; }))
+          << "the click did not switch the wheels";
+    } else {
+      app->mainWindow.SetFocus();
+      ASSERT_TRUE(WaitActive(app->mainWindow));
+      Key(command);
+    }
     ASSERT_TRUE(WaitActive(app->wheelsWindow)) << "the wheel window does not have the keys";
+    EXPECT_TRUE(KeepsTheKeys(app->wheelsWindow));
     Key("F12");
     EXPECT_TRUE(testing_support::WaitUntil([this] { return app->orbEditor.IsShown(); }));
     EXPECT_FALSE(app->shell.ProgramEnded) << "F12 ended the program";
@@ -165,6 +218,94 @@ TEST_F(ActiveWindowScreenTest, AfterEachWheelCommandTheWheelHasTheKeysAndF12Edit
   ASSERT_TRUE(testing_support::WaitExposed(Window(app->aspectList)));
   EXPECT_TRUE(testing_support::StillHoldsAfterAWhile([this] { return Active(app->wheelsWindow); }))
       << "the aspect list took the keys";
+}
+
+// The orb editor, closed by the window manager or by its Quit, gives the keys back to
+// the wheel, where the next F12 opens the editor again.
+TEST_F(ActiveWindowScreenTest, AfterTheOrbEditorClosesTheWheelHasTheKeysAndF12OpensItAgain) {
+  ASSERT_TRUE(windowManager.Running());
+  app->mainWindow.Show();
+  Report();
+  app->mainWindow.SetFocus();
+  ASSERT_TRUE(WaitActive(app->mainWindow));
+  Key("F9");
+  ASSERT_TRUE(WaitActive(app->wheelsWindow));
+  for (const char* close : {"Alt+F4", "Quit", "Alt+F4 again"}) {
+    SCOPED_TRACE(close);
+    Key("F12");
+    ASSERT_TRUE(testing_support::WaitUntil([this] { return app->orbEditor.IsShown(); })) << "F12 did not open it";
+    ASSERT_TRUE(WaitActive(app->orbEditor));
+    if (std::string(close) == "Quit") {
+      ClickOn(app->orbEditor.btnQuit);
+    } else {
+      Key("alt+F4");
+    }
+    ASSERT_TRUE(testing_support::WaitUntil([this] { return !app->orbEditor.IsShown(); })) << "still open";
+    EXPECT_TRUE(WaitActive(app->wheelsWindow));
+    EXPECT_TRUE(KeepsTheKeys(app->wheelsWindow));
+    ASSERT_FALSE(app->shell.ProgramEnded) << "F12 ended the program";
+  }
+}
+
+// The cities editor, the names editor and the Print window, closed by the window
+// manager, give the keys back to the window that opened them.
+TEST_F(ActiveWindowScreenTest, AClosedWindowGivesTheKeysBackToItsOpener) {
+  ASSERT_TRUE(windowManager.Running());
+  app->mainWindow.Show();
+  Report();
+  const struct {
+    const char* name;
+    std::function<void()> showOpener;
+    ui::Form& opener;
+    std::function<void()> open;
+    ui::Form& opened;
+  } cases[] = {
+      {"cities editor", [this] { people::ShowCitiesWindowAfresh(*app); }, app->geograph,
+       [this] { ClickOn(app->geograph.cmdEditList); }, app->longLat},
+      {"names editor", [this] { shell::InputCommand(*app); }, app->names,
+       [this] { ClickOn(app->names.cmdEditList); }, app->namesEditor},
+      {"Print window", [this] { Report(); }, app->dataWindow, [this] { app->dataWindow.mnuPrint.UserClick(); },
+       app->printWindow},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.showOpener();
+    ASSERT_TRUE(WaitActive(c.opener));
+    c.open();
+    ASSERT_TRUE(WaitActive(c.opened));
+    ASSERT_TRUE(testing_support::WaitUntil([this] { return !renderer->ActivationPending(); }));
+    Key("alt+F4");
+    ASSERT_TRUE(testing_support::WaitUntil([&] { return !c.opened.IsShown(); })) << "still open";
+    EXPECT_TRUE(WaitActive(c.opener));
+    EXPECT_TRUE(KeepsTheKeys(c.opener));
+  }
+}
+
+// F2 opens the Data window, which takes the keys; the user at once clicks the main
+// window's title bar: the main window keeps them.
+TEST_F(ActiveWindowScreenTest, AClickOnTheMainWindowJustAfterF2LeavesItActive) {
+  ASSERT_TRUE(windowManager.Running());
+  app->mainWindow.Show();
+  Report();
+  ASSERT_TRUE(testing_support::WaitExposed(Window(app->dataWindow)));
+  bool clickedWhileAsking = false;
+  for (int attempt = 1; attempt <= 3 && !clickedWhileAsking; ++attempt) {
+    SCOPED_TRACE("attempt " + std::to_string(attempt));
+    app->mainWindow.SetFocus();
+    ASSERT_TRUE(WaitActive(app->mainWindow));
+    ASSERT_TRUE(testing_support::WaitUntil([this] { return !renderer->ActivationPending(); }));
+    Key("F2");
+    ASSERT_TRUE(WaitActive(app->dataWindow));
+    QRect frame = testing_support::FrameOnScreen(Window(app->mainWindow)->winId());
+    int titleBottom = Window(app->mainWindow)->mapToGlobal(QPoint(0, 0)).y();
+    // A slow machine may end the request before the click: the click then proves nothing.
+    clickedWhileAsking = renderer->ActivationPending();
+    QProcess::execute("xdotool", {"mousemove", QString::number(frame.left() + 60),
+                                  QString::number((frame.top() + titleBottom) / 2), "click", "1"});
+    QTest::qWait(1500);
+    EXPECT_TRUE(Active(app->mainWindow)) << "the Data window took the keys back";
+  }
+  EXPECT_TRUE(clickedWhileAsking) << "the program had stopped asking for the Data window before each click";
 }
 
 TEST_F(ActiveWindowScreenTest, AfterSaveAsTheDataWindowHasTheKeysAndF7ChangesItsFont) {
@@ -194,6 +335,8 @@ TEST_F(ActiveWindowScreenTest, ARefusedOkLeavesTheMainWindowActiveWithNoFieldFoc
   app->inputD.cmdOK.Press();
   EXPECT_EQ(dialogsClosed, 1);
   EXPECT_TRUE(WaitActive(app->mainWindow));
+  // The input windows come back behind it: it still has the keys half a second on.
+  EXPECT_TRUE(KeepsTheKeys(app->mainWindow)) << "the input windows took the keys";
   EXPECT_EQ(app->desktop.FocusedControl(), nullptr);
   QWidget* focus = QApplication::focusWidget();
   EXPECT_TRUE(focus == nullptr || focus->window() == Window(app->mainWindow)) << "a field has the focus";
@@ -269,6 +412,38 @@ TEST_F(ActiveWindowScreenTest, AfterTheStartUpNoFrameCoversTheMainMenuAndTheName
   EXPECT_TRUE(clear) << "over the menu titles: " << covering;
   EXPECT_TRUE(Active(app->names)) << "the names list lost the keys";
   EXPECT_EQ(app->desktop.ActiveForm(), &app->names);
+}
+
+// The user closes the title window with the window manager: the start-up goes on to
+// the main and natal windows.
+TEST_F(ActiveWindowScreenTest, TheTitleWindowClosedByTheWindowManagerLetsTheStartUpGoOn) {
+  ASSERT_TRUE(windowManager.Running());
+  bool closed = false;
+  bool closedForTheUser = false;
+  QDeadlineTimer deadline(testing_support::kScreenWaitMs);
+  QTimer user;
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    testing_support::WakeWindowManager();
+    if (deadline.hasExpired()) {
+      // The start-up still waits: it is ended for the user, so that the test fails.
+      closedForTheUser = true;
+      app->shell.TitleAcknowledged = 1;
+      return;
+    }
+    if (app->titleWindow.IsShown() && Active(app->titleWindow)) {
+      closed = true;
+      Key("alt+F4");
+    }
+  });
+  user.start(200);
+  ASSERT_TRUE(qtfront::StartProgram(*app, renderer->dispatcher()));
+  user.stop();
+  EXPECT_TRUE(closed) << "the title window never had the keys";
+  EXPECT_FALSE(closedForTheUser) << "the start-up still waited for the title window";
+  EXPECT_FALSE(app->titleWindow.IsLoaded());
+  EXPECT_FALSE(app->shell.ProgramEnded);
+  EXPECT_TRUE(testing_support::WaitExposed(Window(app->mainWindow)));
+  EXPECT_TRUE(testing_support::WaitExposed(Window(app->inputD)));
 }
 
 TEST_F(ActiveWindowScreenTest, AMinimisedNatalWindowComesBackWithInput) {

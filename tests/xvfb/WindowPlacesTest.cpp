@@ -23,7 +23,9 @@
 #include "shell/DataWindow.h"
 #include "shell/HelpPages.h"
 #include "shell/MainCommands.h"
+#include "shell/MainWindow.h"
 #include "shell/Settings.h"
+#include "shell/TextFileEditor.h"
 #include "support/TestSupport.h"
 #include "wheels/Legends.h"
 #include "wheels/WheelsWindow.h"
@@ -36,7 +38,17 @@ using testing_support::AppTest;
 
 class WindowPlacesTest : public AppTest {
  protected:
-  WindowPlacesTest() { renderer = std::make_unique<qtfront::FormRenderer>(app->desktop); }
+  WindowPlacesTest() {
+    // The model sees the real screen.
+    const double twips = qtfront::ToTwips(1);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect area = Available();
+    platform.screen.widthTwips = screen.width() * twips;
+    platform.screen.heightTwips = screen.height() * twips;
+    platform.screen.availableTwips = {area.x() * twips, area.y() * twips, area.width() * twips,
+                                      area.height() * twips};
+    renderer = std::make_unique<qtfront::FormRenderer>(app->desktop);
+  }
 
   qtfront::FormWindow* Window(const ui::Form& form) const { return renderer->WindowOf(form); }
 
@@ -173,6 +185,51 @@ TEST_F(WindowPlacesTest, TheDataWindowComesBackWhereTheUserMovedAndSizedItAlsoAf
     shell::InputCommand(*app);
     Report();
     EXPECT_EQ(Frame(app->dataWindow), sized);
+  }
+}
+
+// The main window low on the screen (as 601,520 on a 1600x1000 screen): the windows
+// that keep clear of its menu titles still lie whole on the screen, where Search,
+// Save and Quit can be reached. The test runs on a 1280x1024, a 1600x1000 and a
+// 1280x800 screen.
+TEST_F(WindowPlacesTest, WithTheMainWindowLowTheWindowsLieWholeOnTheScreen) {
+  ASSERT_TRUE(windowManager.Running());
+  const QRect area = Available();
+  app->mainWindow.Show();
+  ASSERT_FALSE(Frame(app->mainWindow).isNull());
+  const double twips = app->platform.Screen().twipsPerPixelX;
+  app->mainWindow.SetLeft(601 * twips);
+  app->mainWindow.SetTop((area.bottom() + 1 - 480) * twips);
+  ASSERT_TRUE(testing_support::WaitUntil([&] {
+    return Frame(app->mainWindow).top() == area.bottom() + 1 - 480;
+  })) << "the main window did not move";
+  shell::InputCommand(*app);
+  const struct {
+    const char* name;
+    ui::Form& form;
+    std::function<void()> show;
+  } cases[] = {
+      {"Data", app->dataWindow, [this] { Report(); }},
+      {"Parameters", app->params, [this] {
+         shell::InputCommand(*app);
+         app->names.cmdParams.Press();
+       }},
+      {"names editor", app->namesEditor, [this] { app->names.cmdEditList.Press(); }},
+      {"orb editor", app->orbEditor, [this] {
+         Report();
+         wheels::SingleNatalWheelCommand(*app);
+         app->wheelsWindow.mnuOrbsEdit.UserClick();
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.show();
+    QRect frame = Frame(c.form);
+    ASSERT_FALSE(frame.isNull());
+    EXPECT_TRUE(area.contains(frame)) << "frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                                      << frame.height() << " on " << area.width() << "x" << area.height();
+    // The model holds the place the window got.
+    EXPECT_EQ(qtfront::ToPixels(c.form.Geometry().top), frame.top());
   }
 }
 

@@ -45,7 +45,7 @@ struct SearchRunOptions {
   bool onProgramThread = false;
   // The last day's index of a day run, asked before the run began; unset, the run
   // asks "Number of Years" itself.
-  std::optional<std::int16_t> lastDayIndex;
+  std::optional<std::int16_t> lastDayIndex = std::nullopt;
 };
 
 // "Number of Years", asked until the answer is one a day run can take; nothing when

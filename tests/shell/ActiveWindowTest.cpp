@@ -126,14 +126,14 @@ TEST_F(ActiveWindowTest, AWindowThatClosesGivesTheKeysBackToItsOpener) {
     EXPECT_EQ(Active(), &c.opener) << ActiveName();
   }
 
-  // When the opener is gone, the main window takes the keys, with no field focused.
-  shell::InputCommand(*app);
-  app->names.cmdEditList.Press();
-  ASSERT_EQ(Active(), &app->namesEditor);
-  app->names.Hide();
-  app->inputD.Hide();
-  EXPECT_EQ(Active(), &app->namesEditor) << "a window without the keys took them along";
-  app->namesEditor.UserClose();
+  // When the opener is gone, the main window takes the keys, with no field focused. (The
+  // orb editor: the names and cities editors show their list window again as they close.)
+  wheels::SingleNatalWheelCommand(*app);
+  app->wheelsWindow.mnuOrbsEdit.UserClick();
+  ASSERT_EQ(Active(), &app->orbEditor);
+  app->wheelsWindow.Hide();
+  EXPECT_EQ(Active(), &app->orbEditor) << "a window without the keys took them along";
+  app->orbEditor.UserClose();
   EXPECT_EQ(Active(), &app->mainWindow) << ActiveName();
   EXPECT_EQ(app->desktop.FocusedControl(), nullptr);
 }
@@ -185,6 +185,8 @@ TEST_F(ActiveWindowTest, ARefusedOkBringsTheInputWindowsBackBehindTheMainWindow)
   app->inputD.txtLatMin.SetText("75");
   app->inputD.txtLatMin.SetFocus();
   platform.ExpectMessage("Error in natal input data section. Please correct.");
+  // "Use natal data" is ticked: the natal place is copied into chart 2, which is refused too.
+  platform.ExpectMessage("Error in diurnal input data section. Please correct.");
   app->inputD.cmdOK.Press();
   EXPECT_EQ(Active(), &app->mainWindow) << ActiveName();
   EXPECT_EQ(app->desktop.FocusedControl(), nullptr);
@@ -288,7 +290,9 @@ TEST_F(ActiveWindowTest, AWindowLiesWholeOnTheScreenAndKeepsClearOfTheMenuWhereT
                       place.left < main.left + app->mainWindow.MenuBarWidth() && place.left + place.width > main.left;
       bool room = place.height <= areaBottom - barBottom;
       EXPECT_TRUE(!overMenu || !room) << "over the menu titles with room below the main window";
-      if (overMenu) EXPECT_EQ(place.top + place.height, areaBottom) << "moved up more than it takes";
+      if (overMenu) {
+        EXPECT_EQ(place.top + place.height, areaBottom) << "moved up more than it takes";
+      }
     }
   }
 }

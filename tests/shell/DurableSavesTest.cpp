@@ -101,6 +101,7 @@ class DurableSavesTest : public testing_support::InputTest {
          [this](const fs::path&) {
            TypeNatal(testing_support::kNatalBirth, "F Ann Lee");
            TypeDiurnal(testing_support::kSecondBirth);
+           platform.ExpectMessage();  // the box that names the file written
            cosmodynes::RunMinuteCosmodynes(*app);
          }},
         {"graph image", fs::path("REPORTS") / "Ann_t.gif",
@@ -150,7 +151,9 @@ TEST_F(DurableSavesTest, EverySaveSyncsItsNewFileBeforeTheRenameAndTheFolderAfte
       EXPECT_TRUE(ReadFileBytes(target) != old) << "the file the save writes holds the new text";
       if (linked) {
         EXPECT_TRUE(fs::is_symlink(file)) << "the link stays";
-        if (fs::is_symlink(file)) EXPECT_EQ(fs::read_symlink(file), target);
+        if (fs::is_symlink(file)) {
+          EXPECT_EQ(fs::read_symlink(file), target);
+        }
       } else {
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
       }

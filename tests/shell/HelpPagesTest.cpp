@@ -149,7 +149,9 @@ TEST_F(HelpPagesTest, TheShortcutPageNamesEachKeyAsTheMenuDoes) {
       const std::string key = line.substr(2, gap - 2);
       const bool keyLine = gap != std::string::npos && gap <= 14 &&
                            (key.starts_with('F') || key.starts_with("Ctrl+") || key.starts_with("Shift+"));
-      if (keyLine) EXPECT_TRUE(keyLines.contains(line)) << window << ": \"" << line << "\" is no menu's key";
+      if (keyLine) {
+        EXPECT_TRUE(keyLines.contains(line)) << window << ": \"" << line << "\" is no menu's key";
+      }
     }
   }
   EXPECT_NE(std::find(sections["Main window"].begin(), sections["Main window"].end(),

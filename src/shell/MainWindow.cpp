@@ -175,6 +175,11 @@ MainWindow::MainWindow(App& app)
   Item(mnuHelpAbout, "Abo&ut");
 
   onUnload = [this](int& cancel) { Form_Unload(cancel); };
+  // The close box ends the program as File, Exit does: an editor holding changes asks
+  // first, and its Cancel keeps the program running.
+  onUserClose = [this] {
+    if (EditorsAllowExit(app_)) Unload();
+  };
   Timer1.onTimer = [this] { Timer1_Timer(); };
   mnuFileExit.onClick = [this] { mnuFileExit_Click(); };
   mnuOptions.onClick = [this] { mnuOptions_Click(); };

@@ -230,7 +230,7 @@ TEST_F(EditorsTest, LinesNothingReadsAreWrittenAsTypedAndTheShippedFilesPass) {
 
 // The question about unsaved changes, in each editor, by Quit, by the close box and by
 // File, Exit.
-enum class Way { Quit, CloseBox, Exit };
+enum class Way { Quit, CloseBox, Exit, MainCloseBox };
 enum class Editor { Names, Cities, Options, Orbs };
 
 struct ChangesCase {
@@ -238,7 +238,7 @@ struct ChangesCase {
   Way way;
   ui::MsgAnswer answer;
   bool saved;
-  bool closed;  // the editor is closed (after Exit: the program ended)
+  bool closed;  // the editor is closed (after an exit: the program ended)
 };
 
 class UnsavedChangesTest : public EditorsTest, public ::testing::WithParamInterface<ChangesCase> {
@@ -296,6 +296,10 @@ class UnsavedChangesTest : public EditorsTest, public ::testing::WithParamInterf
       case Way::Exit:
         app->mainWindow.mnuFileExit.UserClick();
         break;
+      case Way::MainCloseBox:
+        app->mainWindow.Show();  // loaded, as it is from the start-up on
+        app->mainWindow.UserClose();
+        break;
     }
   }
 };
@@ -312,7 +316,7 @@ TEST_P(UnsavedChangesTest, AreSavedDroppedOrKeptAsTheUserAnswers) {
   EXPECT_EQ(platform.messages[0].title, caption);
   EXPECT_EQ(platform.messages[0].buttons, ui::MsgButtons::YesNoCancel);
   EXPECT_EQ(Read(FileOf(c.editor)), c.saved ? typed : before);
-  if (c.way == Way::Exit) {
+  if (c.way == Way::Exit || c.way == Way::MainCloseBox) {
     EXPECT_EQ(platform.programEnded, c.closed);
     EXPECT_EQ(app->shell.ProgramEnded, c.closed);
   } else {
@@ -321,7 +325,7 @@ TEST_P(UnsavedChangesTest, AreSavedDroppedOrKeptAsTheUserAnswers) {
   if (!c.closed) {
     EXPECT_EQ(editor.txtContent.Text(), typed) << "the text stays as typed";
   }
-  if (c.closed && c.way != Way::Exit) {
+  if (c.closed && c.way != Way::Exit && c.way != Way::MainCloseBox) {
     // The names and cities editors show their list window afresh, as Quit does.
     if (c.editor == Editor::Names) {
       EXPECT_TRUE(app->names.IsShown());
@@ -338,7 +342,7 @@ TEST_P(UnsavedChangesTest, AreSavedDroppedOrKeptAsTheUserAnswers) {
 std::vector<ChangesCase> AllChangesCases() {
   std::vector<ChangesCase> cases;
   for (Editor e : {Editor::Names, Editor::Cities, Editor::Options, Editor::Orbs}) {
-    for (Way w : {Way::Quit, Way::CloseBox, Way::Exit}) {
+    for (Way w : {Way::Quit, Way::CloseBox, Way::Exit, Way::MainCloseBox}) {
       cases.push_back({e, w, ui::MsgAnswer::Yes, true, true});
       cases.push_back({e, w, ui::MsgAnswer::No, false, true});
       cases.push_back({e, w, ui::MsgAnswer::Cancel, false, false});
@@ -349,7 +353,7 @@ std::vector<ChangesCase> AllChangesCases() {
 
 std::string ChangesCaseName(const ::testing::TestParamInfo<ChangesCase>& info) {
   const char* editors[] = {"Names", "Cities", "Options", "Orbs"};
-  const char* ways[] = {"Quit", "CloseBox", "Exit"};
+  const char* ways[] = {"Quit", "CloseBox", "Exit", "MainCloseBox"};
   const char* answer = info.param.answer == ui::MsgAnswer::Yes  ? "Yes"
                        : info.param.answer == ui::MsgAnswer::No ? "No"
                                                                 : "Cancel";

@@ -251,7 +251,10 @@ void BM_AllVsAllSecondRecordUnreadable(benchmark::State& state) {
   const int records = bench.app->people.NameRecords.Count();
   double seconds = 0;
   for (auto _ : state) {
-    bench.platform.ExpectMessage(comparison::kAllVsAllErrorMessage);
+    // The box names the record at fault: the second, whose fields are the "1" of the
+    // file's first eight commas.
+    bench.platform.ExpectMessage(std::string(comparison::kAllVsAllErrorMessage) +
+                                 "\r\nRecord 2 of NAMES.FIL: 1,1,1,1,1,1,1,1");
     seconds += TimeCall([&] { comparison::RunAllVsAll(*bench.app); }).wall;
   }
   if (!bench.failures.empty() || !bench.platform.ScriptDone()) {

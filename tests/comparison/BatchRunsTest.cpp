@@ -188,8 +188,8 @@ TEST_F(BatchRunsTest, OneVsAllWithNothingSelectedDoesNothing) {
 // 31 February).
 const Person kMinutes75{"f Rosa Lind", "11 Dec 1965", "9.20", "P", "5", "074.00", "40.75", ""};
 const Person kPolar{"f Ingrid Solvang", "21 Mar 1961", "0.15", "A", "-1", "-018.57", "69.40", ""};
-const Person kBeyondThePole{"f Nadia Pole", "02 Feb 1970", "4.10", "P", "0", "010.00", "95.00", ""};
-const Person kLeftOutDay{"f Greta Change", "10 Oct 1582", "1.00", "P", "-1", "-012.29", "41.54", ""};
+const Person kNadiaBeyondThePole{"f Nadia Pole", "02 Feb 1970", "4.10", "P", "0", "010.00", "95.00", ""};
+const Person kGretaLeftOutDay{"f Greta Change", "10 Oct 1582", "1.00", "P", "-1", "-012.29", "41.54", ""};
 const Person kAfter2099{"f Zoe Late", "14 Jul 2100", "3.15", "P", "5", "074.00", "40.43", ""};
 const Person kBefore1800{"m Old Era", "05 Mar 1750", "10.30", "A", "5", "074.00", "40.43", ""};
 
@@ -207,9 +207,9 @@ TEST_F(BatchRunsTest, APairTheDriverRefusesIsSkippedWithoutABoxAndNamedOnThePage
        "  4 pairs skipped; the first: f Rosa Lind and m Al (Error in natal input data section)."},
       {{kThree[0], kMinutes75, kThree[1]}, 0, {"m Al / f Bea"},
        "  2 pairs skipped; the first: m Al and f Rosa Lind (Error in diurnal input data section)."},
-      {{kThree[0], kBeyondThePole, kThree[1]}, 1, {"m Al / f Bea", "f Bea / m Al"},
+      {{kThree[0], kNadiaBeyondThePole, kThree[1]}, 1, {"m Al / f Bea", "f Bea / m Al"},
        "  4 pairs skipped; the first: m Al and f Nadia Pole (Error in diurnal input data section).", true},
-      {{kThree[0], kLeftOutDay, kThree[1]}, 1, {"m Al / f Bea", "f Bea / m Al"},
+      {{kThree[0], kGretaLeftOutDay, kThree[1]}, 1, {"m Al / f Bea", "f Bea / m Al"},
        "  4 pairs skipped; the first: m Al and f Greta Change (Error in diurnal input data section)."},
       {{kThree[0], kPolar, kThree[1]}, 1, {"m Al / f Bea", "f Bea / m Al"},
        "  4 pairs skipped; the first: m Al and f Ingrid Solvang (Your latitude is too high)."},

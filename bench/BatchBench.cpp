@@ -173,12 +173,15 @@ double RawSeconds(App& app) {
 // All vs All over the bench's names file on one worker and on every core; nothing
 // when the names file was not read (the case is then skipped with that error). The
 // bench's counts are those of the last run, on every core.
-std::optional<WorkerFigures> TimeAllVsAll(benchmark::State& state, BenchApp& bench, int people) {
+// A run that fills its report ends with a box saying so: reportFills answers it.
+std::optional<WorkerFigures> TimeAllVsAll(benchmark::State& state, BenchApp& bench, int people,
+                                          bool reportFills = false) {
   if (bench.app->people.NameRecords.Count() != people) {
     state.SkipWithError("the names file was not read");
     return std::nullopt;
   }
   return TimeOnWorkers(state, [&](int workers) {
+    if (reportFills) bench.platform.ExpectMessage();
     return TimeCall([&] {
       comparison::RunAllVsAll(*bench.app, {comparison::BatchPath::Direct, nullptr, workers, &bench.counts});
     });
@@ -211,7 +214,7 @@ void BM_AllVsAll(benchmark::State& state) {
 void BM_AllVsAllReportFull(benchmark::State& state) {
   const int people = static_cast<int>(state.range(0));
   BenchApp bench(people);
-  const std::optional<WorkerFigures> timed = TimeAllVsAll(state, bench, people);
+  const std::optional<WorkerFigures> timed = TimeAllVsAll(state, bench, people, true);
   if (!timed) return;
   const WorkerFigures& workers = *timed;
   const long candidates = static_cast<long>(people) * (people - 1) / 2;
@@ -280,6 +283,7 @@ int RunAllVsAllOnce(int people) {
   bool compared = false;
   {
     BenchApp bench(people);
+    bench.platform.ExpectMessage();  // the box of a full report, over many people
     comparison::RunAllVsAll(*bench.app);
     compared = bench.failures.empty() && bench.app->comparison.Totals.BatchPairCount > 0;
   }

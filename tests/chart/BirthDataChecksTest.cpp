@@ -45,6 +45,16 @@ class BirthDataChecksTest : public InputTest {
     EXPECT_EQ(app->chart.InputErrorFlag, texts.empty() ? 0 : 1);
     return texts;
   }
+  // The natal and the second-chart window's birth boxes, with the error each refuses with.
+  struct CheckedWindow {
+    const char* window;
+    people::BirthDataControls boxes;
+    const char* error;
+  };
+  std::vector<CheckedWindow> BothWindows() {
+    return {{"natal", app->inputD.Birth(), kNatalInputError},
+            {"second chart", app->inputD1.Birth(), kDiurnalInputError}};
+  }
 };
 
 TEST_F(BirthDataChecksTest, EachFieldBoundaryGivesItsMessages) {
@@ -155,13 +165,7 @@ TEST_F(BirthDataChecksTest, ADayTheMonthDoesNotHoldIsRefusedInBothWindows) {
       {"12", "31", "1985", false}, {"4", "30", "1985", false}, {"10", "4", "1582", false},
       {"10", "15", "1582", false}, {"9", "30", "1582", false}, {"1", "31", "1", false},
   };
-  const struct {
-    const char* window;
-    people::BirthDataControls boxes;
-    const char* error;
-  } windows[] = {{"natal", app->inputD.Birth(), kNatalInputError},
-                 {"second chart", app->inputD1.Birth(), kDiurnalInputError}};
-  for (const auto& w : windows) {
+  for (const CheckedWindow& w : BothWindows()) {
     for (const auto& c : cases) {
       TypeNatal(kValid);
       TypeDiurnal(kValid);
@@ -192,13 +196,7 @@ TEST_F(BirthDataChecksTest, ALatitudeBeyondThePoleIsRefusedInBothWindows) {
       {"90", "0", nullptr, true, false},   {"90", "1", nullptr, true, true},    {"95", "0", nullptr, true, true},
       {"65", "60", nullptr, false, true},  {"65", "94", nullptr, false, true},   {"89", "59", morinus, false, false},
   };
-  const struct {
-    const char* window;
-    people::BirthDataControls boxes;
-    const char* error;
-  } windows[] = {{"natal", app->inputD.Birth(), kNatalInputError},
-                 {"second chart", app->inputD1.Birth(), kDiurnalInputError}};
-  for (const auto& w : windows) {
+  for (const CheckedWindow& w : BothWindows()) {
     for (const auto& c : cases) {
       TypeNatal(kValid);
       TypeDiurnal(kValid);

@@ -46,18 +46,9 @@ unsigned DaysInMonth(double year, unsigned month, bool julian) {
   return static_cast<unsigned>(last.day());
 }
 
-// Whether a date names no day, in the program's calendar: the Julian calendar before
-// 15 October 1582 and the Gregorian calendar from then on, with 5 to 14 October 1582
-// left out at the change. A month outside 1 to 12 is the month
-// check's fault, not this one's.
+// A month outside 1 to 12 is the month check's fault, not this one's.
 bool NoSuchDay(const common::BirthData& f) {
-  const double year = std::floor(Value(f.Year));
-  const double month = std::floor(Value(f.Month));
-  const double day = Value(f.Day);
-  if (month < 1 || month > 12) return false;
-  if (year == 1582 && month == 10 && day >= 5 && day < 15) return true;
-  const bool julian = year < 1582 || (year == 1582 && (month < 10 || (month == 10 && day < 15)));
-  return day > DaysInMonth(year, static_cast<unsigned>(month), julian);
+  return DateNamesNoDay(std::floor(Value(f.Year)), std::floor(Value(f.Month)), Value(f.Day));
 }
 
 // Latitude above the given degrees, 00 minutes (the sign plays no part).
@@ -151,5 +142,12 @@ void CheckPolarLatitude(App& app) {
 void CheckNatalRanges(App& app) { Refuse(app, kNatalInputError, FailingRangeGroups(NatalData(app))); }
 
 void CheckDiurnalRanges(App& app) { Refuse(app, kDiurnalInputError, FailingRangeGroups(DiurnalData(app))); }
+
+bool DateNamesNoDay(double year, double month, double day) {
+  if (month < 1 || month > 12) return false;
+  if (year == 1582 && month == 10 && day >= 5 && day < 15) return true;
+  const bool julian = year < 1582 || (year == 1582 && (month < 10 || (month == 10 && day < 15)));
+  return day > DaysInMonth(year, static_cast<unsigned>(month), julian);
+}
 
 }  // namespace chart

@@ -28,6 +28,11 @@ int FailingRangeGroups(const common::BirthData& data);
 // Latitude above 66 degrees 00 minutes (the sign plays no part).
 bool AbovePolarLimit(const common::BirthData& data);
 
+// Whether a date names no day in the calendar the charts are computed in: the Julian
+// calendar before 15 October 1582 and the Gregorian one from then on, with 5 to 14
+// October 1582 left out at the change. A month outside 1 to 12 is not judged here.
+bool DateNamesNoDay(double year, double month, double day);
+
 // Whether the checks refuse a person in the natal window, in the second-chart window
 // (the same filled and range groups in both), and by the polar rule (which the
 // Meridian and Morinus house systems switch off).

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/App.h"
+#include "chart/BirthDataChecks.h"
 #include "chart/ChartDriver.h"
 #include "common/NumberText.h"
 #include "people/InputWindows.h"
@@ -30,17 +31,6 @@ class SearchPass : public comparison::PairPass {
   void KeepPass(App& app, JudgedPass judged) override { KeepPairPass(app, std::move(judged)); }
   void AfterLastPass(App& app) override { SettleAfterPairPasses(app); }
 };
-
-}  // namespace
-
-namespace {
-
-// Leap years in the calendar the chart computes the year's February in: the Julian
-// calendar up to 1582, the Gregorian calendar after it.
-bool IsLeapYear(int year) {
-  if (year <= 1582) return year % 4 == 0;
-  return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-}
 
 }  // namespace
 
@@ -72,7 +62,8 @@ bool StartDayRun(App& app, const DayRunStart& start) {
     // and starts on the day after 28 February.
     std::string month = app.inputD.txtMonth.Text();
     std::string day = app.inputD.txtDay.Text();
-    if (common::WholeNumber(month) == 2.0 && common::WholeNumber(day) == 29.0 && !IsLeapYear(*start.year)) {
+    if (common::WholeNumber(month) == 2.0 && common::WholeNumber(day) == 29.0 &&
+        chart::DateNamesNoDay(*start.year, 2, 29)) {
       month = "3";
       day = "1";
     }

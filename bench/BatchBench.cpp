@@ -93,7 +93,7 @@ struct BenchApp {
     app = std::make_unique<App>(platform, folder.path());
     app->inputD.Touch();
     app->names.Touch();
-    app->shell.OptionValues.slot[Slot::AllVsAllOrderedPairs] = 0;
+    app->shell.OptionValues.Set(Slot::AllVsAllOrderedPairs, 0);
   }
   PeopleFolder folder;
   ui::ScriptedPlatform platform;

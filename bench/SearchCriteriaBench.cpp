@@ -53,7 +53,7 @@ void BM_SearchRowsOfOneDay(benchmark::State& state) {
                              {Slot::CompositeOrbLights, 10.0f},
                              {Slot::SynastryOrb, 8.0f},
                              {Slot::SynastryOrbLights, 10.0f}}) {
-    options.slot[static_cast<std::size_t>(slot)] = value;
+    options.Set(slot, value);
   }
   search::CheckedBoxes boxes;
   for (int n = 1; n <= 63; ++n) boxes.Set(n);

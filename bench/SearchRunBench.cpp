@@ -38,7 +38,7 @@ struct SearchApp {
     platform.onFailure = [this](const std::string& what) { failures.push_back(what); };
     app = std::make_unique<App>(platform, folder.path());
     shell::ReadOptionsFile(*app);
-    app->shell.OptionValues.slot[Slot::SearchCriteriaAfterExclusion] = 1;
+    app->shell.OptionValues.Set(Slot::SearchCriteriaAfterExclusion, 1);
     TypeBirth(app->inputD.Birth(), "3", "14", "1950", "10", "30", true, "5", "74", "0", false, "40", "43");
     TypeBirth(app->inputD1.Birth(), "3", "14", "1950", "3", "15", false, "-1", "13", "24", true, "52", "31");
     app->inputD.txtName.SetText("W Bench Person");

@@ -1,6 +1,12 @@
 #pragma once
 // Names of the OptionValues slots the program reads (slot k is line k of the options
-// file; the file itself keeps its numbers).
+// file; the file itself keeps its numbers), and the table that gives each of them its
+// kind, factory value and range.
+
+#include <cstddef>
+#include <iterator>
+
+#include "common/AspectCodes.h"
 
 namespace Slot {
 
@@ -168,25 +174,199 @@ inline constexpr int GridRaiseSingle = 188;
 inline constexpr int GridRaiseDual = 189;
 inline constexpr int GridColours = 181;
 
-// Every slot something in the program reads, as ranges of first and last slot; the
-// others (17, 25, 26, 29, ...) are reserved lines that nothing reads. The options
-// editor refuses a save that would leave one of these without a number, and a short
+// The table of every slot something in the program reads: its name, its kind, its value
+// in the factory copy OPTIONS.MAS, and its range. The options editor refuses to save a
+// value outside the range; the reader keeps each value as the file gives it, except in
+// the slots marked held (those whose users bound the value anyway: the type sizes and
+// the page lengths), which it holds within their range. The slots not in the table (17,
+// 25, 26, 29, ...) are reserved lines that nothing reads; the options editor also
+// refuses a save that would leave a slot of the table without a number, and a short
 // options file takes them from the factory copy at start-up.
-struct SlotRange {
-  int first;
-  int last;
+
+enum class Kind { WholeNumber, Decimal, Switch, Colour, FontSize };
+
+struct Range {
+  double low;
+  double high;
+  constexpr bool Holds(double value) const { return value >= low && value <= high; }
 };
-inline constexpr SlotRange kReadSlots[] = {
-    {1, 16},    {18, 24},   {27, 28},   {30, 30},   {33, 34},   {36, 36},   {45, 45},
-    {47, 47},   {50, 58},   {60, 117},  {174, 191}, {193, 196}, {198, 206}, {211, 211},
-    {216, 216}, {238, 238}, {243, 244},
+
+// Degrees either side of an exact aspect; an orb of 180 takes in every separation.
+inline constexpr Range kOrbs{0, 180};
+// 0 off; the slots that also tell other values apart have ranges of their own.
+inline constexpr Range kSwitch{0, 1};
+// The time zones a birth place may have, in hours, West positive.
+inline constexpr Range kZoneHours{-13, 12};
+inline constexpr Range kMinutes{0, 59};
+// Lines per page, 0 for none; the top is the largest count seven digits write (a value
+// line gives its value in seven characters).
+inline constexpr Range kPageLines{0, 9999999};
+// Type sizes in points; a size of 0 is the drawing's own choice, the top far beyond
+// any page.
+inline constexpr Range kFontSizes{0, 1000};
+// A colour number of the 16-colour palette.
+inline constexpr Range kColours{0, 15};
+// The program's 16-bit whole numbers, and the wheel's units in the same range.
+inline constexpr Range kWholeNumbers{-32768, 32767};
+inline constexpr Range kUnits = kWholeNumbers;
+
+struct Entry {
+  int slot;
+  const char* name;  // the slot's name in the code
+  Kind kind;
+  float factory;  // the value of its line in OPTIONS.MAS
+  Range range;
+  bool heldWhenRead = false;
 };
-inline constexpr int HighestRead = 244;
-constexpr bool IsRead(int slot) {
-  for (SlotRange range : kReadSlots) {
-    if (slot >= range.first && slot <= range.last) return true;
+
+// In slot order.
+inline constexpr Entry kTable[] = {
+    {NatalOrbOf(AspectCode::Conjunction), "NatalOrbOf(Conjunction)", Kind::Decimal, 8, kOrbs},
+    {NatalOrbOf(AspectCode::Sextile), "NatalOrbOf(Sextile)", Kind::Decimal, 5, kOrbs},
+    {NatalOrbOf(AspectCode::Square), "NatalOrbOf(Square)", Kind::Decimal, 7, kOrbs},
+    {NatalOrbOf(AspectCode::Trine), "NatalOrbOf(Trine)", Kind::Decimal, 7, kOrbs},
+    {NatalOrbOf(AspectCode::Opposition), "NatalOrbOf(Opposition)", Kind::Decimal, 8, kOrbs},
+    {NatalOrbOf(AspectCode::Parallel), "NatalOrbOf(Parallel)", Kind::Decimal, 1, kOrbs},
+    {NatalOrbOf(AspectCode::SemiSextile), "NatalOrbOf(SemiSextile)", Kind::Decimal, 2, kOrbs},
+    {NatalOrbOf(AspectCode::SemiSquare), "NatalOrbOf(SemiSquare)", Kind::Decimal, 2, kOrbs},
+    {NatalOrbOf(AspectCode::Sesquisquare), "NatalOrbOf(Sesquisquare)", Kind::Decimal, 2, kOrbs},
+    {NatalOrbOf(AspectCode::Quincunx), "NatalOrbOf(Quincunx)", Kind::Decimal, 3, kOrbs},
+    {NatalOrbOf(AspectCode::SemiQuintile), "NatalOrbOf(SemiQuintile)", Kind::Decimal, 1, kOrbs},
+    {NatalOrbOf(AspectCode::Nonagen), "NatalOrbOf(Nonagen)", Kind::Decimal, 1, kOrbs},
+    {NatalOrbOf(AspectCode::Quintile), "NatalOrbOf(Quintile)", Kind::Decimal, 2, kOrbs},
+    {NatalOrbOf(AspectCode::Trecile), "NatalOrbOf(Trecile)", Kind::Decimal, 1, kOrbs},
+    {NatalOrbOf(AspectCode::BiQuintile), "NatalOrbOf(BiQuintile)", Kind::Decimal, 2, kOrbs},
+    {QuintileFamily, "QuintileFamily", Kind::WholeNumber, 1, {0, 2}},
+    {HomeTimeZone, "HomeTimeZone", Kind::Decimal, 5, kZoneHours},
+    {HomeLongitudeDegrees, "HomeLongitudeDegrees", Kind::WholeNumber, 74, {0, 180}},
+    {HomeLongitudeMinutes, "HomeLongitudeMinutes", Kind::WholeNumber, 0, kMinutes},
+    {HomeLongitudeEast, "HomeLongitudeEast", Kind::Switch, 0, kSwitch},
+    {HomeLatitudeDegrees, "HomeLatitudeDegrees", Kind::WholeNumber, 40, {0, 90}},
+    {HomeLatitudeMinutes, "HomeLatitudeMinutes", Kind::WholeNumber, 43, kMinutes},
+    {HomeLatitudeSouth, "HomeLatitudeSouth", Kind::Switch, 0, {-1, 1}},
+    {HouseSystem, "HouseSystem", Kind::WholeNumber, 1, {1, 10}},
+    {MinutesFirstFromThirdHouse, "MinutesFirstFromThirdHouse", Kind::Switch, 0, kSwitch},
+    {PrintedPageLines, "PrintedPageLines", Kind::WholeNumber, 60, kPageLines, true},
+    {SearchPrintExclusions, "SearchPrintExclusions", Kind::Switch, 0, kSwitch},
+    {SearchCriteriaAfterExclusion, "SearchCriteriaAfterExclusion", Kind::Switch, 0, kSwitch},
+    {AllVsAllOrderedPairs, "AllVsAllOrderedPairs", Kind::WholeNumber, 0, {0, 2}},
+    {SavedPageLines, "SavedPageLines", Kind::WholeNumber, 60, kPageLines, true},
+    {WheelAspectLines, "WheelAspectLines", Kind::Switch, 1, kSwitch},
+    {SearchSynastrySextileOrb, "SearchSynastrySextileOrb", Kind::Decimal, 4, kOrbs},
+    {CompositeOrb, "CompositeOrb", Kind::Decimal, 8, kOrbs},
+    {CompositeOrbNodes, "CompositeOrbNodes", Kind::Decimal, 4, kOrbs},
+    {CompositeOrbLights, "CompositeOrbLights", Kind::Decimal, 10, kOrbs},
+    {CompositeOrbQuincunx, "CompositeOrbQuincunx", Kind::Decimal, 2, kOrbs},
+    {SynastryOrb, "SynastryOrb", Kind::Decimal, 8, kOrbs},
+    {SynastryOrbNodes, "SynastryOrbNodes", Kind::Decimal, 4, kOrbs},
+    {SynastryOrbLights, "SynastryOrbLights", Kind::Decimal, 10, kOrbs},
+    {SynastryOrbMinor, "SynastryOrbMinor", Kind::Decimal, 2, kOrbs},
+    {WindowGlyphCellPadWidth, "WindowGlyphCellPadWidth", Kind::WholeNumber, 5, kWholeNumbers},
+    {WindowDigitCellPadWidth, "WindowDigitCellPadWidth", Kind::WholeNumber, 0, kWholeNumbers},
+    {WindowGlyphCellPadHeight, "WindowGlyphCellPadHeight", Kind::WholeNumber, -2, kWholeNumbers},
+    {WindowDigitCellPadHeight, "WindowDigitCellPadHeight", Kind::WholeNumber, -1, kWholeNumbers},
+    {PrinterGlyphCellPadWidth, "PrinterGlyphCellPadWidth", Kind::WholeNumber, 5, kWholeNumbers},
+    {PrinterDigitCellPadWidth, "PrinterDigitCellPadWidth", Kind::WholeNumber, 0, kWholeNumbers},
+    {PrinterGlyphCellPadHeight, "PrinterGlyphCellPadHeight", Kind::WholeNumber, -2, kWholeNumbers},
+    {PrinterDigitCellPadHeight, "PrinterDigitCellPadHeight", Kind::WholeNumber, -1, kWholeNumbers},
+    {WindowLegendSize, "WindowLegendSize", Kind::FontSize, 8, kFontSizes, true},
+    {WindowCuspDegreesSize, "WindowCuspDegreesSize", Kind::FontSize, 9, kFontSizes, true},
+    {WindowCuspSignSize, "WindowCuspSignSize", Kind::FontSize, 10, kFontSizes, true},
+    {WindowCuspMinutesSize, "WindowCuspMinutesSize", Kind::FontSize, 8, kFontSizes, true},
+    {WindowBodyGlyphSize, "WindowBodyGlyphSize", Kind::FontSize, 10, kFontSizes, true},
+    {WindowBodyDegreesSize, "WindowBodyDegreesSize", Kind::FontSize, 9, kFontSizes, true},
+    {WindowBodySignSize, "WindowBodySignSize", Kind::FontSize, 9, kFontSizes, true},
+    {WindowBodyMinutesSize, "WindowBodyMinutesSize", Kind::FontSize, 8, kFontSizes, true},
+    {WindowRetrogradeSize, "WindowRetrogradeSize", Kind::FontSize, 8, kFontSizes, true},
+    {WindowAspectGlyphSize, "WindowAspectGlyphSize", Kind::FontSize, 9, kFontSizes, true},
+    {PrinterLegendSize, "PrinterLegendSize", Kind::FontSize, 8, kFontSizes, true},
+    {PrinterCuspDegreesSize, "PrinterCuspDegreesSize", Kind::FontSize, 8, kFontSizes, true},
+    {PrinterCuspSignSize, "PrinterCuspSignSize", Kind::FontSize, 8, kFontSizes, true},
+    {PrinterCuspMinutesSize, "PrinterCuspMinutesSize", Kind::FontSize, 7, kFontSizes, true},
+    {PrinterBodyGlyphSize, "PrinterBodyGlyphSize", Kind::FontSize, 10, kFontSizes, true},
+    {PrinterBodyDegreesSize, "PrinterBodyDegreesSize", Kind::FontSize, 9, kFontSizes, true},
+    {PrinterBodySignSize, "PrinterBodySignSize", Kind::FontSize, 9, kFontSizes, true},
+    {PrinterBodyMinutesSize, "PrinterBodyMinutesSize", Kind::FontSize, 8, kFontSizes, true},
+    {PrinterRetrogradeSize, "PrinterRetrogradeSize", Kind::FontSize, 8, kFontSizes, true},
+    {PrinterAspectGlyphSize, "PrinterAspectGlyphSize", Kind::FontSize, 8, kFontSizes, true},
+    {WindowLegendColour, "WindowLegendColour", Kind::Colour, 0, kColours},
+    {WindowCuspDegreesColour, "WindowCuspDegreesColour", Kind::Colour, 4, kColours},
+    {WindowCuspSignColour, "WindowCuspSignColour", Kind::Colour, 4, kColours},
+    {WindowCuspMinutesColour, "WindowCuspMinutesColour", Kind::Colour, 4, kColours},
+    {WindowBodyGlyphColour, "WindowBodyGlyphColour", Kind::Colour, 1, kColours},
+    {WindowBodyDegreesColour, "WindowBodyDegreesColour", Kind::Colour, 0, kColours},
+    {WindowBodySignColour, "WindowBodySignColour", Kind::Colour, 2, kColours},
+    {WindowBodyMinutesColour, "WindowBodyMinutesColour", Kind::Colour, 0, kColours},
+    {WindowRetrogradeColour, "WindowRetrogradeColour", Kind::Colour, 12, kColours},
+    {WindowAspectLineColours, "WindowAspectLineColours", Kind::Colour, 9, kColours},
+    {WindowAspectLineColours + 1, "WindowAspectLineColours + 1", Kind::Colour, 12, kColours},
+    {WindowAspectLineColours + 2, "WindowAspectLineColours + 2", Kind::Colour, 2, kColours},
+    {WheelBackground, "WheelBackground", Kind::Colour, 15, kColours},
+    {WindowWheelCircles, "WindowWheelCircles", Kind::Colour, 0, kColours},
+    {WindowHouseLines, "WindowHouseLines", Kind::Colour, 8, kColours},
+    {PrinterLegendColour, "PrinterLegendColour", Kind::Colour, 0, kColours},
+    {PrinterCuspDegreesColour, "PrinterCuspDegreesColour", Kind::Colour, 4, kColours},
+    {PrinterCuspSignColour, "PrinterCuspSignColour", Kind::Colour, 4, kColours},
+    {PrinterCuspMinutesColour, "PrinterCuspMinutesColour", Kind::Colour, 4, kColours},
+    {PrinterBodyGlyphColour, "PrinterBodyGlyphColour", Kind::Colour, 1, kColours},
+    {PrinterBodyDegreesColour, "PrinterBodyDegreesColour", Kind::Colour, 0, kColours},
+    {PrinterBodySignColour, "PrinterBodySignColour", Kind::Colour, 2, kColours},
+    {PrinterBodyMinutesColour, "PrinterBodyMinutesColour", Kind::Colour, 0, kColours},
+    {PrinterRetrogradeColour, "PrinterRetrogradeColour", Kind::Colour, 12, kColours},
+    {PrinterAspectLineColours, "PrinterAspectLineColours", Kind::Colour, 9, kColours},
+    {PrinterAspectLineColours + 1, "PrinterAspectLineColours + 1", Kind::Colour, 12, kColours},
+    {PrinterAspectLineColours + 2, "PrinterAspectLineColours + 2", Kind::Colour, 2, kColours},
+    {PrinterWheelCircles, "PrinterWheelCircles", Kind::Colour, 0, kColours},
+    {PrinterHouseLines, "PrinterHouseLines", Kind::Colour, 8, kColours},
+    {LongestLineAt12Points, "LongestLineAt12Points", Kind::WholeNumber, 80, {0, 32767}},
+    {PrintAddressBlock, "PrintAddressBlock", Kind::Switch, 0, kSwitch},
+    {AddressSize, "AddressSize", Kind::FontSize, 9, kFontSizes, true},
+    {AddressColour, "AddressColour", Kind::Colour, 0, kColours},
+    {AddressRightMargin, "AddressRightMargin", Kind::Decimal, 10, kUnits},
+    {PrintAspectGrid, "PrintAspectGrid", Kind::Switch, 1, kSwitch},
+    {GridRightOffset, "GridRightOffset", Kind::Decimal, 5, kUnits},
+    {GridSizeSingle, "GridSizeSingle", Kind::FontSize, 7, kFontSizes, true},
+    {GridColours, "GridColours", Kind::Colour, 0, kColours},
+    {GridColours + 1, "GridColours + 1", Kind::Colour, 9, kColours},
+    {GridColours + 2, "GridColours + 2", Kind::Colour, 12, kColours},
+    {GridColours + 3, "GridColours + 3", Kind::Colour, 2, kColours},
+    {GridColours + 4, "GridColours + 4", Kind::Colour, 5, kColours},
+    {GridColours + 5, "GridColours + 5", Kind::Colour, 3, kColours},
+    {GridColours + 6, "GridColours + 6", Kind::Colour, 8, kColours},
+    {GridRaiseSingle, "GridRaiseSingle", Kind::Decimal, 13, kUnits},
+    {GridRaiseDual, "GridRaiseDual", Kind::Decimal, 13, kUnits},
+    {GridSizeDual, "GridSizeDual", Kind::FontSize, 6, kFontSizes, true},
+    {SecondLegendRaise, "SecondLegendRaise", Kind::Decimal, 8, kUnits},
+    {WindowDigitShrinkFrom, "WindowDigitShrinkFrom", Kind::FontSize, 99, kFontSizes},
+    {WindowDigitShrinkBy, "WindowDigitShrinkBy", Kind::WholeNumber, 0, kWholeNumbers},
+    {PrinterDigitShrinkFrom, "PrinterDigitShrinkFrom", Kind::FontSize, 99, kFontSizes},
+    {PrinterDigitShrinkBy, "PrinterDigitShrinkBy", Kind::WholeNumber, 0, kWholeNumbers},
+    {PrintSiderealMark, "PrintSiderealMark", Kind::Switch, 0, kSwitch},
+    {EmptyReportAfterChart, "EmptyReportAfterChart", Kind::Switch, 0, kSwitch},
+    {TransitsOnOuterRing, "TransitsOnOuterRing", Kind::Switch, 0, kSwitch},
+    {OppositionRule, "OppositionRule", Kind::WholeNumber, 2, {0, 2}},
+    {LegendDrop, "LegendDrop", Kind::Decimal, 0, kUnits},
+    {AddressDrop, "AddressDrop", Kind::Decimal, 0, kUnits},
+};
+
+inline constexpr int HighestRead = kTable[std::size(kTable) - 1].slot;
+
+// The table's entry of a slot, or nothing for a slot that nothing reads.
+constexpr const Entry* EntryOf(int slot) {
+  for (const Entry& entry : kTable) {
+    if (entry.slot == slot) return &entry;
   }
-  return false;
+  return nullptr;
 }
+constexpr bool IsRead(int slot) { return EntryOf(slot) != nullptr; }
+
+constexpr bool TableIsInSlotOrderAndHoldsItsFactoryValues() {
+  for (std::size_t k = 0; k < std::size(kTable); ++k) {
+    if (kTable[k].slot < 1 || (k > 0 && kTable[k].slot <= kTable[k - 1].slot)) return false;
+    if (!kTable[k].range.Holds(kTable[k].factory)) return false;
+  }
+  return true;
+}
+static_assert(TableIsInSlotOrderAndHoldsItsFactoryValues());
 
 }  // namespace Slot

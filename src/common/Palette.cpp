@@ -17,9 +17,12 @@ constexpr std::array<std::uint32_t, 16> kPaletteRgb = {
 }  // namespace
 
 int PaletteIndex(double colourNumber) {
+  // The colour numbers of the slot table, one for each entry.
+  constexpr int kCount = static_cast<int>(Slot::kColours.high - Slot::kColours.low) + 1;
+  static_assert(kCount == static_cast<int>(kPaletteRgb.size()) && Slot::kColours.low == 0);
   // The remainder of a value that is no number, or infinite, is NaN: colour 0.
-  int n = WholeOptionValue(std::fmod(std::nearbyint(colourNumber), 16.0), -15, 15);
-  return (n + 16) % 16;
+  int n = WholeOptionValue(std::fmod(std::nearbyint(colourNumber), double{kCount}), -(kCount - 1), kCount - 1);
+  return (n + kCount) % kCount;
 }
 
 PaletteRgb PaletteColor(double colourNumber) {

@@ -1,7 +1,11 @@
 #include "shell/OptionsFiles.h"
 
+#include <array>
+#include <filesystem>
+#include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "app/App.h"
 #include "common/OptionSlots.h"
@@ -10,9 +14,29 @@
 
 namespace shell {
 
-void ReadOptionsFile(App& app) {
-  ReadValueLines(app.ProgramFile(kOptionsFileName), app.shell.OptionValues.slot);
+namespace {
+
+// Reads value lines into the options, each slot kept as the options keep a value read;
+// slots after the last line read keep their values. Gives the number of lines read.
+std::size_t ReadOptionLines(const std::vector<std::string>& lines, common::OptionValues& options) {
+  std::array<float, common::kOptionSlotCount> read{};
+  for (int k = 0; k < common::kOptionSlotCount; ++k) read[static_cast<std::size_t>(k)] = options[k];
+  const std::size_t count = ParseValueLines(lines, read);
+  for (std::size_t k = 1; k <= count; ++k) options.Set(static_cast<int>(k), read[k]);
+  return count;
 }
+
+// The same from a file; false (and nothing changed) when it cannot be read.
+bool ReadOptionLines(const std::filesystem::path& file, common::OptionValues& options) {
+  std::optional<std::vector<std::string>> lines = common::ReadTextLines(file);
+  if (!lines) return false;
+  ReadOptionLines(*lines, options);
+  return true;
+}
+
+}  // namespace
+
+void ReadOptionsFile(App& app) { ReadOptionLines(app.ProgramFile(kOptionsFileName), app.shell.OptionValues); }
 
 namespace {
 
@@ -21,9 +45,9 @@ namespace {
 void FillShortOptionsFromFactory(App& app, std::size_t linesRead) {
   if (linesRead >= static_cast<std::size_t>(Slot::HighestRead)) return;
   common::OptionValues factory = app.shell.OptionValues;
-  if (!ReadValueLines(app.ProgramFile(kDefaultOptionsFileName), factory.slot)) return;
-  for (std::size_t k = linesRead + 1; k <= static_cast<std::size_t>(Slot::HighestRead); ++k)
-    app.shell.OptionValues.slot[k] = factory.slot[k];
+  if (!ReadOptionLines(app.ProgramFile(kDefaultOptionsFileName), factory)) return;
+  for (int k = static_cast<int>(linesRead) + 1; k <= Slot::HighestRead; ++k)
+    app.shell.OptionValues.Set(k, factory[k]);
   ui::ShowMessage(app.platform,
                   linesRead == 0 ? "The options file OPTIONS.OPT holds no values. The factory settings of "
                                    "OPTIONS.MAS are used instead."
@@ -36,10 +60,10 @@ void FillShortOptionsFromFactory(App& app, std::size_t linesRead) {
 
 void ReadOptionsAtStartUp(App& app) {
   if (std::optional<std::vector<std::string>> lines = common::ReadTextLines(app.ProgramFile(kOptionsFileName))) {
-    FillShortOptionsFromFactory(app, ParseValueLines(*lines, app.shell.OptionValues.slot));
+    FillShortOptionsFromFactory(app, ReadOptionLines(*lines, app.shell.OptionValues));
     return;
   }
-  if (ReadValueLines(app.ProgramFile(kDefaultOptionsFileName), app.shell.OptionValues.slot)) {
+  if (ReadOptionLines(app.ProgramFile(kDefaultOptionsFileName), app.shell.OptionValues)) {
     ui::ShowMessage(
         app.platform,
         "The options file OPTIONS.OPT was not found. The factory settings of OPTIONS.MAS are used "

@@ -1,16 +1,16 @@
 #include "shell/ReportFile.h"
 
 #include <cmath>
-#include <limits>
 
 #include "common/OptionBounds.h"
+#include "common/OptionSlots.h"
 
 namespace shell {
 
 int ReportPagePeriod(double pageLengthSetting) {
   if (!(pageLengthSetting >= 2)) return 0;
   // A period beyond any buffer's count never starts a page.
-  return common::WholeOptionValue(pageLengthSetting - 1, 1, std::numeric_limits<int>::max());
+  return common::WholeOptionValue(pageLengthSetting - 1, 1, static_cast<int>(Slot::EntryOf(Slot::SavedPageLines)->range.high));
 }
 
 std::string BuildReportFileText(const common::ReportBuffer& buffer, int pagePeriod) {

@@ -1,6 +1,7 @@
 #include "shell/TextFileEditor.h"
 
 #include "app/App.h"
+#include "common/NumberText.h"
 #include "common/OptionSlots.h"
 #include "common/TextFile.h"
 #include "people/CitiesEditor.h"
@@ -80,20 +81,37 @@ bool TextFileEditor::SaveBoxToFile() {
 namespace {
 
 // Refuses, with a warning naming it, the first of lines 1 .. lastLine of the box that would
-// leave its slot without a value once written and read again.
+// leave its slot without a value once written and read again, or give it a value outside
+// the range that rangeOf gives the slot (when it gives one).
 bool EveryReadLineHoldsANumber(App& app, const std::string& boxText, std::size_t lastLine,
-                               bool (*isRead)(int slot)) {
+                               bool (*isRead)(int slot), std::optional<Slot::Range> (*rangeOf)(int slot)) {
   std::vector<std::string> lines = common::SplitTextLines(EditorFileContent(boxText));
   std::optional<std::size_t> bad = FirstLineWithoutValue(lines, lastLine, isRead);
-  if (!bad) return true;
-  std::string typed = *bad <= lines.size() ? lines[*bad - 1] : std::string();
-  ui::ShowMessage(app.platform,
-                  "Line " + std::to_string(*bad) + " holds no number: \"" + typed + "\". Nothing was saved.",
-                  ui::MsgIcon::Exclamation, "Warning!");
+  std::optional<ValueOutsideRange> outside = FirstValueOutsideRange(lines, lastLine, rangeOf);
+  std::string text;
+  if (outside && (!bad || outside->line < *bad)) {
+    text = "Line " + std::to_string(outside->line) + " holds " + common::PlainNumberText(outside->value) +
+           ", outside " + common::PlainNumberText(outside->range.low) + " to " +
+           common::PlainNumberText(outside->range.high) + ". Nothing was saved.";
+  } else if (bad) {
+    std::string typed = *bad <= lines.size() ? lines[*bad - 1] : std::string();
+    text = "Line " + std::to_string(*bad) + " holds no number: \"" + typed + "\". Nothing was saved.";
+  } else {
+    return true;
+  }
+  ui::ShowMessage(app.platform, text, ui::MsgIcon::Exclamation, "Warning!");
   return false;
 }
 
 bool EveryOrbLineIsRead(int) { return true; }
+std::optional<Slot::Range> NoRange(int) { return std::nullopt; }
+
+// The range of an options slot that the program reads.
+std::optional<Slot::Range> OptionRange(int slot) {
+  const Slot::Entry* entry = Slot::EntryOf(slot);
+  if (entry == nullptr) return std::nullopt;
+  return entry->range;
+}
 
 }  // namespace
 
@@ -112,7 +130,7 @@ void OptionsEditor::AfterSave() {
 }
 
 bool OptionsEditor::CheckBeforeSave() {
-  return EveryReadLineHoldsANumber(app_, txtContent.Text(), Slot::HighestRead, Slot::IsRead);
+  return EveryReadLineHoldsANumber(app_, txtContent.Text(), Slot::HighestRead, Slot::IsRead, OptionRange);
 }
 
 void OptionsEditor::cmdRestoreDefault_Click() {
@@ -136,7 +154,7 @@ std::filesystem::path OrbEditor::FilePath() const { return app_.shell.OrbFilePat
 std::string OrbEditor::CaptionText() const { return "Edit: " + app_.shell.OrbFilePath; }
 
 bool OrbEditor::CheckBeforeSave() {
-  return EveryReadLineHoldsANumber(app_, txtContent.Text(), kOrbLinesUsed, EveryOrbLineIsRead);
+  return EveryReadLineHoldsANumber(app_, txtContent.Text(), kOrbLinesUsed, EveryOrbLineIsRead, NoRange);
 }
 
 bool EditorsAllowExit(App& app) {

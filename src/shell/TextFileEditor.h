@@ -70,7 +70,7 @@ class OptionsEditor : public TextFileEditor {
   std::filesystem::path FilePath() const override;
   std::string CaptionText() const override { return "Edit: OPTIONS.OPT"; }
   void AfterSave() override;
-  // Every slot the program reads must keep a number.
+  // Every slot the program reads must keep a number within its range.
   bool CheckBeforeSave() override;
 
  private:

@@ -50,6 +50,20 @@ std::optional<std::size_t> FirstLineWithoutValue(const std::vector<std::string>&
   return std::nullopt;
 }
 
+std::optional<ValueOutsideRange> FirstValueOutsideRange(const std::vector<std::string>& lines,
+                                                        std::size_t lastLine,
+                                                        std::optional<Slot::Range> (*rangeOf)(int slot)) {
+  for (std::size_t k = 1; k <= lastLine && k <= lines.size() && !lines[k - 1].empty(); ++k) {
+    std::optional<double> value = common::LeadingNumberIfAny(std::string_view(lines[k - 1]).substr(0, kValueColumns));
+    if (!value) continue;  // reads 0, or holds no number where one is needed
+    if (std::fabs(*value) > std::numeric_limits<float>::max()) break;  // ends the values
+    std::optional<Slot::Range> range = rangeOf(static_cast<int>(k));
+    const float held = static_cast<float>(*value);
+    if (range && !range->Holds(held)) return ValueOutsideRange{k, held, *range};
+  }
+  return std::nullopt;
+}
+
 bool ReadValueLines(const std::filesystem::path& file, std::span<float> slots) {
   std::optional<std::vector<std::string>> lines = common::ReadTextLines(file);
   if (!lines) return false;

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/OptionSlots.h"
+
 namespace shell {
 
 // Value lines: line k's value is the leading number of its first seven characters; the first empty
@@ -23,6 +25,20 @@ std::size_t ParseValueLines(const std::vector<std::string>& lines, std::span<flo
 // first seven characters hold no number. Nothing when every line gives its value.
 std::optional<std::size_t> FirstLineWithoutValue(const std::vector<std::string>& lines, std::size_t lastLine,
                                                  bool (*isRead)(int slot));
+// A line whose value lies outside the range of its slot, and that value as the slot
+// would hold it.
+struct ValueOutsideRange {
+  std::size_t line;
+  float value;
+  Slot::Range range;
+};
+// The first of lines 1 .. lastLine whose value, read as value lines read it, lies outside
+// the range that rangeOf gives its slot. A slot it gives none is not looked at, nor a line
+// whose first seven characters hold no number, nor the lines after the end of the values
+// (FirstLineWithoutValue tells which of these leave a slot without its value).
+std::optional<ValueOutsideRange> FirstValueOutsideRange(const std::vector<std::string>& lines,
+                                                        std::size_t lastLine,
+                                                        std::optional<Slot::Range> (*rangeOf)(int slot));
 // The same from a file; false (and nothing changed) when it cannot be read.
 bool ReadValueLines(const std::filesystem::path& file, std::span<float> slots);
 

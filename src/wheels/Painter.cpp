@@ -10,6 +10,7 @@
 #include "common/GlyphTable.h"
 #include "common/NumberText.h"
 #include "common/OptionBounds.h"
+#include "common/OptionSlots.h"
 
 namespace wheels {
 
@@ -57,7 +58,7 @@ int HouseOf(const std::string& text, int body) {
 
 // The type size of a legend setting: 8 points for a setting of 0 or less.
 double LegendSize(double setting) {
-  return setting > 0 ? common::BoundedOptionValue(setting, 0, common::kLargestFontPoints) : 8.0;
+  return setting > 0 ? common::BoundedOptionValue(setting, Slot::kFontSizes) : 8.0;
 }
 
 }  // namespace
@@ -68,7 +69,7 @@ WheelPainter::WheelPainter(ui::Canvas& canvas, WheelStyle style, WheelInput inpu
 }
 
 void WheelPainter::UseGlyphFont(double size, bool bold) {
-  glyphSize_ = size > 0 ? common::BoundedOptionValue(size, 0, common::kLargestFontPoints) : 1;
+  glyphSize_ = size > 0 ? common::BoundedOptionValue(size, Slot::kFontSizes) : 1;
   bold_ = bold;
   canvas_.font = ui::Font{common::kGlyphFace, glyphSize_, bold_};
 }

@@ -19,8 +19,8 @@ common::OptionValues OrbsOfSlots(std::initializer_list<std::pair<int, float>> sl
   common::OptionValues options;
   // The shipped natal orbs, quintiles on.
   const float natal[] = {0, 8, 5, 7, 7, 8, 1, 2, 2, 2, 3, 1, 1, 2, 1, 2, 1};
-  for (int k = 1; k <= 16; ++k) options.slot[static_cast<std::size_t>(k)] = natal[k];
-  for (const auto& [slot, value] : slots) options.slot[static_cast<std::size_t>(slot)] = value;
+  for (int k = 1; k <= 16; ++k) options.Set(k, natal[k]);
+  for (const auto& [slot, value] : slots) options.Set(slot, value);
   return options;
 }
 

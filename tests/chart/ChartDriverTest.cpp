@@ -167,7 +167,7 @@ TEST_F(ChartDriverTest, ABatchRunGetsTheChartsWithoutAReport) {
   EXPECT_EQ(platform.CurrentPointer(), ui::Pointer::Hourglass);
   EXPECT_NE(app->chart.NatalChart.Longitudes[common::kSun], 0.0);
 
-  app->shell.OptionValues.slot[211] = 1;  // empty the data buffer after each computation
+  app->shell.OptionValues.Set(211, 1);  // empty the data buffer after each computation
   chart::CalcNatalAndDiurnalCharts(*app);
   EXPECT_EQ(app->shell.Report.DataLineCount, 0);
 

@@ -44,7 +44,7 @@ class ChartReportsGoldenTest : public InputTest {
                                           {7, 2},   {8, 2},  {9, 2},  {10, 3}, {11, 1},  {12, 1},
                                           {13, 2},  {14, 1}, {15, 2}, {16, 1}, {51, 8},  {52, 4},
                                           {53, 10}, {54, 2}, {55, 8}, {56, 4}, {57, 10}, {58, 2}};
-    for (const auto& [slot, orb] : orbs) app->shell.OptionValues.slot[static_cast<std::size_t>(slot)] = orb;
+    for (const auto& [slot, orb] : orbs) app->shell.OptionValues.Set(slot, orb);
     chart::CalcNatalAndDiurnalCharts(*app);
   }
 

@@ -85,10 +85,10 @@ TEST(CompositeListingTest, TitleHeadingAndBodyOrderWithTheSouthNodeAndTheEmptySl
 
 common::OptionValues CompositeOrbs(float general, float nodes, float lights, float quincunx) {
   common::OptionValues options;
-  options.slot[51] = general;
-  options.slot[52] = nodes;
-  options.slot[53] = lights;
-  options.slot[54] = quincunx;
+  options.Set(51, general);
+  options.Set(52, nodes);
+  options.Set(53, lights);
+  options.Set(54, quincunx);
   return options;
 }
 

@@ -15,10 +15,10 @@ using chart::SynastryGridRules;
 
 common::OptionValues SynastryOrbs(float general, float nodes, float lights, float minor) {
   common::OptionValues options;
-  options.slot[55] = general;
-  options.slot[56] = nodes;
-  options.slot[57] = lights;
-  options.slot[58] = minor;
+  options.Set(55, general);
+  options.Set(56, nodes);
+  options.Set(57, lights);
+  options.Set(58, minor);
   return options;
 }
 

@@ -98,8 +98,8 @@ struct RunSettings {
 };
 
 inline void Apply(App& app, const RunSettings& s) {
-  app.shell.OptionValues.slot[Slot::AllVsAllOrderedPairs] = static_cast<float>(s.orderedPairs);
-  app.shell.OptionValues.slot[Slot::EmptyReportAfterChart] = static_cast<float>(s.emptyAfterChart);
+  app.shell.OptionValues.Set(Slot::AllVsAllOrderedPairs, static_cast<float>(s.orderedPairs));
+  app.shell.OptionValues.Set(Slot::EmptyReportAfterChart, static_cast<float>(s.emptyAfterChart));
   app.shell.DateOrder = static_cast<std::int16_t>(s.dateOrder);
   std::string sexes = s.sexes;
   (sexes == "Same" ? app.params.optSame : sexes == "Opposite" ? app.params.optOpposite : app.params.optAll)

@@ -39,7 +39,7 @@ class CompareCosmodynesTest : public InputTest {
   CompareCosmodynesTest() {
     TypeNatal(kNatalBirth, "M John Smith");
     TypeDiurnal(kSecondBirth);
-    app->shell.OptionValues.slot[238] = 2;  // the shipped opposition rule
+    app->shell.OptionValues.Set(238, 2);  // the shipped opposition rule
     app->inputD1.Option3.SetValue(true);    // Asc + MC
     app->inputD1.chkChiron.SetValue(1);
   }

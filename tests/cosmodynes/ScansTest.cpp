@@ -432,8 +432,7 @@ std::vector<std::string> RunOnce(const BothWaysCase& c, ScanPath path, int worke
   testing_support::TestPlatform platform;
   App app(platform, folder.path());
   app.inputD.Touch();
-  app.shell.OptionValues.slot[static_cast<std::size_t>(Slot::EmptyReportAfterChart)] =
-      static_cast<float>(c.emptyAfterChart);
+  app.shell.OptionValues.Set(Slot::EmptyReportAfterChart, static_cast<float>(c.emptyAfterChart));
   app.inputD.txtName.SetText("F Ann Lee");
   testing_support::TypeBirth(c.natal, app.inputD.Birth());
   testing_support::TypeBirth(c.second, app.inputD1.Birth());

@@ -163,8 +163,8 @@ TEST_F(InputWindowsTest, TheLoadsAndNowFillThePresentMomentAndTheHomePlace) {
 
   // The side is chosen before the zone is written, so the zone stands as stored
   // whatever side was selected before.
-  app->shell.OptionValues.slot[18] = -5;
-  app->shell.OptionValues.slot[21] = 1;  // home East
+  app->shell.OptionValues.Set(18, -5);
+  app->shell.OptionValues.Set(21, 1);  // home East
   natal().optWest.SetValue(true);
   natal().cmdNow.Press();
   EXPECT_EQ(natal().txtTZ.Text(), "-5");

@@ -51,7 +51,7 @@ struct Day {
     return pass;
   }
   PassState RunAll() const { return search::RunCriteriaStages(Input(), Head(), "left by the comparison"); }
-  void Option(int slot, float value) { options.slot[static_cast<std::size_t>(slot)] = value; }
+  void Option(int slot, float value) { options.Set(slot, value); }
 };
 
 std::string JoinedLines(std::initializer_list<std::string> lines) {

@@ -207,7 +207,7 @@ TEST(PairSearchTest, OrderedPairsWithoutTheListAndNothingSelected) {
   TestPlatform& platform = run.platform;
   App& app = run.app;
   app.names.Text2.SetText("99");
-  app.shell.OptionValues.slot[Slot::AllVsAllOrderedPairs] = 1;
+  app.shell.OptionValues.Set(Slot::AllVsAllOrderedPairs, 1);
   RecordingProgress progress;
   search::RunParamsAllVsAll(app, {BatchPath::Direct, &progress});
   EXPECT_EQ(progress.calls.size(), 6u);

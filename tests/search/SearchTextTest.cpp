@@ -64,7 +64,7 @@ TEST(SearchDateText, APairHeadIsTheComparisonsTextInBothForms) {
 
 common::OptionValues Slot33(float value) {
   common::OptionValues options;
-  options.slot[Slot::SearchPrintExclusions] = value;
+  options.Set(Slot::SearchPrintExclusions, value);
   return options;
 }
 

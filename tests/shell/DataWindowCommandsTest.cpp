@@ -95,7 +95,7 @@ TEST(ReportFileTest, ProposedNameIsTheFirstNameCutToEightCharacters) {
 class DataWindowCommandsTest : public AppTest {
  protected:
   DataWindowCommandsTest() {
-    app->shell.OptionValues.slot[Slot::SavedPageLines] = 60;
+    app->shell.OptionValues.Set(Slot::SavedPageLines, 60);
     app->dataWindow.Touch();
   }
   common::ReportBuffer& report() { return app->shell.Report; }
@@ -217,7 +217,7 @@ TEST_F(DataWindowCommandsTest, AFailedSaveWarnsNamingTheFile) {
 }
 
 TEST_F(DataWindowCommandsTest, SlotFortyFiveBelowTwoWritesOnlyTheClosingFormFeed) {
-  app->shell.OptionValues.slot[Slot::SavedPageLines] = 1;
+  app->shell.OptionValues.Set(Slot::SavedPageLines, 1);
   ShowPage(3);
   platform.ExpectSaveDialog(File("flat.DOC"));
   window().mnuFileSaveAs.UserClick();

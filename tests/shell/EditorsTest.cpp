@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include "common/NumberText.h"
+#include "common/OptionSlots.h"
 #include "common/TextFile.h"
 #include "people/CitiesEditor.h"
 #include "people/CitiesWindow.h"
@@ -84,7 +86,7 @@ TEST_F(EditorsTest, SaveWritesTheBoxAndReadsTheOptionsAgain) {
 
 TEST_F(EditorsTest, RestoreCopiesTheFactoryFileButKeepsTheValuesInUse) {
   shell::OpenOptionsEditor(*app);
-  app->shell.OptionValues.slot[1] = 8;
+  app->shell.OptionValues.Set(1, 8);
   app->optionsEditor.cmdRestoreDefault.Press();
   EXPECT_EQ(Read("OPTIONS.OPT"), "9      factory\r\n");
   EXPECT_EQ(app->optionsEditor.txtContent.Text(), "9      factory\r\n");
@@ -128,7 +130,7 @@ struct RefusedCase {
   const char* message;
 };
 
-TEST_F(EditorsTest, ASaveThatLeavesAReadLineWithoutANumberIsRefusedAndNamesTheLine) {
+TEST_F(EditorsTest, ASaveThatLeavesAReadLineWithoutANumberOrOutsideItsRangeIsRefusedAndNamesTheLine) {
   UseShipped("OPTIONS.OPT");
   const std::vector<RefusedCase> cases = {
       {"abc for the conjunction orb", "OPTIONS.OPT", [](auto& l) { l[0].replace(0, 1, "abc"); },
@@ -153,6 +155,34 @@ TEST_F(EditorsTest, ASaveThatLeavesAReadLineWithoutANumberIsRefusedAndNamesTheLi
        "Line 16 holds no number: \"\". Nothing was saved."},
       {"an empty orb box", "NATAL.ORB", [](auto& l) { l.clear(); },
        "Line 1 holds no number: \"\". Nothing was saved."},
+      {"15 for the home zone", "OPTIONS.OPT", [](auto& l) { l[17].replace(0, 1, "15"); },
+       "Line 18 holds 15, outside -13 to 12. Nothing was saved."},
+      {"a home zone of 12.5", "OPTIONS.OPT", [](auto& l) { l[17].replace(0, 4, "12.5"); },
+       "Line 18 holds 12.5, outside -13 to 12. Nothing was saved."},
+      {"a home zone of -13.5", "OPTIONS.OPT", [](auto& l) { l[17].replace(0, 5, "-13.5"); },
+       "Line 18 holds -13.5, outside -13 to 12. Nothing was saved."},
+      {"a negative orb", "OPTIONS.OPT", [](auto& l) { l[0].replace(0, 2, "-1"); },
+       "Line 1 holds -1, outside 0 to 180. Nothing was saved."},
+      {"3 for the pair order", "OPTIONS.OPT", [](auto& l) { l[35].replace(0, 1, "3"); },
+       "Line 36 holds 3, outside 0 to 2. Nothing was saved."},
+      {"a type size of 1001", "OPTIONS.OPT", [](auto& l) { l[67].replace(0, 4, "1001"); },
+       "Line 68 holds 1001, outside 0 to 1000. Nothing was saved."},
+      {"colour 16 for the background", "OPTIONS.OPT", [](auto& l) { l[99].replace(0, 2, "16"); },
+       "Line 100 holds 16, outside 0 to 15. Nothing was saved."},
+      {"the last read line out of its range", "OPTIONS.OPT", [](auto& l) { l[243].replace(0, 6, "-40000"); },
+       "Line 244 holds -40000, outside -32768 to 32767. Nothing was saved."},
+      {"a line out of its range before a line without a number", "OPTIONS.OPT",
+       [](auto& l) {
+         l[17].replace(0, 1, "15");
+         l[29].replace(0, 2, "xx");
+       },
+       "Line 18 holds 15, outside -13 to 12. Nothing was saved."},
+      {"a line without a number before a line out of its range", "OPTIONS.OPT",
+       [](auto& l) {
+         l[1].replace(0, 1, "x");
+         l[17].replace(0, 1, "15");
+       },
+       "Line 2 holds no number: \"x        2 orb: sextile\". Nothing was saved."},
   };
   app->shell.OrbFilePath = (folder.path() / "NATAL.ORB").string();
   for (const RefusedCase& c : cases) {
@@ -161,7 +191,7 @@ TEST_F(EditorsTest, ASaveThatLeavesAReadLineWithoutANumberIsRefusedAndNamesTheLi
     shell::TextFileEditor& editor =
         options ? static_cast<shell::TextFileEditor&>(app->optionsEditor) : app->orbEditor;
     const std::string before = Read(c.file);
-    app->shell.OptionValues.slot[1] = 8;
+    app->shell.OptionValues.Set(1, 8);
     if (options) shell::OpenOptionsEditor(*app);
     else editor.Show();
     std::vector<std::string> lines = common::SplitTextLines(editor.txtContent.Text());
@@ -182,6 +212,16 @@ TEST_F(EditorsTest, ASaveThatLeavesAReadLineWithoutANumberIsRefusedAndNamesTheLi
     editor.btnQuit.Press();
     EXPECT_FALSE(editor.IsLoaded());
     platform.messages.clear();
+  }
+}
+
+// Every line of the slot table at one end of its slot's range, as the options file
+// writes a value: in its first seven characters.
+void AtRangeEnds(std::vector<std::string>& lines, double Slot::Range::*end) {
+  for (const Slot::Entry& entry : Slot::kTable) {
+    std::string value = common::PlainNumberText(entry.range.*end);
+    value.resize(7, ' ');
+    lines[static_cast<std::size_t>(entry.slot - 1)] = value + " " + entry.name;
   }
 }
 
@@ -208,6 +248,12 @@ TEST_F(EditorsTest, LinesNothingReadsAreWrittenAsTypedAndTheShippedFilesPass) {
       {"comment lines after the last read slot", "OPTIONS.OPT",
        [](auto& l) { l.insert(l.end(), {"", "my notes", ""}); }},
       {"the orb file's reserved line", "NATAL.ORB", [](auto& l) { l[16] = "reserved"; }},
+      {"an unread line beyond every range", "OPTIONS.OPT", [](auto& l) { l[16] = "-99999 reserved"; }},
+      {"every read line at the low end of its range", "OPTIONS.OPT",
+       [](auto& l) { AtRangeEnds(l, &Slot::Range::low); }},
+      {"every read line at the high end of its range", "OPTIONS.OPT",
+       [](auto& l) { AtRangeEnds(l, &Slot::Range::high); }},
+      {"an orb far beyond any options range", "NATAL.ORB", [](auto& l) { l[0].replace(0, 1, "-99999"); }},
   };
   for (const AcceptedCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -223,6 +269,12 @@ TEST_F(EditorsTest, LinesNothingReadsAreWrittenAsTypedAndTheShippedFilesPass) {
     editor.btnSave.Press();
     EXPECT_TRUE(platform.messages.empty()) << platform.messages.front().text;
     EXPECT_EQ(Read(options ? "OPTIONS.OPT" : c.file), Joined(lines));
+    for (const Slot::Entry& entry : Slot::kTable) {
+      if (!options) break;
+      const std::string& line = lines[static_cast<std::size_t>(entry.slot - 1)];
+      EXPECT_EQ(app->shell.OptionValues[entry.slot], static_cast<float>(common::LeadingNumber(line.substr(0, 7))))
+          << "read again as saved: " << line;
+    }
     editor.btnQuit.Press();
     EXPECT_FALSE(editor.IsLoaded()) << "saved: Quit closes at once";
   }

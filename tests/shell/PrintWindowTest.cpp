@@ -30,8 +30,8 @@ std::vector<std::string> Numbered(int n) {
 class PrintWindowTest : public AppTest {
  protected:
   PrintWindowTest() {
-    app->shell.OptionValues.slot[Slot::LongestLineAt12Points] = 80;
-    app->shell.OptionValues.slot[Slot::PrintedPageLines] = 60;
+    app->shell.OptionValues.Set(Slot::LongestLineAt12Points, 80);
+    app->shell.OptionValues.Set(Slot::PrintedPageLines, 60);
     platform.printerLinesPerPage = 1000;
   }
   shell::PrintWindow& window() { return app->printWindow; }
@@ -123,7 +123,7 @@ TEST_F(PrintWindowTest, SlotThirtyStartsANewPageOnlyAtAWholePositiveCount) {
       {60.5f, {130}},     {130, {130, 0}},  // the last line ends a page: an empty page follows
   };
   for (const Case& c : cases) {
-    app->shell.OptionValues.slot[Slot::PrintedPageLines] = c.slot30;
+    app->shell.OptionValues.Set(Slot::PrintedPageLines, c.slot30);
     const ui::RecordedPrintJob& job = Print(Numbered(129));
     EXPECT_EQ(PageSizes(job), c.pages) << c.slot30;
     EXPECT_EQ(job.pages.front().front(), "line 1");
@@ -158,7 +158,7 @@ TEST_F(PrintWindowTest, APrintoutOfSeveralPagesShowsItsProgressAPageAtATime) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.fileLines) + " lines");
-    app->shell.OptionValues.slot[Slot::PrintedPageLines] = c.slot30;
+    app->shell.OptionValues.Set(Slot::PrintedPageLines, c.slot30);
     platform.printerLinesPerPage = c.printerLines;
     platform.repaints.clear();
     Print(Numbered(c.fileLines));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -226,8 +227,8 @@ TEST_F(StartupTest, AMissingOptionsFileIsReportedAndTheFactoryCopyRead) {
 }
 
 TEST_F(StartupTest, AShortOptionsFileTakesTheSlotsAfterItsEndFromTheFactoryCopy) {
-  common::OptionValues factory;
-  ASSERT_TRUE(shell::ReadValueLines(folder.path() / "OPTIONS.MAS", factory.slot));
+  std::array<float, common::kOptionSlotCount> factory{};
+  ASSERT_TRUE(shell::ReadValueLines(folder.path() / "OPTIONS.MAS", factory));
   struct Case {
     const char* what;
     std::string file;
@@ -318,7 +319,7 @@ TEST(HouseSystemTest, SlotTwentySevenChecksOneHousesItem) {
     testing_support::TempFolder folder;
     testing_support::TestPlatform platform;
     App app(platform, folder.path());
-    app.shell.OptionValues.slot[Slot::HouseSystem] = code;
+    app.shell.OptionValues.Set(Slot::HouseSystem, code);
     shell::CheckHouseSystemFromOptions(app);
     int checked = 0;
     for (ui::MenuItem* item : app.mainWindow.HouseSystemItems()) {

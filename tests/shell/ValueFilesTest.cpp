@@ -87,7 +87,7 @@ using OptionsFileTest = testing_support::AppTest;
 TEST_F(OptionsFileTest, AnOptionsFileWithCrOnlyLineEndsIsReadLineByLine) {
   WriteBytes(folder.path() / "OPTIONS.OPT",
              "8      conjunction\r6.5    sextile\r-2     trine\r\r5      ignored\r");
-  app->shell.OptionValues.slot[4] = kUntouched;
+  app->shell.OptionValues.Set(4, kUntouched);
   shell::ReadOptionsFile(*app);
   EXPECT_EQ(app->shell.OptionValues[1], 8.0f);
   EXPECT_EQ(app->shell.OptionValues[2], 6.5f);

@@ -7,10 +7,10 @@
 namespace testing_support {
 
 InputTest::InputTest() {
-  app->shell.OptionValues.slot[18] = 5;
-  app->shell.OptionValues.slot[19] = 74;
-  app->shell.OptionValues.slot[22] = 40;
-  app->shell.OptionValues.slot[23] = 43;
+  app->shell.OptionValues.Set(18, 5);
+  app->shell.OptionValues.Set(19, 74);
+  app->shell.OptionValues.Set(22, 40);
+  app->shell.OptionValues.Set(23, 43);
   app->inputD.Show();  // its load fills both windows with the present moment and the home place
 }
 

@@ -53,11 +53,11 @@ std::vector<std::string> TextLines(const std::string& text) {
 TEST(AspectRules, WheelLinesUseTheNatalOrbsOfTheOptionsInclusiveAndInSinglePrecision) {
   common::OptionValues o;
   auto set = [&](float sextile, float square, float trine, float opposition, float quincunx) {
-    o.slot[Slot::NatalOrbOf(AspectCode::Sextile)] = sextile;
-    o.slot[Slot::NatalOrbOf(AspectCode::Square)] = square;
-    o.slot[Slot::NatalOrbOf(AspectCode::Trine)] = trine;
-    o.slot[Slot::NatalOrbOf(AspectCode::Opposition)] = opposition;
-    o.slot[Slot::NatalOrbOf(AspectCode::Quincunx)] = quincunx;
+    o.Set(Slot::NatalOrbOf(AspectCode::Sextile), sextile);
+    o.Set(Slot::NatalOrbOf(AspectCode::Square), square);
+    o.Set(Slot::NatalOrbOf(AspectCode::Trine), trine);
+    o.Set(Slot::NatalOrbOf(AspectCode::Opposition), opposition);
+    o.Set(Slot::NatalOrbOf(AspectCode::Quincunx), quincunx);
   };
   auto classify = [&](double s) { return wheels::ClassifyWheelLine(s, wheels::WheelLineOrbsOf(o)); };
   set(5, 7, 7, 8, 3);
@@ -177,7 +177,7 @@ class AspectTest : public AppTest {
     SetOption(Slot::PrinterAspectLineColours + 1, 4);
     SetOption(Slot::PrinterAspectLineColours + 2, 5);
   }
-  void SetOption(int slot, float value) { app->shell.OptionValues.slot[static_cast<size_t>(slot)] = value; }
+  void SetOption(int slot, float value) { app->shell.OptionValues.Set(slot, value); }
   void WriteOrbs(const std::string& name, const std::vector<float>& values) {
     std::ofstream out(folder.path() / name, std::ios::binary);
     for (float v : values) out << v << "      orb\r\n";

@@ -76,8 +76,8 @@ class OddOptionValuesTest : public testing_support::ComputedChartsTest {
   // Every slot holds value, but the aspect lines stay on, so that their sizes and
   // colours are read as well.
   void SetEverySlot(float value) {
-    app->shell.OptionValues.slot.fill(value);
-    app->shell.OptionValues.slot[Slot::WheelAspectLines] = 1;
+    for (int k = 0; k < common::kOptionSlotCount; ++k) app->shell.OptionValues.Set(k, value);
+    app->shell.OptionValues.Set(Slot::WheelAspectLines, 1);
   }
 
   // Sizes, colours and cells of one drawing are all inside their ranges.

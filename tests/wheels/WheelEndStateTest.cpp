@@ -95,11 +95,11 @@ TEST_F(WheelEndStateTest, EveryWheelKindLeavesTheCurrentChartAsRecorded) {
        }},
       {"transits dual, inner = transits", [this] {
          TickSecondPerson(false);
-         app->shell.OptionValues.slot[Slot::TransitsOnOuterRing] = 0;
+         app->shell.OptionValues.Set(Slot::TransitsOnOuterRing, 0);
          wheels::DualWheelCommand(*app);
        }},
       {"transits dual, outer = transits", [this] {
-         app->shell.OptionValues.slot[Slot::TransitsOnOuterRing] = 1;
+         app->shell.OptionValues.Set(Slot::TransitsOnOuterRing, 1);
          wheels::DualWheelCommand(*app);
        }},
       {"second-person dual with slot 216 set", [this] {
@@ -107,7 +107,7 @@ TEST_F(WheelEndStateTest, EveryWheelKindLeavesTheCurrentChartAsRecorded) {
          wheels::DualWheelCommand(*app);
        }},
       {"second-person dual", [this] {
-         app->shell.OptionValues.slot[Slot::TransitsOnOuterRing] = 0;
+         app->shell.OptionValues.Set(Slot::TransitsOnOuterRing, 0);
          wheels::DualWheelCommand(*app);
        }},
       {"second-person dual, switched", [this] { app->wheelsWindow.mnuSwitch.UserClick(); }},

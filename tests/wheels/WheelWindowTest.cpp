@@ -98,7 +98,7 @@ class WheelTest : public AppTest {
         return true;
     return false;
   }
-  void SetOption(int slot, float value) { app->shell.OptionValues.slot[static_cast<size_t>(slot)] = value; }
+  void SetOption(int slot, float value) { app->shell.OptionValues.Set(slot, value); }
   void TickSecondPerson(const char* name) {
     app->inputD1.chk2ndPerson.SetCaption(name);
     app->inputD1.chk2ndPerson.SetValue(1);

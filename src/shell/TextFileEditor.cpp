@@ -83,7 +83,7 @@ namespace {
 // Refuses, with a warning naming it, the first of lines 1 .. lastLine of the box that would
 // leave its slot without a value once written and read again, or give it a value outside
 // the range that rangeOf gives the slot (when it gives one).
-bool EveryReadLineHoldsANumber(App& app, const std::string& boxText, std::size_t lastLine,
+bool EveryReadLineHoldsAValueInItsRange(App& app, const std::string& boxText, std::size_t lastLine,
                                bool (*isRead)(int slot), std::optional<Slot::Range> (*rangeOf)(int slot)) {
   std::vector<std::string> lines = common::SplitTextLines(EditorFileContent(boxText));
   std::optional<std::size_t> bad = FirstLineWithoutValue(lines, lastLine, isRead);
@@ -130,7 +130,7 @@ void OptionsEditor::AfterSave() {
 }
 
 bool OptionsEditor::CheckBeforeSave() {
-  return EveryReadLineHoldsANumber(app_, txtContent.Text(), Slot::HighestRead, Slot::IsRead, OptionRange);
+  return EveryReadLineHoldsAValueInItsRange(app_, txtContent.Text(), Slot::HighestRead, Slot::IsRead, OptionRange);
 }
 
 void OptionsEditor::cmdRestoreDefault_Click() {
@@ -154,7 +154,7 @@ std::filesystem::path OrbEditor::FilePath() const { return app_.shell.OrbFilePat
 std::string OrbEditor::CaptionText() const { return "Edit: " + app_.shell.OrbFilePath; }
 
 bool OrbEditor::CheckBeforeSave() {
-  return EveryReadLineHoldsANumber(app_, txtContent.Text(), kOrbLinesUsed, EveryOrbLineIsRead, NoRange);
+  return EveryReadLineHoldsAValueInItsRange(app_, txtContent.Text(), kOrbLinesUsed, EveryOrbLineIsRead, NoRange);
 }
 
 bool EditorsAllowExit(App& app) {

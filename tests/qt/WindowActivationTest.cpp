@@ -4,10 +4,25 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "qt/WindowActivation.h"
+
+namespace qtfront {
+
+// The names in the failures.
+void PrintTo(ActivationPhases::Move move, std::ostream* out) {
+  static const char* const kNames[] = {"Wait", "Ask", "End"};
+  *out << kNames[static_cast<int>(move)];
+}
+void PrintTo(ActivationPhases::Phase phase, std::ostream* out) {
+  static const char* const kNames[] = {"Done", "Queued", "WaitingForOthers", "Asking", "Settling"};
+  *out << kNames[static_cast<int>(phase)];
+}
+
+}  // namespace qtfront
 
 namespace {
 
@@ -38,6 +53,7 @@ struct Script {
   std::string name;
   std::vector<Step> steps;
 };
+void PrintTo(const Script& script, std::ostream* out) { *out << script.name; }
 
 class ActivationScriptTest : public ::testing::TestWithParam<Script> {};
 

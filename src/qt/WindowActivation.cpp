@@ -34,21 +34,28 @@ void ActivationPhases::HadKeys(long presses) {
 
 ActivationPhases::Move ActivationPhases::Look(const ActivationLook& look, Clock::time_point now) {
   if (now >= wholeDeadline_) return Over();
-  bool asked = phase_ == Phase::Asking || phase_ == Phase::Settling;
   if (look.active) {
     HadKeys(look.presses);
-    if (asked && now >= settleDeadline_) return Over();
   } else if (pressesWithKeys_ && look.presses > *pressesWithKeys_ && !look.lastPressHere) {
     // The user went on in another window once this one had had the keys.
     return Over();
   }
   bool ready = look.onScreen && (look.othersOnScreen || now >= othersDeadline_);
-  if (ready && phase_ == Phase::WaitingForOthers) {
-    settleDeadline_ = now + kSettle;
-    asked = true;
+  switch (phase_) {
+    case Phase::WaitingForOthers:
+      if (!ready) return Move::Wait;
+      settleDeadline_ = now + kSettle;
+      break;
+    case Phase::Asking:
+    case Phase::Settling:
+      if (look.active && now >= settleDeadline_) return Over();
+      break;
+    case Phase::Queued:
+    case Phase::Done:
+      return Move::Wait;
   }
-  if (asked) phase_ = look.active ? Phase::Settling : Phase::Asking;
-  if (!ready || look.active) return Move::Wait;
+  phase_ = look.active ? Phase::Settling : Phase::Asking;
+  if (look.active || !ready) return Move::Wait;
   if (asksLeft_-- <= 0) return Over();
   return Move::Ask;
 }

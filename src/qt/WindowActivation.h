@@ -74,6 +74,9 @@ class ActivationPhases {
   void Queue();
   // The command that asked is done: the request's first look follows at once.
   void Begin(Clock::time_point now);
+  // One look at the screen. The request ends when the whole bound or the asks have
+  // run out, when the window has the keys at the settle deadline or later, or when
+  // the user pressed in another window after it had had them.
   Move Look(const ActivationLook& look, Clock::time_point now);
   // The window system made a window the active one: the window asked for, or another
   // that was on the screen when the request began (upAlready), or another still. Once

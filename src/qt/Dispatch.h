@@ -1,11 +1,10 @@
 #pragma once
-// The one way from Qt into the model. Every control event, menu choice, timer tick
-// and window event the front end hands to the model goes through Deliver, which
-// keeps a failing handler from ending the program and holds input back while a long
-// run is in progress.
+// The one way from Qt into the model. Every control event, menu choice, timer tick,
+// window event and the start-up the front end hands to the model goes through
+// Deliver, which keeps a failing handler from ending the program and holds input back
+// while a long run is in progress. It delivers only: where the user pressed last is
+// kept by UserPresses.
 
-#include <QPointer>
-#include <QWidget>
 #include <exception>
 #include <string>
 
@@ -48,23 +47,9 @@ class Dispatcher {
     return false;
   }
 
-  // The window the user pressed a key or a mouse button in last: the window he is
-  // working in, over which boxes open. Null when it is gone or hidden.
-  void InputFrom(QWidget* window) {
-    inputWindow_ = window;
-    ++inputs_;
-  }
-  QWidget* InputWindow() const {
-    return inputWindow_ != nullptr && inputWindow_->isVisible() ? inputWindow_.data() : nullptr;
-  }
-  // How many key and mouse presses the user has made in the program's windows so far.
-  long Inputs() const { return inputs_; }
-
  private:
   void ShowError(const std::string& text);
   ui::Desktop& desktop_;
-  QPointer<QWidget> inputWindow_;
-  long inputs_ = 0;
 };
 
 }  // namespace qtfront

@@ -6,7 +6,6 @@
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWindow>
-#include <algorithm>
 
 #include "qt/FormWindow.h"
 #include "qt/RunInputGate.h"
@@ -21,9 +20,7 @@ FormRenderer::FormRenderer(ui::Desktop& desktop)
     : desktop_(desktop),
       dispatcher_(desktop),
       inputGate_(std::make_unique<RunInputGate>(desktop)),
-      activationTimer_(std::make_unique<QTimer>()) {
-  activationTimer_->setSingleShot(true);
-  QObject::connect(activationTimer_.get(), &QTimer::timeout, [this] { ActivateRequested(); });
+      activation_(windows_, presses_) {
   desktop_.SetObserver(this);
   // Forms the model loaded before the renderer existed still get their timers.
   for (ui::Form* form : desktop_.Forms()) {
@@ -49,9 +46,9 @@ QTimer* FormRenderer::TimerOf(const ui::Timer& timer) const {
 FormWindow& FormRenderer::EnsureWindow(ui::Form& form) {
   auto& window = windows_[&form];
   if (!window) {
-    window = std::make_unique<FormWindow>(form, dispatcher_, knownFrame_);
+    window = std::make_unique<FormWindow>(form, dispatcher_, presses_, knownFrame_);
     FormWindow* made = window.get();
-    made->onActivated = [this, made] { WindowActivated(*made); };
+    made->onActivated = [this, made] { activation_.Activated(*made); };
     outOfDate_.insert(&form);
   }
   return *window;
@@ -109,13 +106,11 @@ void FormRenderer::FormChanged(ui::Form& form, ui::Prop prop) {
     if (window.isMinimized()) window.setWindowState(window.windowState() & ~Qt::WindowMinimized);
     window.show();
     if (!form.ShownBehind()) window.raise();
-    if (std::find(shownSinceActivation_.begin(), shownSinceActivation_.end(), &window) ==
-        shownSinceActivation_.end())
-      shownSinceActivation_.emplace_back(&window);
+    activation_.Shown(window);
     if (form.ShownBehind()) {
       // The active window comes to the front again and keeps the keys.
       if (const ui::Form* active = desktop_.ActiveForm(); active != nullptr && active->IsShown())
-        ActivateLater(*active);
+        activation_.Request(*active);
     }
     return;
   }
@@ -125,86 +120,10 @@ void FormRenderer::FormChanged(ui::Form& form, ui::Prop prop) {
     return;
   }
   if (prop == ui::Prop::Focus) {
-    if (!window->HandlingPlatformEvent()) ActivateLater(form);
+    if (!window->HandlingPlatformEvent()) activation_.Request(form);
     return;
   }
   window->SyncForm(prop);
-}
-
-void FormRenderer::ActivateLater(const ui::Form& form) {
-  activation_ = Activation{};
-  activation_.form = &form;
-  activationTimer_->start(0);
-}
-
-void FormRenderer::EndActivation() {
-  activation_ = Activation{};
-  activationTimer_->stop();
-}
-
-void FormRenderer::ActivateRequested() {
-  const ui::Form* form = activation_.form;
-  FormWindow* window = form != nullptr && form->IsShown() ? WindowOf(*form) : nullptr;
-  if (window == nullptr || !window->isVisible()) return EndActivation();
-  if (!activation_.started) {
-    // The command that asked is done: the windows it showed besides are known.
-    activation_.started = true;
-    for (QPointer<QWidget>& shown : shownSinceActivation_) {
-      if (shown != nullptr && shown != window) activation_.shownWith.push_back(shown);
-    }
-    shownSinceActivation_.clear();
-    for (const auto& [other, otherWindow] : windows_) {
-      QWidget* up = otherWindow.get();
-      if (up == window || !up->isVisible() || up->isMinimized()) continue;
-      if (std::find(activation_.shownWith.begin(), activation_.shownWith.end(), up) == activation_.shownWith.end())
-        activation_.onScreen.emplace_back(up);
-    }
-    activation_.tries = kActivationTries;
-    activation_.bound.setRemainingTime(kActivationBoundMs);
-    activation_.othersBound.setRemainingTime(kOthersBoundMs);
-  }
-  if (ActivationDone(*window)) return EndActivation();
-  QWindow* handle = window->windowHandle();
-  bool othersOnScreen = std::all_of(activation_.shownWith.begin(), activation_.shownWith.end(), [](auto& other) {
-    return other == nullptr || !other->isVisible() ||
-           (other->windowHandle() != nullptr && other->windowHandle()->isExposed() && !other->isMinimized());
-  });
-  bool ready = handle != nullptr && handle->isExposed() && (othersOnScreen || activation_.othersBound.hasExpired());
-  if (ready && !activation_.settling) {
-    activation_.settling = true;
-    activation_.settle.setRemainingTime(kSettleMs);
-  }
-  if (ready && !window->isActiveWindow()) {
-    if (activation_.tries-- <= 0) return EndActivation();
-    window->raise();
-    window->activateWindow();
-  }
-  activationTimer_->start(kActivationWaitMs);
-}
-
-void FormRenderer::NoteKeys() {
-  if (activation_.hadKeys) return;
-  activation_.hadKeys = true;
-  activation_.pressesWithKeys = dispatcher_.Inputs();
-}
-
-void FormRenderer::WindowActivated(FormWindow& window) {
-  if (activation_.form == nullptr || !activation_.started) return;
-  if (WindowOf(*activation_.form) == &window) return NoteKeys();
-  if (!activation_.hadKeys) return;
-  if (std::find(activation_.onScreen.begin(), activation_.onScreen.end(), &window) != activation_.onScreen.end())
-    EndActivation();
-}
-
-bool FormRenderer::ActivationDone(FormWindow& window) {
-  if (activation_.bound.hasExpired()) return true;
-  if (window.isActiveWindow()) {
-    NoteKeys();
-    return activation_.settling && activation_.settle.hasExpired();
-  }
-  // The user went on in another window once this one had had the keys.
-  return activation_.hadKeys && dispatcher_.Inputs() > activation_.pressesWithKeys &&
-         dispatcher_.InputWindow() != &window;
 }
 
 void FormRenderer::KeepInFrontOfOwner(ui::Form& form, FormWindow& window) {

@@ -1,18 +1,19 @@
 #pragma once
-// Turns every model form into a real window when it is first shown and keeps the
-// windows in step with the model. Writes to a hidden form only mark its window out
-// of date; it catches up when it is shown.
+// The model's desktop on the screen: turns every model form into a real window when
+// it is first shown and keeps the windows in step with the model (writes to a hidden
+// form only mark its window out of date; it catches up when it is shown), runs the
+// model's timers on Qt timers, repaints a window at once when the model asks, hands
+// the model's activation of a window to WindowActivation, and holds the dispatcher
+// every window calls the model through and the user's presses they note.
 
-#include <QDeadlineTimer>
-#include <QObject>
-#include <QPointer>
 #include <map>
 #include <memory>
 #include <set>
-#include <vector>
 
 #include "qt/Dispatch.h"
 #include "qt/FormWindow.h"
+#include "qt/UserPresses.h"
+#include "qt/WindowActivation.h"
 #include "ui/Desktop.h"
 #include "ui/Observer.h"
 
@@ -47,6 +48,8 @@ class FormRenderer : public ui::Observer {
   QTimer* TimerOf(const ui::Timer& timer) const;
   // The way every window and timer calls into the model.
   Dispatcher& dispatcher() { return dispatcher_; }
+  // Where and how often the user pressed in the program's windows.
+  const UserPresses& presses() const { return presses_; }
   ui::Desktop& desktop() const { return desktop_; }
   // Repaints a form's window at once and lets the window system catch up (map,
   // expose, paint; never input). A window shown since its last repaint is first
@@ -57,64 +60,25 @@ class FormRenderer : public ui::Observer {
   long WidgetUpdates() const;
   // True while the program still asks the window system to make the window it showed
   // last the active one.
-  bool ActivationPending() const { return activation_.form != nullptr; }
+  bool ActivationPending() const { return activation_.Pending(); }
 
  private:
   FormWindow& EnsureWindow(ui::Form& form);
   // Links a window with an owner to its owner's window, so that it stays in front of it.
   void KeepInFrontOfOwner(ui::Form& form, FormWindow& window);
-  // The model made a window the active one: the window system is asked once the
-  // event being handled is done (a key that opened the window must not reach it),
-  // and only for the last window the model activated meanwhile.
-  void ActivateLater(const ui::Form& form);
-  void ActivateRequested();
-  // Whether the request is done: the window has kept the keys, the user pressed in
-  // another window once it had them, or the request's bounds have passed.
-  bool ActivationDone(FormWindow& window);
-  // The window system made one of the program's windows the active one: once the
-  // window asked for has had the keys, the user's activation of a window that was on
-  // the screen already ends the request.
-  void WindowActivated(FormWindow& window);
-  void NoteKeys();
-  void EndActivation();
   void SyncTimers(ui::Form& form);
   void SyncTimer(ui::Timer& timer);
 
   ui::Desktop& desktop_;
   Dispatcher dispatcher_;
+  UserPresses presses_;
   KnownFrame knownFrame_;
-  std::map<const ui::Form*, std::unique_ptr<FormWindow>> windows_;
+  FormWindows windows_;
   std::set<const ui::Form*> outOfDate_;
   std::map<const ui::Timer*, std::unique_ptr<QTimer>> timers_;
   std::set<const ui::Form*> awaitingFirstPaint_;
   std::unique_ptr<RunInputGate> inputGate_;
-  // A request to make a window the active one, asked of the window system again and
-  // again: the window manager ignores a request for a window it has not mapped yet,
-  // and gives the keys to a window it maps or brings back from the minimised state
-  // itself. So the request waits until the other windows the same command showed are
-  // on the screen, then asks until the window is active and has stayed so a while,
-  // unless the user activates another of the windows that were up already.
-  struct Activation {
-    const ui::Form* form = nullptr;
-    bool started = false;
-    std::vector<QPointer<QWidget>> shownWith;  // other windows the same command showed
-    std::vector<QPointer<QWidget>> onScreen;   // the others on the screen when it began
-    int tries = 0;                             // asks left once the window is on the screen
-    QDeadlineTimer bound;                      // the whole request
-    QDeadlineTimer othersBound;                // waiting for the other windows
-    QDeadlineTimer settle;                     // keeping the keys, once all are on the screen
-    bool settling = false;
-    bool hadKeys = false;
-    long pressesWithKeys = 0;  // the user's presses so far when it first had the keys
-  };
-  Activation activation_;
-  std::vector<QPointer<QWidget>> shownSinceActivation_;  // each window once
-  std::unique_ptr<QTimer> activationTimer_;
-  static constexpr int kActivationTries = 80;
-  static constexpr int kActivationWaitMs = 50;
-  static constexpr int kActivationBoundMs = 30000;
-  static constexpr int kOthersBoundMs = 4000;
-  static constexpr int kSettleMs = 500;
+  WindowActivation activation_;  // after the windows it looks at
 };
 
 }  // namespace qtfront

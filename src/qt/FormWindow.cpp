@@ -16,6 +16,7 @@
 
 #include "qt/CanvasWidget.h"
 #include "qt/Text.h"
+#include "qt/UserPresses.h"
 #include "ui/MenuItem.h"
 #include "ui/Picture.h"
 
@@ -86,8 +87,8 @@ Qt::WindowFlags WindowFlagsOf(const ui::Form& form) {
 
 }  // namespace
 
-FormWindow::FormWindow(ui::Form& form, Dispatcher& dispatcher, KnownFrame& knownFrame)
-    : form_(form), dispatcher_(dispatcher), knownFrame_(knownFrame) {
+FormWindow::FormWindow(ui::Form& form, Dispatcher& dispatcher, UserPresses& presses, KnownFrame& knownFrame)
+    : form_(form), dispatcher_(dispatcher), presses_(presses), knownFrame_(knownFrame) {
   ++syncing_;
   setObjectName(QString::fromStdString(form.Name()));
   client_ = new CanvasWidget(form.canvas(), this);
@@ -502,8 +503,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   }
   bool mouse = event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
                event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonDblClick;
-  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)
-    dispatcher_.InputFrom(this);
+  if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) presses_.Pressed(this);
   if (watched == client_) {
     if (event->type() == QEvent::Resize) {
       ReportGeometry();

@@ -8,6 +8,7 @@
 #include <QMargins>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "qt/ControlBinders.h"
 #include "qt/Dispatch.h"
@@ -26,6 +27,7 @@ class MenuItem;
 namespace qtfront {
 
 class CanvasWidget;
+class UserPresses;
 
 // The frame the window manager draws around the program's windows, once one window
 // has shown it: a window shown for the first time is placed with it at once.
@@ -34,11 +36,12 @@ struct KnownFrame {
   bool known = false;
 };
 
-// Every call into the model goes through the dispatcher. The model's place and size
-// of a window are its frame's; the window puts its client area inside that frame.
+// Every call into the model goes through the dispatcher, and every key and mouse press
+// is noted in the user's presses. The model's place and size of a window are its
+// frame's; the window puts its client area inside that frame.
 class FormWindow : public QMainWindow, private BinderHost {
  public:
-  FormWindow(ui::Form& form, Dispatcher& dispatcher, KnownFrame& knownFrame);
+  FormWindow(ui::Form& form, Dispatcher& dispatcher, UserPresses& presses, KnownFrame& knownFrame);
 
   ui::Form& form() const { return form_; }
 
@@ -111,6 +114,7 @@ class FormWindow : public QMainWindow, private BinderHost {
 
   ui::Form& form_;
   Dispatcher& dispatcher_;
+  UserPresses& presses_;
   KnownFrame& knownFrame_;
   QMargins placedWith_;        // the frame the last placing reckoned with
   QRect placedOuter_;          // the outer rectangle the last placing gave
@@ -130,5 +134,8 @@ class FormWindow : public QMainWindow, private BinderHost {
   ui::Control* pressHeld_ = nullptr;     // the widget sees no press, drag or release until all buttons are up
   long updates_ = 0;
 };
+
+// The windows of the forms shown so far, one a form.
+using FormWindows = std::map<const ui::Form*, std::unique_ptr<FormWindow>>;
 
 }  // namespace qtfront

@@ -150,7 +150,7 @@ void QtPlatform::FocusAfterDialog(ui::Form* activeBefore) {
 
 QWidget* QtPlatform::DialogParent() const {
   if (renderer_ != nullptr) {
-    if (QWidget* window = renderer_->dispatcher().InputWindow()) return window;
+    if (QWidget* window = renderer_->presses().LastWindow()) return window;
   }
   return QApplication::activeWindow();
 }

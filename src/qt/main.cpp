@@ -7,7 +7,7 @@
 
 #include "app/App.h"
 #include "qt/FormRenderer.h"
-#include "qt/ProgramStart.h"
+#include "qt/DeliverStartUp.h"
 #include "qt/QtPlatform.h"
 #include "qt/Text.h"
 
@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
   application.setQuitOnLastWindowClosed(false);
 
   // A start-up that failed has said why; the program then ends without writing a file.
-  if (!qtfront::StartProgram(app, renderer.dispatcher())) return 1;
+  if (!qtfront::DeliverStartUp(app, renderer.dispatcher())) return 1;
   if (app.shell.ProgramEnded) return 0;
   return application.exec();
 }

@@ -388,6 +388,7 @@ TEST_F(ProgramWindowsTest, TheMainWindowAndADataPageShow) {
 
 TEST_F(ProgramWindowsTest, EachTitleBarAsksForTheButtonsItsWindowHasAndKeepsTitleAndCloseBox) {
   qtfront::Dispatcher dispatcher(app->desktop);
+  qtfront::UserPresses presses;
   qtfront::KnownFrame frame;
   app->shell.OrbFilePath = app->ProgramFile("NATAL.ORB").string();  // the aspect list's load reads it
   // The buttons are given by customised hints: the window manager shows only those.
@@ -403,7 +404,7 @@ TEST_F(ProgramWindowsTest, EachTitleBarAsksForTheButtonsItsWindowHasAndKeepsTitl
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.form.Name());
-    qtfront::FormWindow window(c.form, dispatcher, frame);
+    qtfront::FormWindow window(c.form, dispatcher, presses, frame);
     Qt::WindowFlags flags = window.windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
     EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));

@@ -26,7 +26,7 @@
 #include "people/NamesWindow.h"
 #include "qt/FormRenderer.h"
 #include "qt/FormWindow.h"
-#include "qt/ProgramStart.h"
+#include "qt/DeliverStartUp.h"
 #include "qt/QtPlatform.h"
 #include "shell/DataMenu.h"
 #include "shell/DataWindow.h"
@@ -385,7 +385,7 @@ TEST_F(ActiveWindowScreenTest, AfterTheStartUpNoFrameCoversTheMainMenuAndTheName
     }
   });
   user.start(200);
-  ASSERT_TRUE(qtfront::StartProgram(*app, renderer->dispatcher()));
+  ASSERT_TRUE(qtfront::DeliverStartUp(*app, renderer->dispatcher()));
   user.stop();
   EXPECT_TRUE(enterPressed) << "the title window never had the keys";
   EXPECT_FALSE(pressedForTheUser) << "Enter did not press the title window's OK";
@@ -436,7 +436,7 @@ TEST_F(ActiveWindowScreenTest, TheTitleWindowClosedByTheWindowManagerLetsTheStar
     }
   });
   user.start(200);
-  ASSERT_TRUE(qtfront::StartProgram(*app, renderer->dispatcher()));
+  ASSERT_TRUE(qtfront::DeliverStartUp(*app, renderer->dispatcher()));
   user.stop();
   EXPECT_TRUE(closed) << "the title window never had the keys";
   EXPECT_FALSE(closedForTheUser) << "the start-up still waited for the title window";

@@ -10,6 +10,6 @@ class Dispatcher;
 // Runs the start-up through the dispatcher. False when it failed: the "Error!" box
 // with the reason has been shown and the program is marked ended without its
 // shut-down, so the caller ends it at once and no file is written.
-bool StartProgram(App& app, Dispatcher& dispatcher);
+bool DeliverStartUp(App& app, Dispatcher& dispatcher);
 
 }  // namespace qtfront

@@ -1,4 +1,4 @@
-#include "qt/ProgramStart.h"
+#include "qt/DeliverStartUp.h"
 
 #include "app/App.h"
 #include "qt/Dispatch.h"
@@ -6,7 +6,7 @@
 
 namespace qtfront {
 
-bool StartProgram(App& app, Dispatcher& dispatcher) {
+bool DeliverStartUp(App& app, Dispatcher& dispatcher) {
   if (dispatcher.Deliver(Entry::Start, [&app] { shell::StartUp(app); })) return true;
   shell::AbandonStartUp(app);
   return false;

@@ -11,7 +11,7 @@
 
 #include "app/App.h"
 #include "qt/Dispatch.h"
-#include "qt/ProgramStart.h"
+#include "qt/DeliverStartUp.h"
 #include "shell/MainWindow.h"
 #include "shell/SmallWindows.h"
 #include "support/TestSupport.h"
@@ -36,7 +36,7 @@ std::map<std::filesystem::path, std::string> FolderContents(const std::filesyste
   return files;
 }
 
-TEST(ProgramStartTest, AFailedStartShowsTheErrorAndWritesNoFile) {
+TEST(DeliverStartUpTest, AFailedStartShowsTheErrorAndWritesNoFile) {
   testing_support::TempFolder folder;
   testing_support::FillProgramFolder(folder.path());
   FailingScreenPlatform platform;
@@ -46,7 +46,7 @@ TEST(ProgramStartTest, AFailedStartShowsTheErrorAndWritesNoFile) {
 
   platform.QueueWhileWaiting([&app] { app.titleWindow.cmdOK.Press(); });
   platform.ExpectMessage("The screen could not be read.");
-  EXPECT_FALSE(qtfront::StartProgram(app, dispatcher));
+  EXPECT_FALSE(qtfront::DeliverStartUp(app, dispatcher));
   ASSERT_EQ(platform.messages.size(), 1u);
   EXPECT_EQ(platform.messages[0].title, "Error!");
   EXPECT_TRUE(app.shell.ProgramEnded);
@@ -56,14 +56,14 @@ TEST(ProgramStartTest, AFailedStartShowsTheErrorAndWritesNoFile) {
   EXPECT_EQ(FolderContents(folder.path()), before);
 }
 
-TEST(ProgramStartTest, AStartThatSucceedsLeavesTheProgramRunning) {
+TEST(DeliverStartUpTest, AStartThatSucceedsLeavesTheProgramRunning) {
   testing_support::TempFolder folder;
   testing_support::FillProgramFolder(folder.path());
   testing_support::TestPlatform platform;
   App app(platform, folder.path());
   qtfront::Dispatcher dispatcher(app.desktop);
   platform.QueueWhileWaiting([&app] { app.titleWindow.cmdOK.Press(); });
-  EXPECT_TRUE(qtfront::StartProgram(app, dispatcher));
+  EXPECT_TRUE(qtfront::DeliverStartUp(app, dispatcher));
   EXPECT_FALSE(app.shell.ProgramEnded);
   EXPECT_TRUE(app.mainWindow.IsShown());
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <string_view>
 
+#include "chart/AngleMath.h"
 #include "common/AspectCodes.h"
 
 namespace chart {
@@ -42,9 +43,6 @@ int HouseOfBody(std::string_view housePlacementText, int body);
 
 // ---- Aspects and parallels ----------------------------------------------------------
 
-// The distance of two longitudes folded into 0..180.
-double FoldedSeparation(double longitudeA, double longitudeB);
-
 struct Aspect {
   int code = AspectCode::None;  // 1 none; else 2, 3, 4, 5, 6, 8, 9, 10 or 11
   double maxPower = 0;          // the pair's power of the aspect's group
@@ -58,9 +56,5 @@ struct Aspect {
 // 130 degrees), sesquiquadrate (above 130), quincunx and opposition whose window,
 // bounds included, holds the separation.
 Aspect FindAspect(double separation, const ScoringValues& pair);
-
-// The distance of the two declinations' magnitudes: parallels and contra-parallels
-// count alike. A gap below 1 is a parallel.
-double ParallelGap(double declinationA, double declinationB);
 
 }  // namespace chart

@@ -1,8 +1,9 @@
 #pragma once
 // The rules of a pair of points that the two-chart comparison and the cosmodynes
 // engine share: the house class of a point, its orbs and powers by body and class,
-// the pair's values, a body's house from a house placement text, the folded
-// separation of two longitudes, the aspect it makes and the gap of two declinations.
+// the pair's values, a body's house from a house placement text and the aspect a
+// folded separation makes. The fold and the gap of two declinations are AngleMath's,
+// included here for the scorers.
 
 #include <array>
 #include <string_view>

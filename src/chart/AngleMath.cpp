@@ -7,16 +7,14 @@
 
 namespace chart {
 
-namespace {
-
-// Whole part as an int. The value is already whole; out-of-range and NaN inputs are
-// clamped so that a wild longitude cannot overflow the conversion.
-int ToInt(double whole) {
+int ClampToInt(double whole) {
   if (std::isnan(whole)) return 0;
   if (whole <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
   if (whole >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
   return static_cast<int>(whole);
 }
+
+namespace {
 
 // Steps shared by both splitters: sign and degrees from the whole degrees, and the
 // minutes with their fraction.
@@ -25,9 +23,9 @@ LongitudeSplit SplitSignAndDegrees(double x, double& minutesWithFraction) {
   split.SplitLongitudeValue = x;
   const double w = std::floor(x);
   const double signPart = std::floor(w / 30.0);
-  split.SignOrAspectCode = ToInt(signPart + 1.0);
+  split.SignOrAspectCode = ClampToInt(signPart + 1.0);
   // Rounded before truncation so that 28.9999999 is not cut to 28.
-  split.SplitDegrees = ToInt(std::floor(RoundTo2Decimals((w / 30.0 - signPart) * 30.0)));
+  split.SplitDegrees = ClampToInt(std::floor(RoundTo2Decimals((w / 30.0 - signPart) * 30.0)));
   minutesWithFraction = (x - w) * 60.0;
   return split;
 }
@@ -37,7 +35,7 @@ LongitudeSplit SplitSignAndDegrees(double x, double& minutesWithFraction) {
 LongitudeSplit SplitLongitude(double longitude) {
   double f = 0.0;
   LongitudeSplit split = SplitSignAndDegrees(longitude, f);
-  int minutes = ToInt(std::floor(f + 0.5));
+  int minutes = ClampToInt(std::floor(f + 0.5));
   if (minutes == 60) minutes = 59;
   split.SplitMinutes = minutes;
   return split;
@@ -47,8 +45,8 @@ LongitudeSplit SplitLongitudeSeconds(double longitude) {
   double f = 0.0;
   LongitudeSplit split = SplitSignAndDegrees(longitude, f);
   const double wholeMinutes = std::floor(f);
-  split.SplitMinutes = ToInt(wholeMinutes);
-  split.SplitSeconds = ToInt(std::floor((f - wholeMinutes) * 60.0));
+  split.SplitMinutes = ClampToInt(wholeMinutes);
+  split.SplitSeconds = ClampToInt(std::floor((f - wholeMinutes) * 60.0));
   return split;
 }
 
@@ -77,6 +75,15 @@ double Normalize360(double x) {
   // A tiny negative angle reduces to 360 - tiny, which rounds to exactly 360 in
   // double precision; that is the same angle as 0.
   return reduced >= 360.0 ? 0.0 : reduced;
+}
+
+double FoldedSeparation(double longitudeA, double longitudeB) {
+  const double separation = std::fabs(longitudeA - longitudeB);
+  return separation > 180 ? 360 - separation : separation;
+}
+
+double ParallelGap(double declinationA, double declinationB) {
+  return std::fabs(std::fabs(declinationA) - std::fabs(declinationB));
 }
 
 }  // namespace chart

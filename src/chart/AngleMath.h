@@ -40,4 +40,16 @@ double RoundTo2Decimals(double x);
 // gives 0, negative angles included.
 double Normalize360(double x);
 
+// The distance of two longitudes folded into 0..180: more than 180 apart is measured
+// the other way round, exactly 180 stays 180. Longitudes are meant to lie in 0..360.
+double FoldedSeparation(double longitudeA, double longitudeB);
+
+// A whole value as an int: NaN gives 0 and a value beyond the range of int the end
+// it passed, so that a wild argument cannot overflow the conversion.
+int ClampToInt(double whole);
+
+// The difference of two declinations' distances from the equator: parallels and
+// contra-parallels count alike.
+double ParallelGap(double declinationA, double declinationB);
+
 }  // namespace chart

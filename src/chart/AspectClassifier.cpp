@@ -35,11 +35,6 @@ AspectRule FixedWindow(int code, WindowReach reach = WindowReach::Both) {
 
 }  // namespace
 
-double SeparationOf(double longitude1, double longitude2) {
-  const double s = std::fabs(longitude1 - longitude2);
-  return s > 180 ? 360 - s : s;
-}
-
 AspectRule Window(int code, float orb, Precision precision, WindowReach reach) {
   AspectRule rule;
   rule.code = code;
@@ -87,10 +82,6 @@ AspectWork ClassifyAspect(double separation) {
 
 bool ReversesOrbSign(double difference) {
   return (difference >= 0 && difference < 180) || difference <= -180;
-}
-
-double DeclinationDistance(double declination1, double declination2) {
-  return std::fabs(std::fabs(declination1) - std::fabs(declination2));
 }
 
 ParallelKind ParallelSide(double declination1, double declination2) {

@@ -8,12 +8,11 @@
 #include <limits>
 #include <vector>
 
+// The separations it classifies are chart::FoldedSeparation's.
+#include "chart/AngleMath.h"
 #include "common/AspectCodes.h"
 
 namespace chart {
-
-// The separation of two longitudes along the shorter arc, 0 to 180 degrees.
-double SeparationOf(double longitude1, double longitude2);
 
 // How a window reaches out from its exact angle.
 enum class WindowReach {
@@ -84,9 +83,6 @@ bool ReversesOrbSign(double difference);
 // Declinations on the same side of the equator are parallel, on opposite sides
 // contra-parallel (0 counts as north).
 enum class ParallelKind { None, Parallel, ContraParallel };
-
-// The difference of the two declinations' distances from the equator.
-double DeclinationDistance(double declination1, double declination2);
 
 // Parallel or contra-parallel by the sides of the equator, whatever the distance.
 ParallelKind ParallelSide(double declination1, double declination2);

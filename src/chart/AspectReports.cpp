@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "app/App.h"
+#include "chart/AngleMath.h"
 #include "chart/AspectText.h"
 #include "chart/ColumnAlign.h"
 #include "common/AspectCodes.h"
@@ -99,11 +100,11 @@ std::vector<std::string> NatalAspectGridLines(const common::ChartSet& chart,
     const std::size_t r = static_cast<std::size_t>(row);
     const std::size_t c = static_cast<std::size_t>(column);
     if (column < row) {
-      const double distance = DeclinationDistance(chart.Declinations[r], chart.Declinations[c]);
+      const double distance = ParallelGap(chart.Declinations[r], chart.Declinations[c]);
       if (static_cast<float>(distance) > parallelOrb) return ParallelCellText(ParallelKind::None);
       return ParallelCellText(ParallelSide(chart.Declinations[r], chart.Declinations[c]));
     }
-    const double separation = SeparationOf(chart.Longitudes[r], chart.Longitudes[c]);
+    const double separation = FoldedSeparation(chart.Longitudes[r], chart.Longitudes[c]);
     const AspectMatch match = ClassifySeparation(separation, rules);
     if (match.code != 1 && row != common::kSouthNode) {
       details += NatalAspectDetailLine(row, column, separation, match.deviation);
@@ -139,7 +140,7 @@ void PrintNatalAspectGrid(App& app) {
 // ---- The transit aspect lists -----------------------------------------------------------
 
 std::optional<std::string> TransitAspectLine(int firstBody, int secondBody, double difference) {
-  const AspectWork work = ClassifyAspect(SeparationOf(difference, 0));
+  const AspectWork work = ClassifyAspect(FoldedSeparation(difference, 0));
   if (work.SignOrAspectCode == 1) return std::nullopt;
   const double orb = ReversesOrbSign(difference) ? -work.AspectSeparation : work.AspectSeparation;
   return AspectListLine(firstBody, work.SignOrAspectCode, secondBody, orb);

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "app/App.h"
+#include "chart/AngleMath.h"
 #include "chart/AspectText.h"
 #include "chart/PairScoring.h"
 #include "common/AspectCodes.h"
@@ -86,12 +87,12 @@ std::vector<std::string> ChurchOfLightLines(const common::ChartSet& natal) {
       const std::size_t ai = static_cast<std::size_t>(a);
       const ChurchOfLightOrbs orbs = LargerOrbs(orbsOfB, ChurchOfLightBodyOrbs(a, HouseOfBody(natal, a)));
       const double difference = natal.Longitudes[bi] - natal.Longitudes[ai];
-      const AspectMatch match = ClassifySeparation(SeparationOf(difference, 0), ChurchOfLightRules(orbs));
+      const AspectMatch match = ClassifySeparation(FoldedSeparation(difference, 0), ChurchOfLightRules(orbs));
       if (match.code != AspectCode::None) {
         const double deviation = ReversesOrbSign(difference) ? -match.deviation : match.deviation;
         lines.push_back(AspectListLine(b, match.code, a, deviation));
       }
-      const double p = DeclinationDistance(natal.Declinations[bi], natal.Declinations[ai]);
+      const double p = ParallelGap(natal.Declinations[bi], natal.Declinations[ai]);
       if (p < 1) {
         lines.push_back("  " + std::string(ShortBodyName(b)) + "    Parallel      " +
                         std::string(ShortBodyName(a)) + "     " + common::FormatNumber(p, "0.0") +

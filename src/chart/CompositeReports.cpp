@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "app/App.h"
+#include "chart/AngleMath.h"
 #include "chart/AspectText.h"
 #include "chart/ChartListings.h"
 #include "chart/CompositeChart.h"
@@ -93,8 +94,8 @@ std::vector<std::string> CompositeAspectGridLines(const common::ChartSet& compos
     if (column < row) return {};
     if (column == row) return row == common::kSun ? std::string() : std::string(kDiagonalCell);
     if (PairWithEmptySlot(row, column)) return AspectCellText(AspectCode::None);
-    const double separation = SeparationOf(composite.Longitudes[static_cast<std::size_t>(row)],
-                                           composite.Longitudes[static_cast<std::size_t>(column)]);
+    const double separation = FoldedSeparation(composite.Longitudes[static_cast<std::size_t>(row)],
+                                               composite.Longitudes[static_cast<std::size_t>(column)]);
     return AspectCellText(ClassifySeparation(separation, CompositeGridRules(row, column, options)).code);
   };
 

@@ -3,7 +3,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -117,14 +116,6 @@ void AppendTwoDigits(std::string& text, int value) {
   std::string_view part(digits.data(), static_cast<std::size_t>(end - digits.data()));
   if (ec == std::errc() && value >= 0 && part.size() < 2) text += '0';
   text += part;
-}
-
-// A whole value as an int; a wild argument is clamped rather than overflowing.
-int WholePart(double whole) {
-  if (std::isnan(whole)) return 0;
-  if (whole <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-  if (whole >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-  return static_cast<int>(whole);
 }
 
 }  // namespace
@@ -295,11 +286,11 @@ std::string FormatSiderealTime(double armc) {
   const double minutes = std::floor(m);
   const double seconds = std::floor(60.0 * (m - minutes));
   std::string text;
-  AppendTwoDigits(text, WholePart(hours));
+  AppendTwoDigits(text, ClampToInt(hours));
   text += "h ";
-  AppendTwoDigits(text, WholePart(minutes));
+  AppendTwoDigits(text, ClampToInt(minutes));
   text += "m ";
-  AppendTwoDigits(text, WholePart(seconds));
+  AppendTwoDigits(text, ClampToInt(seconds));
   text += "s";
   return text;
 }

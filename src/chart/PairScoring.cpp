@@ -85,11 +85,6 @@ int HouseOfBody(std::string_view housePlacementText, int body) {
 
 // ---- Aspects and parallels ----------------------------------------------------------
 
-double FoldedSeparation(double longitudeA, double longitudeB) {
-  double separation = std::fabs(longitudeA - longitudeB);
-  return separation > 180 ? 360 - separation : separation;
-}
-
 double Aspect::Score() const { return maxPower - std::fabs(deviation); }
 
 Aspect FindAspect(double s, const ScoringValues& pair) {
@@ -110,10 +105,6 @@ Aspect FindAspect(double s, const ScoringValues& pair) {
   if (near(150, orb[0])) return {AspectCode::Quincunx, static_cast<double>(power[0]), s - 150};
   if (s >= 180 - orb[4]) return {AspectCode::Opposition, static_cast<double>(power[4]), s - 180};
   return {};
-}
-
-double ParallelGap(double declinationA, double declinationB) {
-  return std::fabs(std::fabs(declinationA) - std::fabs(declinationB));
 }
 
 }  // namespace chart

@@ -1,12 +1,14 @@
 #pragma once
 // The rules of a pair of points that the two-chart comparison and the cosmodynes
 // engine share: the house class of a point, its orbs and powers by body and class,
-// the pair's values, a body's house from a house placement text, the folded
-// separation of two longitudes, the aspect it makes and the gap of two declinations.
+// the pair's values, a body's house from a house placement text and the aspect a
+// folded separation makes. The fold and the gap of two declinations are AngleMath's,
+// included here for the scorers.
 
 #include <array>
 #include <string_view>
 
+#include "chart/AngleMath.h"
 #include "common/AspectCodes.h"
 
 namespace chart {
@@ -42,9 +44,6 @@ int HouseOfBody(std::string_view housePlacementText, int body);
 
 // ---- Aspects and parallels ----------------------------------------------------------
 
-// The distance of two longitudes folded into 0..180.
-double FoldedSeparation(double longitudeA, double longitudeB);
-
 struct Aspect {
   int code = AspectCode::None;  // 1 none; else 2, 3, 4, 5, 6, 8, 9, 10 or 11
   double maxPower = 0;          // the pair's power of the aspect's group
@@ -58,9 +57,5 @@ struct Aspect {
 // 130 degrees), sesquiquadrate (above 130), quincunx and opposition whose window,
 // bounds included, holds the separation.
 Aspect FindAspect(double separation, const ScoringValues& pair);
-
-// The distance of the two declinations' magnitudes: parallels and contra-parallels
-// count alike. A gap below 1 is a parallel.
-double ParallelGap(double declinationA, double declinationB);
 
 }  // namespace chart

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/App.h"
+#include "chart/AngleMath.h"
 #include "chart/AspectText.h"
 #include "common/AspectCodes.h"
 #include "common/OptionSlots.h"
@@ -58,8 +59,8 @@ std::vector<std::string> SynastryAspectGridLines(const common::ChartSet& natal,
           "'s NATAL PLANETS",
       "  (Dn = " + std::string(names.natalName) + ", Across = " + secondName + ")"};
   const std::vector<std::string> grid = SquareGrid([&](int b, int a) {
-    const double separation = SeparationOf(natal.Longitudes[static_cast<std::size_t>(b)],
-                                           second.Longitudes[static_cast<std::size_t>(a)]);
+    const double separation = FoldedSeparation(natal.Longitudes[static_cast<std::size_t>(b)],
+                                               second.Longitudes[static_cast<std::size_t>(a)]);
     return AspectCellText(ClassifySeparation(separation, SynastryGridRules(b, a, options)).code);
   });
   lines.insert(lines.end(), grid.begin(), grid.end());
@@ -75,8 +76,7 @@ std::vector<std::string> SynastryParallelGridLines(const common::ChartSet& natal
   return SquareGrid([&](int b, int a) {
     const double natalDeclination = natal.Declinations[static_cast<std::size_t>(b)];
     const double secondDeclination = second.Declinations[static_cast<std::size_t>(a)];
-    if (DeclinationDistance(natalDeclination, secondDeclination) > 1)
-      return ParallelCellText(ParallelKind::None);
+    if (ParallelGap(natalDeclination, secondDeclination) > 1) return ParallelCellText(ParallelKind::None);
     return ParallelCellText(ParallelSide(natalDeclination, secondDeclination));
   });
 }

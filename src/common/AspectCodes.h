@@ -24,3 +24,26 @@ enum Code : int {
 };
 
 }  // namespace AspectCode
+
+namespace common {
+
+// What an aspect's code alone makes of its score between two charts or within one:
+// +1 harmony (sextile, trine, semi-sextile), -1 discord (square, semi-square,
+// sesquiquadrate), 0 for the codes whose share depends on the points (conjunction,
+// opposition, quincunx) and for every other code.
+constexpr int HarmonyOfCode(int aspectCode) {
+  switch (aspectCode) {
+    case AspectCode::Sextile:
+    case AspectCode::Trine:
+    case AspectCode::SemiSextile:
+      return 1;
+    case AspectCode::Square:
+    case AspectCode::SemiSquare:
+    case AspectCode::Sesquisquare:
+      return -1;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace common

@@ -242,13 +242,14 @@ std::optional<std::filesystem::path> ReserveTemporaryBeside(const std::filesyste
   return temp;
 }
 
-std::string JoinCrLf(const std::vector<std::string>& lines) {
+std::string JoinCrLf(std::vector<std::string>::const_iterator first,
+                     std::vector<std::string>::const_iterator last) {
   std::string text;
   std::size_t size = 0;
-  for (const std::string& line : lines) size += line.size() + 2;
+  for (auto line = first; line != last; ++line) size += line->size() + 2;
   text.reserve(size);
-  for (const std::string& line : lines) {
-    text += line;
+  for (auto line = first; line != last; ++line) {
+    text += *line;
     text += "\r\n";
   }
   return text;

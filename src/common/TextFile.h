@@ -80,8 +80,12 @@ std::vector<std::string> SplitTextLines(std::string_view text);
 // read wait. A link to a regular file is read as that file.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 
-// Every line followed by CR LF.
-std::string JoinCrLf(const std::vector<std::string>& lines);
+// Every line from first up to last followed by CR LF.
+std::string JoinCrLf(std::vector<std::string>::const_iterator first,
+                     std::vector<std::string>::const_iterator last);
+inline std::string JoinCrLf(const std::vector<std::string>& lines) {
+  return JoinCrLf(lines.begin(), lines.end());
+}
 
 // The steps of a save on the disk, as this layer takes them.
 enum class SaveStep {

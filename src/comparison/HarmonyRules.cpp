@@ -143,19 +143,9 @@ bool ParallelRowApplies(const BodyRow& row, int a, int b, int aspectCode, const 
 
 RuleAmounts AspectRules(int a, int b, int aspectCode, double s, const RuleSettings& settings) {
   RuleAmounts out;
-  switch (aspectCode) {
-    case AspectCode::Sextile:
-    case AspectCode::Trine:
-    case AspectCode::SemiSextile:
-      out.Add(Effect::Harmony, s);
-      break;
-    case AspectCode::Square:
-    case AspectCode::SemiSquare:
-    case AspectCode::Sesquisquare:
-      out.Add(Effect::Discord, s);
-      break;
-    default:  // conjunction, opposition and quincunx have their own tables or none
-      break;
+  // Conjunction, opposition and quincunx have their own tables or none.
+  if (const int share = HarmonyOfCode(aspectCode); share != 0) {
+    out.Add(share > 0 ? Effect::Harmony : Effect::Discord, s);
   }
   if (aspectCode == AspectCode::Conjunction) {
     ApplyPairRows(out, std::begin(kConjunctionPairRows), std::end(kConjunctionPairRows), a, b, s);

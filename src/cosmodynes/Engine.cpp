@@ -198,27 +198,14 @@ void CalcAspectCosmodynes(const ChartSet& chart, const CosmodynesOptions& option
       if (aspect.Found()) {
         const double c = aspect.Score();
         AddPower(r, i, j, c);
-        switch (aspect.code) {
-          case AspectCode::Sextile:
-          case AspectCode::Trine:
-          case AspectCode::SemiSextile:
-            AddHarmony(r, i, j, c);
-            break;
-          case AspectCode::Square:
-          case AspectCode::SemiSquare:
-          case AspectCode::Sesquisquare:
-            AddHarmony(r, i, j, -c);
-            break;
-          case AspectCode::Conjunction:
-          case AspectCode::Opposition:
-            if (natal) {
-              if (aspect.code == AspectCode::Opposition) AddHarmony(r, i, j, -c);
-            } else if (int rule = RelationshipConjunctionRule(i, j, aspect.code); rule != 0) {
-              AddHarmony(r, i, j, rule * c);
-            }
-            break;
-          default:
-            break;
+        if (const int share = HarmonyOfCode(aspect.code); share != 0) {
+          AddHarmony(r, i, j, share > 0 ? c : -c);
+        } else if (aspect.code == AspectCode::Conjunction || aspect.code == AspectCode::Opposition) {
+          if (natal) {
+            if (aspect.code == AspectCode::Opposition) AddHarmony(r, i, j, -c);
+          } else if (int rule = RelationshipConjunctionRule(i, j, aspect.code); rule != 0) {
+            AddHarmony(r, i, j, rule * c);
+          }
         }
         if (benefics) AddBeneficMaleficShares(r, i, j, c);
       }

@@ -1,7 +1,8 @@
 #include "search/AspectBalance.h"
 
-#include <cmath>
 #include <cstddef>
+
+#include "chart/AngleMath.h"
 
 namespace search {
 
@@ -28,9 +29,7 @@ int ScoreAspectBalance(const std::array<double, common::kBodySlots>& chart1Longi
     if (i == common::kChiron) continue;
     for (std::size_t j = 1; j <= 15; ++j) {
       if (j == common::kChiron) continue;
-      double s = std::fabs(chart1Longitudes[i] - chart2Longitudes[j]);
-      if (s > 180) s = 360 - s;
-      score += PairBalance(s);
+      score += PairBalance(chart::FoldedSeparation(chart1Longitudes[i], chart2Longitudes[j]));
     }
   }
   return score;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "chart/AngleMath.h"
+#include "chart/CompositeChart.h"
 #include "common/AspectCodes.h"
 #include "common/OptionSlots.h"
 #include "common/Tables.h"
@@ -11,24 +12,12 @@ namespace search {
 
 SearchComposite MakeSearchComposite(const BodyValues& natalLongitudes, const BodyValues& otherLongitudes) {
   SearchComposite composite;
-  for (int k = 1; k <= common::BodyCount; ++k) {
-    const double a = natalLongitudes[static_cast<std::size_t>(k)];
-    const double b = otherLongitudes[static_cast<std::size_t>(k)];
-    double s = std::abs(a - b);
-    double m = (a + b) / 2;
-    // The plain mean is the far midpoint when the two lie more than 180 apart.
-    if (s >= 180 && std::abs(m - a) > 90 && std::abs(m - b) > 90) m += 180;
-    if (s > 180) s = std::abs(360 - s);
-    if (s > 150) composite.Flags[static_cast<std::size_t>(k - 1)] = 'A';
-    composite.Longitudes[static_cast<std::size_t>(k)] = chart::Normalize360(m);
+  for (std::size_t k = 1; k <= common::BodyCount; ++k) {
+    const chart::CompositePoint point = chart::CompositeMidpoint(natalLongitudes[k], otherLongitudes[k]);
+    if (point.farApart) composite.Flags[k - 1] = 'A';
+    composite.Longitudes[k] = point.longitude;
   }
   return composite;
-}
-
-double Separation(double a, double b) {
-  double s = std::abs(a - b);
-  if (s > 180) s = 360 - s;
-  return s;
 }
 
 std::string_view AspectWord(int code) {
@@ -127,13 +116,13 @@ bool MarksAWoman(std::string_view name) { return !name.empty() && (name[0] == 'w
 int RowCode(const CriteriaRow& row, const StageInput& in) {
   switch (row.test) {
     case RowTest::Aspects:
-      return FindAspect(row, Separation(Longitude(row.first, in), Longitude(row.second, in)), in.options,
-                        CompositeFlag(row.first, in), CompositeFlag(row.second, in));
+      return FindAspect(row, chart::FoldedSeparation(Longitude(row.first, in), Longitude(row.second, in)),
+                        in.options, CompositeFlag(row.first, in), CompositeFlag(row.second, in));
     case RowTest::ContraParallel:
     case RowTest::Parallel: {
       const double a = Declination(row.first, in);
       const double b = Declination(row.second, in);
-      const double d = std::abs(std::abs(a) - std::abs(b));
+      const double d = chart::ParallelGap(a, b);
       if (row.test == RowTest::ContraParallel && SignOf(a) == SignOf(b)) return AspectCode::None;
       return d <= row.orb.fixed ? AspectCode::Conjunction : AspectCode::None;
     }

@@ -206,9 +206,6 @@ std::string PrintedText(const PassState& pass, const HeadSource& head);
 
 // ---- The evaluators (for the tests and for readers) -----------------------------------
 
-// The separation of two longitudes, folded into 0..180 (180 itself stays).
-double Separation(double a, double b);
-
 // The aspect code (AspectCode::...) the windows find for separation s, 1 for none.
 // flagA/flagB: whether the two composite bodies carry "A" (only AChange reads them).
 int FindAspect(const CriteriaRow& row, double s, const common::OptionValues& options, bool flagA = false,

@@ -20,6 +20,13 @@ float ToSingle(double value) {
   return static_cast<float>(value);
 }
 
+// Two blanks, the date, a comma and the comparison's text, ended by CR LF.
+std::string DayHeadLine(std::string_view date, std::string_view comparisonText) {
+  std::string head = "  ";
+  head.append(date).append(1, ',').append(comparisonText).append(common::CrLf);
+  return head;
+}
+
 }  // namespace
 
 std::string FormatDateText(std::int16_t month, std::int16_t day, std::int16_t year) {
@@ -41,12 +48,7 @@ std::string FormatDateText(std::int16_t month, std::int16_t day, std::int16_t ye
 }
 
 std::string DayHead(std::int16_t month, std::int16_t day, std::int16_t year, std::string_view comparisonText) {
-  std::string head = "  ";
-  head += FormatDateText(month, day, year);
-  head += ',';
-  head += comparisonText;
-  head += common::CrLf;
-  return head;
+  return DayHeadLine(FormatDateText(month, day, year), comparisonText);
 }
 
 std::string ParallelsDayHead(std::string_view workDateText, common::DateOrder order, std::int16_t month,
@@ -58,12 +60,7 @@ std::string ParallelsDayHead(std::string_view workDateText, common::DateOrder or
   } else {
     date = FormatDateText(month, day, year);
   }
-  std::string head = "  ";
-  head += date;
-  head += ',';
-  head += comparisonText;
-  head += common::CrLf;
-  return head;
+  return DayHeadLine(date, comparisonText);
 }
 
 std::string PassHead(const PassHeadParts& parts, HeadForm form) {

@@ -244,8 +244,7 @@ void DataWindow::SendToPrintWindow(const std::vector<std::string>& lines, int co
   // none is left to be read.
   const std::filesystem::path printFile = app_.ProgramFile("PRNTFILE.XXX");
   if (!common::WriteScratchFileAtomically(
-          printFile, common::JoinCrLf(std::vector<std::string>(lines.begin(),
-                                                               lines.begin() + static_cast<long>(end))))) {
+          printFile, common::JoinCrLf(lines.begin(), lines.begin() + static_cast<long>(end)))) {
     std::error_code ignored;
     std::filesystem::remove(printFile, ignored);
   }

@@ -58,16 +58,8 @@ void ShowOutputPage(App& app) {
   AppendBlankLine(app);
   const common::ReportBuffer& report = app.shell.Report;
   // The page's lines and the spare entry behind them, each ended by CR LF.
-  std::string text;
-  std::size_t size = 0;
   const auto begin = report.PageLines.begin();
-  const auto end = begin + report.PageLineCount + 1;
-  for (auto line = begin; line != end; ++line) size += line->size() + 2;
-  text.reserve(size);
-  for (auto line = begin; line != end; ++line) {
-    text += *line;
-    text += "\r\n";
-  }
+  std::string text = common::JoinCrLf(begin, begin + report.PageLineCount + 1);
   // The page file is what the Data window shows; when it cannot be written the old
   // file stays whole, the page is still shown from the buffer, which holds the same
   // text, and the user is told once. It is rewritten for every page shown, so the

@@ -114,7 +114,7 @@ void PrintGridCells(WheelPainter& painter, double left, double bottom) {
         la = in.innerLongitudes[a];
         lb = in.longitudes[b];
       }
-      const int code = ClassifyByOrbFile(Separation(la, lb), orbs);
+      const int code = ClassifyByOrbFile(chart::FoldedSeparation(la, lb), orbs);
       if (code == 0) continue;
       canvas.foreColor = style.gridColours[static_cast<size_t>(GridFamily(code))];
       PutGlyphAt(painter, common::AspectGlyphCode(code), left + i * kCellGrowth * aspect.width + aspect.width / 3,
@@ -139,7 +139,8 @@ void DrawWheelAspectLines(WheelPainter& painter, const WheelDrawing& drawing) {
       const int b = kLineBodies[k];
       // A body this drawing did not place has no display angle of its own.
       if (!drawing.Placed(a) || !drawing.Placed(b)) continue;
-      const double s = Separation(in.longitudes[static_cast<size_t>(a)], in.longitudes[static_cast<size_t>(b)]);
+      const double s = chart::FoldedSeparation(in.longitudes[static_cast<size_t>(a)],
+                                               in.longitudes[static_cast<size_t>(b)]);
       const int code = ClassifyWheelLine(s, style.aspectLineOrbs);
       if (code == 0) continue;
       const ui::Color colour = style.aspectLineColours[static_cast<size_t>(LineFamily(code))];

@@ -1,7 +1,6 @@
 #include "wheels/AspectRules.h"
 
-#include <cmath>
-
+#include "chart/AngleMath.h"
 #include "common/AspectCodes.h"
 #include "common/GlyphTable.h"
 #include "common/OptionSlots.h"
@@ -73,12 +72,6 @@ void AppendLine(std::string& text, int first, int middle, int second) {
 
 }  // namespace
 
-double Separation(double a, double b) {
-  double s = std::abs(a - b);
-  if (s > 180) s = 360 - s;
-  return s;
-}
-
 bool WithinOrb(double separation, double angle, float orb) {
   const float s = static_cast<float>(separation);
   return static_cast<float>(angle - orb) <= s && s <= static_cast<float>(angle + orb);
@@ -125,7 +118,7 @@ std::string AspectListText(const AspectListInput& in) {
       if (!dual && i == j) continue;
       const double la = dual ? in.innerLongitudes[static_cast<size_t>(a)] : in.longitudes[static_cast<size_t>(a)];
       const double lb = in.longitudes[static_cast<size_t>(b)];
-      const int code = ClassifyByOrbFile(Separation(la, lb), in.orbs);
+      const int code = ClassifyByOrbFile(chart::FoldedSeparation(la, lb), in.orbs);
       if (code != 0) AppendLine(text, common::BodyGlyphCode(a), common::AspectGlyphCode(code), common::BodyGlyphCode(b));
     }
   }
@@ -150,7 +143,7 @@ std::string AspectListText(const AspectListInput& in) {
         da = d[static_cast<size_t>(a)];
         db = d[static_cast<size_t>(b)];
       }
-      const double apart = std::abs(std::abs(da) - std::abs(db));
+      const double apart = chart::ParallelGap(da, db);
       if (!(static_cast<float>(apart) <= in.orbs[6])) continue;
       const bool sameSide = (da >= 0) == (db >= 0);
       AppendLine(text, common::BodyGlyphCode(a), sameSide ? kParallelGlyph : common::kContraParallelGlyphCode,

@@ -23,9 +23,6 @@ inline constexpr std::array<int, 16> kAspectBodyOrder = {0, 1, 10, 2, 3, 4, 5, 6
 // The orbs of an orb file: slot k is the orb of aspect code k + 1 (slot 0 unused).
 using OrbSlots = std::array<float, 18>;
 
-// The separation of two longitudes folded into 0 to 180 degrees.
-double Separation(double a, double b);
-
 // angle - orb <= s <= angle + orb, in single precision.
 bool WithinOrb(double separation, double angle, float orb);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "chart/AngleMath.h"
@@ -114,6 +115,41 @@ TEST(AngleMathTest, Normalize360ReducesIntoZeroUpToThreeSixty) {
     EXPECT_LT(reduced, 360.0) << x;
     EXPECT_NEAR(std::remainder(reduced - x, 360.0), 0.0, 1e-9) << x;
   }
+}
+
+// The values are those the separate folds of the search, the wheels, the aspect
+// lists and the pair scoring gave, all alike, before they became this one.
+TEST(AngleMathTest, FoldedSeparationTakesTheShorterWayRoundInEitherOrder) {
+  struct Case {
+    double a, b, separation;
+  };
+  const Case cases[] = {
+      {0, 0, 0},      {10, 20, 10},          {20, 10, 10},      {0, 180, 180},     {180, 0, 180},
+      {90, 270, 180}, {179.99, 359.99, 180}, {0, 180.5, 179.5}, {180.5, 0, 179.5}, {350, 10, 20},
+      {10, 350, 20},  {100, 290, 170},       {290, 100, 170},   {359.99, 0, 0.01}, {0, 359.99, 0.01},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(chart::FoldedSeparation(c.a, c.b), c.separation, 1e-9) << c.a << " " << c.b;
+    EXPECT_EQ(chart::FoldedSeparation(c.a, c.b), chart::FoldedSeparation(c.b, c.a)) << c.a << " " << c.b;
+  }
+}
+
+TEST(AngleMathTest, ClampToIntKeepsWildValuesInsideTheRangeOfInt) {
+  struct Case {
+    double value;
+    int expected;
+  };
+  constexpr int kMin = std::numeric_limits<int>::min();
+  constexpr int kMax = std::numeric_limits<int>::max();
+  const Case cases[] = {{12, 12},
+                        {-3, -3},
+                        {2147483647.0, kMax},
+                        {1e300, kMax},
+                        {-2147483648.0, kMin},
+                        {-1e300, kMin},
+                        {std::nan(""), 0},
+                        {std::numeric_limits<double>::infinity(), kMax}};
+  for (const Case& c : cases) EXPECT_EQ(chart::ClampToInt(c.value), c.expected) << c.value;
 }
 
 }  // namespace

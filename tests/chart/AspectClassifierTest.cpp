@@ -19,7 +19,7 @@ TEST(AspectClassifierTest, SeparationIsTakenAlongTheShorterArc) {
     double a, b, separation;
   } cases[] = {{10, 20, 10}, {350, 10, 20}, {10, 350, 20}, {0, 180, 180}, {100, 290, 170}, {0, 0, 0}};
   for (const auto& c : cases)
-    EXPECT_DOUBLE_EQ(chart::SeparationOf(c.a, c.b), c.separation) << c.a << " " << c.b;
+    EXPECT_DOUBLE_EQ(chart::FoldedSeparation(c.a, c.b), c.separation) << c.a << " " << c.b;
 }
 
 TEST(AspectClassifierTest, FixedWindowsOfOneDegreeWithTheOrbRoundedToATenth) {
@@ -123,9 +123,9 @@ TEST(AspectClassifierTest, PairOrbsLightsWinOverNodes) {
 }
 
 TEST(AspectClassifierTest, ParallelsByTheDistancesFromTheEquator) {
-  EXPECT_NEAR(chart::DeclinationDistance(10.2, -10.5), 0.3, 1e-12);
-  EXPECT_NEAR(chart::DeclinationDistance(-10.5, 10.2), 0.3, 1e-12);
-  EXPECT_NEAR(chart::DeclinationDistance(-3, -5), 2, 1e-12);
+  EXPECT_NEAR(chart::ParallelGap(10.2, -10.5), 0.3, 1e-12);
+  EXPECT_NEAR(chart::ParallelGap(-10.5, 10.2), 0.3, 1e-12);
+  EXPECT_NEAR(chart::ParallelGap(-3, -5), 2, 1e-12);
   const struct {
     double d1, d2;
     ParallelKind kind;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/CompositeChart.h"
 #include "common/ChartTypes.h"
 #include "search/Criteria.h"
 
@@ -291,8 +292,11 @@ TEST(CompositeCriteria, TheSearchCompositeTakesTheNearerMidpointAndFlagsWideBodi
     double a, b, longitude;
     char flag;
   };
-  for (const Case& c : {Case{10, 350, 0, ' '}, Case{0, 180, 90, 'A'}, Case{0, 151, 75.5, 'A'}, Case{0, 150, 75, ' '},
-                        Case{350, 170, 260, 'A'}, Case{200, 20, 110, 'A'}, Case{300, 100, 20, 'A'}}) {
+  // Across 0 either way round; points exactly opposite keep the plain mean.
+  for (const Case& c : {Case{10, 350, 0, ' '}, Case{0, 180, 90, 'A'}, Case{0, 151, 75.5, 'A'},
+                        Case{0, 150, 75, ' '}, Case{350, 170, 260, 'A'}, Case{200, 20, 110, 'A'},
+                        Case{300, 100, 20, 'A'}, Case{359.99, 0.01, 0, ' '}, Case{0.01, 359.99, 0, ' '},
+                        Case{90, 270, 180, 'A'}, Case{270, 90, 180, 'A'}, Case{180.5, 0, 270.25, 'A'}}) {
     SCOPED_TRACE(testing::Message() << c.a << " / " << c.b);
     search::BodyValues natal{};
     search::BodyValues other{};
@@ -303,6 +307,10 @@ TEST(CompositeCriteria, TheSearchCompositeTakesTheNearerMidpointAndFlagsWideBodi
     EXPECT_EQ(composite.Flags[common::kVenus - 1], c.flag);
     EXPECT_EQ(composite.Flags.size(), 20u);
     EXPECT_EQ(composite.Flags[common::kSun - 1], ' ');  // 0 and 0
+    // The composite chart's midpoint, to the last bit.
+    const chart::CompositePoint point = chart::CompositeMidpoint(c.a, c.b);
+    EXPECT_EQ(composite.Longitudes[common::kVenus], point.longitude);
+    EXPECT_EQ(point.farApart, c.flag == 'A');
   }
 }
 

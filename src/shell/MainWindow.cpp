@@ -11,7 +11,7 @@
 #include "shell/SmallWindows.h"
 #include "shell/Startup.h"
 #include "shell/TextFileEditor.h"
-#include "wheels/Legends.h"
+#include "wheels/WheelCommands.h"
 
 namespace shell {
 

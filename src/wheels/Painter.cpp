@@ -63,8 +63,9 @@ double LegendSize(double setting) {
 
 }  // namespace
 
-WheelPainter::WheelPainter(ui::Canvas& canvas, WheelStyle style, WheelInput input)
-    : canvas_(canvas), style_(std::move(style)), input_(std::move(input)) {
+WheelPainter::WheelPainter(ui::Canvas& canvas, WheelTarget target, const common::OptionValues& options,
+                           WheelInput input)
+    : canvas_(canvas), target_(target), style_(ReadWheelStyle(options, target)), input_(std::move(input)) {
   drawing_.chart = input_.chart;
 }
 
@@ -150,6 +151,10 @@ void WheelPainter::MeasureDigitCell(int code, float padWidth, float padHeight) {
 }
 
 // ---- The dispatchers ------------------------------------------------------------------
+
+WheelDrawing WheelPainter::Draw(double clientWidthTwips, double clientHeightTwips) {
+  return Printer() ? DrawOnPrinter() : DrawOnWindow(clientWidthTwips, clientHeightTwips);
+}
 
 WheelDrawing WheelPainter::DrawOnWindow(double clientWidthTwips, double clientHeightTwips) {
   if (clientWidthTwips <= 0 || clientHeightTwips <= 0) return drawing_;

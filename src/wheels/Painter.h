@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "chart/AngleMath.h"
+#include "common/OptionValues.h"
 #include "ui/Canvas.h"
 #include "wheels/Layout.h"
 #include "wheels/WheelDrawing.h"
@@ -24,12 +25,13 @@ inline constexpr const char* kLegendFace = "KoupLera";
 
 class WheelPainter {
  public:
-  WheelPainter(ui::Canvas& canvas, WheelStyle style, WheelInput input);
+  // A painter for one target, in the style the options give that target.
+  WheelPainter(ui::Canvas& canvas, WheelTarget target, const common::OptionValues& options, WheelInput input);
 
-  // The whole wheel on the window (the window's client size in twips; an empty
-  // client area draws nothing) or on a printer page, and what the drawing left.
-  WheelDrawing DrawOnWindow(double clientWidthTwips, double clientHeightTwips);
-  WheelDrawing DrawOnPrinter();
+  // The whole wheel for the painter's target, and what the drawing left: the window
+  // and the half-page image in a client area of the given size in twips (an empty one
+  // draws nothing), the printer on the canvas's page (the size is not used).
+  WheelDrawing Draw(double clientWidthTwips = 0, double clientHeightTwips = 0);
 
   // The single drawing steps, in the order the two dispatchers call them.
   // The frame, the house numbers of a dual wheel, the house sizes, the cusp labels
@@ -65,7 +67,8 @@ class WheelPainter {
 
   // The coordinate system the wheel was drawn in (before fitting it to the page).
   const ScaleBox& Box() const { return box_; }
-  bool Printer() const { return style_.printer; }
+  WheelTarget Target() const { return target_; }
+  bool Printer() const { return target_ == WheelTarget::Printer; }
   ui::Canvas& canvas() { return canvas_; }
   const WheelStyle& Style() const { return style_; }
   const WheelInput& Input() const { return input_; }
@@ -77,6 +80,10 @@ class WheelPainter {
   const std::vector<RingPlacement>& LastRing() const { return lastRing_; }
 
  private:
+  // The two dispatchers: the window's form (also the half-page image's) and the
+  // printer's.
+  WheelDrawing DrawOnWindow(double clientWidthTwips, double clientHeightTwips);
+  WheelDrawing DrawOnPrinter();
   void MoveTo(double x, double y);
   void PutChar(int code);
   void UseText(const TextStyle& text);
@@ -94,6 +101,7 @@ class WheelPainter {
   void DrawWindowLegends(const ScaleBox& box, float size);
 
   ui::Canvas& canvas_;
+  const WheelTarget target_;
   const WheelStyle style_;
   const WheelInput input_;
   WheelDrawing drawing_;

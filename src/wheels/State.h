@@ -38,9 +38,6 @@ struct State {
   // The kind of wheel the last wheel command asked for.
   int WheelCount = 1;     // 1 single, 2 dual
   int WheelRingMode = 0;  // 0 single, 1 dual
-  // Set only while a print draws: on the printer, or the window's image for a half page.
-  int WheelPrinterMode = 0;
-  int WheelHalfPagePrint = 0;
   int WheelRedrawSuppressed = 0;
 
   // The outer ring's chart as the window's Load copied it.

@@ -42,7 +42,6 @@ WheelStyle ReadWheelStyle(const common::OptionValues& o, WheelTarget target) {
   auto colour = [&](int window, int printerTwin) { return common::PaletteColor(pick(window, printerTwin)); };
 
   WheelStyle s;
-  s.printer = printer;
   s.background = halfPage ? ui::kWhite : common::PaletteColor(o[Slot::WheelBackground]);
   s.circles = colour(Slot::WindowWheelCircles, Slot::PrinterWheelCircles);
   s.houseLines = halfPage ? ui::kBlack : colour(Slot::WindowHouseLines, Slot::PrinterHouseLines);

@@ -33,8 +33,6 @@ struct CellPads {
 };
 
 struct WheelStyle {
-  bool printer = false;
-
   // The frame: the background (and the dual wheel's centre disc on the window), the
   // circles and the house lines.
   ui::Color background = 0;

@@ -1,6 +1,5 @@
 #include "wheels/WheelsWindow.h"
 
-#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -12,11 +11,12 @@
 #include "shell/HelpPages.h"
 #include "shell/MainWindow.h"
 #include "shell/TextFileEditor.h"
+#include "ui/CanvasReplay.h"
 #include "ui/Print.h"
 #include "wheels/AspectListWindow.h"
 #include "wheels/Layout.h"
-#include "wheels/Legends.h"
 #include "wheels/Painter.h"
+#include "wheels/WheelCommands.h"
 #include "wheels/WheelStyle.h"
 
 namespace wheels {
@@ -108,7 +108,6 @@ void WheelsWindow::Form_Load() {
   w.WheelRetrogradeFlags = current.RetrogradeFlags;
   w.DualChartsSwapped = 0;
   SetTop(0);
-  w.WheelHalfPagePrint = 0;
   w.WheelRedrawSuppressed = 1;
   const common::WheelWindowLayout& layout = app_.shell.WheelWindowLayout;
   SetWidth(layout.WheelWindowWidth);
@@ -152,18 +151,11 @@ void WheelsWindow::Redraw() {
   State& w = app_.wheels;
   w.WheelHalfExtent = static_cast<std::int16_t>(WindowHalfExtent(ScaleWidth(), ScaleHeight()));
   canvas().Cls();
-  DrawWindowWheel(canvas(), ScaleWidth(), ScaleHeight(), w.WheelHalfExtent);
+  DrawWindowWheel(canvas(), WheelTarget::Window, ScaleWidth(), ScaleHeight(), w.WheelHalfExtent);
   SetCaption(app_.shell.CaptionPrefix + "Chartwheels");
 }
 
 namespace {
-
-// The target the print flags name: the printer while the full page draws, the
-// half-page print's image while that draws, else the window.
-WheelTarget TargetOf(const State& w) {
-  if (w.WheelPrinterMode == 1) return WheelTarget::Printer;
-  return w.WheelHalfPagePrint == 1 ? WheelTarget::HalfPageImage : WheelTarget::Window;
-}
 
 // Puts the transits on the outer ring of a transits dual wheel when the options ask
 // for them there: once a showing, before the first drawing. The cusps stay chart 1's.
@@ -178,11 +170,11 @@ void PutTransitsOutside(App& app) {
 
 }  // namespace
 
-ScaleBox WheelsWindow::DrawWindowWheel(ui::Canvas& target, double width, double height, int halfExtent) {
+ScaleBox WheelsWindow::DrawWindowWheel(ui::Canvas& canvas, WheelTarget target, double width, double height,
+                                       int halfExtent) {
   if (width > 0 && height > 0) PutTransitsOutside(app_);
-  WheelPainter painter(target, ReadWheelStyle(app_.shell.OptionValues, TargetOf(app_.wheels)),
-                       ReadWheelInput(app_, halfExtent));
-  Keep(painter.DrawOnWindow(width, height));
+  WheelPainter painter(canvas, target, app_.shell.OptionValues, ReadWheelInput(app_, halfExtent));
+  Keep(painter.Draw(width, height));
   return painter.Box();
 }
 
@@ -235,8 +227,9 @@ std::unique_ptr<ui::PrintJob> StartWheelPrint(App& app) {
 // What the full page draws: the window's wheel and, when the style asks for them, the
 // address block's lines (left out silently when the file cannot be read) and the orbs
 // of the current orb file for the grid (without them the page gets no grid at all).
-WheelInput PageInput(App& app, const WheelStyle& style) {
+WheelInput PageInput(App& app) {
   const State& w = app.wheels;
+  const WheelStyle style = ReadWheelStyle(app.shell.OptionValues, WheelTarget::Printer);
   WheelInput input = ReadWheelInput(app, w.WheelHalfExtent);
   if (style.addressBlock) input.addressLines = common::ReadTextLines(app.ProgramFile("PERSONAL.NAM"));
   if (style.aspectGrid && (w.WheelCount == 1 || w.WheelCount == 2) &&
@@ -252,18 +245,13 @@ void WheelsWindow::PrintFullPage() {
   State& w = app_.wheels;
   std::unique_ptr<ui::PrintJob> job = StartWheelPrint(app_);
   if (!job) return;
-  ui::Canvas& page = job->Page();
-  w.WheelPrinterMode = 1;
   w.WheelHalfExtent = static_cast<std::int16_t>(PrinterHalfExtent(w.WheelChartType == 1 && w.WheelCount == 1));
-  const WheelStyle style = ReadWheelStyle(app_.shell.OptionValues, TargetOf(w));
-  WheelPainter painter(page, style, PageInput(app_, style));
-  Keep(painter.DrawOnPrinter());
-  w.WheelPrinterMode = 0;
+  WheelPainter painter(job->Page(), WheelTarget::Printer, app_.shell.OptionValues, PageInput(app_));
+  Keep(painter.Draw());
   ui::TellPrintOutcome(app_.platform, job->EndDocument());
 }
 
 void WheelsWindow::PrintHalfPage() {
-  State& w = app_.wheels;
   // The window's image as it stands maximised: the screen less the frame, the title
   // bar and the menu bar, drawn with the white background.
   ui::ScreenMetrics screen = app_.platform.Screen();
@@ -275,10 +263,7 @@ void WheelsWindow::PrintHalfPage() {
   }
   OffscreenDrawing image(app_.platform, width, height);
   const int halfExtent = WindowHalfExtent(width, height);
-  w.WheelHalfPagePrint = 1;
-  w.WheelPrinterMode = 0;
-  const ScaleBox box = DrawWindowWheel(image, width, height, halfExtent);
-  w.WheelHalfPagePrint = 0;
+  const ScaleBox box = DrawWindowWheel(image, WheelTarget::HalfPageImage, width, height, halfExtent);
 
   if (image.Commands().empty()) {
     ui::ShowMessage(app_.platform, kPrintFailed, ui::MsgIcon::Exclamation, "Warning!");
@@ -287,9 +272,8 @@ void WheelsWindow::PrintHalfPage() {
   std::unique_ptr<ui::PrintJob> job = StartWheelPrint(app_);
   if (!job) return;
   ui::Canvas& page = job->Page();
-  ReplayAtTopOfPage(image.Commands(), width, page);
-  WheelPainter legends(page, ReadWheelStyle(app_.shell.OptionValues, WheelTarget::Window),
-                       ReadWheelInput(app_, halfExtent));
+  ui::ReplayAtTopOfPage(image.Commands(), width, page, kLegendFace);
+  WheelPainter legends(page, WheelTarget::Window, app_.shell.OptionValues, ReadWheelInput(app_, halfExtent));
   legends.DrawHalfPageLegends(box);
   ui::TellPrintOutcome(app_.platform, job->EndDocument());
 }
@@ -307,52 +291,6 @@ void WheelsWindow::SetChartType(int type) {
   app_.wheels.WheelChartType = static_cast<std::int16_t>(type);
   Redraw();
   app_.platform.SetPointer(ui::Pointer::Default);
-}
-
-void ReplayAtTopOfPage(const std::vector<ui::DrawCommand>& commands, double sourceWidthTwips, ui::Canvas& page) {
-  page.Scale(0, 0, 0, 0);
-  const double pageWidth = page.ScaleWidth();
-  const double pageHeight = page.ScaleHeight();
-  const double typeScale = sourceWidthTwips > 0 ? pageWidth / sourceWidthTwips : 1.0;
-  for (const ui::DrawCommand& command : commands) {
-    if (const auto* s = std::get_if<ui::DrawScale>(&command)) {
-      if (s->width == 0 || s->height == 0) continue;
-      // The picture's width across the page; its units square, running on down the page.
-      double unitsPerTwip = std::abs(s->width) / pageWidth;
-      double down = s->height < 0 ? -1.0 : 1.0;
-      page.Scale(s->left, s->top, s->left + s->width, s->top + down * pageHeight * unitsPerTwip);
-    } else if (const auto* l = std::get_if<ui::DrawLine>(&command)) {
-      page.drawWidth = l->penWidth;
-      page.Line(l->x1, l->y1, l->x2, l->y2, l->color);
-    } else if (const auto* b = std::get_if<ui::DrawBox>(&command)) {
-      page.drawWidth = b->penWidth;
-      page.fillColor = b->fillColor;
-      page.Box(b->x1, b->y1, b->x2, b->y2, b->color, b->filled);
-    } else if (const auto* c = std::get_if<ui::DrawCircle>(&command)) {
-      page.drawWidth = c->penWidth;
-      page.fillSolid = c->filled;
-      page.fillColor = c->fillColor;
-      if (!c->arc) {
-        page.Circle(c->x, c->y, c->radius, c->color);
-      } else if (c->pie) {
-        page.Pie(c->x, c->y, c->radius, c->start, c->end, c->color);
-      } else {
-        page.Arc(c->x, c->y, c->radius, c->start, c->end, c->color);
-      }
-      page.fillSolid = false;
-    } else if (const auto* t = std::get_if<ui::DrawText>(&command)) {
-      if (t->font.name == kLegendFace) continue;
-      ui::Font font = t->font;
-      font.size *= typeScale;
-      page.font = font;
-      page.foreColor = t->color;
-      page.fontTransparent = t->transparent;
-      page.backColor = t->background;
-      page.currentX = t->x;
-      page.currentY = t->y;
-      page.Print(t->text);
-    }
-  }
 }
 
 }  // namespace wheels

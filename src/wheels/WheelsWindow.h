@@ -2,13 +2,12 @@
 // Wheels, the chart-wheel window: shows the wheel a Wheels-menu command prepared,
 // keeps it as a persistent image, and prints it (full page or half page).
 
-#include <vector>
-
 #include "ui/Canvas.h"
 #include "ui/Form.h"
 #include "ui/MenuItem.h"
 #include "wheels/Layout.h"
 #include "wheels/WheelDrawing.h"
+#include "wheels/WheelStyle.h"
 
 class App;
 
@@ -50,9 +49,11 @@ class WheelsWindow : public ui::Form {
   void mnuPrintChartwheel_Click();
   void mnuSwitch_Click();
   void SetChartType(int type);
-  // Draws the wheel on the window or on a canvas of the window's shape, keeps what the
-  // drawing left, and returns the coordinate system it drew in.
-  ScaleBox DrawWindowWheel(ui::Canvas& target, double width, double height, int halfExtent);
+  // Draws the wheel for the window or for the half-page image on a canvas of the
+  // window's shape, keeps what the drawing left, and returns the coordinate system it
+  // drew in.
+  ScaleBox DrawWindowWheel(ui::Canvas& canvas, WheelTarget target, double width, double height,
+                           int halfExtent);
   // Keeps what a drawing left and writes its chart back as the current chart.
   void Keep(WheelDrawing drawing);
 
@@ -62,12 +63,6 @@ class WheelsWindow : public ui::Form {
   // inner ring placed among the wheel's cusps); Keep writes it back to CurrentChart.
   WheelDrawing lastDrawing_;
 };
-
-// The window's drawing replayed at the top of a page: the same picture scaled to the
-// page's width (type sizes with it), from a drawing made on a client area of
-// sourceWidth x sourceHeight twips. The legends' text is left out: scaled with the
-// picture it would shrink to a few points, so the caller writes it in the page's size.
-void ReplayAtTopOfPage(const std::vector<ui::DrawCommand>& commands, double sourceWidthTwips, ui::Canvas& page);
 
 // The seam of the aspect list window, which the Aspects command and a new orb file
 // open again.

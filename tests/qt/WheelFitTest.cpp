@@ -20,8 +20,8 @@
 #include "shell/OptionsFiles.h"
 #include "support/InputFixture.h"
 #include "wheels/Layout.h"
-#include "wheels/Legends.h"
 #include "wheels/Painter.h"
+#include "wheels/WheelCommands.h"
 
 namespace {
 
@@ -166,17 +166,16 @@ class WheelFitTest : public testing_support::AppTest {
     const double w = size.width * tw, h = size.height * tw - ui::Form::kMenuHeightTwips;
     wheels::State& s = app->wheels;
     s.WheelHalfExtent = static_cast<std::int16_t>(wheels::WindowHalfExtent(w, h));
-    const wheels::WheelStyle style = wheels::ReadWheelStyle(app->shell.OptionValues, wheels::WheelTarget::Window);
     const wheels::WheelInput input = wheels::ReadWheelInput(*app, s.WheelHalfExtent);
     GlyphCellDrawing whole(w, h);
-    wheels::WheelPainter full(whole, style, input);
-    full.DrawOnWindow(w, h);
+    wheels::WheelPainter full(whole, wheels::WheelTarget::Window, app->shell.OptionValues, input);
+    full.Draw(w, h);
 
     Picture p;
     p.area = full.Box();
     GlyphCellDrawing parts(w, h);
     parts.Scale(p.area.left, p.area.top, p.area.right, p.area.bottom);
-    wheels::WheelPainter painter(parts, style, input);
+    wheels::WheelPainter painter(parts, wheels::WheelTarget::Window, app->shell.OptionValues, input);
     painter.ComputeHouseSizes();
     painter.DrawCuspLabels();
     auto labelCharacters = parts.Characters(0);
@@ -188,7 +187,7 @@ class WheelFitTest : public testing_support::AppTest {
       p.labels.push_back(label);
       p.tableLabel.push_back(!europeanSingle || i == 3 || i == 9);
     }
-    painter.UseGlyphFont(style.bodyGlyph.size);
+    painter.UseGlyphFont(painter.Style().bodyGlyph.size);
     painter.MeasureCells();
     const double gw = painter.Drawing().glyphCell.width, gh = painter.Drawing().glyphCell.height;
     for (int selector : s.WheelRingMode == 1 ? std::vector<int>{1, 0} : std::vector<int>{1}) {

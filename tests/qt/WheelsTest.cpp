@@ -30,8 +30,8 @@
 #include "ScreenMeasuredDrawing.h"
 #include "support/TestSupport.h"
 #include "wheels/AspectListWindow.h"
-#include "wheels/Legends.h"
 #include "wheels/Painter.h"
+#include "wheels/WheelCommands.h"
 #include "wheels/WheelsWindow.h"
 
 namespace {
@@ -122,22 +122,17 @@ class WheelPictureTest : public AppTest {
   MeasuredDrawing Ring(bool printer, int ringSelector, double width, double height) {
     const wheels::State& w = app->wheels;
     const int k = printer ? wheels::PrinterHalfExtent(w.WheelChartType == 1 && w.WheelCount == 1) : w.WheelHalfExtent;
-    const wheels::WheelStyle style = wheels::ReadWheelStyle(
-        app->shell.OptionValues, printer ? wheels::WheelTarget::Printer : wheels::WheelTarget::Window);
+    const wheels::WheelTarget target = printer ? wheels::WheelTarget::Printer : wheels::WheelTarget::Window;
     const wheels::WheelInput input = wheels::ReadWheelInput(*app, k);
     MeasuredDrawing full(width, height);
-    wheels::WheelPainter whole(full, style, input);
-    if (printer) {
-      whole.DrawOnPrinter();
-    } else {
-      whole.DrawOnWindow(width, height);
-    }
+    wheels::WheelPainter whole(full, target, app->shell.OptionValues, input);
+    whole.Draw(width, height);
     MeasuredDrawing ring(width, height);
     const wheels::ScaleBox& scale = printer ? wheels::FitBox(wheels::PrinterBox(k), width, height) : whole.Box();
     ring.Scale(scale.left, scale.top, scale.right, scale.bottom);
-    wheels::WheelPainter painter(ring, style, input);
+    wheels::WheelPainter painter(ring, target, app->shell.OptionValues, input);
     painter.ComputeHouseSizes();
-    ring.font = ui::Font{common::kGlyphFace, style.bodyGlyph.size};
+    ring.font = ui::Font{common::kGlyphFace, painter.Style().bodyGlyph.size};
     painter.MeasureCells();
     painter.LayoutBodyRing(ringSelector == 1);
     glyphCell_ = painter.Drawing().glyphCell;

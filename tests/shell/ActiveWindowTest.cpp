@@ -27,7 +27,7 @@
 #include "shell/TextFileEditor.h"
 #include "support/TestSupport.h"
 #include "wheels/AspectListWindow.h"
-#include "wheels/Legends.h"
+#include "wheels/WheelCommands.h"
 #include "wheels/WheelsWindow.h"
 
 namespace {

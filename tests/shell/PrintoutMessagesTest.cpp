@@ -12,7 +12,7 @@
 #include "common/TextFile.h"
 #include "shell/PrintWindow.h"
 #include "support/InputFixture.h"
-#include "wheels/Legends.h"
+#include "wheels/WheelCommands.h"
 #include "wheels/WheelsWindow.h"
 
 namespace {

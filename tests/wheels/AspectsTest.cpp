@@ -19,8 +19,8 @@
 #include "support/TestSupport.h"
 #include "wheels/AspectListWindow.h"
 #include "wheels/AspectRules.h"
-#include "wheels/Legends.h"
 #include "wheels/Painter.h"
+#include "wheels/WheelCommands.h"
 #include "wheels/WheelsWindow.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "common/OptionSlots.h"
 #include "common/Palette.h"
 #include "support/InputFixture.h"
-#include "wheels/Legends.h"
+#include "wheels/WheelCommands.h"
 #include "wheels/WheelsWindow.h"
 
 namespace {

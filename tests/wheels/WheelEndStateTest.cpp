@@ -14,7 +14,7 @@
 #include "common/OptionSlots.h"
 #include "people/InputWindows.h"
 #include "support/InputFixture.h"
-#include "wheels/Legends.h"
+#include "wheels/WheelCommands.h"
 #include "wheels/WheelsWindow.h"
 
 namespace {

@@ -21,8 +21,8 @@
 #include "shell/OptionsFiles.h"
 #include "support/TestSupport.h"
 #include "wheels/AspectListWindow.h"
-#include "wheels/Legends.h"
 #include "wheels/Painter.h"
+#include "wheels/WheelCommands.h"
 #include "wheels/WheelsWindow.h"
 
 namespace {
@@ -141,6 +141,9 @@ TEST_F(WheelTest, HouseLinesStopShortOfTheRimOnBothTargets) {
   EXPECT_TRUE(std::any_of(circles.begin(), circles.end(), [](auto& c) { return c.radius == 217 && !c.arc; }));
   EXPECT_TRUE(std::any_of(circles.begin(), circles.end(), [](auto& c) { return c.radius == 120 && !c.arc; }));
 
+  // The rim in one colour on the window, another on the printer.
+  SetOption(Slot::WindowWheelCircles, 2);
+  SetOption(Slot::PrinterWheelCircles, 4);
   platform.ExpectMessage("Click 'YES' for full page chartwheel. Click 'NO' for half page chartwheel.",
                          ui::MsgAnswer::Yes);
   app->wheelsWindow.mnuPrintChartwheel.UserClick();
@@ -152,7 +155,20 @@ TEST_F(WheelTest, HouseLinesStopShortOfTheRimOnBothTargets) {
     found |= std::abs(l.y1 - 113.7) < 1e-6 && std::abs(l.y2 - 205.6075) < 1e-6 && std::abs(l.x2 - 217 * c90) < 1e-3;
   EXPECT_TRUE(found) << "printer: the 90-degree line with the printer's factor";
   EXPECT_TRUE(platform.printJobs[0].ended);
-  EXPECT_EQ(app->wheels.WheelPrinterMode, 0);
+  // The print gives the painter the printer target: the page is drawn in the printer's
+  // slots, and the window, drawn again after the print, in its own.
+  auto rimColours = [](const std::vector<ui::DrawCommand>& drawing) {
+    std::vector<ui::Color> colours;
+    for (const auto& c : All<ui::DrawCircle>(drawing))
+      if (c.radius == 217 && !c.arc) colours.push_back(c.color);
+    return colours;
+  };
+  EXPECT_EQ(rimColours(page), std::vector<ui::Color>{common::PaletteColor(4)}) << "the page";
+  EXPECT_EQ(rimColours(Drawn()), std::vector<ui::Color>{common::PaletteColor(2)})
+      << "the window after the print";
+  EXPECT_TRUE(HasLine(Drawn(), 120 * std::cos(std::numbers::pi / 2), 116.1,
+                      217 * std::cos(std::numbers::pi / 2), 209.9475))
+      << "the window after the print: the window's factor";
   EXPECT_EQ(app->wheels.WheelHalfExtent, 287) << "the window's own k again after the print";
 }
 

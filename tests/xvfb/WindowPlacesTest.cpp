@@ -27,7 +27,7 @@
 #include "shell/Settings.h"
 #include "shell/TextFileEditor.h"
 #include "support/TestSupport.h"
-#include "wheels/Legends.h"
+#include "wheels/WheelCommands.h"
 #include "wheels/WheelsWindow.h"
 #include "xvfb/ScreenWaits.h"
 #include "xvfb/WindowManager.h"

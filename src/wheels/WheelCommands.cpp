@@ -1,4 +1,4 @@
-#include "wheels/Legends.h"
+#include "wheels/WheelCommands.h"
 
 #include <cmath>
 

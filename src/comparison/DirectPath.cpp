@@ -18,7 +18,6 @@
 #include "comparison/PersonCache.h"
 #include "people/InputWindows.h"
 #include "people/NameRecordFill.h"
-#include "shell/LongRun.h"
 #include "shell/ReportBufferRules.h"
 
 namespace comparison {
@@ -41,7 +40,8 @@ class DirectPath : public PairPath {
   void Begin(const PairWalk& walk, const PairFilters& filters) override {
     people_.TakeFirstReadings();
     scorer_.emplace(app_, anglesOption_, pass_);
-    if (walk.Count() > 0) foresight_.emplace(walk, filters, people_, *scorer_, workers_, app_.ProgramFolder, run_);
+    if (walk.Count() > 0)
+      foresight_.emplace(walk, filters, people_, *scorer_, workers_, app_.ProgramFolder, run_);
   }
 
   bool Load(int i, int j) override {

@@ -8,17 +8,19 @@
 namespace comparison {
 
 PairForesight::PairForesight(const PairWalk& walk, const PairFilters& filters, PersonCache& people,
-                             const PairScorer& scorer, int workers, const std::filesystem::path& programFolder,
-                             shell::LongRun& run)
+                             const PairScorer& scorer, int workers,
+                             const std::filesystem::path& programFolder, shell::LongRun& run)
     : walk_(walk),
       filters_(filters),
       people_(people),
       scorer_(scorer),
       run_(run),
-      work_(static_cast<std::size_t>(walk.Count()), workers, programFolder,
-            [this](chart::EphemerisWorker& worker, std::size_t k) { return Foresee(worker.ephemeris(), k); }) {}
+      work_(
+          static_cast<std::size_t>(walk.Count()), workers, programFolder,
+          [this](chart::EphemerisWorker& worker, std::size_t k) { return Foresee(worker.ephemeris(), k); }) {}
 
-std::optional<ScoredItem> PairForesight::Take(int i, int j, const ChartedPersonPtr& a, const ChartedPersonPtr& b) {
+std::optional<ScoredItem> PairForesight::Take(int i, int j, const ChartedPersonPtr& a,
+                                              const ChartedPersonPtr& b) {
   const std::size_t k = static_cast<std::size_t>(walk_.IndexOf(i, j));
   if (k < next_) return std::nullopt;
   auto painting = [this] { run_.KeepPainting(); };

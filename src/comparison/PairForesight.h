@@ -28,8 +28,9 @@ class PairForesight {
  public:
   // Starts the pool: `workers` 0 for one per core the process may use; the walk holds
   // at least one pair. `people` and `scorer` outlive the foresight.
-  PairForesight(const PairWalk& walk, const PairFilters& filters, PersonCache& people, const PairScorer& scorer,
-                int workers, const std::filesystem::path& programFolder, shell::LongRun& run);
+  PairForesight(const PairWalk& walk, const PairFilters& filters, PersonCache& people,
+                const PairScorer& scorer, int workers, const std::filesystem::path& programFolder,
+                shell::LongRun& run);
 
   // The workers' result for pair (i, j) of the walk, when they scored it with these
   // two persons; the walk's pairs before it, which the run did not compare, are
@@ -49,7 +50,7 @@ class PairForesight {
   PersonCache& people_;
   const PairScorer& scorer_;
   shell::LongRun& run_;
-  std::size_t next_ = 0;  // the next pair of the walk to take from the workers
+  std::size_t next_ = 0;                   // the next pair of the walk to take from the workers
   chart::EphemerisWork<ScoredItem> work_;  // last: started when the rest stands
 };
 

@@ -41,7 +41,9 @@ ChartedPersonPtr PersonCache::FirstCharted(int k, chart::Ephemeris& ephemeris) {
   return record.firstCharted;
 }
 
-bool PersonCache::ReadsFirst(int k) { return First(k).date == names_.NamesFileDates[static_cast<std::size_t>(k)]; }
+bool PersonCache::ReadsFirst(int k) {
+  return First(k).date == names_.NamesFileDates[static_cast<std::size_t>(k)];
+}
 
 const PersonReading& PersonCache::Now(int k) {
   if (ReadsFirst(k)) return First(k);

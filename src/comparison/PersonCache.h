@@ -100,7 +100,8 @@ class PersonCache {
   Record& At(int k) { return records_[static_cast<std::size_t>(k)]; }
   bool ReadsFirst(int k);
   PersonReading Read(const people::NameRecord& records, int k) const;
-  ChartedPersonPtr Chart(const PersonReading& reading, const std::string& name, chart::Ephemeris& ephemeris) const;
+  ChartedPersonPtr Chart(const PersonReading& reading, const std::string& name,
+                         chart::Ephemeris& ephemeris) const;
 
   people::NameRecord& names_;  // as the loadings rewrite it: the program's thread's alone
   people::NameRecord first_;   // as the first loading of each record reads it

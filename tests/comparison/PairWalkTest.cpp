@@ -71,7 +71,8 @@ TEST(PairWalkTest, TheRowsAndTheirLastPairsAreTheLoops) {
     std::vector<std::pair<int, int>> rowEnds;
     if (walk.personOne >= 0) {
       rows = 1;
-      if (walk.people > 1) rowEnds.emplace_back(walk.personOne, walk.personOne == walk.people - 1 ? walk.people - 2 : walk.people - 1);
+      const int last = walk.personOne == walk.people - 1 ? walk.people - 2 : walk.people - 1;
+      if (walk.people > 1) rowEnds.emplace_back(walk.personOne, last);
     } else {
       for (int i = 0; i < walk.people; ++i) {
         std::optional<std::pair<int, int>> last;

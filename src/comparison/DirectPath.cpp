@@ -69,17 +69,17 @@ class DirectPath : public PairPath {
     const PersonReading& a = people_.Now(i);
     const PersonReading& b = people_.Now(j);
     if (a.natalFails || b.diurnalFails || a.polar || b.polar) return false;
-    ChartedPersonPtr chartA = people_.NowCharted(i, app_.ephemeris);
+    const ChartedPersonPtr& chartA = people_.NowCharted(i, app_.ephemeris);
     if (!chartA->chart.ok) {
       last_.Refused(chartA->chart.errorText);
       return false;
     }
-    ChartedPersonPtr chartB = people_.NowCharted(j, app_.ephemeris);
+    const ChartedPersonPtr& chartB = people_.NowCharted(j, app_.ephemeris);
     if (!chartB->chart.ok) {
       last_.Refused(chartB->chart.errorText);
       return false;
     }
-    last_.Computed(std::move(chartA), std::move(chartB));
+    last_.Computed(chartA, chartB);
     if (app_.shell.OptionValues[Slot::EmptyReportAfterChart] != 0) shell::EmptyDataBuffer(app_.shell.Report);
     return true;
   }
@@ -96,13 +96,13 @@ class DirectPath : public PairPath {
   }
 
   std::string Header(int i) override {
-    const ChartedPersonPtr a = people_.NowCharted(i, app_.ephemeris);
+    const ChartedPersonPtr& a = people_.NowCharted(i, app_.ephemeris);
     return OneVsAllHeader(a->name, a->chart.input.DateText, people_.DateOrder(), a->email);
   }
 
   void Compare(int i, int j) override {
-    ChartedPersonPtr a = people_.NowCharted(i, app_.ephemeris);
-    ChartedPersonPtr b = people_.NowCharted(j, app_.ephemeris);
+    const ChartedPersonPtr& a = people_.NowCharted(i, app_.ephemeris);
+    const ChartedPersonPtr& b = people_.NowCharted(j, app_.ephemeris);
     std::optional<ScoredItem> item;
     if (foresight_) item = foresight_->Take(i, j, a, b);
     ++(item ? counts_.fromWorkers : counts_.onProgramThread);
@@ -111,7 +111,7 @@ class DirectPath : public PairPath {
     // The scores go into the comparison state once, scored again for the last pair
     // (nothing reads them in between); the rest of the result now, in the
     // comparison's order.
-    last_.Compared(std::move(a), std::move(b), pass_ != nullptr);
+    last_.Compared(a, b, pass_ != nullptr);
     if (pass_ != nullptr) {
       app_.shell.Report.OutputLine.clear();
       StorePairResult(app_, item->scored, scorer_->Modes());

@@ -41,29 +41,31 @@ ChartedPersonPtr PersonCache::FirstCharted(int k, chart::Ephemeris& ephemeris) {
   return record.firstCharted;
 }
 
-bool PersonCache::ReadsFirst(int k) {
-  return First(k).date == names_.NamesFileDates[static_cast<std::size_t>(k)];
-}
-
 const PersonReading& PersonCache::Now(int k) {
-  if (ReadsFirst(k)) return First(k);
   Record& record = At(k);
   const std::string& date = names_.NamesFileDates[static_cast<std::size_t>(k)];
-  if (!record.reread || record.reread->date != date) {
-    record.reread = Read(names_, k);
-    record.rereadCharted.reset();
+  if (record.now == nullptr || record.now->date != date) {
+    const PersonReading& first = First(k);
+    if (first.date == date) {
+      record.now = &first;
+    } else {
+      record.reread = Read(names_, k);
+      record.now = &*record.reread;
+    }
+    record.nowCharted.reset();
   }
-  return *record.reread;
+  return *record.now;
 }
 
-ChartedPersonPtr PersonCache::NowCharted(int k, chart::Ephemeris& ephemeris) {
-  if (ReadsFirst(k)) return FirstCharted(k, ephemeris);
-  const PersonReading& reading = Now(k);
+const ChartedPersonPtr& PersonCache::NowCharted(int k, chart::Ephemeris& ephemeris) {
+  const PersonReading& now = Now(k);
   Record& record = At(k);
-  if (!record.rereadCharted) {
-    record.rereadCharted = Chart(reading, names_.NamesFileNames[static_cast<std::size_t>(k)], ephemeris);
+  if (!record.nowCharted) {
+    record.nowCharted = &now == &First(k)
+                            ? FirstCharted(k, ephemeris)
+                            : Chart(now, names_.NamesFileNames[static_cast<std::size_t>(k)], ephemeris);
   }
-  return record.rereadCharted;
+  return record.nowCharted;
 }
 
 PersonReading PersonCache::Read(const people::NameRecord& records, int k) const {

@@ -84,21 +84,27 @@ class PersonCache {
   // ---- The program's thread -----------------------------------------------------------
 
   // Person k as the record reads now: the first reading while the date stands as
-  // the first loading left it, else a re-read of the date as it stands.
+  // the first loading left it, else a re-read of the date as it stands. Read again
+  // only when the date changed since.
   const PersonReading& Now(int k);
-  ChartedPersonPtr NowCharted(int k, chart::Ephemeris& ephemeris);
+  // Its chart: the first reading's, which the workers share, or the re-read's; valid
+  // until the date changes.
+  const ChartedPersonPtr& NowCharted(int k, chart::Ephemeris& ephemeris);
 
  private:
   struct Record {
-    std::mutex mutex;  // guards the first reading and its chart
+    // Shared with the workers, under the lock.
+    std::mutex mutex;
     std::optional<PersonReading> first;
     ChartedPersonPtr firstCharted;
-    std::optional<PersonReading> reread;  // the program's thread's alone
-    ChartedPersonPtr rereadCharted;
+    // The program's thread's alone, read without the lock: the re-read, the reading
+    // the person reads by now (the first or the re-read) and its chart once made.
+    std::optional<PersonReading> reread;
+    const PersonReading* now = nullptr;
+    ChartedPersonPtr nowCharted;
   };
 
   Record& At(int k) { return records_[static_cast<std::size_t>(k)]; }
-  bool ReadsFirst(int k);
   PersonReading Read(const people::NameRecord& records, int k) const;
   ChartedPersonPtr Chart(const PersonReading& reading, const std::string& name,
                          chart::Ephemeris& ephemeris) const;

@@ -22,7 +22,6 @@
 #include "comparison/CompareCosmodynes.h"
 #include "comparison/PairPath.h"
 #include "comparison/PairWalk.h"
-#include "comparison/PairsOnWorkers.h"
 #include "comparison/ResultLine.h"
 #include "comparison/SortedResults.h"
 #include "people/InputWindows.h"
@@ -73,6 +72,10 @@ class WindowPath : public PairPath {
 
   bool Load(int i, int j) override { return LoadIntoWindows(app_, i, j); }
 
+  std::optional<int> BirthYear(int k) override {
+    return people::RecordBirthYear(app_.people.NameRecords, k, app_.shell.DateOrder);
+  }
+
   bool Compute(int, int) override {
     chart::CalcNatalAndDiurnalCharts(app_);
     return app_.chart.InputErrorFlag == 0;
@@ -114,7 +117,7 @@ class WindowPath : public PairPath {
 std::unique_ptr<PairPath> MakePath(App& app, shell::LongRun& run, const BatchRunOptions& options, PairPass* pass) {
   if (options.counts != nullptr) *options.counts = PairRunCounts{};
   if (options.path == BatchPath::ThroughInputWindows) return std::make_unique<WindowPath>(app, pass);
-  return MakePairsOnWorkers(app, run, pass, options.workers, options.counts);
+  return MakeDirectPath(app, run, pass, options.workers, options.counts);
 }
 
 class BatchRun {
@@ -129,6 +132,9 @@ class BatchRun {
   void Loop(PairPath& path, shell::ProgressSink& progress);
   // One candidate pair; false when the run ends here.
   bool Pair(PairPath& path, int i, int j);
+  // After the last pair of a row of the walk: a search's All vs All puts an empty
+  // line after each first person's pairs.
+  void EndRow();
   void End();
   void EndAtLimit();
   void ErrorPath(const std::string& text, std::optional<int> record);
@@ -143,18 +149,6 @@ class BatchRun {
   // file reads now.
   std::int64_t PairsThroughFilters() const;
   bool SexesPass(int i, int j) const;
-  // The birth year of record k as its date reads now; read again only when the date
-  // text changed since it was last read.
-  std::optional<int> BirthYear(int k) {
-    if (years_.size() < static_cast<std::size_t>(n_)) years_.resize(static_cast<std::size_t>(n_));
-    auto& [date, year] = years_[static_cast<std::size_t>(k)];
-    const std::string& now = app_.people.NameRecords.NamesFileDates[static_cast<std::size_t>(k)];
-    if (!date || *date != now) {
-      date = now;
-      year = people::RecordBirthYear(app_.people.NameRecords, k, app_.shell.DateOrder);
-    }
-    return year;
-  }
   // The sorted list of a search's All vs All, unless slot 36 is exactly 1.
   void SearchSortedList();
 
@@ -167,12 +161,9 @@ class BatchRun {
   BatchRunOptions options_;
   int personOne_;
   PairPass* pass_;
-  PairPath* path_ = nullptr;
   shell::LongRun* run_ = nullptr;
 
   // What the filters and the settings say, read when the loops start.
-  int n_ = 0;
-  bool ordered_ = false;
   PairWalk walk_;
   PairFilters filters_;
 
@@ -180,7 +171,6 @@ class BatchRun {
   std::int64_t skipped_ = 0;
   std::optional<std::pair<int, int>> firstSkipped_;
   std::string firstSkipReason_;
-  std::vector<std::pair<std::optional<std::string>, std::optional<int>>> years_;  // by record
   bool personOneRefused_ = false;
   // What the run tells in a box once it has ended (a full report).
   std::string endNote_;
@@ -196,7 +186,6 @@ void BatchRun::Run() {
     std::unique_ptr<PairPath> path;
     try {
       path = MakePath(app_, guard, options_, pass_);
-      path_ = path.get();
       Start();
       Loop(*path, progress);
       path->Finish();
@@ -241,38 +230,46 @@ void BatchRun::Start() {
 
 void BatchRun::Loop(PairPath& path, shell::ProgressSink& progress) {
   // One list entry per record; the runs address the records.
-  n_ = std::min(app_.names.NamesOnFile.ListCount(), app_.people.NameRecords.Count());
-  ordered_ = app_.shell.OptionValues[Slot::AllVsAllOrderedPairs] != 0;
-  walk_ = PairWalk{n_, ordered_, AllVsAll() ? -1 : personOne_};
+  const int n = std::min(app_.names.NamesOnFile.ListCount(), app_.people.NameRecords.Count());
+  walk_ = PairWalk{n, app_.shell.OptionValues[Slot::AllVsAllOrderedPairs] != 0, AllVsAll() ? -1 : personOne_};
   filters_.sexes = app_.params.optSame.Value()       ? SexesFilter::Same
                    : app_.params.optOpposite.Value() ? SexesFilter::Opposite
                                                      : SexesFilter::All;
   filters_.yearLimit = common::LeadingNumber(app_.names.Text2.Text());
   path.Begin(walk_, filters_);
+  if (!AllVsAll() && n - 1 <= 0 && !Search()) throw RunFailure(kOneVsAllNeedsTwoPeople);
 
-  if (AllVsAll()) {
-    // The share done: (n - 2) i + j of (n - 2)(n - 1); with two people or fewer the bar stays empty.
-    const long total = static_cast<long>(n_ - 2) * (n_ - 1);
-    for (int i = 0; i < n_; ++i) {
-      for (int j = ordered_ ? 0 : i + 1; j < n_; ++j) {
-        if (j == i) continue;
-        if (n_ > 2) progress.Report(static_cast<long>(n_ - 2) * i + j, total);
-        if (!Pair(path, i, j)) return;
-      }
-      // A search puts an empty line after each first person's pairs.
-      if (Search() && (ordered_ || i < n_ - 1)) {
-        if (!ReportHasRoom(app_.shell.Report, 1 + ClosingLines())) throw RunLimit();
-        shell::AppendBlankLine(app_);
-      }
+  // The progress bar. All vs All: (n - 2) i + j of (n - 2)(n - 1) at each pair; with two
+  // people or fewer the bar stays empty. One vs All: j of n - 1 at each person of the
+  // file, person 1 included, which has no pair; with one person the bar stays empty.
+  int nextPerson = 0;
+  auto reportUpTo = [&](int i, int j) {
+    if (AllVsAll()) {
+      if (n > 2) progress.Report(static_cast<long>(n - 2) * i + j, static_cast<long>(n - 2) * (n - 1));
+      return;
     }
-    return;
+    for (; nextPerson <= j && n >= 2; ++nextPerson) progress.Report(nextPerson, n - 1);
+  };
+  int rowsEnded = 0;
+  for (std::int64_t k = 0; k < walk_.Count(); ++k) {
+    const auto [i, j] = walk_.PairAt(k);
+    reportUpTo(i, j);
+    if (!Pair(path, i, j)) return;
+    if (walk_.EndsRow(k)) {
+      ++rowsEnded;
+      EndRow();
+    }
   }
-  if (n_ - 1 <= 0 && !Search()) throw RunFailure(kOneVsAllNeedsTwoPeople);
-  for (int j = 0; j < n_; ++j) {
-    if (!Search() || n_ >= 2) progress.Report(j, n_ - 1);
-    if (j == personOne_) continue;
-    if (!Pair(path, personOne_, j)) return;
-  }
+  // A row that holds no pair (one person over ordered pairs) ends too, and the persons
+  // after the last pair are reported.
+  for (; rowsEnded < walk_.Rows(); ++rowsEnded) EndRow();
+  if (!AllVsAll()) reportUpTo(personOne_, n - 1);
+}
+
+void BatchRun::EndRow() {
+  if (!AllVsAll() || !Search()) return;
+  if (!ReportHasRoom(app_.shell.Report, 1 + ClosingLines())) throw RunLimit();
+  shell::AppendBlankLine(app_);
 }
 
 bool BatchRun::SexesPass(int i, int j) const {
@@ -282,8 +279,8 @@ bool BatchRun::SexesPass(int i, int j) const {
 
 std::int64_t BatchRun::PairsThroughFilters() const {
   const people::NameRecord& r = app_.people.NameRecords;
-  std::vector<std::optional<int>> years(static_cast<size_t>(n_));
-  for (int k = 0; k < n_; ++k) years[static_cast<size_t>(k)] = people::RecordBirthYear(r, k, app_.shell.DateOrder);
+  std::vector<std::optional<int>> years(static_cast<size_t>(walk_.people));
+  for (int k = 0; k < walk_.people; ++k) years[static_cast<size_t>(k)] = people::RecordBirthYear(r, k, app_.shell.DateOrder);
   return CountPassingPairs(walk_, filters_, years, r.NamesFileSexCodes);
 }
 
@@ -304,8 +301,8 @@ int BatchRun::ClosingLines() const {
 bool BatchRun::Pair(PairPath& path, int i, int j) {
   if (!SexesPass(i, j)) return true;
   if (!path.Load(i, j)) throw RunFailure(UnreadRecord(i, j));
-  std::optional<int> yearI = BirthYear(i);
-  std::optional<int> yearJ = BirthYear(j);
+  std::optional<int> yearI = path.BirthYear(i);
+  std::optional<int> yearJ = path.BirthYear(j);
   if (!yearI || !yearJ) throw RunFailure(yearI ? j : i);
   if (!filters_.YearsPass(*yearI, *yearJ)) return true;
 
@@ -348,7 +345,7 @@ void BatchRun::End() {
   // A run that compared nothing says why on its page.
   if (personOneRefused_) {
     shell::AppendReportLine(app_, "  " + Name(personOne_) + " cannot be computed; no pair was compared.");
-  } else if (AllVsAll() && n_ < 2) {
+  } else if (AllVsAll() && walk_.people < 2) {
     shell::AppendReportLine(app_, kFewerThanTwoPeople);
   } else if (compared_ == 0 && skipped_ == 0) {
     shell::AppendReportLine(app_, kNoPairPassedTheFilters);

@@ -16,11 +16,10 @@
 // windows would; that path is kept, and a test runs both and compares their ends.
 
 #include <cstddef>
-#include <cstdint>
-#include <functional>
 #include <string>
 
-#include "comparison/JudgedPass.h"
+#include "comparison/DirectPath.h"
+#include "comparison/PairPath.h"
 
 class App;
 
@@ -48,21 +47,9 @@ inline constexpr const char* kAllVsAllHeader =
     "  s1,name 1,birthdate 1,e-mail 1,s2,name 2,birthdate 2,e-mail 2,All vs All - Power,Harmony,Power times "
     "Harmony";
 
-struct BatchPair;
-struct ScoredPair;
-
 enum class BatchPath {
-  Direct,               // each person computed once, no window written until the end
+  Direct,               // each person computed once, no window written until the end (DirectPath.h)
   ThroughInputWindows,  // every pair loaded into the input windows and computed by the driver
-};
-
-// What a direct pair run tells of its workers: where each compared pair's result came
-// from and how far ahead of the run the workers went. The windows path leaves it at 0.
-struct PairRunCounts {
-  std::int64_t fromWorkers = 0;      // compared pairs whose result the workers gave
-  std::int64_t onProgramThread = 0;  // compared pairs scored on the program's thread
-  std::size_t farthestLead = 0;      // the most pairs the workers had taken past the run's
-  std::size_t window = 0;            // the lead the workers' pool allows
 };
 
 struct BatchRunOptions {
@@ -74,25 +61,6 @@ struct BatchRunOptions {
   int workers = 0;
   // Given the run's counts at its end, when set (tests and benchmarks read them).
   PairRunCounts* counts = nullptr;
-};
-
-// What the Parameters window's pair runs make of every compared pair instead of the
-// plain comparison: a search pass.
-class PairPass {
- public:
-  virtual ~PairPass() = default;
-  // The pass of the pair that the chart slots and the input windows hold.
-  virtual void PassOnCharts(App& app) = 0;
-  // The pass of a pair given directly (the chart slots hold some earlier pair), in two
-  // halves. The first, read from the App before the workers start, is what a worker
-  // makes of a pair once the comparison has scored it (in the pair search's mode); the
-  // second is what the program's thread keeps of it, after the pair's result.
-  using Judge = std::function<JudgedPass(const BatchPair& pair, const ScoredPair& scored)>;
-  virtual Judge MakeJudge(App& app) = 0;
-  virtual void KeepPass(App& app, JudgedPass judged) = 0;
-  // Once the direct path has put the last passed pair into the chart slots: what the
-  // passes on the charts would have left besides.
-  virtual void AfterLastPass(App& app) = 0;
 };
 
 // The Parameters window's "All vs All" and "One vs All": the pairs as the names

@@ -1,16 +1,41 @@
 #pragma once
 // How the pair runs of the names file get each pair loaded, computed and compared:
 // through the input windows and the chart driver, or each person computed once with
-// the pairs worked out ahead on workers (PairsOnWorkers.h). Both end with the windows,
-// the charts and the report as the pair-by-pair computation leaves them.
+// the pairs scored ahead on workers (the direct path, DirectPath.h). Both end with the
+// windows, the charts and the report as the pair-by-pair computation leaves them.
 
+#include <functional>
+#include <optional>
 #include <string>
 
+#include "comparison/JudgedPass.h"
 #include "comparison/PairWalk.h"
 
 class App;
 
 namespace comparison {
+
+struct BatchPair;
+struct ScoredPair;
+
+// What the Parameters window's pair runs make of every compared pair instead of the
+// plain comparison: a search pass.
+class PairPass {
+ public:
+  virtual ~PairPass() = default;
+  // The pass of the pair that the chart slots and the input windows hold.
+  virtual void PassOnCharts(App& app) = 0;
+  // The pass of a pair given directly (the chart slots hold some earlier pair), in two
+  // halves. The first, read from the App before the workers start, is what a worker
+  // makes of a pair once the comparison has scored it (in the pair search's mode); the
+  // second is what the program's thread keeps of it, after the pair's result.
+  using Judge = std::function<JudgedPass(const BatchPair& pair, const ScoredPair& scored)>;
+  virtual Judge MakeJudge(App& app) = 0;
+  virtual void KeepPass(App& app, JudgedPass judged) = 0;
+  // Once the direct path has put the last passed pair into the chart slots: what the
+  // passes on the charts would have left besides.
+  virtual void AfterLastPass(App& app) = 0;
+};
 
 class PairPath {
  public:
@@ -21,6 +46,9 @@ class PairPath {
   // The loading step: person i into the natal window, j into the second-chart window
   // as its "2nd Person"; false when a record's date cannot be read.
   virtual bool Load(int i, int j) = 0;
+  // The birth year of record k as its date reads after the loading step (nothing when
+  // the date gives none).
+  virtual std::optional<int> BirthYear(int k) = 0;
   // The chart computation of the loaded pair: true when both charts stand.
   virtual bool Compute(int i, int j) = 0;
   // After a refused computation: whether person 1 alone is refused, and why the

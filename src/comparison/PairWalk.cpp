@@ -65,6 +65,18 @@ std::pair<int, int> PairWalk::PairAt(std::int64_t k) const {
   return {static_cast<int>(low), static_cast<int>(low + 1 + (k - RowStart(n, low)))};
 }
 
+int PairWalk::Rows() const {
+  if (personOne >= 0) return 1;
+  if (ordered) return std::max(people, 0);
+  return std::max(people - 1, 0);
+}
+
+bool PairWalk::EndsRow(std::int64_t k) const {
+  if (personOne >= 0) return k == Count() - 1;
+  if (ordered) return k % (people - 1) == people - 2;
+  return PairAt(k).second == people - 1;
+}
+
 std::int64_t CountPassingPairs(const PairWalk& walk, const PairFilters& filters,
                                const std::vector<std::optional<int>>& years, const std::vector<std::string>& sexCodes) {
   const int n = walk.people;

@@ -24,6 +24,13 @@ struct PairWalk {
   std::int64_t IndexOf(int i, int j) const;
   // Pair k of the walk (0 <= k < Count()).
   std::pair<int, int> PairAt(std::int64_t k) const;
+
+  // The rows of the walk: the pairs of one first person i. All vs All over unordered
+  // pairs has a row for every person but the last, over ordered pairs one for every
+  // person (a single person's row holds no pair); One vs All has one row.
+  int Rows() const;
+  // Whether pair k is the last of its row.
+  bool EndsRow(std::int64_t k) const;
 };
 
 enum class SexesFilter { All, Same, Opposite };

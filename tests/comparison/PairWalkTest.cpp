@@ -57,6 +57,41 @@ TEST(PairWalkTest, PairKIsTheKthPairOfTheLoops) {
   EXPECT_EQ(largeUnordered.IndexOf(99998, 99999), largeUnordered.Count() - 1);
 }
 
+// The rows as the runs' loops take them: All vs All a row for each first person i whose
+// inner loop a search ends with its empty line (every i over ordered pairs, all but the
+// last over unordered ones), One vs All the one row of person 1; each row's last pair.
+TEST(PairWalkTest, TheRowsAndTheirLastPairsAreTheLoops) {
+  const PairWalk walks[] = {{0, false, -1}, {1, false, -1}, {2, false, -1}, {7, false, -1}, {0, true, -1},
+                            {1, true, -1},  {2, true, -1},  {6, true, -1},  {1, false, 0},  {5, false, 0},
+                            {5, false, 4},  {5, false, 2}};
+  for (const PairWalk& walk : walks) {
+    const std::string what = std::to_string(walk.people) + (walk.ordered ? " ordered" : "") + " person 1 " +
+                             std::to_string(walk.personOne);
+    int rows = 0;
+    std::vector<std::pair<int, int>> rowEnds;
+    if (walk.personOne >= 0) {
+      rows = 1;
+      const int last = walk.personOne == walk.people - 1 ? walk.people - 2 : walk.people - 1;
+      if (walk.people > 1) rowEnds.emplace_back(walk.personOne, last);
+    } else {
+      for (int i = 0; i < walk.people; ++i) {
+        std::optional<std::pair<int, int>> last;
+        for (int j = walk.ordered ? 0 : i + 1; j < walk.people; ++j) {
+          if (j != i) last = {i, j};
+        }
+        if (last) rowEnds.push_back(*last);
+        if (walk.ordered || i < walk.people - 1) ++rows;
+      }
+    }
+    EXPECT_EQ(walk.Rows(), rows) << what;
+    std::vector<std::pair<int, int>> ends;
+    for (std::int64_t k = 0; k < walk.Count(); ++k) {
+      if (walk.EndsRow(k)) ends.push_back(walk.PairAt(k));
+    }
+    EXPECT_EQ(ends, rowEnds) << what;
+  }
+}
+
 TEST(PairWalkTest, ThePairsThroughTheFiltersAreCountedAsTheLoopsWouldCountThem) {
   // Years with gaps, equal years and an unreadable date; codes m, f and a third one.
   const std::vector<std::optional<int>> years = {1960, 1962, std::nullopt, 1960, 1975, 1961, 1930, 1962, 1999};

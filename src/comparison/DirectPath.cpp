@@ -1,0 +1,159 @@
+#include "comparison/DirectPath.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "app/App.h"
+#include "chart/BirthDataChecks.h"
+#include "chart/ChartDriver.h"
+#include "chart/Ephemeris.h"
+#include "chart/SkipReason.h"
+#include "common/OptionSlots.h"
+#include "comparison/CompareCosmodynes.h"
+#include "comparison/LastPairs.h"
+#include "comparison/PairForesight.h"
+#include "comparison/PairScorer.h"
+#include "comparison/PersonCache.h"
+#include "people/InputWindows.h"
+#include "people/NameRecordFill.h"
+#include "shell/ReportBufferRules.h"
+
+namespace comparison {
+
+namespace {
+
+class DirectPath : public PairPath {
+ public:
+  DirectPath(App& app, shell::LongRun& run, PairPass* pass, int workers, PairRunCounts* counts)
+      : app_(app),
+        run_(run),
+        pass_(pass),
+        workers_(workers),
+        countsOut_(counts),
+        people_(app.people.NameRecords, app.shell.DateOrder, chart::CheckedHouseSystemCode(app),
+                chart::PolarRuleApplies(app), app.chart.CurrentChart),
+        anglesOption_(app.inputD1.Option1.Value() ? 0 : (app.inputD1.Option2.Value() ? 1 : 2)),
+        filesOpen_(app.ephemeris) {}
+
+  void Begin(const PairWalk& walk, const PairFilters& filters) override {
+    people_.TakeFirstReadings();
+    scorer_.emplace(app_, anglesOption_, pass_);
+    if (walk.Count() > 0)
+      foresight_.emplace(walk, filters, people_, *scorer_, workers_, app_.ProgramFolder, run_);
+  }
+
+  bool Load(int i, int j) override {
+    // The loaders rewrite a date when they read it; the texts before are kept so that
+    // the end can load the last pairs into the windows as they were loaded.
+    LastPairs::Loading loading{i, j, Date(i), Date(j)};
+    people::PrepareRecordDate(app_.people.NameRecords, i, people_.DateOrder());
+    bool loaded = people_.Now(i).data.has_value();
+    if (loaded) {
+      people::PrepareRecordDate(app_.people.NameRecords, j, people_.DateOrder());
+      loaded = people_.Now(j).data.has_value();
+    }
+    if (!loaded) {
+      last_.LoadFailed(std::move(loading));
+      return false;
+    }
+    last_.Loaded(std::move(loading));
+    return true;
+  }
+
+  std::optional<int> BirthYear(int k) override { return people_.Now(k).year; }
+
+  bool Compute(int i, int j) override {
+    last_.ComputationBegins(i, j);
+    const PersonReading& a = people_.Now(i);
+    const PersonReading& b = people_.Now(j);
+    if (a.natalFails || b.diurnalFails || a.polar || b.polar) return false;
+    const ChartedPersonPtr& chartA = people_.NowCharted(i, app_.ephemeris);
+    if (!chartA->chart.ok) {
+      last_.Refused(chartA->chart.errorText);
+      return false;
+    }
+    const ChartedPersonPtr& chartB = people_.NowCharted(j, app_.ephemeris);
+    if (!chartB->chart.ok) {
+      last_.Refused(chartB->chart.errorText);
+      return false;
+    }
+    last_.Computed(chartA, chartB);
+    if (app_.shell.OptionValues[Slot::EmptyReportAfterChart] != 0) shell::EmptyDataBuffer(app_.shell.Report);
+    return true;
+  }
+
+  bool PersonOneRefused(int i) override {
+    const PersonReading& a = people_.Now(i);
+    return a.natalFails || a.polar || !people_.NowCharted(i, app_.ephemeris)->chart.ok;
+  }
+
+  std::string RefusalReason() override {
+    if (!last_.EphemerisError().empty()) return chart::SkipReason(last_.EphemerisError());
+    const auto [i, j] = last_.Tried();
+    return chart::RefusalReason(*people_.Now(i).data, *people_.Now(j).data, people_.PolarRule());
+  }
+
+  std::string Header(int i) override {
+    const ChartedPersonPtr& a = people_.NowCharted(i, app_.ephemeris);
+    return OneVsAllHeader(a->name, a->chart.input.DateText, people_.DateOrder(), a->email);
+  }
+
+  void Compare(int i, int j) override {
+    const ChartedPersonPtr& a = people_.NowCharted(i, app_.ephemeris);
+    const ChartedPersonPtr& b = people_.NowCharted(j, app_.ephemeris);
+    std::optional<ScoredItem> item;
+    if (foresight_) item = foresight_->Take(i, j, a, b);
+    ++(item ? counts_.fromWorkers : counts_.onProgramThread);
+    // A pair the workers did not foresee (a date the loading rewrote since): scored here.
+    if (!item) item = scorer_->Score(*a, *b);
+    // The scores go into the comparison state once, scored again for the last pair
+    // (nothing reads them in between); the rest of the result now, in the
+    // comparison's order.
+    last_.Compared(a, b, pass_ != nullptr);
+    if (pass_ != nullptr) {
+      app_.shell.Report.OutputLine.clear();
+      StorePairResult(app_, item->scored, scorer_->Modes());
+      pass_->KeepPass(app_, std::move(*item->judged));
+    } else {
+      StorePairResult(app_, item->scored, scorer_->Modes());
+    }
+  }
+
+  void Finish() override {
+    if (foresight_) {
+      counts_.farthestLead = foresight_->FarthestLead();
+      counts_.window = foresight_->Window();
+    }
+    foresight_.reset();
+    if (countsOut_ != nullptr) *countsOut_ = counts_;
+    last_.Replay(app_, scorer_ ? scorer_->Options() : ComparisonOptions{}, anglesOption_, pass_);
+  }
+
+ private:
+  std::string& Date(int k) { return app_.people.NameRecords.NamesFileDates[static_cast<std::size_t>(k)]; }
+
+  App& app_;
+  shell::LongRun& run_;
+  PairPass* pass_;
+  int workers_;
+  PairRunCounts* countsOut_;
+  PairRunCounts counts_;
+  PersonCache people_;
+  int anglesOption_;
+  chart::EphemerisFilesOpen filesOpen_;
+  std::optional<PairScorer> scorer_;  // the run's settings, read when the loops start
+  LastPairs last_;
+  // Last: the workers read the people and the scorer, and are joined before them.
+  std::optional<PairForesight> foresight_;
+};
+
+}  // namespace
+
+std::unique_ptr<PairPath> MakeDirectPath(App& app, shell::LongRun& run, PairPass* pass, int workers,
+                                         PairRunCounts* counts) {
+  return std::make_unique<DirectPath>(app, run, pass, workers, counts);
+}
+
+}  // namespace comparison

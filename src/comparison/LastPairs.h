@@ -1,0 +1,74 @@
+#pragma once
+// What the direct path's end replays: the last pairs the run loaded, computed and
+// compared, and how its last computation ended. The path through the windows leaves
+// the windows, the charts and the comparison state as these last steps left them; the
+// direct path writes nothing until its end, and then replays them (Replay) in that
+// path's order.
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "comparison/PersonCache.h"
+
+class App;
+
+namespace people {
+struct NameRecord;
+}
+
+namespace comparison {
+
+class PairPass;
+struct ComparisonOptions;
+
+class LastPairs {
+ public:
+  // One loading step: the pair and the two dates before it.
+  struct Loading {
+    int i = 0, j = 0;
+    std::string dateI, dateJ;
+  };
+
+  // A loading step that read both records, and one that could not.
+  void Loaded(Loading loading) { loaded_ = std::move(loading); }
+  void LoadFailed(Loading loading) { failedLoad_ = std::move(loading); }
+  // A computation of pair (i, j) begins; it is refused (with the ephemeris's reason
+  // when the ephemeris refused a chart), or both charts stand.
+  void ComputationBegins(int i, int j);
+  void Refused(std::string ephemerisError) { error_ = std::move(ephemerisError); }
+  void Computed(ChartedPersonPtr natal, ChartedPersonPtr second);
+  // The pair last computed is compared, with the search's pass or without.
+  void Compared(ChartedPersonPtr a, ChartedPersonPtr b, bool passed);
+
+  // The last pair whose computation began, and the ephemeris's reason when it refused
+  // one of its charts (else empty).
+  std::pair<int, int> Tried() const { return tried_; }
+  const std::string& EphemerisError() const { return error_; }
+
+  // The end: the App as the path through the windows leaves it after these steps,
+  // `options` the run's comparison options and `pass` its search's pass (or none).
+  void Replay(App& app, const ComparisonOptions& options, int anglesOption, PairPass* pass) const;
+
+ private:
+  // The steps of the replay, in the order Replay takes them.
+  void KeepScoresOfLastCompared(App& app, const ComparisonOptions& options) const;
+  void RestoreDatesBeforeLastLoads(people::NameRecord& records) const;
+  void LoadLastPairsIntoWindows(App& app) const;
+  void KeepChartsOfLastComputed(App& app, int anglesOption, PairPass* pass) const;
+  void KeepHowLastComputationEnded(App& app) const;
+
+  std::optional<Loading> loaded_;
+  std::optional<Loading> failedLoad_;
+  bool computationBegan_ = false;
+  std::pair<int, int> tried_{0, 0};
+  int flag_ = 0;  // the input error flag the last computation leaves
+  std::string error_;
+  // The charts of the last pair computed (a later reading may replace a person's),
+  // and whether the pass ran on it.
+  std::optional<std::pair<ChartedPersonPtr, ChartedPersonPtr>> computed_;
+  bool passed_ = false;
+  std::optional<std::pair<ChartedPersonPtr, ChartedPersonPtr>> compared_;
+};
+
+}  // namespace comparison

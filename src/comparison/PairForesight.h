@@ -1,0 +1,57 @@
+#pragma once
+// The direct path's workers: each pair of the walk scored ahead of the run, in the
+// walk's order and at most the pool's window of pairs ahead, from the people as the
+// first loading of each reads them. The run takes a pair's result from them when it
+// compares that pair with the same two persons' charts, and scores the pair itself
+// otherwise.
+//
+// The workers read only what is declared here before the pool (the walk, the
+// filters, the scorer's settings) and the person cache's first readings, each made
+// under its record's lock; none of it changes while the pool lives.
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+
+#include "chart/EphemerisWorker.h"
+#include "comparison/PairScorer.h"
+#include "comparison/PairWalk.h"
+#include "comparison/PersonCache.h"
+
+namespace shell {
+class LongRun;
+}
+
+namespace comparison {
+
+class PairForesight {
+ public:
+  // Starts the pool: `workers` 0 for one per core the process may use; the walk holds
+  // at least one pair. `people` and `scorer` outlive the foresight.
+  PairForesight(const PairWalk& walk, const PairFilters& filters, PersonCache& people,
+                const PairScorer& scorer, int workers, const std::filesystem::path& programFolder,
+                shell::LongRun& run);
+
+  // The workers' result for pair (i, j) of the walk, when they scored it with these
+  // two persons; the walk's pairs before it, which the run did not compare, are
+  // passed over. Nothing for a pair taken already.
+  std::optional<ScoredItem> Take(int i, int j, const ChartedPersonPtr& a, const ChartedPersonPtr& b);
+
+  std::size_t FarthestLead() const { return work_.FarthestLead(); }
+  std::size_t Window() const { return work_.Window(); }
+
+ private:
+  // A worker's work on pair k of the walk: scored when it passes the filters and
+  // both persons' charts stand, as the first loadings read them.
+  ScoredItem Foresee(chart::Ephemeris& ephemeris, std::size_t k);
+
+  const PairWalk walk_;
+  const PairFilters filters_;
+  PersonCache& people_;
+  const PairScorer& scorer_;
+  shell::LongRun& run_;
+  std::size_t next_ = 0;                   // the next pair of the walk to take from the workers
+  chart::EphemerisWork<ScoredItem> work_;  // last: started when the rest stands
+};
+
+}  // namespace comparison

@@ -1,0 +1,28 @@
+#include "comparison/PairScorer.h"
+
+#include "app/App.h"
+
+namespace comparison {
+
+PairScorer::PairScorer(App& app, int anglesOption, PairPass* pass)
+    : anglesOption_(anglesOption), modes_(ReadBatchModes(app)) {
+  if (pass != nullptr) {
+    // The pass compares in the pair search's mode.
+    modes_.pairSearch = true;
+    judge_ = pass->MakeJudge(app);
+  }
+  options_ = ComparisonOptionsFor(app, anglesOption_, app.chart.NatalChartInput, app.chart.NatalChartInput);
+}
+
+ScoredItem PairScorer::Score(const ChartedPerson& a, const ChartedPerson& b) const {
+  const BatchPair pair{a.chart.current, b.chart.current, a.chart.input, b.chart.input, anglesOption_,
+                       a.shownDate,     b.shownDate,     a.name,        a.email,       true,
+                       b.name,          b.email};
+  ScoredItem item;
+  item.scored = ScoreBatchPair(pair, PairOptions(options_, pair.inputA, pair.inputB), modes_);
+  if (judge_) item.judged = judge_(pair, item.scored);
+  item.scored.run.reset();  // the end scores the last pair again
+  return item;
+}
+
+}  // namespace comparison

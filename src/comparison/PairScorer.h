@@ -1,0 +1,45 @@
+#pragma once
+// The direct path's comparison of one pair in batch mode, with the run's settings read
+// from the App once before the workers start; a worker and the program's thread score
+// a pair with the same one, and get the same bytes.
+
+#include <optional>
+
+#include "comparison/CompareCosmodynes.h"
+#include "comparison/JudgedPass.h"
+#include "comparison/PairPath.h"
+#include "comparison/PersonCache.h"
+
+class App;
+
+namespace comparison {
+
+// One pair's comparison and, in a search, its judged pass; the two persons it was
+// scored with (none when the workers passed over the pair).
+struct ScoredItem {
+  ChartedPersonPtr a, b;
+  ScoredPair scored;
+  std::optional<JudgedPass> judged;
+};
+
+class PairScorer {
+ public:
+  // `pass` is the search's pass over each compared pair (none for the plain runs).
+  PairScorer(App& app, int anglesOption, PairPass* pass);
+
+  // Person a as chart A, b as the "2nd Person"'s chart B. The scores themselves are
+  // dropped: the end scores the last pair again.
+  ScoredItem Score(const ChartedPerson& a, const ChartedPerson& b) const;
+
+  int AnglesOption() const { return anglesOption_; }
+  const ComparisonOptions& Options() const { return options_; }
+  const BatchModes& Modes() const { return modes_; }
+
+ private:
+  int anglesOption_;
+  ComparisonOptions options_;
+  BatchModes modes_;
+  PairPass::Judge judge_;
+};
+
+}  // namespace comparison

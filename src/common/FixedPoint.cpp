@@ -83,7 +83,9 @@ void AppendWhole(std::string& out, std::uint64_t value, int leastDigits) {
   while (count > 0) out += digits[--count];
 }
 
-std::string MaskOf(int decimals) { return decimals > 0 ? "0." + std::string(static_cast<std::size_t>(decimals), '0') : "0"; }
+std::string MaskOf(int decimals) {
+  return decimals > 0 ? "0." + std::string(static_cast<std::size_t>(decimals), '0') : "0";
+}
 
 }  // namespace
 

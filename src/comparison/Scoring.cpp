@@ -284,8 +284,11 @@ PlanetSigns PlanetSignsOf(const std::array<double, kBodySlots>& longitudes) {
   return signs;
 }
 
-MutualReceptions ReceptionsOfSigns(const PlanetSigns& signsA, const PlanetSigns& signsB, bool withLines) {
+MutualReceptions FindMutualReceptions(const std::array<double, kBodySlots>& longitudesA,
+                                      const std::array<double, kBodySlots>& longitudesB) {
   MutualReceptions found;
+  const PlanetSigns signsA = PlanetSignsOf(longitudesA);
+  const PlanetSigns signsB = PlanetSignsOf(longitudesB);
   for (std::size_t i = 1; i <= 10; ++i) {
     for (std::size_t j = 1; j <= 10; ++j) {
       // InMutualReception, with each sign found once.
@@ -293,15 +296,10 @@ MutualReceptions ReceptionsOfSigns(const PlanetSigns& signsA, const PlanetSigns&
           !IsReceptionSign(static_cast<int>(i), signsB[j]))
         continue;
       found.Matrix[i][j] += 1;
-      if (withLines) found.Lines.push_back(ReceptionLine(static_cast<int>(i), static_cast<int>(j)));
+      found.Lines.push_back(ReceptionLine(static_cast<int>(i), static_cast<int>(j)));
     }
   }
   return found;
-}
-
-MutualReceptions FindMutualReceptions(const std::array<double, kBodySlots>& longitudesA,
-                                      const std::array<double, kBodySlots>& longitudesB) {
-  return ReceptionsOfSigns(PlanetSignsOf(longitudesA), PlanetSignsOf(longitudesB), true);
 }
 
 // ---- Totals -------------------------------------------------------------------------

@@ -121,8 +121,6 @@ MutualReceptions FindMutualReceptions(const std::array<double, common::kBodySlot
 // The signs of a chart's ten planets (SignOfLongitude), slots 1..10.
 using PlanetSigns = std::array<int, 11>;
 PlanetSigns PlanetSignsOf(const std::array<double, common::kBodySlots>& longitudes);
-// The receptions of two charts by their planets' signs; the lines only when asked for.
-MutualReceptions ReceptionsOfSigns(const PlanetSigns& signsA, const PlanetSigns& signsB, bool withLines);
 
 // ---- Totals -------------------------------------------------------------------------
 

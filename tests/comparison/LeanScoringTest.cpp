@@ -136,7 +136,8 @@ TEST_F(LeanScoringTest, TotalsEqualTheWholeComparisonsPairByPair) {
         // Bit for bit: the texts are made of these.
         EXPECT_EQ(lean.power, full.power) << c.name << ", pair " << i << "-" << j;
         EXPECT_EQ(lean.netHarmony, full.netHarmony) << c.name << ", pair " << i << "-" << j;
-        if (c.inclMR && !FindMutualReceptions(a.Longitudes, b.Longitudes).Lines.empty()) ++pairsWithReceptions;
+        if (c.inclMR && !FindMutualReceptions(a.Longitudes, b.Longitudes).Lines.empty())
+          ++pairsWithReceptions;
       }
     }
   }
@@ -161,15 +162,16 @@ TEST_F(LeanScoringTest, ABatchPairGivesTheTextsOfTheWholeComparison) {
       const PersonPoints pointsB = PersonPointsOf(b.current);
       const ComparisonOptions o = OptionsOf(c, a.input, b.input);
       for (const BatchModes& modes : modeCases) {
-        const BatchPair pair{a.current, b.current, a.input, b.input, c.angles, natalDate, diurnalDate,
-                             nameA,     email,     true,    nameB,   email};
+        const BatchPair pair{a.current,   b.current, a.input, b.input, c.angles, natalDate,
+                             diurnalDate, nameA,     email,   true,    nameB,    email};
         BatchPair withPoints = pair;
         withPoints.pointsA = &pointsA;
         withPoints.pointsB = &pointsB;
         const ScoredPair full = ScoreBatchPairInFull(pair, o, modes);
         for (const BatchPair* p : std::initializer_list<const BatchPair*>{&pair, &withPoints}) {
           const ScoredPair lean = ScoreBatchPair(*p, o, modes);
-          SCOPED_TRACE(std::string(c.name) + ", pair " + std::to_string(i) + (p == &pair ? "" : ", kept points"));
+          SCOPED_TRACE(std::string(c.name) + ", pair " + std::to_string(i) +
+                       (p == &pair ? "" : ", kept points"));
           EXPECT_EQ(lean.run, nullptr);
           EXPECT_EQ(lean.text, full.text);
           EXPECT_EQ(lean.resultLine, full.resultLine);
@@ -188,8 +190,18 @@ TEST_F(LeanScoringTest, IndividualAspectsAreScoredInFull) {
   const std::string name = "M Someone";
   ComparisonOptions o = OptionsOf(kOptionCases[3], charts[0].input, charts[1].input);
   o.IndividualAspects = true;
-  const BatchPair pair{charts[0].current, charts[1].current, charts[0].input, charts[1].input, 1, date, date,
-                       name,              name,              true,            name,            name};
+  const BatchPair pair{charts[0].current,
+                       charts[1].current,
+                       charts[0].input,
+                       charts[1].input,
+                       1,
+                       date,
+                       date,
+                       name,
+                       name,
+                       true,
+                       name,
+                       name};
   const ScoredPair scored = ScoreBatchPair(pair, o, BatchModes{});
   ASSERT_NE(scored.run, nullptr);
   EXPECT_FALSE(scored.individualAspectLines.empty());
@@ -204,7 +216,8 @@ ChartSet ChartInSigns(const int (&signs)[11]) {
     chart.Longitudes[k] = 10.5 + 23.0 * static_cast<double>(k);
     chart.Declinations[k] = static_cast<double>(k) - 7.5;
   }
-  for (std::size_t k = 1; k <= 10; ++k) chart.Longitudes[k] = 30.0 * (signs[k] - 1) + 12.25 + static_cast<double>(k);
+  for (std::size_t k = 1; k <= 10; ++k)
+    chart.Longitudes[k] = 30.0 * (signs[k] - 1) + 12.25 + static_cast<double>(k);
   chart.HousePlacementText = testing_support::AllInHouse(4);
   return chart;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -12,43 +13,114 @@ namespace comparison {
 
 namespace {
 
-// The distinct values a point can have (by its body and house class), and the pair
-// values of every two of them, made once from the point and pair rules.
-class ValueKinds {
+using chart::Aspect;
+using chart::HouseClass;
+using chart::ScoringValues;
+
+constexpr HouseClass kClasses[] = {HouseClass::None, HouseClass::Angular, HouseClass::Succedent,
+                                   HouseClass::Cadent};
+
+// The aspects of one pair's values over the separations: every condition of
+// FindAspect is a bound at a whole degree, so between two whole degrees the aspect is
+// the same, its deviation the separation less the same angle. Made from FindAspect
+// itself at each degree's middle; a whole degree, or a separation outside 0..180, is
+// left to FindAspect.
+class AspectWindows {
  public:
-  ValueKinds() {
-    constexpr chart::HouseClass kClasses[] = {chart::HouseClass::None, chart::HouseClass::Angular,
-                                              chart::HouseClass::Succedent, chart::HouseClass::Cadent};
-    for (int body = 1; body <= 15; ++body) {
-      for (chart::HouseClass c : kClasses) KindOf(chart::PointScoringValues(body, c));
-    }
-    pairs_.resize(kinds_.size() * kinds_.size());
-    for (std::size_t a = 0; a < kinds_.size(); ++a) {
-      for (std::size_t b = 0; b < kinds_.size(); ++b)
-        pairs_[a * kinds_.size() + b] = chart::PairScoringValues(kinds_[a], kinds_[b]);
+  explicit AspectWindows(const ScoringValues& values) : values_(values) {
+    for (int n = 0; n < 180; ++n) {
+      const double middle = n + 0.5;
+      const Aspect found = chart::FindAspect(middle, values);
+      Step step{found.code, found.maxPower, found.Found() ? middle - found.deviation : 0.0};
+      auto same = std::find_if(steps_.begin(), steps_.end(), [&](const Step& s) {
+        return s.code == step.code && s.maxPower == step.maxPower && s.angle == step.angle;
+      });
+      if (same == steps_.end()) same = steps_.insert(steps_.end(), step);
+      window_[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(same - steps_.begin());
     }
   }
 
-  std::uint8_t KindOf(const chart::ScoringValues& values) {
-    auto found = std::find(kinds_.begin(), kinds_.end(), values);
-    if (found == kinds_.end()) found = kinds_.insert(kinds_.end(), values);
-    return static_cast<std::uint8_t>(found - kinds_.begin());
+  Aspect AspectAt(double separation) const {
+    if (!(separation > 0 && separation < 180) || separation == std::floor(separation)) {
+      return chart::FindAspect(separation, values_);
+    }
+    const Step& step = steps_[window_[static_cast<std::size_t>(separation)]];
+    if (step.code == AspectCode::None) return {};
+    return {step.code, step.maxPower, separation - step.angle};
   }
-  std::uint8_t Find(const chart::ScoringValues& values) const {
-    return static_cast<std::uint8_t>(std::find(kinds_.begin(), kinds_.end(), values) - kinds_.begin());
+  int ParallelPower() const { return values_.power[4]; }
+
+ private:
+  struct Step {
+    int code;
+    double maxPower;
+    double angle;
+  };
+  ScoringValues values_;
+  std::vector<Step> steps_;
+  std::array<std::uint8_t, 180> window_{};
+};
+
+// The distinct values a point can have (by its body and house class), the aspect
+// windows of every two of them, and which planets' reception sets hold each sign,
+// made once from the point, pair and reception rules.
+class LeanTables {
+ public:
+  LeanTables() {
+    std::vector<ScoringValues> kinds;
+    for (int body = 1; body <= 15; ++body) {
+      for (std::size_t c = 0; c < 4; ++c) {
+        const ScoringValues values = chart::PointScoringValues(body, kClasses[c]);
+        auto found = std::find(kinds.begin(), kinds.end(), values);
+        if (found == kinds.end()) found = kinds.insert(kinds.end(), values);
+        kindOf_[static_cast<std::size_t>(body)][c] = static_cast<std::uint8_t>(found - kinds.begin());
+      }
+    }
+    kindCount_ = kinds.size();
+    std::vector<ScoringValues> pairs;
+    for (const ScoringValues& a : kinds) {
+      for (const ScoringValues& b : kinds) {
+        const ScoringValues values = chart::PairScoringValues(a, b);
+        auto found = std::find(pairs.begin(), pairs.end(), values);
+        if (found == pairs.end()) {
+          found = pairs.insert(pairs.end(), values);
+          windows_.emplace_back(values);
+        }
+        pairOf_.push_back(static_cast<std::size_t>(found - pairs.begin()));
+      }
+    }
+    for (int sign = 0; sign <= 12; ++sign) {
+      for (int planet = 1; planet <= 10; ++planet) {
+        if (common::IsReceptionSign(planet, sign))
+          receiversOfSign_[static_cast<std::size_t>(sign)] |= static_cast<std::uint16_t>(1u << planet);
+      }
+    }
   }
-  const chart::ScoringValues& Pair(std::uint8_t a, std::uint8_t b) const {
-    return pairs_[a * kinds_.size() + b];
+
+  std::uint8_t KindOf(int body, HouseClass houseClass) const {
+    const auto c = static_cast<std::size_t>(std::find(std::begin(kClasses), std::end(kClasses), houseClass) -
+                                            std::begin(kClasses));
+    return kindOf_[static_cast<std::size_t>(body)][c];
+  }
+  const AspectWindows& Windows(std::uint8_t a, std::uint8_t b) const {
+    return windows_[pairOf_[a * kindCount_ + b]];
+  }
+  // The planets whose reception sets hold the sign (bit by planet); none for no sign.
+  std::uint16_t ReceiversOf(int sign) const {
+    return sign >= 0 && sign <= 12 ? receiversOfSign_[static_cast<std::size_t>(sign)] : 0;
   }
 
  private:
-  std::vector<chart::ScoringValues> kinds_;
-  std::vector<chart::ScoringValues> pairs_;
+  std::array<std::array<std::uint8_t, 4>, 16> kindOf_{};
+  std::size_t kindCount_ = 0;
+  std::vector<std::size_t> pairOf_;
+  std::vector<AspectWindows> windows_;
+  std::array<std::uint16_t, 13> receiversOfSign_{};
 };
 
-const ValueKinds& Kinds() {
-  static const ValueKinds kinds;
-  return kinds;
+const LeanTables& Tables() {
+  static const LeanTables tables;
+  return tables;
 }
 
 // A rule's amount into the point's harmony or its discord, as the comparison keeps
@@ -60,28 +132,32 @@ void AddRules(const RuleAmounts& rules, double& harmony, double& discord) {
 }  // namespace
 
 PersonPoints PersonPointsOf(const common::ChartSet& chart) {
-  const ValueKinds& kinds = Kinds();
+  const LeanTables& tables = Tables();
   PersonPoints points;
   for (std::size_t p = 1; p <= 15; ++p) {
     points.longitudes[p] = chart.Longitudes[p];
     points.declinations[p] = chart.Declinations[p];
-    points.valueKinds[p] = kinds.Find(PointValuesByHouses(chart.HousePlacementText, static_cast<int>(p)));
+    // The house class as PointValuesByHouses reads it.
+    const int point = static_cast<int>(p);
+    const int house = point == common::kAscendant || point == common::kMidheaven
+                          ? 10
+                          : chart::HouseOfBody(chart.HousePlacementText, point);
+    points.valueKinds[p] = tables.KindOf(point, chart::ClassOfHouse(house));
   }
   // The reception test of FindMutualReceptions, split into each chart's half.
   const PlanetSigns signs = PlanetSignsOf(chart.Longitudes);
-  for (int i = 1; i <= 10; ++i) {
-    for (int j = 1; j <= 10; ++j) {
-      if (common::IsReceptionSign(j, signs[static_cast<std::size_t>(i)]))
-        points.receivedAsA[static_cast<std::size_t>(i)] |= static_cast<std::uint16_t>(1u << j);
-      if (common::IsReceptionSign(i, signs[static_cast<std::size_t>(j)]))
-        points.receivesAsB[static_cast<std::size_t>(i)] |= static_cast<std::uint16_t>(1u << j);
+  for (std::size_t j = 1; j <= 10; ++j) {
+    const std::uint16_t receivers = tables.ReceiversOf(signs[j]);
+    points.receivedAsA[j] = receivers;
+    for (std::size_t i = 1; i <= 10; ++i) {
+      if ((receivers >> i) & 1u) points.receivesAsB[i] |= static_cast<std::uint16_t>(1u << j);
     }
   }
   return points;
 }
 
 ChartTotals LeanPairTotals(const PersonPoints& a, const PersonPoints& b, const ComparisonOptions& options) {
-  const ValueKinds& kinds = Kinds();
+  const LeanTables& tables = Tables();
   const int countA = std::clamp(options.ChartAPointCount, 1, 15);
   const int countB = std::clamp(options.ChartBPointCount, 1, 15);
   const auto& kindsB = options.HousesFromChartA ? a.valueKinds : b.valueKinds;
@@ -99,9 +175,10 @@ ChartTotals LeanPairTotals(const PersonPoints& a, const PersonPoints& b, const C
     for (int q = 1; p <= countA && q <= countB; ++q) {
       if (!PairIsScored(p, q, options)) continue;
       const auto iq = static_cast<std::size_t>(q);
-      const PairScore score =
-          ScorePairAt(a.longitudes[ip], a.declinations[ip], b.longitudes[iq], b.declinations[iq], p, q,
-                      kinds.Pair(a.valueKinds[ip], kindsB[iq]), options.Rules);
+      const AspectWindows& windows = tables.Windows(a.valueKinds[ip], kindsB[iq]);
+      const PairScore score = ScorePairWithAspect(
+          windows.AspectAt(chart::FoldedSeparation(a.longitudes[ip], b.longitudes[iq])), a.declinations[ip],
+          b.declinations[iq], p, q, windows.ParallelPower(), options.Rules);
       if (score.aspect.Found()) {
         power += score.aspect.Score();
         AddRules(score.aspectRules, harmony, discord);

@@ -57,20 +57,26 @@ ScoringValues PointValuesByHouses(const std::string& housePlacementText, int poi
                                                     : HouseOfBody(housePlacementText, point)));
 }
 
-PairScore ScorePairAt(double longitudeA, double declinationA, double longitudeB, double declinationB, int a, int b,
-                      const ScoringValues& pair, const RuleSettings& rules) {
+PairScore ScorePairWithAspect(const Aspect& aspect, double declinationA, double declinationB, int a, int b,
+                              int parallelPower, const RuleSettings& rules) {
   PairScore score;
-  score.aspect = FindAspect(FoldedSeparation(longitudeA, longitudeB), pair);
+  score.aspect = aspect;
   if (score.aspect.Found()) {
     score.aspectRules = AspectRules(a, b, score.aspect.code, score.aspect.Score(), rules);
   }
   double gap = ParallelGap(declinationA, declinationB);
   if (gap < 1) {
     score.parallel = true;
-    score.parallelPower = (1 - gap) * pair.power[4];
+    score.parallelPower = (1 - gap) * parallelPower;
     score.parallelRules = ParallelRules(a, b, score.aspect.code, score.parallelPower, rules);
   }
   return score;
+}
+
+PairScore ScorePairAt(double longitudeA, double declinationA, double longitudeB, double declinationB, int a, int b,
+                      const ScoringValues& pair, const RuleSettings& rules) {
+  return ScorePairWithAspect(FindAspect(FoldedSeparation(longitudeA, longitudeB), pair), declinationA, declinationB,
+                             a, b, pair.power[4], rules);
 }
 
 namespace {

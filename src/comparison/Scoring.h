@@ -68,6 +68,11 @@ PairScore ScorePair(const common::ChartSet& chartA, const common::ChartSet& char
 PairScore ScorePairAt(double longitudeA, double declinationA, double longitudeB, double declinationB, int a, int b,
                       const chart::ScoringValues& pair, const RuleSettings& rules);
 
+// The same with the pair's aspect found already (FindAspect of the two longitudes'
+// folded separation) and the pair's parallel power (its values' power[4]).
+PairScore ScorePairWithAspect(const chart::Aspect& aspect, double declinationA, double declinationB, int a, int b,
+                              int parallelPower, const RuleSettings& rules);
+
 // A point's own values by the house that a chart's house placement text gives it; the
 // Ascendant and the MC count as angular.
 chart::ScoringValues PointValuesByHouses(const std::string& housePlacementText, int point);

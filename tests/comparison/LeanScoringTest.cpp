@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstddef>
 #include <initializer_list>
 #include <string>
@@ -206,6 +207,37 @@ TEST_F(LeanScoringTest, IndividualAspectsAreScoredInFull) {
   ASSERT_NE(scored.run, nullptr);
   EXPECT_FALSE(scored.individualAspectLines.empty());
   EXPECT_EQ(scored.text, ScoreBatchPairInFull(pair, o, BatchModes{}).text);
+}
+
+// Every pair of two charts at one whole-degree separation, over 0 to 180 degrees and
+// each house class: the bounds of the aspects' windows, which hold their bound.
+TEST(LeanScoringBoundsTest, WholeDegreeSeparationsScoreAsTheWholeComparison) {
+  for (int house : {1, 2, 3, 0}) {
+    for (int degrees = 0; degrees <= 180; ++degrees) {
+      ChartSet a;
+      ChartSet b;
+      for (std::size_t k = 1; k <= 15; ++k) {
+        a.Longitudes[k] = 100;
+        b.Longitudes[k] = std::fmod(100.0 + degrees, 360.0);
+        a.Declinations[k] = 5;
+        b.Declinations[k] = 30;
+      }
+      a.HousePlacementText = testing_support::AllInHouse(house);
+      b.HousePlacementText = testing_support::AllInHouse(house == 0 ? 2 : house);
+      ComparisonOptions o;
+      o.AnglesOption = 2;
+      o.ChartAPointCount = 15;
+      o.ChartBPointCount = 15;
+      o.UseChiron = true;
+      o.OuterPlanets = true;
+      o.Rules.oppositionRule = 2;
+      o.Rules.beneficsMalefics = true;
+      const ChartTotals full = FullTotals(a, b, o);
+      const ChartTotals lean = LeanPairTotals(PersonPointsOf(a), PersonPointsOf(b), o);
+      EXPECT_EQ(lean.power, full.power) << degrees << " degrees, house " << house;
+      EXPECT_EQ(lean.netHarmony, full.netHarmony) << degrees << " degrees, house " << house;
+    }
+  }
 }
 
 // The longitudes of charts with more than 21 receptions between them (the planets'

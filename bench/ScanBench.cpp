@@ -118,6 +118,7 @@ void BM_BestDays(benchmark::State& state) {
 void BM_MinuteTable(benchmark::State& state) {
   ScanApp scan;
   const WorkerFigures workers = TimeOnWorkers(state, [&](int workers) {
+    scan.platform.ExpectMessage();  // the box that names the file written
     return TimeCall(
         [&] { cosmodynes::RunMinuteCosmodynes(*scan.app, {cosmodynes::ScanPath::Direct, nullptr, workers}); });
   });

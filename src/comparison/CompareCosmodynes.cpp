@@ -1,6 +1,8 @@
 #include "comparison/CompareCosmodynes.h"
 
 #include <algorithm>
+#include <cassert>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -199,34 +201,58 @@ ComparisonOptions PairOptions(ComparisonOptions options, const common::ChartInpu
   return options;
 }
 
-ScoredPair ScoreBatchPair(const BatchPair& pair, const ComparisonOptions& options, const BatchModes& modes) {
-  ScoredPair scored;
-  scored.run = std::make_unique<ComparisonRun>(ScoreComparison(pair.chartA, pair.chartB, options));
-  scored.keepReceptions = options.IncludeMutualReceptions;
-  scored.totals = ChartATotals(*scored.run, ReportedPoints(options.AnglesOption, options.UseChiron));
-  scored.individualAspectLines = std::move(scored.run->IndividualAspectLines);
-  const double power = scored.totals.power;
-  const double harmony = scored.totals.netHarmony;
+namespace {
+
+// The texts of a scored pair from its totals, each number written once.
+void WriteTexts(ScoredPair& scored, const BatchPair& pair, const BatchModes& modes) {
+  const ScoreTexts texts = ScoreTextsOf(scored.totals.power, scored.totals.netHarmony);
   PrefixFields fields{pair.natalName,       pair.natalDate,   pair.natalEmail,   pair.secondPerson,
                       pair.secondPersonName, pair.diurnalDate, pair.diurnalEmail, modes.fullDetails};
   const int width = ResultLineWidth(modes.fullDetails);
   const std::string prefix = ResultPrefix(fields);
   if (modes.dayList) {
-    scored.text = ScorePart(power, harmony, prefix.size(), width);
-    return scored;
+    scored.text = ScorePart(texts, prefix.size(), width);
+    return;
   }
-  scored.resultLine = ResultLineOf(prefix, power, harmony, width);
+  scored.resultLine = ResultLineOf(prefix, texts, width);
   if (modes.magiSearch) {
-    scored.text = SearchText(power, harmony);
+    scored.text = SearchText(texts);
   } else if (modes.pairSearch) {
-    scored.text = ShortResultLine(prefix, power, harmony) + std::string(common::CrLf);
+    scored.text = ShortResultLine(prefix, texts) + std::string(common::CrLf);
   } else {
-    scored.text = ShortResultLine(prefix, power, harmony);
+    scored.text = ShortResultLine(prefix, texts);
   }
+}
+
+}  // namespace
+
+ScoredPair ScoreBatchPair(const BatchPair& pair, const ComparisonOptions& options, const BatchModes& modes) {
+  if (options.IndividualAspects) return ScoreBatchPairInFull(pair, options, modes);
+  ScoredPair scored;
+  scored.keepReceptions = options.IncludeMutualReceptions;
+  std::optional<PersonPoints> madeA;
+  std::optional<PersonPoints> madeB;
+  const PersonPoints& a = pair.pointsA != nullptr ? *pair.pointsA : madeA.emplace(PersonPointsOf(pair.chartA));
+  const PersonPoints& b = pair.pointsB != nullptr ? *pair.pointsB : madeB.emplace(PersonPointsOf(pair.chartB));
+  scored.totals = LeanPairTotals(a, b, options);
+  WriteTexts(scored, pair, modes);
   return scored;
 }
 
-void KeepPairScores(App& app, const ScoredPair& scored) { KeepResults(app, *scored.run, scored.keepReceptions); }
+ScoredPair ScoreBatchPairInFull(const BatchPair& pair, const ComparisonOptions& options, const BatchModes& modes) {
+  ScoredPair scored;
+  scored.run = std::make_unique<ComparisonRun>(ScoreComparison(pair.chartA, pair.chartB, options));
+  scored.keepReceptions = options.IncludeMutualReceptions;
+  scored.totals = ChartATotals(*scored.run, ReportedPoints(options.AnglesOption, options.UseChiron));
+  scored.individualAspectLines = std::move(scored.run->IndividualAspectLines);
+  WriteTexts(scored, pair, modes);
+  return scored;
+}
+
+void KeepPairScores(App& app, const ScoredPair& scored) {
+  assert(scored.run != nullptr);
+  KeepResults(app, *scored.run, scored.keepReceptions);
+}
 
 void KeepPairScores(App& app, const common::ChartSet& chartA, const common::ChartSet& chartB,
                     const ComparisonOptions& options) {
@@ -256,8 +282,9 @@ void StorePairResult(App& app, ScoredPair& scored, const BatchModes& modes) {
 
 void CompareBatchPair(App& app, const BatchPair& pair) {
   const BatchModes modes = ReadBatchModes(app);
+  // Its scores go into the comparison state: scored in full.
   ScoredPair scored =
-      ScoreBatchPair(pair, ComparisonOptionsFor(app, pair.anglesOption, pair.inputA, pair.inputB), modes);
+      ScoreBatchPairInFull(pair, ComparisonOptionsFor(app, pair.anglesOption, pair.inputA, pair.inputB), modes);
   KeepPairScores(app, scored);
   StorePairResult(app, scored, modes);
 }

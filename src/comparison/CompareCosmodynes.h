@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "common/ChartTypes.h"
+#include "comparison/LeanScoring.h"
 #include "comparison/Scoring.h"
 
 class App;
@@ -43,6 +44,10 @@ struct BatchPair {
   bool secondPerson;  // "2nd Person" ticked
   const std::string& secondPersonName;
   const std::string& diurnalEmail;
+  // The two charts' values for the lean scoring (PersonPointsOf of chartA and of
+  // chartB), when the caller keeps them per person; null, ScoreBatchPair makes them.
+  const PersonPoints* pointsA = nullptr;
+  const PersonPoints* pointsB = nullptr;
 };
 
 // The run modes that decide what a batch comparison makes of its scores, read once.
@@ -57,8 +62,9 @@ BatchModes ReadBatchModes(const App& app);
 // One pair's comparison in batch mode, made without the App (a run's workers make
 // it): the scores, chart A's totals and the texts they give.
 struct ScoredPair {
-  // The scores; a run's workers drop them (nothing reads them before the run's end,
-  // which scores its last pair again for them), so that only the texts travel.
+  // The scores of a pair scored in full; a run's workers drop them (nothing reads
+  // them before the run's end, which scores its last pair again for them), so that
+  // only the texts travel. Null when the pair was scored lean.
   std::unique_ptr<ComparisonRun> run;
   bool keepReceptions = false;  // "incl MR": the receptions go into the comparison state
   ChartTotals totals;
@@ -74,11 +80,16 @@ struct ScoredPair {
 ComparisonOptions PairOptions(ComparisonOptions options, const common::ChartInput& inputA,
                               const common::ChartInput& inputB);
 
+// A pair's totals and texts. With IndividualAspects off only the totals are scored
+// (LeanPairTotals, from the pair's PersonPoints or from values made here), and the
+// result has no run; with it on, as ScoreBatchPairInFull.
 ScoredPair ScoreBatchPair(const BatchPair& pair, const ComparisonOptions& options, const BatchModes& modes);
+// The same with the whole comparison scored into the result's run.
+ScoredPair ScoreBatchPairInFull(const BatchPair& pair, const ComparisonOptions& options, const BatchModes& modes);
 
-// The scores of a scored pair into the comparison state (its grids and sums; a run
-// keeps them of its last pair only, as nothing reads them in between), or those of
-// two charts scored again.
+// The scores of a pair scored in full (ScoreBatchPairInFull) into the comparison
+// state (its grids and sums; a run keeps them of its last pair only, as nothing reads
+// them in between), or those of two charts scored again.
 void KeepPairScores(App& app, const ScoredPair& scored);
 void KeepPairScores(App& app, const common::ChartSet& chartA, const common::ChartSet& chartB,
                     const ComparisonOptions& options);

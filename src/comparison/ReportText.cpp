@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "chart/ColumnAlign.h"
+#include "common/FixedPoint.h"
 #include "common/Mask.h"
 #include "common/NumberText.h"
 #include "common/Tables.h"
@@ -12,7 +13,7 @@ namespace comparison {
 
 using namespace common;
 
-std::string ScoreField(double value) { return chart::PadSignedTo4(FormatNumber(value, "#0.00")); }
+std::string ScoreField(double value) { return chart::PadSignedTo4(FixedPointText(value, 2)); }
 
 // ---- Pair lines ---------------------------------------------------------------------
 

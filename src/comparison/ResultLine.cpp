@@ -1,6 +1,7 @@
 #include "comparison/ResultLine.h"
 
 #include "chart/ColumnAlign.h"
+#include "common/FixedPoint.h"
 #include "common/Mask.h"
 #include "common/NumberText.h"
 #include "comparison/ReportText.h"
@@ -37,8 +38,11 @@ std::string ResultPrefix(const PrefixFields& f) {
   return prefix;
 }
 
-std::string HarmonyKeyField(double harmony) {
-  std::string field = ScoreField(harmony);
+namespace {
+
+// The harmony's key field from its "#0.00" text.
+std::string HarmonyKeyFieldOf(const std::string& harmonyText, double harmony) {
+  std::string field = chart::PadSignedTo4(harmonyText);
   if (field.size() <= 7 ||
       common::LeadingNumber(field.substr(field.size() - 7)) == common::LeadingNumber(field)) {
     return field;
@@ -46,24 +50,6 @@ std::string HarmonyKeyField(double harmony) {
   std::string whole = common::FormatNumber(harmony, "#0");
   return whole.size() < 7 ? std::string(7 - whole.size(), ' ') + whole : whole;
 }
-
-std::string ScorePart(double power, double harmony, std::size_t prefixLength, int width) {
-  std::size_t blanks = prefixLength < static_cast<std::size_t>(width) ? width - prefixLength : 0;
-  std::string part(blanks, ' ');
-  part += "P =";
-  part += ScoreField(power);
-  part += "   (P*H = ";
-  part += chart::PadNumberText(common::FormatNumber(power * harmony, "#0.00"));
-  part += ")   H =";
-  part += HarmonyKeyField(harmony);
-  return part;
-}
-
-std::string ResultLineOf(std::string_view prefix, double power, double harmony, int width) {
-  return std::string(prefix) + ScorePart(power, harmony, prefix.size(), width);
-}
-
-namespace {
 
 std::string Trimmed(std::string_view text) {
   std::size_t first = text.find_first_not_of(' ');
@@ -74,13 +60,49 @@ std::string Trimmed(std::string_view text) {
 
 }  // namespace
 
-std::string SearchText(double power, double harmony) {
-  return common::FormatNumber(power, "0.00") + "," + common::FormatNumber(harmony, "0.00") + "," +
-         common::FormatNumber(power * harmony, "0.00");
+std::string HarmonyKeyField(double harmony) { return HarmonyKeyFieldOf(common::FixedPointText(harmony, 2), harmony); }
+
+ScoreTexts ScoreTextsOf(double power, double harmony) {
+  return {harmony, common::FixedPointText(power, 2), common::FixedPointText(harmony, 2),
+          common::FixedPointText(power * harmony, 2)};
+}
+
+std::string ScorePart(const ScoreTexts& texts, std::size_t prefixLength, int width) {
+  std::size_t blanks = prefixLength < static_cast<std::size_t>(width) ? width - prefixLength : 0;
+  std::string part(blanks, ' ');
+  part += "P =";
+  part += chart::PadSignedTo4(texts.powerText);
+  part += "   (P*H = ";
+  part += chart::PadNumberText(texts.productText);
+  part += ")   H =";
+  part += HarmonyKeyFieldOf(texts.harmonyText, texts.harmony);
+  return part;
+}
+
+std::string ScorePart(double power, double harmony, std::size_t prefixLength, int width) {
+  return ScorePart(ScoreTextsOf(power, harmony), prefixLength, width);
+}
+
+std::string ResultLineOf(std::string_view prefix, const ScoreTexts& texts, int width) {
+  return std::string(prefix) + ScorePart(texts, prefix.size(), width);
+}
+
+std::string ResultLineOf(std::string_view prefix, double power, double harmony, int width) {
+  return ResultLineOf(prefix, ScoreTextsOf(power, harmony), width);
+}
+
+std::string SearchText(const ScoreTexts& texts) {
+  return texts.powerText + "," + texts.harmonyText + "," + texts.productText;
+}
+
+std::string SearchText(double power, double harmony) { return SearchText(ScoreTextsOf(power, harmony)); }
+
+std::string ShortResultLine(std::string_view prefix, const ScoreTexts& texts) {
+  return "  " + Trimmed(prefix) + "   " + SearchText(texts);
 }
 
 std::string ShortResultLine(std::string_view prefix, double power, double harmony) {
-  return "  " + Trimmed(prefix) + "   " + SearchText(power, harmony);
+  return ShortResultLine(prefix, ScoreTextsOf(power, harmony));
 }
 
 void EmptyResultList(ResultList& list) {

@@ -50,20 +50,34 @@ inline int ResultLineWidth(bool fullDetails) { return fullDetails ? 125 : 80; }
 // characters still read H.
 std::string HarmonyKeyField(double harmony);
 
+// The three numbers of a result by "0.00" (which "#0.00" writes alike), each written
+// once for the result line and the short line.
+struct ScoreTexts {
+  double harmony = 0;
+  std::string powerText;
+  std::string harmonyText;
+  std::string productText;  // P x H
+};
+ScoreTexts ScoreTextsOf(double power, double harmony);
+
 // Blanks up to the width, then "P =", P, "   (P*H = ", P x H, ")   H =" and H.
 std::string ScorePart(double power, double harmony, std::size_t prefixLength, int width);
+std::string ScorePart(const ScoreTexts& texts, std::size_t prefixLength, int width);
 
 // The result list's line: the prefix, then the score part. A prefix longer than the
 // width is kept whole and the scores follow it directly, so that the line still names
 // both people and its last 7 characters still read H.
 std::string ResultLineOf(std::string_view prefix, double power, double harmony, int width);
+std::string ResultLineOf(std::string_view prefix, const ScoreTexts& texts, int width);
 
 // Two blanks, the prefix without its outer blanks, three blanks, then P, H and P x H
 // by "0.00", separated by ",".
 std::string ShortResultLine(std::string_view prefix, double power, double harmony);
+std::string ShortResultLine(std::string_view prefix, const ScoreTexts& texts);
 
 // P, H and P x H by "0.00", separated by ",".
 std::string SearchText(double power, double harmony);
+std::string SearchText(const ScoreTexts& texts);
 
 // Empties the list: no lines, one empty entry.
 void EmptyResultList(ResultList& list);

@@ -51,30 +51,42 @@ bool PairIsScored(int a, int b, const ComparisonOptions& options) {
   return options.OuterPlanets || !(IsOuterPoint(a) && IsOuterPoint(b));
 }
 
-namespace {
-
-// The scoring values of a point of a chart whose houses are in housesText.
-ScoringValues ValuesOfPoint(const std::string& housesText, int point) {
-  return PointScoringValues(
-      point, ClassOfHouse(point == kAscendant || point == kMidheaven ? 10 : HouseOfBody(housesText, point)));
+ScoringValues PointValuesByHouses(const std::string& housePlacementText, int point) {
+  return PointScoringValues(point, ClassOfHouse(point == kAscendant || point == kMidheaven
+                                                    ? 10
+                                                    : HouseOfBody(housePlacementText, point)));
 }
+
+PairScore ScorePairWithAspect(const Aspect& aspect, double declinationA, double declinationB, int a, int b,
+                              int parallelPower, const RuleSettings& rules) {
+  PairScore score;
+  score.aspect = aspect;
+  if (score.aspect.Found()) {
+    score.aspectRules = AspectRules(a, b, score.aspect.code, score.aspect.Score(), rules);
+  }
+  double gap = ParallelGap(declinationA, declinationB);
+  if (gap < 1) {
+    score.parallel = true;
+    score.parallelPower = (1 - gap) * parallelPower;
+    score.parallelRules = ParallelRules(a, b, score.aspect.code, score.parallelPower, rules);
+  }
+  return score;
+}
+
+PairScore ScorePairAt(double longitudeA, double declinationA, double longitudeB, double declinationB, int a, int b,
+                      const ScoringValues& pair, const RuleSettings& rules) {
+  return ScorePairWithAspect(FindAspect(FoldedSeparation(longitudeA, longitudeB), pair), declinationA, declinationB,
+                             a, b, pair.power[4], rules);
+}
+
+namespace {
 
 PairScore ScorePairWith(const ChartSet& chartA, const ChartSet& chartB, int a, int b, const ScoringValues& pair,
                         const ComparisonOptions& options) {
-  PairScore score;
   auto ia = static_cast<std::size_t>(a);
   auto ib = static_cast<std::size_t>(b);
-  score.aspect = FindAspect(FoldedSeparation(chartA.Longitudes[ia], chartB.Longitudes[ib]), pair);
-  if (score.aspect.Found()) {
-    score.aspectRules = AspectRules(a, b, score.aspect.code, score.aspect.Score(), options.Rules);
-  }
-  double gap = ParallelGap(chartA.Declinations[ia], chartB.Declinations[ib]);
-  if (gap < 1) {
-    score.parallel = true;
-    score.parallelPower = (1 - gap) * pair.power[4];
-    score.parallelRules = ParallelRules(a, b, score.aspect.code, score.parallelPower, options.Rules);
-  }
-  return score;
+  return ScorePairAt(chartA.Longitudes[ia], chartA.Declinations[ia], chartB.Longitudes[ib], chartB.Declinations[ib],
+                     a, b, pair, options.Rules);
 }
 
 const std::string& HousesOfChartB(const ChartSet& chartA, const ChartSet& chartB, const ComparisonOptions& options) {
@@ -85,8 +97,8 @@ const std::string& HousesOfChartB(const ChartSet& chartA, const ChartSet& chartB
 
 PairScore ScorePair(const ChartSet& chartA, const ChartSet& chartB, int a, int b,
                     const ComparisonOptions& options) {
-  ScoringValues pair = PairScoringValues(ValuesOfPoint(chartA.HousePlacementText, a),
-                                         ValuesOfPoint(HousesOfChartB(chartA, chartB, options), b));
+  ScoringValues pair = PairScoringValues(PointValuesByHouses(chartA.HousePlacementText, a),
+                                         PointValuesByHouses(HousesOfChartB(chartA, chartB, options), b));
   return ScorePairWith(chartA, chartB, a, b, pair, options);
 }
 
@@ -217,8 +229,8 @@ ComparisonRun ScoreComparison(const ChartSet& chartA, const ChartSet& chartB,
   std::array<ScoringValues, 16> valuesB{};
   const std::string& housesOfB = HousesOfChartB(chartA, chartB, options);
   for (int p = 1; p <= 15; ++p) {
-    valuesA[static_cast<std::size_t>(p)] = ValuesOfPoint(chartA.HousePlacementText, p);
-    valuesB[static_cast<std::size_t>(p)] = ValuesOfPoint(housesOfB, p);
+    valuesA[static_cast<std::size_t>(p)] = PointValuesByHouses(chartA.HousePlacementText, p);
+    valuesB[static_cast<std::size_t>(p)] = PointValuesByHouses(housesOfB, p);
   }
 
   for (int a = 1; a <= run.ChartAPointCount; ++a) {
@@ -272,15 +284,17 @@ bool InMutualReception(int i, double longitudeA, int j, double longitudeB) {
          IsReceptionSign(i, SignOfLongitude(longitudeB));
 }
 
+PlanetSigns PlanetSignsOf(const std::array<double, kBodySlots>& longitudes) {
+  PlanetSigns signs{};
+  for (std::size_t k = 1; k <= 10; ++k) signs[k] = SignOfLongitude(longitudes[k]);
+  return signs;
+}
+
 MutualReceptions FindMutualReceptions(const std::array<double, kBodySlots>& longitudesA,
                                       const std::array<double, kBodySlots>& longitudesB) {
   MutualReceptions found;
-  std::array<int, 11> signsA{};
-  std::array<int, 11> signsB{};
-  for (std::size_t k = 1; k <= 10; ++k) {
-    signsA[k] = SignOfLongitude(longitudesA[k]);
-    signsB[k] = SignOfLongitude(longitudesB[k]);
-  }
+  const PlanetSigns signsA = PlanetSignsOf(longitudesA);
+  const PlanetSigns signsB = PlanetSignsOf(longitudesB);
   for (std::size_t i = 1; i <= 10; ++i) {
     for (std::size_t j = 1; j <= 10; ++j) {
       // InMutualReception, with each sign found once.

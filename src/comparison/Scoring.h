@@ -63,6 +63,20 @@ struct PairScore {
 PairScore ScorePair(const common::ChartSet& chartA, const common::ChartSet& chartB, int a, int b,
                     const ComparisonOptions& options);
 
+// The same from the two points' positions and the pair's values (PairScoringValues of
+// the two points' own).
+PairScore ScorePairAt(double longitudeA, double declinationA, double longitudeB, double declinationB, int a, int b,
+                      const chart::ScoringValues& pair, const RuleSettings& rules);
+
+// The same with the pair's aspect found already (FindAspect of the two longitudes'
+// folded separation) and the pair's parallel power (its values' power[4]).
+PairScore ScorePairWithAspect(const chart::Aspect& aspect, double declinationA, double declinationB, int a, int b,
+                              int parallelPower, const RuleSettings& rules);
+
+// A point's own values by the house that a chart's house placement text gives it; the
+// Ascendant and the MC count as angular.
+chart::ScoringValues PointValuesByHouses(const std::string& housePlacementText, int point);
+
 // ---- The whole comparison -----------------------------------------------------------
 
 struct ComparisonRun {
@@ -108,6 +122,10 @@ bool InMutualReception(int i, double longitudeA, int j, double longitudeB);
 // Every reception between the ten planets of the two charts, chart-A planet outer.
 MutualReceptions FindMutualReceptions(const std::array<double, common::kBodySlots>& longitudesA,
                                       const std::array<double, common::kBodySlots>& longitudesB);
+
+// The signs of a chart's ten planets (SignOfLongitude), slots 1..10.
+using PlanetSigns = std::array<int, 11>;
+PlanetSigns PlanetSignsOf(const std::array<double, common::kBodySlots>& longitudes);
 
 // ---- Totals -------------------------------------------------------------------------
 

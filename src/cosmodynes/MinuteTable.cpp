@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "common/FixedPoint.h"
 #include "common/Mask.h"
 #include "common/NumberText.h"
 #include "common/Tables.h"
@@ -61,10 +62,10 @@ void StoreBlock(MinuteRow& row, int firstCell, Kind kind, int count, const std::
     int x = byPower.RankedBodies[At(r)];
     std::string* cell = &row[At(firstCell + 6 * (r - 1))];
     cell[0] = ItemName(kind, x);
-    cell[1] = FormatNumber(power[At(x)], "0.00");
-    cell[2] = total == 0 ? "0.0" : FormatNumber(power[At(x)] * 100 / total, "#0.0");
+    cell[1] = common::FixedPointText(power[At(x)], 2);
+    cell[2] = total == 0 ? "0.0" : common::FixedPointText(power[At(x)] * 100 / total, 1);
     cell[3] = std::to_string(r);
-    cell[4] = FormatNumber(net[At(x)], "0.00");
+    cell[4] = common::FixedPointText(net[At(x)], 2);
     cell[5] = std::to_string(HarmonyRank(kind, byHarmony, x));
   }
 }

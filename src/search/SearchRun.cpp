@@ -205,8 +205,8 @@ ScoredDay ScoreDay(chart::Ephemeris& ephemeris, const DaySetup& setup, int d, co
   if (setup.quickScore) {
     day.quick = ScoreAspectBalance(setup.natal.Longitudes, day.chart.Longitudes);
   } else {
-    day.scored = comparison::ScoreBatchPair(setup.Pair(DayAsSecondChart(setup, day.chart)), setup.options,
-                                            setup.modes);
+    day.scored = comparison::ScoreBatchPairInFull(setup.Pair(DayAsSecondChart(setup, day.chart)), setup.options,
+                                                  setup.modes);
     day.scored->run.reset();  // the end scores the last day again
   }
   if (setup.dayList) {

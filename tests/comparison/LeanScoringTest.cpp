@@ -1,0 +1,285 @@
+// The lean scoring of a batch pair against the whole comparison: chart A's totals and
+// the texts made of them, pair by pair, over real charts and the options that steer
+// the sums.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "chart/PersonChart.h"
+#include "common/AspectCodes.h"
+#include "common/ChartTypes.h"
+#include "comparison/CompareCosmodynes.h"
+#include "comparison/LeanScoring.h"
+#include "comparison/Scoring.h"
+#include "support/TestSupport.h"
+
+namespace comparison {
+namespace {
+
+using common::BirthData;
+using common::ChartSet;
+
+struct Person {
+  const char *month, *day, *year, *hour, *minute;
+  bool am;
+  const char *zone, *longDeg, *longMin;
+  bool east;
+  const char *latDeg, *latMin;
+  bool south;
+};
+
+// Births spread over the years and the globe; one at 12:00 P.M., which scores no
+// angles.
+constexpr Person kPeople[] = {
+    {"3", "14", "1960", "10", "30", true, "5", "74", "0", false, "40", "43", false},
+    {"7", "4", "1985", "3", "15", false, "-1", "13", "24", true, "52", "31", false},
+    {"12", "31", "1999", "11", "59", false, "8", "122", "25", false, "37", "46", false},
+    {"2", "29", "1972", "6", "5", true, "-10", "151", "12", true, "33", "52", true},
+    {"9", "23", "1944", "12", "0", false, "0", "0", "7", false, "51", "30", false},
+    {"5", "1", "2010", "1", "40", true, "3", "46", "38", false, "23", "33", true},
+    {"10", "10", "1931", "8", "20", false, "-5.5", "77", "13", true, "28", "37", false},
+    {"1", "17", "1991", "4", "44", true, "-2", "28", "3", true, "64", "8", false},
+};
+
+BirthData DataOf(const Person& p) {
+  BirthData d;
+  d.Month = p.month;
+  d.Day = p.day;
+  d.Year = p.year;
+  d.Hour = p.hour;
+  d.Minute = p.minute;
+  d.AM = p.am;
+  d.TimeZone = p.zone;
+  d.LongitudeDegrees = p.longDeg;
+  d.LongitudeMinutes = p.longMin;
+  d.East = p.east;
+  d.LatitudeDegrees = p.latDeg;
+  d.LatitudeMinutes = p.latMin;
+  d.South = p.south;
+  return d;
+}
+
+struct OptionCase {
+  const char* name;
+  int angles;
+  bool inclMR;
+  float oppositionRule;
+  bool chiron = false;
+  bool outer = false;
+  bool housesFromA = false;
+  bool benefics = false;
+  bool dayList = false;
+};
+
+const OptionCase kOptionCases[] = {
+    {"no angles", 0, false, 0},
+    {"Ascendant", 1, false, 0},
+    {"Ascendant and MC", 2, false, 0},
+    {"incl MR", 1, true, 0},
+    {"incl MR, no angles", 0, true, 2},
+    {"every opposition discord", 2, true, 1},
+    {"the opposition table", 1, false, 2},
+    {"the opposition table at 0.5", 2, true, 0.5f},
+    {"Chiron and outer planets", 2, true, 2, true, true},
+    {"houses of chart A", 1, true, 2, false, false, true},
+    {"benefics and malefics", 2, true, 2, true, false, false, true},
+    {"benefics and malefics in a day list", 1, false, 2, false, true, true, true, true},
+};
+
+ComparisonOptions OptionsOf(const OptionCase& c, const common::ChartInput& a, const common::ChartInput& b) {
+  ComparisonOptions o;
+  o.AnglesOption = c.angles;
+  o.IncludeMutualReceptions = c.inclMR;
+  o.Rules.oppositionRule = c.oppositionRule;
+  o.Rules.beneficsMalefics = c.benefics;
+  o.Rules.dayListMode = c.dayList;
+  o.UseChiron = c.chiron;
+  o.OuterPlanets = c.outer;
+  o.HousesFromChartA = c.housesFromA;
+  o.FactorTexts = false;
+  return PairOptions(o, a, b);
+}
+
+ChartTotals FullTotals(const ChartSet& a, const ChartSet& b, const ComparisonOptions& o) {
+  return ChartATotals(ScoreComparison(a, b, o), ReportedPoints(o.AnglesOption, o.UseChiron));
+}
+
+class LeanScoringTest : public testing_support::AppTest {
+ protected:
+  LeanScoringTest() {
+    for (const Person& p : kPeople) {
+      charts.push_back(chart::ComputePersonChart(app->ephemeris, DataOf(p), 0, "P", app->chart.CurrentChart));
+    }
+  }
+  std::vector<chart::PersonChart> charts;
+};
+
+TEST_F(LeanScoringTest, TotalsEqualTheWholeComparisonsPairByPair) {
+  for (const chart::PersonChart& c : charts) ASSERT_TRUE(c.ok);
+  std::vector<PersonPoints> points;
+  for (const chart::PersonChart& c : charts) points.push_back(PersonPointsOf(c.current));
+  int pairsWithReceptions = 0;
+  for (const OptionCase& c : kOptionCases) {
+    for (std::size_t i = 0; i < charts.size(); ++i) {
+      for (std::size_t j = 0; j < charts.size(); ++j) {
+        if (i == j) continue;
+        const ChartSet& a = charts[i].current;
+        const ChartSet& b = charts[j].current;
+        const ComparisonOptions o = OptionsOf(c, charts[i].input, charts[j].input);
+        const ChartTotals full = FullTotals(a, b, o);
+        const ChartTotals lean = LeanPairTotals(points[i], points[j], o);
+        // Bit for bit: the texts are made of these.
+        EXPECT_EQ(lean.power, full.power) << c.name << ", pair " << i << "-" << j;
+        EXPECT_EQ(lean.netHarmony, full.netHarmony) << c.name << ", pair " << i << "-" << j;
+        if (c.inclMR && !FindMutualReceptions(a.Longitudes, b.Longitudes).Lines.empty())
+          ++pairsWithReceptions;
+      }
+    }
+  }
+  EXPECT_GT(pairsWithReceptions, 0) << "the charts should hold receptions for incl MR to count";
+}
+
+TEST_F(LeanScoringTest, ABatchPairGivesTheTextsOfTheWholeComparison) {
+  const std::string natalDate = "14 Mar 1960";
+  const std::string diurnalDate = "04 Jul 1985";
+  const std::string nameA = "M Person One";
+  const std::string nameB = "F Person Two";
+  const std::string email = "one@example.com";
+  const BatchModes modeCases[] = {
+      {false, false, false, false}, {true, false, false, false}, {false, true, false, false},
+      {false, false, true, false},  {false, false, false, true},
+  };
+  for (const OptionCase& c : kOptionCases) {
+    for (std::size_t i = 0; i + 1 < charts.size(); ++i) {
+      const chart::PersonChart& a = charts[i];
+      const chart::PersonChart& b = charts[i + 1];
+      const PersonPoints pointsA = PersonPointsOf(a.current);
+      const PersonPoints pointsB = PersonPointsOf(b.current);
+      const ComparisonOptions o = OptionsOf(c, a.input, b.input);
+      for (const BatchModes& modes : modeCases) {
+        const BatchPair pair{a.current,   b.current, a.input, b.input, c.angles, natalDate,
+                             diurnalDate, nameA,     email,   true,    nameB,    email};
+        BatchPair withPoints = pair;
+        withPoints.pointsA = &pointsA;
+        withPoints.pointsB = &pointsB;
+        const ScoredPair full = ScoreBatchPairInFull(pair, o, modes);
+        for (const BatchPair* p : std::initializer_list<const BatchPair*>{&pair, &withPoints}) {
+          const ScoredPair lean = ScoreBatchPair(*p, o, modes);
+          SCOPED_TRACE(std::string(c.name) + ", pair " + std::to_string(i) +
+                       (p == &pair ? "" : ", kept points"));
+          EXPECT_EQ(lean.run, nullptr);
+          EXPECT_EQ(lean.text, full.text);
+          EXPECT_EQ(lean.resultLine, full.resultLine);
+          EXPECT_EQ(lean.keepReceptions, full.keepReceptions);
+          EXPECT_EQ(lean.totals.power, full.totals.power);
+          EXPECT_EQ(lean.totals.netHarmony, full.totals.netHarmony);
+          EXPECT_TRUE(lean.individualAspectLines.empty());
+        }
+      }
+    }
+  }
+}
+
+TEST_F(LeanScoringTest, IndividualAspectsAreScoredInFull) {
+  const std::string date = "01 Jan 2000";
+  const std::string name = "M Someone";
+  ComparisonOptions o = OptionsOf(kOptionCases[3], charts[0].input, charts[1].input);
+  o.IndividualAspects = true;
+  const BatchPair pair{charts[0].current,
+                       charts[1].current,
+                       charts[0].input,
+                       charts[1].input,
+                       1,
+                       date,
+                       date,
+                       name,
+                       name,
+                       true,
+                       name,
+                       name};
+  const ScoredPair scored = ScoreBatchPair(pair, o, BatchModes{});
+  ASSERT_NE(scored.run, nullptr);
+  EXPECT_FALSE(scored.individualAspectLines.empty());
+  EXPECT_EQ(scored.text, ScoreBatchPairInFull(pair, o, BatchModes{}).text);
+}
+
+// Every pair of two charts at one whole-degree separation, over 0 to 180 degrees and
+// each house class: the bounds of the aspects' windows, which hold their bound.
+TEST(LeanScoringBoundsTest, WholeDegreeSeparationsScoreAsTheWholeComparison) {
+  for (int house : {1, 2, 3, 0}) {
+    for (int degrees = 0; degrees <= 180; ++degrees) {
+      ChartSet a;
+      ChartSet b;
+      for (std::size_t k = 1; k <= 15; ++k) {
+        a.Longitudes[k] = 100;
+        b.Longitudes[k] = std::fmod(100.0 + degrees, 360.0);
+        a.Declinations[k] = 5;
+        b.Declinations[k] = 30;
+      }
+      a.HousePlacementText = testing_support::AllInHouse(house);
+      b.HousePlacementText = testing_support::AllInHouse(house == 0 ? 2 : house);
+      ComparisonOptions o;
+      o.AnglesOption = 2;
+      o.ChartAPointCount = 15;
+      o.ChartBPointCount = 15;
+      o.UseChiron = true;
+      o.OuterPlanets = true;
+      o.Rules.oppositionRule = 2;
+      o.Rules.beneficsMalefics = true;
+      const ChartTotals full = FullTotals(a, b, o);
+      const ChartTotals lean = LeanPairTotals(PersonPointsOf(a), PersonPointsOf(b), o);
+      EXPECT_EQ(lean.power, full.power) << degrees << " degrees, house " << house;
+      EXPECT_EQ(lean.netHarmony, full.netHarmony) << degrees << " degrees, house " << house;
+    }
+  }
+}
+
+// The longitudes of charts with more than 21 receptions between them (the planets'
+// signs, 1 Aries .. 12 Pisces, in body order).
+ChartSet ChartInSigns(const int (&signs)[11]) {
+  ChartSet chart;
+  for (std::size_t k = 1; k <= 15; ++k) {
+    chart.Longitudes[k] = 10.5 + 23.0 * static_cast<double>(k);
+    chart.Declinations[k] = static_cast<double>(k) - 7.5;
+  }
+  for (std::size_t k = 1; k <= 10; ++k)
+    chart.Longitudes[k] = 30.0 * (signs[k] - 1) + 12.25 + static_cast<double>(k);
+  chart.HousePlacementText = testing_support::AllInHouse(4);
+  return chart;
+}
+
+TEST(LeanScoringReceptionTest, MoreThanTwentyOneReceptionsEndAsTheWholeComparisonEnds) {
+  const int signsA[] = {0, 2, 5, 11, 9, 11, 9, 5, 11, 2, 1};
+  const int signsB[] = {0, 3, 12, 5, 2, 10, 12, 12, 10, 3, 5};
+  const ChartSet a = ChartInSigns(signsA);
+  const ChartSet b = ChartInSigns(signsB);
+  ASSERT_EQ(FindMutualReceptions(a.Longitudes, b.Longitudes).Lines.size(), 22u);
+  // Whatever the whole comparison does with the 22nd reception, a failure's text or
+  // its totals, the lean scoring does the same.
+  using Outcome = std::variant<std::string, std::pair<double, double>>;
+  for (bool inclMR : {true, false}) {
+    ComparisonOptions o;
+    o.IncludeMutualReceptions = inclMR;
+    o.Rules.oppositionRule = 2;
+    auto outcome = [](auto score) -> Outcome {
+      try {
+        const ChartTotals t = score();
+        return std::pair{t.power, t.netHarmony};
+      } catch (const std::exception& failure) {
+        return std::string(failure.what());
+      }
+    };
+    const Outcome full = outcome([&] { return FullTotals(a, b, o); });
+    const Outcome lean = outcome([&] { return LeanPairTotals(PersonPointsOf(a), PersonPointsOf(b), o); });
+    EXPECT_EQ(lean, full) << (inclMR ? "incl MR" : "without incl MR");
+  }
+}
+
+}  // namespace
+}  // namespace comparison

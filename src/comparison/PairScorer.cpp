@@ -15,9 +15,12 @@ PairScorer::PairScorer(App& app, int anglesOption, PairPass* pass)
 }
 
 ScoredItem PairScorer::Score(const ChartedPerson& a, const ChartedPerson& b) const {
-  const BatchPair pair{a.chart.current, b.chart.current, a.chart.input, b.chart.input, anglesOption_,
-                       a.shownDate,     b.shownDate,     a.name,        a.email,       true,
-                       b.name,          b.email};
+  BatchPair pair{a.chart.current, b.chart.current, a.chart.input, b.chart.input, anglesOption_,
+                 a.shownDate,     b.shownDate,     a.name,        a.email,       true,
+                 b.name,          b.email};
+  // Each person's point values are made once, with the person's chart.
+  if (a.chart.ok) pair.pointsA = &a.points;
+  if (b.chart.ok) pair.pointsB = &b.points;
   ScoredItem item;
   item.scored = ScoreBatchPair(pair, PairOptions(options_, pair.inputA, pair.inputB), modes_);
   if (judge_) item.judged = judge_(pair, item.scored);

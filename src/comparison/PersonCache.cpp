@@ -88,6 +88,7 @@ ChartedPersonPtr PersonCache::Chart(const PersonReading& reading, const std::str
   charted->shownDate = chart::FormatChartDate(charted->chart.input.DateText, dateOrder_);
   charted->name = name;
   charted->email = reading.data->Email;
+  if (charted->chart.ok) charted->points = PersonPointsOf(charted->chart.current);
   return charted;
 }
 

@@ -25,6 +25,7 @@
 
 #include "chart/PersonChart.h"
 #include "common/ChartTypes.h"
+#include "comparison/LeanScoring.h"
 #include "people/NameRecord.h"
 
 namespace chart {
@@ -54,6 +55,7 @@ struct ChartedPerson {
   std::string shownDate;  // the chart's date as the result line shows it
   std::string name;       // the names file's name
   std::string email;
+  PersonPoints points;  // the chart's point values for the pair scoring (set once the chart stands)
 };
 using ChartedPersonPtr = std::shared_ptr<const ChartedPerson>;
 

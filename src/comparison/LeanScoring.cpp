@@ -4,9 +4,12 @@
 #include <bit>
 #include <cmath>
 #include <cstddef>
+#include <memory>
 #include <vector>
 
+#include "chart/AngleMath.h"
 #include "chart/PairScoring.h"
+#include "common/AspectCodes.h"
 #include "common/ReceptionSignSets.h"
 
 namespace comparison {
@@ -89,6 +92,17 @@ class LeanTables {
         pairOf_.push_back(static_cast<std::size_t>(found - pairs.begin()));
       }
     }
+    // PairIsScored reads "Use Chiron?" and "Outer planets" of the options.
+    for (std::size_t k = 0; k < 4; ++k) {
+      ComparisonOptions options;
+      options.UseChiron = (k & 1) != 0;
+      options.OuterPlanets = (k & 2) != 0;
+      for (int p = 1; p <= 15; ++p) {
+        for (int q = 1; q <= 15; ++q) {
+          if (PairIsScored(p, q, options)) scoredWith_[k][static_cast<std::size_t>(p)] |= static_cast<std::uint16_t>(1u << q);
+        }
+      }
+    }
     for (int sign = 0; sign <= 12; ++sign) {
       for (int planet = 1; planet <= 10; ++planet) {
         if (common::IsReceptionSign(planet, sign))
@@ -105,6 +119,10 @@ class LeanTables {
   const AspectWindows& Windows(std::uint8_t a, std::uint8_t b) const {
     return windows_[pairOf_[a * kindCount_ + b]];
   }
+  // Bit q of the p-th: the pair of points p and q is scored by the options.
+  const std::array<std::uint16_t, 16>& ScoredWith(const ComparisonOptions& options) const {
+    return scoredWith_[(options.UseChiron ? 1u : 0u) | (options.OuterPlanets ? 2u : 0u)];
+  }
   // The planets whose reception sets hold the sign (bit by planet); none for no sign.
   std::uint16_t ReceiversOf(int sign) const {
     return sign >= 0 && sign <= 12 ? receiversOfSign_[static_cast<std::size_t>(sign)] : 0;
@@ -116,6 +134,7 @@ class LeanTables {
   std::vector<std::size_t> pairOf_;
   std::vector<AspectWindows> windows_;
   std::array<std::uint16_t, 13> receiversOfSign_{};
+  std::array<std::array<std::uint16_t, 16>, 4> scoredWith_{};
 };
 
 const LeanTables& Tables() {
@@ -127,6 +146,110 @@ const LeanTables& Tables() {
 // them apart until the totals.
 void AddRules(const RuleAmounts& rules, double& harmony, double& discord) {
   for (const RuleAmount& rule : rules) (rule.effect == Effect::Harmony ? harmony : discord) += rule.amount;
+}
+
+// What AspectRules and ParallelRules give every pair of points and aspect code under
+// one setting of the rules, made from them once: the rules' amounts are the score
+// divided by 1, 2 or 4, or nothing at all, so each amount is kept as its effect and
+// that share, in the rules' order, and the pair's amounts are the shares of its score.
+// A score divided by 1, 2 or 4 equals it times 1, 0.5 or 0.25 to the last bit. A
+// plan whose amounts are not such shares of the score is left to the rules
+// themselves.
+class RulePlans {
+ public:
+  explicit RulePlans(const RuleSettings& settings) : settings_(settings) {
+    for (int a = 1; a <= 15; ++a) {
+      for (int b = 1; b <= 15; ++b) {
+        for (int code = AspectCode::None; code <= kLastCode; ++code) {
+          const std::size_t k = Index(a, b, code);
+          if (code != AspectCode::None) {
+            aspect_[k] = PlanOf([&](double s) { return AspectRules(a, b, code, s, settings); });
+          }
+          parallel_[k] = PlanOf([&](double s) { return ParallelRules(a, b, code, s, settings); });
+        }
+      }
+    }
+  }
+
+  bool Holds(const RuleSettings& settings) const {
+    return settings.oppositionRule == settings_.oppositionRule && settings.dayListMode == settings_.dayListMode &&
+           settings.beneficsMalefics == settings_.beneficsMalefics;
+  }
+
+  // The rules' amounts of an aspect (code 2..11) of score s between the points into
+  // the harmony or the discord.
+  void AddAspect(int a, int b, int code, double s, double& harmony, double& discord) const {
+    if (code > kLastCode) return AddRules(AspectRules(a, b, code, s, settings_), harmony, discord);
+    const Plan plan = aspect_[Index(a, b, code)];
+    if (plan == kByTheRules) return AddRules(AspectRules(a, b, code, s, settings_), harmony, discord);
+    Add(plan, s, harmony, discord);
+  }
+  // The same for a parallel of score q; code is the pair's aspect (1 for none).
+  void AddParallel(int a, int b, int code, double q, double& harmony, double& discord) const {
+    if (code > kLastCode) return AddRules(ParallelRules(a, b, code, q, settings_), harmony, discord);
+    const Plan plan = parallel_[Index(a, b, code)];
+    if (plan == kByTheRules) return AddRules(ParallelRules(a, b, code, q, settings_), harmony, discord);
+    Add(plan, q, harmony, discord);
+  }
+
+ private:
+  // One byte an amount, the first in the lowest byte, up to the first zero byte: bit
+  // 2 set for harmony, bits 0..1 the share's index in kShares (3: nothing), bit 3
+  // always set.
+  using Plan = std::uint64_t;
+  static constexpr Plan kByTheRules = ~Plan{0};
+  static constexpr int kLastCode = AspectCode::Quincunx;
+  static constexpr double kShares[] = {1.0, 0.5, 0.25};
+
+  static std::size_t Index(int a, int b, int code) {
+    return (static_cast<std::size_t>(a) * 16 + static_cast<std::size_t>(b)) * (kLastCode + 1) +
+           static_cast<std::size_t>(code);
+  }
+
+  template <typename Rules>
+  static Plan PlanOf(const Rules& rules) {
+    // Two scores tell a share of the score from an amount of its own.
+    const RuleAmounts one = rules(1.0);
+    const RuleAmounts three = rules(3.0);
+    if (one.size() != three.size() || one.size() > 7) return kByTheRules;
+    Plan plan = 0;
+    for (std::size_t n = 0; n < one.size(); ++n) {
+      const RuleAmount& r = one.begin()[n];
+      const RuleAmount& t = three.begin()[n];
+      if (r.effect != t.effect) return kByTheRules;
+      unsigned share = 3;
+      if (r.amount == 0 && t.amount == 0) {
+        share = 3;
+      } else {
+        share = 4;
+        for (unsigned i = 0; i < 3; ++i) {
+          if (r.amount == kShares[i] && t.amount == 3.0 * kShares[i]) share = i;
+        }
+        if (share == 4) return kByTheRules;
+      }
+      const Plan entry = 8u | (r.effect == Effect::Harmony ? 4u : 0u) | share;
+      plan |= entry << (8 * n);
+    }
+    return plan;
+  }
+
+  static void Add(Plan plan, double s, double& harmony, double& discord) {
+    for (; plan != 0; plan >>= 8) {
+      const unsigned share = plan & 3u;
+      (plan & 4u ? harmony : discord) += share == 3 ? 0.0 : s * kShares[share];
+    }
+  }
+
+  RuleSettings settings_;
+  std::array<Plan, 16 * 16 * (kLastCode + 1)> aspect_{};
+  std::array<Plan, 16 * 16 * (kLastCode + 1)> parallel_{};
+};
+
+// The plans of the rules' settings last used on this thread: a run keeps one setting.
+const RulePlans& PlansFor(const RuleSettings& settings) {
+  thread_local std::unique_ptr<RulePlans> plans;
+  if (!plans || !plans->Holds(settings)) plans = std::make_unique<RulePlans>(settings);
+  return *plans;
 }
 
 }  // namespace
@@ -161,6 +284,8 @@ ChartTotals LeanPairTotals(const PersonPoints& a, const PersonPoints& b, const C
   const int countA = std::clamp(options.ChartAPointCount, 1, 15);
   const int countB = std::clamp(options.ChartBPointCount, 1, 15);
   const auto& kindsB = options.HousesFromChartA ? a.valueKinds : b.valueKinds;
+  const RulePlans& plans = PlansFor(options.Rules);
+  const auto& scoredWith = tables.ScoredWith(options);
 
   // The reported points (ReportedPoints) in ascending order, each with its sums over
   // its pairs in the comparison's order: aspect then parallel, chart-B point ascending.
@@ -173,19 +298,21 @@ ChartTotals LeanPairTotals(const PersonPoints& a, const PersonPoints& b, const C
     double harmony = 0;
     double discord = 0;
     for (int q = 1; p <= countA && q <= countB; ++q) {
-      if (!PairIsScored(p, q, options)) continue;
+      if (!((scoredWith[ip] >> q) & 1u)) continue;
       const auto iq = static_cast<std::size_t>(q);
       const AspectWindows& windows = tables.Windows(a.valueKinds[ip], kindsB[iq]);
-      const PairScore score = ScorePairWithAspect(
-          windows.AspectAt(chart::FoldedSeparation(a.longitudes[ip], b.longitudes[iq])), a.declinations[ip],
-          b.declinations[iq], p, q, windows.ParallelPower(), options.Rules);
-      if (score.aspect.Found()) {
-        power += score.aspect.Score();
-        AddRules(score.aspectRules, harmony, discord);
+      // The pair as ScorePairWithAspect scores it, its rules' amounts by the plans.
+      const Aspect aspect = windows.AspectAt(chart::FoldedSeparation(a.longitudes[ip], b.longitudes[iq]));
+      if (aspect.Found()) {
+        const double score = aspect.Score();
+        power += score;
+        plans.AddAspect(p, q, aspect.code, score, harmony, discord);
       }
-      if (score.parallel) {
-        power += score.parallelPower;
-        AddRules(score.parallelRules, harmony, discord);
+      const double gap = chart::ParallelGap(a.declinations[ip], b.declinations[iq]);
+      if (gap < 1) {
+        const double parallelPower = (1 - gap) * windows.ParallelPower();
+        power += parallelPower;
+        plans.AddParallel(p, q, aspect.code, parallelPower, harmony, discord);
       }
     }
     // Five points of harmony for each reception of the planet with another planet,

@@ -77,13 +77,4 @@ double Normalize360(double x) {
   return reduced >= 360.0 ? 0.0 : reduced;
 }
 
-double FoldedSeparation(double longitudeA, double longitudeB) {
-  const double separation = std::fabs(longitudeA - longitudeB);
-  return separation > 180 ? 360 - separation : separation;
-}
-
-double ParallelGap(double declinationA, double declinationB) {
-  return std::fabs(std::fabs(declinationA) - std::fabs(declinationB));
-}
-
 }  // namespace chart

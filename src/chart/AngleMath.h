@@ -3,6 +3,8 @@
 // Conversions use common::Pi (3.1415926535), not the full-precision constant, and
 // "whole part" always means rounding toward minus infinity.
 
+#include <cmath>
+
 namespace chart {
 
 // A longitude split into sign, degrees within the sign, minutes and seconds.
@@ -42,7 +44,10 @@ double Normalize360(double x);
 
 // The distance of two longitudes folded into 0..180: more than 180 apart is measured
 // the other way round, exactly 180 stays 180. Longitudes are meant to lie in 0..360.
-double FoldedSeparation(double longitudeA, double longitudeB);
+inline double FoldedSeparation(double longitudeA, double longitudeB) {
+  const double separation = std::fabs(longitudeA - longitudeB);
+  return separation > 180 ? 360 - separation : separation;
+}
 
 // A whole value as an int: NaN gives 0 and a value beyond the range of int the end
 // it passed, so that a wild argument cannot overflow the conversion.
@@ -50,6 +55,8 @@ int ClampToInt(double whole);
 
 // The difference of two declinations' distances from the equator: parallels and
 // contra-parallels count alike.
-double ParallelGap(double declinationA, double declinationB);
+inline double ParallelGap(double declinationA, double declinationB) {
+  return std::fabs(std::fabs(declinationA) - std::fabs(declinationB));
+}
 
 }  // namespace chart

@@ -85,8 +85,6 @@ int HouseOfBody(std::string_view housePlacementText, int body) {
 
 // ---- Aspects and parallels ----------------------------------------------------------
 
-double Aspect::Score() const { return maxPower - std::fabs(deviation); }
-
 Aspect FindAspect(double s, const ScoringValues& pair) {
   const auto& orb = pair.orb;
   const auto& power = pair.power;

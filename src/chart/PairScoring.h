@@ -6,6 +6,7 @@
 // included here for the scorers.
 
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "chart/AngleMath.h"
@@ -50,7 +51,7 @@ struct Aspect {
   double deviation = 0;         // separation minus the exact angle (the separation for a conjunction)
   bool Found() const { return code != 1; }
   // What the aspect scores: its maximum power less its distance from exact.
-  double Score() const;
+  double Score() const { return maxPower - std::fabs(deviation); }
 };
 
 // The first of conjunction, semi-sextile, semi-square, sextile, square, trine (up to

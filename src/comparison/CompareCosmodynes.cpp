@@ -218,7 +218,8 @@ void WriteTexts(ScoredPair& scored, const BatchPair& pair, const BatchModes& mod
   if (modes.magiSearch) {
     scored.text = SearchText(texts);
   } else if (modes.pairSearch) {
-    scored.text = ShortResultLine(prefix, texts) + std::string(common::CrLf);
+    scored.text = ShortResultLine(prefix, texts);
+    scored.text += common::CrLf;
   } else {
     scored.text = ShortResultLine(prefix, texts);
   }

@@ -1,5 +1,7 @@
 #include "comparison/ResultLine.h"
 
+#include <algorithm>
+
 #include "chart/ColumnAlign.h"
 #include "common/FixedPoint.h"
 #include "common/Mask.h"
@@ -8,13 +10,24 @@
 
 namespace comparison {
 
-std::string FirstWord(std::string_view name) {
+namespace {
+
+std::string_view FirstWordOf(std::string_view name) {
   std::size_t blank = name.size() > 2 ? name.find(' ', 2) : std::string_view::npos;
-  return std::string(blank == std::string_view::npos ? name : name.substr(0, blank));
+  return blank == std::string_view::npos ? name : name.substr(0, blank);
 }
 
+}  // namespace
+
+std::string FirstWord(std::string_view name) { return std::string(FirstWordOf(name)); }
+
 std::string ResultPrefix(const PrefixFields& f) {
-  std::string prefix = "  " + FirstWord(f.natalName);
+  // Made once a pair: its room is taken at once.
+  std::string prefix;
+  prefix.reserve(f.natalName.size() + f.natalDate.size() + f.natalEmail.size() + f.secondPersonName.size() +
+                 f.diurnalDate.size() + f.diurnalEmail.size() + 24);
+  prefix += "  ";
+  prefix += FirstWordOf(f.natalName);
   if (f.fullDetails) {
     prefix += " (";
     prefix += f.natalDate;
@@ -24,7 +37,7 @@ std::string ResultPrefix(const PrefixFields& f) {
   }
   prefix += " and ";
   if (f.secondPerson) {
-    prefix += FirstWord(f.secondPersonName);
+    prefix += FirstWordOf(f.secondPersonName);
     prefix += " (";
     prefix += f.diurnalDate;
     prefix += ", ";
@@ -51,12 +64,34 @@ std::string HarmonyKeyFieldOf(const std::string& harmonyText, double harmony) {
   return whole.size() < 7 ? std::string(7 - whole.size(), ' ') + whole : whole;
 }
 
-std::string Trimmed(std::string_view text) {
+std::string_view Trimmed(std::string_view text) {
   std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
   std::size_t last = text.find_last_not_of(' ');
-  return std::string(text.substr(first, last - first + 1));
+  return text.substr(first, last - first + 1);
 }
+
+// The score part after the text it ends.
+void AppendScorePart(std::string& line, const ScoreTexts& texts, std::size_t prefixLength, int width) {
+  if (prefixLength < static_cast<std::size_t>(width)) line.append(width - prefixLength, ' ');
+  line += "P =";
+  line += chart::PadSignedTo4(texts.powerText);
+  line += "   (P*H = ";
+  line += chart::PadNumberText(texts.productText);
+  line += ")   H =";
+  line += HarmonyKeyFieldOf(texts.harmonyText, texts.harmony);
+}
+
+void AppendSearchText(std::string& line, const ScoreTexts& texts) {
+  line += texts.powerText;
+  line += ',';
+  line += texts.harmonyText;
+  line += ',';
+  line += texts.productText;
+}
+
+// Room for the score part's fields beyond its blanks.
+constexpr std::size_t kScoreFieldsRoom = 64;
 
 }  // namespace
 
@@ -68,14 +103,9 @@ ScoreTexts ScoreTextsOf(double power, double harmony) {
 }
 
 std::string ScorePart(const ScoreTexts& texts, std::size_t prefixLength, int width) {
-  std::size_t blanks = prefixLength < static_cast<std::size_t>(width) ? width - prefixLength : 0;
-  std::string part(blanks, ' ');
-  part += "P =";
-  part += chart::PadSignedTo4(texts.powerText);
-  part += "   (P*H = ";
-  part += chart::PadNumberText(texts.productText);
-  part += ")   H =";
-  part += HarmonyKeyFieldOf(texts.harmonyText, texts.harmony);
+  std::string part;
+  part.reserve(static_cast<std::size_t>(width) + kScoreFieldsRoom);
+  AppendScorePart(part, texts, prefixLength, width);
   return part;
 }
 
@@ -84,7 +114,11 @@ std::string ScorePart(double power, double harmony, std::size_t prefixLength, in
 }
 
 std::string ResultLineOf(std::string_view prefix, const ScoreTexts& texts, int width) {
-  return std::string(prefix) + ScorePart(texts, prefix.size(), width);
+  std::string line;
+  line.reserve(std::max(prefix.size(), static_cast<std::size_t>(width)) + kScoreFieldsRoom);
+  line += prefix;
+  AppendScorePart(line, texts, prefix.size(), width);
+  return line;
 }
 
 std::string ResultLineOf(std::string_view prefix, double power, double harmony, int width) {
@@ -92,13 +126,24 @@ std::string ResultLineOf(std::string_view prefix, double power, double harmony, 
 }
 
 std::string SearchText(const ScoreTexts& texts) {
-  return texts.powerText + "," + texts.harmonyText + "," + texts.productText;
+  std::string text;
+  text.reserve(texts.powerText.size() + texts.harmonyText.size() + texts.productText.size() + 2);
+  AppendSearchText(text, texts);
+  return text;
 }
 
 std::string SearchText(double power, double harmony) { return SearchText(ScoreTextsOf(power, harmony)); }
 
 std::string ShortResultLine(std::string_view prefix, const ScoreTexts& texts) {
-  return "  " + Trimmed(prefix) + "   " + SearchText(texts);
+  const std::string_view trimmed = Trimmed(prefix);
+  std::string line;
+  // Two more for the CR LF that a pair search puts after it.
+  line.reserve(trimmed.size() + texts.powerText.size() + texts.harmonyText.size() + texts.productText.size() + 9);
+  line += "  ";
+  line += trimmed;
+  line += "   ";
+  AppendSearchText(line, texts);
+  return line;
 }
 
 std::string ShortResultLine(std::string_view prefix, double power, double harmony) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -44,10 +43,11 @@ class AspectWindows {
   }
 
   Aspect AspectAt(double separation) const {
-    if (!(separation > 0 && separation < 180) || separation == std::floor(separation)) {
-      return chart::FindAspect(separation, values_);
-    }
-    const Step& step = steps_[window_[static_cast<std::size_t>(separation)]];
+    if (!(separation > 0 && separation < 180)) return chart::FindAspect(separation, values_);
+    // Above 0 the conversion is the whole degree below.
+    const auto degree = static_cast<std::size_t>(separation);
+    if (separation == static_cast<double>(degree)) return chart::FindAspect(separation, values_);
+    const Step& step = steps_[window_[degree]];
     if (step.code == AspectCode::None) return {};
     return {step.code, step.maxPower, separation - step.angle};
   }

@@ -89,6 +89,8 @@ const OptionCase kOptionCases[] = {
     {"Chiron and outer planets", 2, true, 2, true, true},
     {"houses of chart A", 1, true, 2, false, false, true},
     {"benefics and malefics", 2, true, 2, true, false, false, true},
+    {"benefics and malefics, every opposition discord", 2, false, 1, true, true, false, true},
+    {"benefics and malefics, no opposition rule", 1, true, 0, false, false, false, true},
     {"benefics and malefics in a day list", 1, false, 2, false, true, true, true, true},
 };
 

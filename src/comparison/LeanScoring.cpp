@@ -99,7 +99,8 @@ class LeanTables {
       options.OuterPlanets = (k & 2) != 0;
       for (int p = 1; p <= 15; ++p) {
         for (int q = 1; q <= 15; ++q) {
-          if (PairIsScored(p, q, options)) scoredWith_[k][static_cast<std::size_t>(p)] |= static_cast<std::uint16_t>(1u << q);
+          if (PairIsScored(p, q, options))
+            scoredWith_[k][static_cast<std::size_t>(p)] |= static_cast<std::uint16_t>(1u << q);
         }
       }
     }
@@ -179,14 +180,16 @@ class RulePlans {
   // The rules' amounts of an aspect (code 2..11) of score s between the points into
   // the harmony or the discord.
   void AddAspect(int a, int b, int code, double s, double& harmony, double& discord) const {
-    if (code > kLastCode) return AddRules(AspectRules(a, b, code, s, settings_), harmony, discord);
+    if (code < AspectCode::None || code > kLastCode)
+      return AddRules(AspectRules(a, b, code, s, settings_), harmony, discord);
     const Plan plan = aspect_[Index(a, b, code)];
     if (plan == kByTheRules) return AddRules(AspectRules(a, b, code, s, settings_), harmony, discord);
     Add(plan, s, harmony, discord);
   }
   // The same for a parallel of score q; code is the pair's aspect (1 for none).
   void AddParallel(int a, int b, int code, double q, double& harmony, double& discord) const {
-    if (code > kLastCode) return AddRules(ParallelRules(a, b, code, q, settings_), harmony, discord);
+    if (code < AspectCode::None || code > kLastCode)
+      return AddRules(ParallelRules(a, b, code, q, settings_), harmony, discord);
     const Plan plan = parallel_[Index(a, b, code)];
     if (plan == kByTheRules) return AddRules(ParallelRules(a, b, code, q, settings_), harmony, discord);
     Add(plan, q, harmony, discord);
@@ -217,10 +220,8 @@ class RulePlans {
       const RuleAmount& r = one.begin()[n];
       const RuleAmount& t = three.begin()[n];
       if (r.effect != t.effect) return kByTheRules;
-      unsigned share = 3;
-      if (r.amount == 0 && t.amount == 0) {
-        share = 3;
-      } else {
+      unsigned share = 3;  // nothing
+      if (r.amount != 0 || t.amount != 0) {
         share = 4;
         for (unsigned i = 0; i < 3; ++i) {
           if (r.amount == kShares[i] && t.amount == 3.0 * kShares[i]) share = i;

@@ -173,26 +173,21 @@ class RulePlans {
   }
 
   bool Holds(const RuleSettings& settings) const {
-    return settings.oppositionRule == settings_.oppositionRule && settings.dayListMode == settings_.dayListMode &&
+    return settings.oppositionRule == settings_.oppositionRule &&
+           settings.dayListMode == settings_.dayListMode &&
            settings.beneficsMalefics == settings_.beneficsMalefics;
   }
 
   // The rules' amounts of an aspect (code 2..11) of score s between the points into
   // the harmony or the discord.
   void AddAspect(int a, int b, int code, double s, double& harmony, double& discord) const {
-    if (code < AspectCode::None || code > kLastCode)
-      return AddRules(AspectRules(a, b, code, s, settings_), harmony, discord);
-    const Plan plan = aspect_[Index(a, b, code)];
-    if (plan == kByTheRules) return AddRules(AspectRules(a, b, code, s, settings_), harmony, discord);
-    Add(plan, s, harmony, discord);
+    AddPlanned(aspect_, a, b, code, s, harmony, discord,
+               [&] { return AspectRules(a, b, code, s, settings_); });
   }
   // The same for a parallel of score q; code is the pair's aspect (1 for none).
   void AddParallel(int a, int b, int code, double q, double& harmony, double& discord) const {
-    if (code < AspectCode::None || code > kLastCode)
-      return AddRules(ParallelRules(a, b, code, q, settings_), harmony, discord);
-    const Plan plan = parallel_[Index(a, b, code)];
-    if (plan == kByTheRules) return AddRules(ParallelRules(a, b, code, q, settings_), harmony, discord);
-    Add(plan, q, harmony, discord);
+    AddPlanned(parallel_, a, b, code, q, harmony, discord,
+               [&] { return ParallelRules(a, b, code, q, settings_); });
   }
 
  private:
@@ -241,9 +236,21 @@ class RulePlans {
     }
   }
 
+  using Plans = std::array<Plan, 16 * 16 * (kLastCode + 1)>;
+
+  // A pair's amounts by its plan, or by the rules themselves where no plan holds them.
+  template <typename Rules>
+  static void AddPlanned(const Plans& plans, int a, int b, int code, double s, double& harmony,
+                         double& discord, const Rules& rules) {
+    if (code < AspectCode::None || code > kLastCode) return AddRules(rules(), harmony, discord);
+    const Plan plan = plans[Index(a, b, code)];
+    if (plan == kByTheRules) return AddRules(rules(), harmony, discord);
+    Add(plan, s, harmony, discord);
+  }
+
   RuleSettings settings_;
-  std::array<Plan, 16 * 16 * (kLastCode + 1)> aspect_{};
-  std::array<Plan, 16 * 16 * (kLastCode + 1)> parallel_{};
+  Plans aspect_{};
+  Plans parallel_{};
 };
 
 // The plans of the rules' settings last used on this thread: a run keeps one setting.

@@ -1,6 +1,8 @@
 #include "cosmodynes/MinuteTable.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <string_view>
 
 #include "common/FixedPoint.h"
 #include "common/Mask.h"
@@ -114,25 +116,35 @@ std::string MinuteFileHeader() {
 
 namespace {
 
-void AppendLine(std::string& out, const MinuteRow& row) {
-  for (int c = 0; c + 1 < kMinuteCells; ++c) {
-    out += row[At(c)];
-    out += ", ";
+void AppendLine(std::string& out, const MinuteRow& row, std::string_view lineEnd) {
+  // The whole line is sized first and its cells copied in: the cells, their
+  // separators and the line's end.
+  std::size_t size = 2 * (kMinuteCells - 1) + lineEnd.size();
+  for (const std::string& cell : row) size += cell.size();
+  std::size_t at = out.size();
+  out.resize(at + size);
+  char* to = out.data() + at;
+  for (int c = 0; c < kMinuteCells; ++c) {
+    const std::string& cell = row[At(c)];
+    to = std::copy(cell.begin(), cell.end(), to);
+    if (c + 1 < kMinuteCells) {
+      *to++ = ',';
+      *to++ = ' ';
+    }
   }
-  out += row[At(kMinuteCells - 1)];
+  std::copy(lineEnd.begin(), lineEnd.end(), to);
 }
 
 }  // namespace
 
 std::string MinuteFileLine(const MinuteRow& row) {
   std::string line;
-  AppendLine(line, row);
+  AppendLine(line, row, "");
   return line;
 }
 
 void AppendMinuteFileLine(std::string& text, const MinuteRow& row) {
-  AppendLine(text, row);
-  text += "\r\n";
+  AppendLine(text, row, "\r\n");
 }
 
 std::string MinuteFileName(int day, int month, int year) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 #include "common/Mask.h"
 
@@ -73,14 +74,35 @@ std::uint64_t ScaledAndRounded(std::uint64_t mantissa, int shift, int s) {
   return rounded;
 }
 
-void AppendWhole(std::string& out, std::uint64_t value, int leastDigits) {
-  char digits[24];
+// The digits of value, at least leastDigits of them, written backwards from end;
+// returns where they start.
+char* WholeDigitsBefore(char* end, std::uint64_t value, int leastDigits) {
   int count = 0;
   do {
-    digits[count++] = static_cast<char>('0' + value % 10);
+    *--end = static_cast<char>('0' + value % 10);
     value /= 10;
+    ++count;
   } while (value != 0 || count < leastDigits);
-  while (count > 0) out += digits[--count];
+  return end;
+}
+
+// Below this magnitude the 15 significant digits hold at least one decimal more than
+// any count taken here, and the value in units of its last decimal is far below 2^52.
+constexpr double kQuickLimit = 1e8;
+constexpr double kTensAsDoubles[kMostDecimals + 1] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+
+// The rounded value in units of the last decimal when the magnitude times 10^decimals
+// lies clearly off a half unit: holding the value to 15 digits moves it by less than
+// 5E-15 of itself, and the product's own rounding by far less, so neither carries it
+// across the half, and the nearest whole number is the answer. Nothing when it lies
+// too near the half to tell.
+std::optional<std::uint64_t> QuickUnits(double magnitude, int decimals) {
+  if (!(magnitude < kQuickLimit)) return std::nullopt;
+  const double scaled = magnitude * kTensAsDoubles[decimals];
+  const double whole = std::floor(scaled);
+  const double rest = scaled - whole;  // exact below 2^52
+  if (std::fabs(rest - 0.5) <= scaled * 1e-13) return std::nullopt;
+  return static_cast<std::uint64_t>(whole) + (rest > 0.5 ? 1 : 0);
 }
 
 std::string MaskOf(int decimals) {
@@ -98,7 +120,9 @@ void AppendFixedPoint(std::string& out, double value, int decimals) {
   // Below a tenth of the last decimal's unit the value held to 15 digits stays below
   // half of it: the text is zero, without a sign.
   std::uint64_t units = 0;  // the rounded value in units of the last decimal
-  if (magnitude >= 1 / static_cast<double>(kTens[decimals + 1])) {
+  if (std::optional<std::uint64_t> quick = QuickUnits(magnitude, decimals)) {
+    units = *quick;
+  } else if (magnitude >= 1 / static_cast<double>(kTens[decimals + 1])) {
     int exponent = 0;
     const double fraction = std::frexp(magnitude, &exponent);
     const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
@@ -132,16 +156,20 @@ void AppendFixedPoint(std::string& out, double value, int decimals) {
       if (digits15 % unit >= unit / 2) ++units;
     }
   }
-  if (value < 0 && units != 0) out += '-';
+  // The text is made backwards in a buffer and added at once.
+  char text[48];
+  char* const end = text + sizeof text;
   const std::uint64_t scale = kTens[decimals];
-  AppendWhole(out, units / scale, 1);
-  out += '.';
-  AppendWhole(out, units % scale, decimals);
+  char* first = WholeDigitsBefore(end, units % scale, decimals);
+  *--first = '.';
+  first = WholeDigitsBefore(first, units / scale, 1);
+  if (value < 0 && units != 0) *--first = '-';
+  out.append(first, static_cast<std::size_t>(end - first));
 }
 
 std::string FixedPointText(double value, int decimals) {
+  // Most texts fit the string's own small buffer.
   std::string out;
-  out.reserve(24);
   AppendFixedPoint(out, value, decimals);
   return out;
 }

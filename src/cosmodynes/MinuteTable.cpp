@@ -1,6 +1,9 @@
 #include "cosmodynes/MinuteTable.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cstddef>
+#include <string_view>
 
 #include "common/FixedPoint.h"
 #include "common/Mask.h"
@@ -47,8 +50,49 @@ int HarmonyRank(Kind kind, const RankedList& byHarmony, int x) {
   return 0;
 }
 
-template <std::size_t N>
-void StoreBlock(MinuteRow& row, int firstCell, Kind kind, int count, const std::array<double, N>& power,
+// The cells of a row in their order into the row's array.
+class RowCells {
+ public:
+  explicit RowCells(MinuteRow& row) : row_(row) {}
+  void Text(std::string_view text) { row_[At(next_++)].assign(text); }
+  void Whole(int value) { Text(std::to_string(value)); }
+  void Fixed(double value, int decimals) { Text(common::FixedPointText(value, decimals)); }
+
+ private:
+  MinuteRow& row_;
+  int next_ = 0;
+};
+
+// The cells of a row in their order straight into a file line, each but the first
+// after ", ".
+class LineCells {
+ public:
+  explicit LineCells(std::string& out) : out_(out) {}
+  void Text(std::string_view text) {
+    Separate();
+    out_.append(text);
+  }
+  void Whole(int value) {
+    char digits[16];
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
+    Text(std::string_view(digits, static_cast<std::size_t>(end.ptr - digits)));
+  }
+  void Fixed(double value, int decimals) {
+    Separate();
+    common::AppendFixedPoint(out_, value, decimals);
+  }
+
+ private:
+  void Separate() {
+    if (!first_) out_ += ", ";
+    first_ = false;
+  }
+  std::string& out_;
+  bool first_ = true;
+};
+
+template <class Cells, std::size_t N>
+void StoreBlock(Cells& cells, Kind kind, int count, const std::array<double, N>& power,
                 const std::array<double, N>& harmony, const std::array<double, N>& discord) {
   std::array<double, N> net{};
   double total = 0;
@@ -60,36 +104,64 @@ void StoreBlock(MinuteRow& row, int firstCell, Kind kind, int count, const std::
   RankedList byHarmony = RankByKey(net, count);
   for (int r = 1; r <= kRanksStored; ++r) {
     int x = byPower.RankedBodies[At(r)];
-    std::string* cell = &row[At(firstCell + 6 * (r - 1))];
-    cell[0] = ItemName(kind, x);
-    cell[1] = common::FixedPointText(power[At(x)], 2);
-    cell[2] = total == 0 ? "0.0" : common::FixedPointText(power[At(x)] * 100 / total, 1);
-    cell[3] = std::to_string(r);
-    cell[4] = common::FixedPointText(net[At(x)], 2);
-    cell[5] = std::to_string(HarmonyRank(kind, byHarmony, x));
+    if (kind == Kind::Point) {
+      cells.Text(common::BodyNameField(x));
+    } else if (kind == Kind::Sign) {
+      cells.Text(common::SignAbbreviation(x));
+    } else {
+      cells.Text(ItemName(kind, x));
+    }
+    cells.Fixed(power[At(x)], 2);
+    if (total == 0) {
+      cells.Text("0.0");
+    } else {
+      cells.Fixed(power[At(x)] * 100 / total, 1);
+    }
+    cells.Whole(r);
+    cells.Fixed(net[At(x)], 2);
+    cells.Whole(HarmonyRank(kind, byHarmony, x));
   }
+}
+
+// The row's cells in their order: the birth data, then the points, signs and houses.
+template <class Cells>
+void StoreRow(Cells& cells, const CosmodynesResults& r, const common::ChartInput& natal) {
+  cells.Whole(natal.Day);
+  cells.Whole(natal.Month);
+  cells.Whole(natal.Year);
+  cells.Text("TZ");
+  cells.Text("=");
+  cells.Text(common::PlainNumberText(natal.TimeZone));
+  cells.Text(FormatNumber(natal.Time, "00.00"));
+  cells.Text(natal.AmPm);
+  cells.Text(common::PlainNumberText(natal.Latitude));
+  cells.Text(natal.NorthSouthWord);
+  cells.Text(common::PlainNumberText(natal.Longitude));
+  cells.Text(natal.EastWestWord);
+  static_assert(kPointsBlock == 12 && kSignsBlock == kPointsBlock + 6 * kRanksStored &&
+                kHousesBlock == kSignsBlock + 6 * kRanksStored && kHousesBlock + 6 * kRanksStored == kMinuteCells);
+  StoreBlock(cells, Kind::Point, 15, r.TotalPower, r.BodyHarmony, r.BodyDiscord);
+  StoreBlock(cells, Kind::Sign, 12, r.SignPower, r.SignHarmony, r.SignDiscord);
+  StoreBlock(cells, Kind::House, 12, r.HousePower, r.HouseHarmony, r.HouseDiscord);
 }
 
 }  // namespace
 
 MinuteRow MinuteCosmodynesRow(const CosmodynesResults& r, const common::ChartInput& natal) {
   MinuteRow row;
-  row[0] = std::to_string(natal.Day);
-  row[1] = std::to_string(natal.Month);
-  row[2] = std::to_string(natal.Year);
-  row[3] = "TZ";
-  row[4] = "=";
-  row[5] = common::PlainNumberText(natal.TimeZone);
-  row[6] = FormatNumber(natal.Time, "00.00");
-  row[7] = natal.AmPm;
-  row[8] = common::PlainNumberText(natal.Latitude);
-  row[9] = natal.NorthSouthWord;
-  row[10] = common::PlainNumberText(natal.Longitude);
-  row[11] = natal.EastWestWord;
-  StoreBlock(row, kPointsBlock, Kind::Point, 15, r.TotalPower, r.BodyHarmony, r.BodyDiscord);
-  StoreBlock(row, kSignsBlock, Kind::Sign, 12, r.SignPower, r.SignHarmony, r.SignDiscord);
-  StoreBlock(row, kHousesBlock, Kind::House, 12, r.HousePower, r.HouseHarmony, r.HouseDiscord);
+  RowCells cells(row);
+  StoreRow(cells, r, natal);
   return row;
+}
+
+void AppendMinuteCosmodynesLine(std::string& text, const CosmodynesResults& results,
+                                const common::ChartInput& natal) {
+  // A line is somewhat over 1500 characters; room for it at once.
+  constexpr std::size_t kLineRoom = 2048;
+  text.reserve(text.size() + kLineRoom);
+  LineCells cells(text);
+  StoreRow(cells, results, natal);
+  text += "\r\n";
 }
 
 std::string MinuteFileHeader() {
@@ -114,25 +186,35 @@ std::string MinuteFileHeader() {
 
 namespace {
 
-void AppendLine(std::string& out, const MinuteRow& row) {
-  for (int c = 0; c + 1 < kMinuteCells; ++c) {
-    out += row[At(c)];
-    out += ", ";
+void AppendLine(std::string& out, const MinuteRow& row, std::string_view lineEnd) {
+  // The whole line is sized first and its cells copied in: the cells, their
+  // separators and the line's end.
+  std::size_t size = 2 * (kMinuteCells - 1) + lineEnd.size();
+  for (const std::string& cell : row) size += cell.size();
+  std::size_t at = out.size();
+  out.resize(at + size);
+  char* to = out.data() + at;
+  for (int c = 0; c < kMinuteCells; ++c) {
+    const std::string& cell = row[At(c)];
+    to = std::copy(cell.begin(), cell.end(), to);
+    if (c + 1 < kMinuteCells) {
+      *to++ = ',';
+      *to++ = ' ';
+    }
   }
-  out += row[At(kMinuteCells - 1)];
+  std::copy(lineEnd.begin(), lineEnd.end(), to);
 }
 
 }  // namespace
 
 std::string MinuteFileLine(const MinuteRow& row) {
   std::string line;
-  AppendLine(line, row);
+  AppendLine(line, row, "");
   return line;
 }
 
 void AppendMinuteFileLine(std::string& text, const MinuteRow& row) {
-  AppendLine(text, row);
-  text += "\r\n";
+  AppendLine(text, row, "\r\n");
 }
 
 std::string MinuteFileName(int day, int month, int year) {

@@ -23,6 +23,11 @@ using MinuteRow = std::array<std::string, kMinuteCells>;
 // input values the chart driver read for that minute.
 MinuteRow MinuteCosmodynesRow(const CosmodynesResults& results, const common::ChartInput& natal);
 
+// The same row's file line with its CR LF, written straight onto the file's text
+// without the row's cells.
+void AppendMinuteCosmodynesLine(std::string& text, const CosmodynesResults& results,
+                                const common::ChartInput& natal);
+
 // The file's first line: twelve empty fields, then "Planet", "Sign" and "House" with
 // "Power-1" to "Power-12" over their six columns.
 std::string MinuteFileHeader();

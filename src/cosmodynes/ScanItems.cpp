@@ -24,7 +24,7 @@ ScannedChart ScanChart(chart::Ephemeris& ephemeris, const ScanSetup& setup, cons
     scanned.line =
         BestDayResultLine(chart::FormatChartDate(scanned.chart.input.DateText, setup.dateOrder), scanned.summary);
   } else {
-    AppendMinuteFileLine(scanned.line, MinuteCosmodynesRow(scanned.results, scanned.chart.input));
+    AppendMinuteCosmodynesLine(scanned.line, scanned.results, scanned.chart.input);
   }
   return scanned;
 }

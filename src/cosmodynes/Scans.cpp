@@ -397,7 +397,7 @@ class MinuteScan {
     app_.cosmodynes.Results = RunCosmodynesEngine(app_.chart.NatalChart, NatalEngineOptions(app_, kBothAngles));
   }
   void StoreRow(const CosmodynesResults& results, const common::ChartInput& natal) {
-    AppendMinuteFileLine(text_, MinuteCosmodynesRow(results, natal));
+    AppendMinuteCosmodynesLine(text_, results, natal);
   }
 
   App& app_;

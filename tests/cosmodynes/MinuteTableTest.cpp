@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "common/ChartTypes.h"
 #include "cosmodynes/MinuteTable.h"
@@ -109,6 +110,37 @@ TEST(MinuteCosmodynesFile, HeaderAndRowsSplitIntoTheSameFieldsUnderAnyLocale) {
   for (int k = 0; k < 3; ++k) AppendMinuteFileLine(text, MinuteCosmodynesRow(Scored(), EastBirth()));
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 4);
   EXPECT_TRUE(text.ends_with(", 1\r\n"));
+}
+
+// The line written straight onto the text is the row's line: for scores with ties,
+// with no power at all (the share's "0.0"), and with discord over harmony and
+// fractions on both sides of a half unit.
+TEST(MinuteCosmodynesLine, WrittenStraightIsTheRowsLine) {
+  CosmodynesResults uneven = Scored();
+  for (int k = 1; k <= 15; ++k) {
+    uneven.TotalPower[At(k)] = 3.14159 * k + 0.005;
+    uneven.BodyDiscord[At(k)] = 1.125 * k;
+  }
+  for (int k = 1; k <= 12; ++k) {
+    uneven.SignPower[At(k)] = 100.0 / (k + 2);
+    uneven.HouseDiscord[At(k)] = 0.0049999 * k;
+  }
+  common::ChartInput west = EastBirth();
+  west.Longitude = 74.0f;
+  west.EastWestWord = "WEST";
+  west.AmPm = "A.M.";
+  west.Time = 12.59f;
+  const std::pair<CosmodynesResults, common::ChartInput> cases[] = {
+      {Scored(), EastBirth()}, {CosmodynesResults{}, EastBirth()}, {uneven, west}};
+  for (const auto& [results, natal] : cases) {
+    std::string straight = "before\r\n";
+    AppendMinuteCosmodynesLine(straight, results, natal);
+    AppendMinuteCosmodynesLine(straight, results, natal);
+    std::string fromRow = "before\r\n";
+    AppendMinuteFileLine(fromRow, MinuteCosmodynesRow(results, natal));
+    AppendMinuteFileLine(fromRow, MinuteCosmodynesRow(results, natal));
+    EXPECT_EQ(straight, fromRow);
+  }
 }
 
 TEST(MinuteCosmodynesFile, NameFromTheNatalDate) {

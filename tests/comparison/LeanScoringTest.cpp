@@ -25,7 +25,7 @@ namespace {
 using common::BirthData;
 using common::ChartSet;
 
-struct Person {
+struct ChartPerson {
   const char *month, *day, *year, *hour, *minute;
   bool am;
   const char *zone, *longDeg, *longMin;
@@ -36,7 +36,7 @@ struct Person {
 
 // Births spread over the years and the globe; one at 12:00 P.M., which scores no
 // angles.
-constexpr Person kPeople[] = {
+constexpr ChartPerson kPeople[] = {
     {"3", "14", "1960", "10", "30", true, "5", "74", "0", false, "40", "43", false},
     {"7", "4", "1985", "3", "15", false, "-1", "13", "24", true, "52", "31", false},
     {"12", "31", "1999", "11", "59", false, "8", "122", "25", false, "37", "46", false},
@@ -47,7 +47,7 @@ constexpr Person kPeople[] = {
     {"1", "17", "1991", "4", "44", true, "-2", "28", "3", true, "64", "8", false},
 };
 
-BirthData DataOf(const Person& p) {
+BirthData DataOf(const ChartPerson& p) {
   BirthData d;
   d.Month = p.month;
   d.Day = p.day;
@@ -115,7 +115,7 @@ ChartTotals FullTotals(const ChartSet& a, const ChartSet& b, const ComparisonOpt
 class LeanScoringTest : public testing_support::AppTest {
  protected:
   LeanScoringTest() {
-    for (const Person& p : kPeople) {
+    for (const ChartPerson& p : kPeople) {
       charts.push_back(chart::ComputePersonChart(app->ephemeris, DataOf(p), 0, "P", app->chart.CurrentChart));
     }
   }

@@ -51,9 +51,13 @@ void FieldReader::SkipSeparator() {
   if (text_[pos_] == '\r') {
     ++pos_;
     if (pos_ < text_.size() && text_[pos_] == '\n') ++pos_;
+    ++line_;
     return;
   }
-  if (text_[pos_] == '\n') ++pos_;
+  if (text_[pos_] == '\n') {
+    ++pos_;
+    ++line_;
+  }
 }
 
 std::string WritableField(std::string_view field) {

@@ -27,12 +27,17 @@ class FieldReader {
   // ends (the blank lines a file may end with), or nothing at all.
   bool RestIsBlank() const;
 
+  // The line, counted from 1, on which the next field starts (blanks in front of a
+  // field never cross a line end).
+  size_t Line() const { return line_; }
+
  private:
   // Consumes the comma or line end at pos_, if any, remembering a final comma.
   void SkipSeparator();
 
   std::string text_;
   size_t pos_ = 0;
+  size_t line_ = 1;
   bool commaPending_ = false;
 };
 

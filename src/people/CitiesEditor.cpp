@@ -1,7 +1,10 @@
 #include "people/CitiesEditor.h"
 
 #include "app/App.h"
+#include "common/TextFile.h"
+#include "people/CitiesFile.h"
 #include "people/CitiesWindow.h"
+#include "shell/ValueFiles.h"
 
 namespace people {
 
@@ -20,15 +23,36 @@ CitiesEditor::CitiesEditor(App& app) : shell::TextFileEditor(app, "LongLat"), La
   onUnload = [this](int&) { file_.clear(); };
 }
 
+std::filesystem::path CitiesEditor::FileToOpen() const {
+  return file_.empty() ? CurrentCitiesFile(app_) : file_;
+}
+
 void CitiesEditor::CloseAsQuit() {
   Unload();
   ShowCitiesWindowAfresh(app_);
 }
 
 void CitiesEditor::OpenOn(const std::filesystem::path& file) {
-  if (IsLoaded() && file_ != file) Unload();
+  if (IsLoaded() && file_ != file) {
+    if (!AskToSaveChanges()) return;
+    Unload();
+  }
   file_ = file;
   Show();
+}
+
+bool CitiesEditor::CheckBeforeSave() {
+  // What Save would write is what the cities window will read.
+  std::string content = shell::EditorFileContent(txtContent.Text());
+  std::optional<size_t> line = FirstLineWithoutZone(content);
+  if (!line) return true;
+  std::vector<std::string> lines = common::SplitTextLines(content);
+  std::string typed = *line <= lines.size() ? lines[*line - 1] : std::string();
+  ui::ShowMessage(app_.platform,
+                  "Line " + std::to_string(*line) + " holds no number for the time zone: \"" + typed +
+                      "\". Nothing was saved.",
+                  ui::MsgIcon::Exclamation, "Warning!");
+  return false;
 }
 
 }  // namespace people

@@ -1,7 +1,8 @@
 #pragma once
 // LongLat, the cities editor: the current cities file as plain text. Save replaces
 // the file and leaves the editor open; Quit (after asking about unsaved edits) shows
-// the cities window afresh, so it lists the file as last saved.
+// the cities window afresh, so it lists the file as last saved. Save refuses a text
+// holding a place whose time zone is no number, which the cities window cannot fill.
 
 #include <filesystem>
 
@@ -16,14 +17,16 @@ class CitiesEditor : public shell::TextFileEditor {
 
   ui::Label Label1;
 
-  // Shows the editor on a cities file; an editor open on another file is closed first.
+  // Shows the editor on a cities file. An editor open on another file asks about its
+  // unsaved edits first, as Quit does, and is closed; on Cancel (or a refused save) it
+  // stays open on its file.
   void OpenOn(const std::filesystem::path& file);
 
  protected:
-  // The file read at the editor's load: Save writes back to that file even when the
-  // cities window has changed to another one meanwhile.
-  std::filesystem::path FilePath() const override { return file_; }
-  std::string CaptionText() const override { return "Edit: " + file_.string(); }
+  // The file OpenOn asked for, else the current cities file.
+  std::filesystem::path FileToOpen() const override;
+  // A place whose zone holds no number is refused, naming its line.
+  bool CheckBeforeSave() override;
   void CloseAsQuit() override;
 
  private:

@@ -256,13 +256,11 @@ void NamesEditor::CloseAsQuit() {
   app_.names.Show();
 }
 
-std::filesystem::path NamesEditor::FilePath() const {
+std::filesystem::path NamesEditor::FileToOpen() const {
   // With no current file the window shows the default one, so that is what is edited.
   if (app_.people.NamesFilePath.empty()) return app_.ProgramFile("NAMES.FIL");
   return app_.people.NamesFilePath;
 }
-
-std::string NamesEditor::CaptionText() const { return "Edit: " + FilePath().string(); }
 
 void NamesEditor::AfterSave() { app_.people.NamesJustSaved = 0; }
 

@@ -58,7 +58,8 @@ void ShowNamesFileName(App& app);
 // Reads the current names file (the default one when it cannot be opened) into the list.
 void ReadCurrentNamesFile(App& app);
 
-// NameEdit: the current names file as plain text.
+// NameEdit: the names file in use when it opens, as plain text; Change List changes the
+// file in use, not the one being edited.
 class NamesEditor : public shell::TextFileEditor {
  public:
   explicit NamesEditor(App& app);
@@ -66,8 +67,7 @@ class NamesEditor : public shell::TextFileEditor {
   ui::Label Label1;
 
  protected:
-  std::filesystem::path FilePath() const override;
-  std::string CaptionText() const override;
+  std::filesystem::path FileToOpen() const override;
   void AfterSave() override;
   // Quit shows the names window afresh, so it lists the file as last saved.
   void CloseAsQuit() override;

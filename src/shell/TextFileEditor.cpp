@@ -30,6 +30,7 @@ TextFileEditor::TextFileEditor(App& app, std::string name)
 
   onLoad = [this] {
     savedText_.clear();
+    openedFile_ = FileToOpen();
     LoadFileIntoBox();
     SetCaption(CaptionText());
   };
@@ -37,6 +38,10 @@ TextFileEditor::TextFileEditor(App& app, std::string name)
   btnQuit.onClick = [this] { Quit(); };
   onUserClose = [this] { Quit(); };
 }
+
+std::filesystem::path TextFileEditor::FilePath() const { return IsLoaded() ? openedFile_ : FileToOpen(); }
+
+std::string TextFileEditor::CaptionText() const { return "Edit: " + FilePath().string(); }
 
 bool TextFileEditor::HoldsChanges() const {
   return IsLoaded() && txtContent.Text() != savedText_;
@@ -122,7 +127,7 @@ OptionsEditor::OptionsEditor(App& app)
   cmdRestoreDefault.onClick = [this] { cmdRestoreDefault_Click(); };
 }
 
-std::filesystem::path OptionsEditor::FilePath() const { return app_.ProgramFile(kOptionsFileName); }
+std::filesystem::path OptionsEditor::FileToOpen() const { return app_.ProgramFile(kOptionsFileName); }
 
 void OptionsEditor::AfterSave() {
   ReadOptionsFile(app_);
@@ -149,9 +154,7 @@ void OptionsEditor::cmdRestoreDefault_Click() {
 
 OrbEditor::OrbEditor(App& app) : TextFileEditor(app, "OrbsEdit") {}
 
-std::filesystem::path OrbEditor::FilePath() const { return app_.shell.OrbFilePath; }
-
-std::string OrbEditor::CaptionText() const { return "Edit: " + app_.shell.OrbFilePath; }
+std::filesystem::path OrbEditor::FileToOpen() const { return app_.shell.OrbFilePath; }
 
 bool OrbEditor::CheckBeforeSave() {
   return EveryReadLineHoldsAValueInItsRange(app_, txtContent.Text(), kOrbLinesUsed, EveryOrbLineIsRead, NoRange);

@@ -2,7 +2,9 @@
 // A window that edits a whole text file as plain text: the file is read into one
 // multi-line box, Save writes the box back (through a temporary file, so that a
 // failed write never leaves the file half-written), and Quit and the close box ask
-// whether to save a text that differs from what was loaded or last saved.
+// whether to save a text that differs from what was loaded or last saved. The editor
+// keeps to the file it read at its load: Save writes there, and the caption and the
+// question name it, even when the program has put another file in use meanwhile.
 // The options and orb editors are two of them; the names and cities editors reuse it.
 
 #include <filesystem>
@@ -26,7 +28,8 @@ class TextFileEditor : public ui::Form {
 
   // True while the editor is loaded and its box differs from what was loaded or last saved.
   bool HoldsChanges() const;
-  // When the box holds changes, asks "Save the changes to <file name>?" (Yes, No, Cancel).
+  // When the box holds changes, asks "Save the changes to <file name>?" (Yes, No, Cancel),
+  // naming the file the editor read.
   // True when the editor may close: nothing to save, Yes with a save that went through, or
   // No; false on Cancel or when the save was refused.
   bool AskToSaveChanges();
@@ -34,9 +37,13 @@ class TextFileEditor : public ui::Form {
   bool Save();
 
  protected:
-  // The file this editor works on, and what its caption says.
-  virtual std::filesystem::path FilePath() const = 0;
-  virtual std::string CaptionText() const = 0;
+  // The file the editor reads when it loads: the one in use at that moment.
+  virtual std::filesystem::path FileToOpen() const = 0;
+  // The file this editor works on: the one it read at its load (before its load, the
+  // one it would read).
+  std::filesystem::path FilePath() const;
+  // What its caption says: "Edit: " and the path of that file.
+  virtual std::string CaptionText() const;
   // Runs after a successful Save.
   virtual void AfterSave() {}
   // Runs before Save writes anything; false (after saying why) refuses the save.
@@ -55,6 +62,7 @@ class TextFileEditor : public ui::Form {
   // Quit and the close box: ask about the changes, then close as Quit does.
   void Quit();
 
+  std::filesystem::path openedFile_;  // the file read at the last load
   std::string savedText_;  // the box's text as loaded or last saved
 };
 
@@ -67,7 +75,7 @@ class OptionsEditor : public TextFileEditor {
   ui::CommandButton cmdRestoreDefault;
 
  protected:
-  std::filesystem::path FilePath() const override;
+  std::filesystem::path FileToOpen() const override;
   std::string CaptionText() const override { return "Edit: OPTIONS.OPT"; }
   void AfterSave() override;
   // Every slot the program reads must keep a number within its range.
@@ -77,14 +85,14 @@ class OptionsEditor : public TextFileEditor {
   void cmdRestoreDefault_Click();
 };
 
-// OrbsEdit: edits the current orb file.
+// OrbsEdit: edits the orb file in use when it opens; the wheel commands and the choice of
+// another orb file change the file in use, not the one being edited.
 class OrbEditor : public TextFileEditor {
  public:
   explicit OrbEditor(App& app);
 
  protected:
-  std::filesystem::path FilePath() const override;
-  std::string CaptionText() const override;
+  std::filesystem::path FileToOpen() const override;
   // Every orb line must keep a number.
   bool CheckBeforeSave() override;
 };

@@ -213,6 +213,42 @@ TEST_F(CitiesWindowTest, TheEditorSavesToTheFileItRead) {
   EXPECT_EQ(app->longLat.txtContent.Text(), "Rome,GA,85W10,34N15,5\r\n");
 }
 
+// The window cannot fill a place whose zone holds no number, so the editor will not
+// save one: it names the line, writes nothing and stays open with the text as typed.
+TEST_F(CitiesWindowTest, TheEditorRefusesAZoneWithoutANumberNamingItsLine) {
+  const std::string file = app->people.CitiesFilePath;
+  cities().cmdEditList.Press();
+  people::CitiesEditor& editor = app->longLat;
+  const std::string typed = "Macon,GA,83W38,32N50,5\r\nRome,GA,85W10,34N15,E5";
+  editor.txtContent.SetText(typed);
+  const char* refusal =
+      "Line 2 holds no number for the time zone: \"Rome,GA,85W10,34N15,E5\". Nothing was saved.";
+  platform.ExpectMessage(refusal);
+  editor.btnSave.Press();
+  ASSERT_TRUE(platform.ScriptDone());
+  EXPECT_EQ(platform.messages.back().title, "Warning!");
+  EXPECT_EQ(platform.messages.back().icon, ui::MsgIcon::Exclamation);
+  EXPECT_EQ(ReadFileBytes(file), kCities);
+  EXPECT_TRUE(editor.IsShown());
+  EXPECT_EQ(editor.txtContent.Text(), typed);
+
+  // Yes to Quit's question meets the same refusal and keeps the editor open.
+  platform.ExpectMessage("Save the changes to my_cities.ll?", ui::MsgAnswer::Yes);
+  platform.ExpectMessage(refusal);
+  editor.btnQuit.Press();
+  EXPECT_TRUE(editor.IsShown());
+  EXPECT_EQ(ReadFileBytes(file), kCities);
+
+  // With a zone the window reads ("5 EST" is 5) the text is saved and the place picked.
+  editor.txtContent.SetText("Macon,GA,83W38,32N50,5\r\nRome,GA,85W10,34N15,5 EST");
+  platform.ExpectMessage("Save the changes to my_cities.ll?", ui::MsgAnswer::Yes);
+  editor.btnQuit.Press();
+  EXPECT_FALSE(editor.IsLoaded());
+  EXPECT_EQ(ReadFileBytes(file), "Macon,GA,83W38,32N50,5\r\nRome,GA,85W10,34N15,5 EST\r\n");
+  Pick("Rome,GA");
+  EXPECT_EQ(NatalPlace(), (std::vector<std::string>{"85", "W", "10", "5", "34", "N", "15"}));
+}
+
 TEST_F(CitiesWindowTest, TheEditorDoesNotOpenOnAMissingFile) {
   cities().Show();
   std::filesystem::remove(app->people.CitiesFilePath);

@@ -1,6 +1,7 @@
 // The text file editors: loading, the Save rule and the check of the options and orb
 // lines before it, the factory restore, the messages when files are missing or cannot
-// be written, and the question about unsaved changes on Quit, the close box and Exit.
+// be written, the question about unsaved changes on Quit, the close box and Exit, and
+// the file each editor saves into when another one is put in use while it is open.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,8 @@
 #include "shell/TextFileEditor.h"
 #include "shell/ValueFiles.h"
 #include "support/TestSupport.h"
+#include "wheels/WheelCommands.h"
+#include "wheels/WheelsWindow.h"
 
 namespace {
 
@@ -481,6 +484,129 @@ TEST_F(UnsavedChangesTest, ExitAsksForEachEditorHoldingChangesAndARefusalStopsIt
   app->mainWindow.mnuFileExit.UserClick();
   EXPECT_TRUE(platform.programEnded);
   EXPECT_EQ(Read("NATAL.ORB"), orbs);
+}
+
+// The program's commands put another file in use while an editor stays open on the one
+// it read: Save, and Yes to the question, write the file read; the caption and the
+// question name it; the file now in use is left byte for byte.
+TEST_F(EditorsTest, AnEditorSavesIntoTheFileItReadWhateverFileIsInUseMeanwhile) {
+  Write("OTHER.FIL", "F Other Person,01 Jan 1950,1.00,A,5,071.04,42.21,\r\n");
+  Write("OTHER.LL", "Rome,GA,85W10,34N15,5\r\n");
+  auto openOrbsFromNatalWheel = [this] {
+    wheels::SingleNatalWheelCommand(*app);
+    app->wheelsWindow.mnuOrbsEdit.UserClick();
+  };
+  const struct {
+    const char* what;
+    shell::TextFileEditor& editor;
+    std::function<void()> open;
+    const std::string& inUse;  // the path of the file in use
+    const char* opened;
+    std::function<void()> switchFile;
+    const char* other;
+  } cases[] = {
+      {"orbs, then a transit wheel", app->orbEditor, openOrbsFromNatalWheel, app->shell.OrbFilePath,
+       "NATAL.ORB", [this] { wheels::SingleChart2WheelCommand(*app); }, "TRANSIT.ORB"},
+      {"orbs, then a dual wheel", app->orbEditor, openOrbsFromNatalWheel, app->shell.OrbFilePath, "NATAL.ORB",
+       [this] { wheels::DualWheelCommand(*app); }, "NAT2TRAN.ORB"},
+      {"orbs, then another orb file chosen", app->orbEditor, openOrbsFromNatalWheel, app->shell.OrbFilePath,
+       "NATAL.ORB",
+       [this] {
+         PickInChooserWhenAsked("SYNASTRY.ORB");
+         app->wheelsWindow.mnuOrbsChange.UserClick();
+       },
+       "SYNASTRY.ORB"},
+      {"orbs from a transit wheel, then a natal wheel", app->orbEditor,
+       [this] {
+         wheels::SingleChart2WheelCommand(*app);
+         app->wheelsWindow.mnuOrbsEdit.UserClick();
+       },
+       app->shell.OrbFilePath, "TRANSIT.ORB", [this] { wheels::SingleNatalWheelCommand(*app); }, "NATAL.ORB"},
+      {"names, then Change List", app->namesEditor, [this] { app->names.cmdEditList.Press(); },
+       app->people.NamesFilePath, "NAMES.FIL",
+       [this] {
+         PickInChooserWhenAsked("OTHER.FIL");
+         app->names.cmdNewFileList.Press();
+       },
+       "OTHER.FIL"},
+      {"cities, then Change List", app->longLat, [this] { app->geograph.cmdEditList.Press(); },
+       app->people.CitiesFilePath, "GA_MA.LL",
+       [this] {
+         PickInChooserWhenAsked("OTHER.LL");
+         app->geograph.cmdNewFileList.Press();
+       },
+       "OTHER.LL"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string other = Read(c.other);
+    const std::string caption = "Edit: " + (folder.path() / c.opened).string();
+    c.open();
+    ASSERT_TRUE(c.editor.IsShown());
+    ASSERT_EQ(c.editor.Caption(), caption);
+    // A first line typed twice keeps every file readable.
+    std::string typed = c.editor.txtContent.Text();
+    typed.insert(0, typed.substr(0, typed.find("\r\n") + 2));
+    c.editor.txtContent.SetText(typed);
+
+    c.switchFile();
+    ASSERT_EQ(c.inUse, (folder.path() / c.other).string()) << "the command put the other file in use";
+    EXPECT_EQ(c.editor.Caption(), caption);
+    c.editor.btnSave.Press();
+    EXPECT_EQ(Read(c.opened), typed);
+    EXPECT_EQ(Read(c.other), other);
+
+    typed.insert(0, typed.substr(0, typed.find("\r\n") + 2));
+    c.editor.txtContent.SetText(typed);
+    platform.ExpectMessage(std::string("Save the changes to ") + c.opened + "?", ui::MsgAnswer::Yes);
+    c.editor.btnQuit.Press();
+    ASSERT_TRUE(platform.ScriptDone());
+    EXPECT_EQ(platform.messages.back().title, caption);
+    EXPECT_FALSE(c.editor.IsLoaded());
+    EXPECT_EQ(Read(c.opened), typed);
+    EXPECT_EQ(Read(c.other), other);
+    platform.messages.clear();
+  }
+}
+
+// "Edit this List" on another cities file while the editor holds typed text asks about
+// that text first, naming the file it belongs to.
+TEST_F(EditorsTest, TheCitiesEditorOpenedOnAnotherFileAsksAboutTheTypedTextFirst) {
+  Write("OTHER.LL", "Rome,GA,85W10,34N15,5\r\n");
+  const std::string first = Read("GA_MA.LL");
+  const std::string other = Read("OTHER.LL");
+  const std::string typed = "Macon,GA,83W38,32N50,5\r\n" + first;
+  for (ui::MsgAnswer answer : {ui::MsgAnswer::Yes, ui::MsgAnswer::No, ui::MsgAnswer::Cancel}) {
+    SCOPED_TRACE(static_cast<int>(answer));
+    Write("GA_MA.LL", first);
+    app->people.CitiesFilePath.clear();
+    app->geograph.Show();
+    app->geograph.cmdEditList.Press();
+    app->longLat.txtContent.SetText(typed);
+    PickInChooserWhenAsked("OTHER.LL");
+    app->geograph.cmdNewFileList.Press();
+    platform.ExpectMessage("Save the changes to GA_MA.LL?", answer);
+    app->geograph.cmdEditList.Press();
+    ASSERT_TRUE(platform.ScriptDone());
+    EXPECT_EQ(platform.messages.back().title, "Edit: " + (folder.path() / "GA_MA.LL").string());
+    EXPECT_EQ(Read("GA_MA.LL"), answer == ui::MsgAnswer::Yes ? typed : first);
+    EXPECT_EQ(Read("OTHER.LL"), other);
+    ASSERT_TRUE(app->longLat.IsShown());
+    if (answer == ui::MsgAnswer::Cancel) {
+      // Still on the file it read, with the text as typed: Save writes there.
+      EXPECT_EQ(app->longLat.Caption(), "Edit: " + (folder.path() / "GA_MA.LL").string());
+      EXPECT_EQ(app->longLat.txtContent.Text(), typed);
+      app->longLat.btnSave.Press();
+      EXPECT_EQ(Read("GA_MA.LL"), typed);
+      EXPECT_EQ(Read("OTHER.LL"), other);
+    } else {
+      EXPECT_EQ(app->longLat.Caption(), "Edit: " + app->people.CitiesFilePath);
+      EXPECT_EQ(app->longLat.txtContent.Text(), other);
+    }
+    app->longLat.btnQuit.Press();
+    EXPECT_FALSE(app->longLat.IsLoaded());
+    platform.messages.clear();
+  }
 }
 
 }  // namespace

@@ -292,10 +292,7 @@ void NatalInputWindow::cmdNow_Click() {
   WriteHomePlace(app_, Birth());
 }
 
-void NatalInputWindow::cmdOK_Click() {
-  UseNatalDataIfTicked(app_);
-  chart::HideInputAndCompute(app_);
-}
+void NatalInputWindow::cmdOK_Click() { chart::HideInputAndCompute(app_); }
 
 DiurnalInputWindow::DiurnalInputWindow(App& app)
     : ui::Form(app.desktop, "InputD1"),
@@ -498,15 +495,10 @@ void SetDiurnalToNow(App& app) {
 void CopyNatalPlaceToDiurnal(App& app) {
   BirthDataControls natal = app.inputD.Birth();
   BirthDataControls diurnal = app.inputD1.Birth();
-  // The choices first (selecting one button clears its partner), then the texts, so
-  // that the zone is copied exactly as it stands in the natal window.
-  const std::pair<ui::OptionButton*, ui::OptionButton*> twins[] = {
-      {&diurnal.am, &natal.am},     {&diurnal.pm, &natal.pm},       {&diurnal.east, &natal.east},
-      {&diurnal.west, &natal.west}, {&diurnal.north, &natal.north}, {&diurnal.south, &natal.south},
-  };
-  for (const auto& [target, source] : twins) {
-    if (source->Value()) target->SetValue(true);
-  }
+  // The texts first, then the choices (selecting one button clears its partner). A
+  // side that changes applies the zone sign rule to the zone just copied: a natal zone
+  // whose sign disagrees with its side, as a names-file record can leave it, takes the
+  // side's sign in chart 2 when chart 2 stood on the other side.
   diurnal.hour.SetText(natal.hour.Text());
   diurnal.minute.SetText(natal.minute.Text());
   diurnal.zone.SetText(natal.zone.Text());
@@ -514,11 +506,13 @@ void CopyNatalPlaceToDiurnal(App& app) {
   diurnal.longMin.SetText(natal.longMin.Text());
   diurnal.latDeg.SetText(natal.latDeg.Text());
   diurnal.latMin.SetText(natal.latMin.Text());
-}
-
-void UseNatalDataIfTicked(App& app) {
-  DiurnalInputWindow& w = app.inputD1;
-  if (w.chkNatOrNow.Value() == 1 && w.chk2ndPerson.Value() != 1) CopyNatalPlaceToDiurnal(app);
+  const std::pair<ui::OptionButton*, ui::OptionButton*> twins[] = {
+      {&diurnal.am, &natal.am},     {&diurnal.pm, &natal.pm},       {&diurnal.east, &natal.east},
+      {&diurnal.west, &natal.west}, {&diurnal.north, &natal.north}, {&diurnal.south, &natal.south},
+  };
+  for (const auto& [target, source] : twins) {
+    if (source->Value()) target->SetValue(true);
+  }
 }
 
 }  // namespace people

@@ -164,10 +164,5 @@ void WriteNowDateAndTime(const BirthDataControls& controls, const common::DateTi
 void SetDiurnalToNow(App& app);
 // The natal clock time and place into the second-chart window (not the date).
 void CopyNatalPlaceToDiurnal(App& app);
-// What a command that computes the charts from the windows does first: while "Use
-// natal data" is ticked and "2nd Person" is clear, CopyNatalPlaceToDiurnal, so that
-// chart 2 is cast for the natal time and place the user typed last; a loaded second
-// person is never touched.
-void UseNatalDataIfTicked(App& app);
 
 }  // namespace people

@@ -51,7 +51,6 @@ void PickHouseSystem(App& app, int itemIndex) {
   UncheckHouseSystemItems(app);
   app.mainWindow.HouseSystemItems()[static_cast<size_t>(itemIndex)]->SetChecked(true);
   InputCommand(app);
-  people::UseNatalDataIfTicked(app);
   chart::HideInputAndCompute(app);
   if (app.chart.InputErrorFlag == 1) {
     for (size_t i = 0; i < items.size(); ++i) items[i]->SetChecked(checked[i]);

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <functional>
+#include <optional>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -22,6 +25,7 @@
 #include "shell/ReportBufferRules.h"
 #include "shell/ReportOutput.h"
 #include "support/InputFixture.h"
+#include "support/Swetest.h"
 
 namespace {
 
@@ -35,9 +39,6 @@ class ChartDriverTest : public InputTest {
  protected:
   ChartDriverTest() {
     TypeNatal(kNatalBirth, "M John Smith");
-    // Chart 2 is a moment and place of its own: "Use natal data" is cleared first, or
-    // OK would cast chart 2 for the natal time and place.
-    app->inputD1.chkNatOrNow.SetValue(0);
     TypeDiurnal(kSecondBirth);
   }
   std::string PageText() { return app->dataWindow.RichText1.Text(); }
@@ -408,43 +409,248 @@ TEST_F(RefusedChartTest, TheReportsAfterARefusalAreThoseOfThePreviousChart) {
   }
 }
 
-// "Use natal data": the commands that compute from the windows cast chart 2 for the
-// natal clock time and place, on chart 2's own date, unless a second person is loaded.
+// London, 9:15 A.M., zone 0, 0 degrees 10 minutes West, 51 degrees 30 minutes North.
+constexpr Birth kLondon{"6", "21", "1985", "9", "15", true, "0", "0", "10", false, "51", "30", false};
+
+// "Use natal data" is an event and nothing more: ticking it copies the natal clock time
+// and place into chart 2 (on chart 2's own date), and so do a person loaded into the
+// natal window and a city picked there; typing copies nothing. OK and a Houses item
+// compute chart 2 as its window shows it.
 class UseNatalDataTest : public InputTest {
  protected:
-  // London, 9:15 A.M., zone 0, 0 degrees 10 minutes West, 51 degrees 30 minutes North.
-  static constexpr Birth kLondon{"6", "21", "1985", "9", "15", true, "0", "0", "10", false, "51", "30", false};
   UseNatalDataTest() { TypeNatal(kLondon, "M London"); }
   const common::EphemerisRequest& ChartTwoRequest() { return app->chart.EphemerisRequest; }
-  std::string TransitData() {
-    app->mainWindow.mnuDataTransitData.UserClick();
-    return app->dataWindow.RichText1.Text();
+};
+
+// What the second-chart window shows, box by box and choice by choice.
+std::vector<std::string> Shown(const Birth& b) {
+  return {b.month,
+          b.day,
+          b.year,
+          b.hour,
+          b.minute,
+          b.am ? "A.M." : "P.M.",
+          b.zone,
+          b.longDeg,
+          b.longMin,
+          b.east ? "E" : "W",
+          b.latDeg,
+          b.latMin,
+          b.south ? "S" : "N"};
+}
+std::vector<std::string> Shown(const people::BirthDataControls& c) {
+  return {c.month.Text(),
+          c.day.Text(),
+          c.year.Text(),
+          c.hour.Text(),
+          c.minute.Text(),
+          c.am.Value() ? "A.M." : "P.M.",
+          c.zone.Text(),
+          c.longDeg.Text(),
+          c.longMin.Text(),
+          c.east.Value() ? "E" : "W",
+          c.latDeg.Text(),
+          c.latMin.Text(),
+          c.south.Value() ? "S" : "N"};
+}
+
+double Number(const char* text) {
+  const std::optional<double> value = testing_support::ParseNumber(text);
+  EXPECT_TRUE(value.has_value()) << text;
+  return value.value_or(0.0);
+}
+
+// A chart against swetest's chart of a birth as its boxes show it, the moment and place
+// worked out here: 12 A.M. is midnight, zones are West positive, and the ephemeris
+// takes East longitude and North latitude positive.
+void ExpectChartOfTheBoxes(const common::ChartSet& chart, const Birth& b, char houseLetter) {
+  const double hour = std::fmod(Number(b.hour), 12.0) + (b.am ? 0.0 : 12.0);
+  const double universal = hour + Number(b.minute) / 60.0 + Number(b.zone);
+  const double longitude = (Number(b.longDeg) + Number(b.longMin) / 60.0) * (b.east ? 1.0 : -1.0);
+  const double latitude = (Number(b.latDeg) + Number(b.latMin) / 60.0) * (b.south ? -1.0 : 1.0);
+  const double julianDay =
+      testing_support::GregorianJulianDay(static_cast<int>(Number(b.year)), static_cast<int>(Number(b.month)),
+                                          static_cast<int>(Number(b.day)), universal);
+  const testing_support::SwetestOutput sw =
+      testing_support::RunSwetest(julianDay, longitude, latitude, houseLetter);
+  ASSERT_TRUE(sw.ran) << "swetest failed";
+  ASSERT_TRUE(sw.problems.empty()) << "swetest said: " << sw.problems.front();
+  const std::pair<const char*, int> points[] = {
+      {"Sun", common::kSun},           {"Moon", common::kMoon},         {"Mercury", common::kMercury},
+      {"Venus", common::kVenus},       {"Mars", common::kMars},         {"Saturn", common::kSaturn},
+      {"house 1", common::kAscendant}, {"house 10", common::kMidheaven}};
+  for (const auto& [name, slot] : points) {
+    ASSERT_EQ(sw.rows.count(name), 1u) << name;
+    EXPECT_LT(testing_support::AngleGap(chart.Longitudes[slot], sw.rows.at(name).longitude), 1e-6) << name;
+  }
+  for (int house = 1; house <= 12; ++house) {
+    const std::string name = "house " + std::to_string(house);
+    ASSERT_EQ(sw.rows.count(name), 1u) << name;
+    const int slot = house >= 10 ? house - 9 : house + 3;  // the cusps begin with the MC
+    EXPECT_LT(testing_support::AngleGap(chart.Cusps[slot], sw.rows.at(name).longitude), 1e-6) << name;
+  }
+}
+
+// What the user does before a chart is computed.
+enum class Step {
+  ClearNatalData,      // "Use natal data" cleared: chart 2 is now, at home
+  TickNatalData,       // "Use natal data" ticked: the natal time and place copied
+  SecondPerson,        // "2nd Person" ticked
+  BothEast,            // East chosen in both windows
+  TypeNatal,           // the London birth typed into the natal window
+  TypeChartTwo,        // a moment in Tokyo typed into the second-chart window
+  CorrectNatalMinute,  // the natal minute typed again, 16 for 15
+  CorrectNatalZone,    // the natal zone typed as 5
+  PickBerlin,          // "F Berlin" picked in the names list
+  PickChicago,         // "M Chicago", zone -5 (as stored) and a West longitude, picked
+  PickSydney,          // Sydney picked in the cities list
+  RelationshipChart,   // "Relationship chart" ticked while "2nd Person" is
+};
+
+struct ChartTwoCase {
+  const char* what;
+  std::vector<Step> steps;
+  Birth shown;  // what the second-chart window shows after the steps
+};
+void PrintTo(const ChartTwoCase& c, std::ostream* out) { *out << c.what; }
+
+// At start-up and whenever "Use natal data" is cleared: the test clock's moment
+// (15 Dec 2026, 2:30 P.M.) at the home place (zone 5, 74 West, 40 43 North).
+constexpr Birth kNowAtHome{"12", "15", "2026", "2", "30", false, "5", "74", "0", false, "40", "43", false};
+constexpr Birth kTokyo{"11", "3", "2031", "11", "47", false, "-9", "139", "41", true, "35", "41", false};
+
+const ChartTwoCase kChartTwoCases[] = {
+    {"ticked at start-up, the natal typed", {Step::TypeNatal}, kNowAtHome},
+    {"ticked, chart 2 typed after the natal", {Step::TypeNatal, Step::TypeChartTwo}, kTokyo},
+    {"ticked, chart 2 typed before the natal", {Step::TypeChartTwo, Step::TypeNatal}, kTokyo},
+    {"ticked, a natal minute corrected after chart 2 was typed",
+     {Step::TypeNatal, Step::TypeChartTwo, Step::CorrectNatalMinute},
+     kTokyo},
+    {"cleared, the natal typed", {Step::ClearNatalData, Step::TypeNatal}, kNowAtHome},
+    {"cleared, both typed", {Step::ClearNatalData, Step::TypeNatal, Step::TypeChartTwo}, kTokyo},
+    {"a second person typed, a natal minute corrected",
+     {Step::SecondPerson, Step::TypeNatal, Step::TypeChartTwo, Step::CorrectNatalMinute},
+     kTokyo},
+    {"ticked again after the natal was typed",
+     {Step::TypeNatal, Step::ClearNatalData, Step::TickNatalData},
+     {"12", "15", "2026", "9", "15", true, "0", "0", "10", false, "51", "30", false}},
+    {"a person picked, ticked",
+     {Step::PickBerlin},
+     {"12", "15", "2026", "3", "15", false, "-1", "13", "24", true, "52", "31", false}},
+    {"a person picked, cleared", {Step::ClearNatalData, Step::PickBerlin}, kNowAtHome},
+    {"a person picked, then chart 2 typed", {Step::PickBerlin, Step::TypeChartTwo}, kTokyo},
+    {"a second person picked",
+     {Step::SecondPerson, Step::TypeNatal, Step::PickBerlin},
+     {"7", "4", "1985", "3", "15", false, "-1", "13", "24", true, "52", "31", false}},
+    {"a city picked, ticked",
+     {Step::TypeNatal, Step::PickSydney},
+     {"12", "15", "2026", "9", "15", true, "-10", "151", "12", true, "33", "52", true}},
+    {"a city picked for the second person",
+     {Step::SecondPerson, Step::TypeNatal, Step::TypeChartTwo, Step::PickSydney},
+     {"11", "3", "2031", "11", "47", false, "-10", "151", "12", true, "33", "52", true}},
+    {"the relationship chart",
+     {Step::SecondPerson, Step::TypeNatal, Step::TypeChartTwo, Step::RelationshipChart},
+     kNowAtHome},
+    // The copy writes the zone -5, then West turns it into 5; the natal window keeps the
+    // record's -5, which the natal check refuses until it is corrected.
+    {"a West person of zone minus 5 picked while both windows show East",
+     {Step::BothEast, Step::PickChicago, Step::CorrectNatalZone},
+     {"12", "15", "2026", "10", "30", true, "5", "87", "39", false, "41", "51", false}},
+};
+
+class ChartTwoAsShownTest : public InputTest, public testing::WithParamInterface<ChartTwoCase> {
+ protected:
+  ChartTwoAsShownTest() {
+    std::ofstream(folder.path() / "NAMES.FIL", std::ios::binary)
+        << "F Berlin,04 Jul 1985,3.15,P,-1,-13.24,52.31,\r\n"
+        << "M Chicago,05 Mar 1960,10.30,A,-5,87.39,41.51,\r\n";
+    app->names.Unload();
+    app->names.Show();
+    std::ofstream(folder.path() / "PLACES.LL", std::ios::binary) << "Sydney,NSW,151E12,33S52,-10\r\n";
+    app->people.CitiesFilePath = (folder.path() / "PLACES.LL").string();
+  }
+  void PickName(const std::string& name) {
+    ui::ListBox& list = app->names.NamesOnFile;
+    for (int i = 0; i < list.ListCount(); ++i) {
+      if (list.List(i) == name) return list.UserClick(i);
+    }
+    ADD_FAILURE() << "not listed: " << name;
+  }
+  void Do(Step step) {
+    people::DiurnalInputWindow& second = app->inputD1;
+    switch (step) {
+      case Step::ClearNatalData:
+        return second.chkNatOrNow.SetValue(0);
+      case Step::TickNatalData:
+        return second.chkNatOrNow.SetValue(1);
+      case Step::SecondPerson:
+        return second.chk2ndPerson.SetValue(1);
+      case Step::BothEast:
+        app->inputD.optEast.SetValue(true);
+        return second.optDiurnalEast.SetValue(true);
+      case Step::TypeNatal:
+        return TypeNatal(kLondon, "M London");
+      case Step::TypeChartTwo:
+        return TypeDiurnal(kTokyo);
+      case Step::CorrectNatalMinute:
+        return app->inputD.txtBirthMinute.SetText("16");
+      case Step::CorrectNatalZone:
+        return app->inputD.txtTZ.SetText("5");
+      case Step::PickBerlin:
+        return PickName("F Berlin");
+      case Step::PickChicago:
+        return PickName("M Chicago");
+      case Step::PickSydney:
+        app->geograph.Show();
+        ASSERT_EQ(app->geograph.CitiesOnFile.List(0), "Sydney,NSW");
+        return app->geograph.CitiesOnFile.UserClick(0);
+      case Step::RelationshipChart:
+        app->people.SecondPersonName = "F Tokyo";
+        return second.chkRelationship.SetValue(1);
+    }
   }
 };
 
-TEST_F(UseNatalDataTest, TickedOkAndHousesItemsCastChartTwoForTheTypedTimeAndPlace) {
+TEST_P(ChartTwoAsShownTest, OkAndAHousesItemCastChartTwoAsItsWindowShowsIt) {
+  const ChartTwoCase& c = GetParam();
+  for (Step step : c.steps) Do(step);
+  ASSERT_EQ(Shown(app->inputD1.Birth()), Shown(c.shown)) << "the second-chart window after the steps";
   const struct {
     const char* what;
     std::function<void(App&)> command;
-  } commands[] = {{"OK", [](App& a) { a.inputD.cmdOK.Press(); }},
-                  {"Koch", [](App& a) { a.mainWindow.mnuHouseKoch.UserClick(); }},
-                  {"Placidus", [](App& a) { a.mainWindow.mnuHousePlacidus.UserClick(); }}};
-  ASSERT_EQ(app->inputD1.chkNatOrNow.Value(), 1) << "ticked when the windows load";
-  for (const auto& c : commands) {
-    people::SetDiurnalToNow(*app);  // as the windows' load leaves chart 2: now, at home
-    ASSERT_EQ(app->inputD1.txtDiurnalLongDeg.Text(), "74");
-    c.command(*app);
-    ASSERT_EQ(app->chart.InputErrorFlag, 0) << c.what;
-    const common::EphemerisRequest& r = ChartTwoRequest();
-    EXPECT_DOUBLE_EQ(r.HouseLongitude, -10.0 / 60.0) << c.what;
-    EXPECT_DOUBLE_EQ(r.HouseLatitude, 51.5) << c.what;
-    EXPECT_FLOAT_EQ(r.EphemerisHourUT, 9.0f) << c.what;
-    EXPECT_FLOAT_EQ(r.EphemerisMinute, 15.0f) << c.what;
-    EXPECT_EQ(std::make_tuple(r.EphemerisDay, r.EphemerisMonth, r.EphemerisYear),
-              std::make_tuple(std::int16_t{15}, std::int16_t{12}, std::int16_t{2026}))
-        << c.what << ": chart 2 keeps its own date";
-    std::string page = TransitData();
-    EXPECT_NE(page.find("9.15 A.M.   51.30 NORTH    0.10 WEST"), std::string::npos) << c.what << "\n" << page;
+    char houseLetter;
+  } commands[] = {{"OK", [](App& a) { a.inputD.cmdOK.Press(); }, 'P'},
+                  {"Koch", [](App& a) { a.mainWindow.mnuHouseKoch.UserClick(); }, 'K'}};
+  for (const auto& command : commands) {
+    SCOPED_TRACE(command.what);
+    command.command(*app);
+    ASSERT_EQ(app->chart.InputErrorFlag, 0);
+    ExpectChartOfTheBoxes(app->chart.DiurnalChart, c.shown, command.houseLetter);
+    EXPECT_EQ(Shown(app->inputD1.Birth()), Shown(c.shown)) << "the computation left the window alone";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(UseNatalData, ChartTwoAsShownTest, testing::ValuesIn(kChartTwoCases),
+                         [](const testing::TestParamInfo<ChartTwoCase>& info) {
+                           return testing_support::CaseName(info.param.what);
+                         });
+
+// Chart 2 does not take the natal place, so a natal place the checks refuse gives the
+// natal box alone (in house systems without the polar limit, which would add its own).
+TEST_F(UseNatalDataTest, ARefusedNatalPlaceGivesTheNatalBoxAlone) {
+  ASSERT_EQ(app->inputD1.chkNatOrNow.Value(), 1);
+  shell::UncheckHouseSystemItems(*app);
+  app->mainWindow.mnuHouseMeridian.SetChecked(true);
+  app->inputD.txtLatDeg.SetText("95");
+  const std::vector<std::string> chartTwo = Shown(app->inputD1.Birth());
+  for (const auto& command :
+       {std::function<void()>([this] { app->inputD.cmdOK.Press(); }),
+        std::function<void()>([this] { app->mainWindow.mnuHouseMorinus.UserClick(); })}) {
+    platform.ExpectMessage("Error in natal input data section. Please correct.");
+    command();
+    ASSERT_TRUE(platform.ScriptDone());
+    EXPECT_EQ(app->chart.InputErrorFlag, 1);
+    EXPECT_EQ(Shown(app->inputD1.Birth()), chartTwo);
   }
 }
 

@@ -23,60 +23,30 @@
 #include "chart/JulianDay.h"
 #include "common/ChartTypes.h"
 #include "common/OrderedWork.h"
+#include "support/Swetest.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using common::ChartSet;
 using common::EphemerisRequest;
+using testing_support::AngleGap;
+using testing_support::GregorianJulianDay;
+using testing_support::kSwetest;
+using testing_support::ParseNumber;
+using testing_support::Reduce360;
+using testing_support::RunSwetest;
+using testing_support::SwetestOutput;
+using testing_support::SwetestRow;
 
-constexpr const char* kSwetest = "/usr/bin/swetest";
 constexpr double kTolerance = 1e-6;  // degrees, degrees a day
 
 // ---- Helpers independent of the code under test ------------------------------------
-
-double Reduce360(double x) {
-  double r = std::fmod(x, 360.0);
-  if (r < 0.0) r += 360.0;
-  return r >= 360.0 ? 0.0 : r;
-}
-
-// The distance between two angles on the circle, so that 359.9999999 and 0 are close.
-double AngleGap(double a, double b) {
-  const double d = Reduce360(a - b);
-  return std::min(d, 360.0 - d);
-}
-
-// Julian day (UT) of a Gregorian date and decimal hour; the hour may lie outside 0..24.
-double GregorianJulianDay(int year, int month, int day, double hour) {
-  // Days since 1 March of year 0, counted in 400-year eras.
-  const int y = month <= 2 ? year - 1 : year;
-  const int era = (y >= 0 ? y : y - 399) / 400;
-  const int yearOfEra = y - era * 400;
-  const int dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
-  const int dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-  const long daysSince1970 = static_cast<long>(era) * 146097L + dayOfEra - 719468L;
-  return 2440587.5 + static_cast<double>(daysSince1970) + hour / 24.0;
-}
-
-std::string SwetestNumber(double value) {
-  std::array<char, 64> buffer{};
-  auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-  EXPECT_EQ(ec, std::errc());
-  return std::string(buffer.data(), end);
-}
 
 std::string IntText(int value) {
   std::array<char, 16> buffer{};
   auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
   return std::string(buffer.data(), end);
-}
-
-std::optional<double> ParseNumber(std::string_view text) {
-  double value = 0.0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  return value;
 }
 
 // Whole-part rule of the sidereal time text, written out here on its own.
@@ -94,68 +64,6 @@ std::string SiderealTextByRule(double armc) {
 
 // Cusp slot (MC first) of house h: houses 10, 11, 12 in slots 1..3, houses 1..9 in 4..12.
 int SwetestCuspSlot(int house) { return house >= 10 ? house - 9 : house + 3; }
-
-// One swetest row: longitude, speed and declination as printed.
-struct SwetestRow {
-  double longitude = 0, speed = 0, declination = 0;
-};
-
-struct SwetestOutput {
-  std::map<std::string, SwetestRow> rows;  // by name, words joined by one blank ("house 1")
-  std::vector<std::string> problems;
-  bool ran = false;
-};
-
-SwetestOutput RunSwetest(double julianDayUt, double longitude, double latitude, char houseLetter) {
-  SwetestOutput out;
-  // Bodies: Sun, Moon, Mercury .. Pluto, mean node, mean apogee, Chiron, minor planet 3
-  // (Juno by its number, as the chart asks for it) and the obliquity.
-  const std::string command = std::string(kSwetest) + " -bj" + SwetestNumber(julianDayUt) +
-                              " -ut -p0123456789mADso -xs3 -fPlsd -ep -house" + SwetestNumber(longitude) + "," +
-                              SwetestNumber(latitude) + "," + houseLetter + " -head -eswe -edir" +
-                              chart::kSystemEphemerisFolder + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (pipe == nullptr) return out;
-  std::string text;
-  std::array<char, 4096> chunk{};
-  while (std::size_t n = std::fread(chunk.data(), 1, chunk.size(), pipe)) text.append(chunk.data(), n);
-  out.ran = pclose(pipe) == 0;
-
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t stop = text.find('\n', start);
-    if (stop == std::string::npos) stop = text.size();
-    const std::string_view line(text.data() + start, stop - start);
-    start = stop + 1;
-    std::vector<std::string_view> words;
-    for (std::size_t i = 0; i < line.size();) {
-      while (i < line.size() && line[i] == ' ') ++i;
-      std::size_t j = i;
-      while (j < line.size() && line[j] != ' ') ++j;
-      if (j > i) words.push_back(line.substr(i, j - i));
-      i = j;
-    }
-    if (words.empty()) continue;
-    std::optional<double> a, b, c;
-    if (words.size() >= 4) {
-      a = ParseNumber(words[words.size() - 3]);
-      b = ParseNumber(words[words.size() - 2]);
-      c = ParseNumber(words[words.size() - 1]);
-    }
-    if (!a || !b || !c) {
-      out.problems.emplace_back(line);
-      continue;
-    }
-    std::string name;
-    for (std::size_t k = 0; k + 3 < words.size(); ++k) name += (k == 0 ? "" : " ") + std::string(words[k]);
-    if (name.starts_with("error") || name.starts_with("warning")) {
-      out.problems.emplace_back(line);
-      continue;
-    }
-    out.rows[name] = SwetestRow{*a, *b, *c};
-  }
-  return out;
-}
 
 // An empty program folder of the running test (the library then reads the system's
 // data files), removed again at the end; named by test and process, so that tests run

@@ -98,8 +98,10 @@ TEST_F(NameRecordFillTest, TheZoneKeepsTheRecordsSignAndTheSecondChartCopyFollow
   app->inputD1.optDiurnalEast.SetValue(true);  // the copy switches chart 2 to West
   ASSERT_TRUE(people::LoadNameRecordIntoNatalInput(*app, k));
   EXPECT_EQ(natal().txtTZ.Text(), "-5") << "written after the West choice";
-  EXPECT_EQ(app->inputD1.txtDiurnalTZ.Text(), "-5") << "copied after the choice, exactly as it stands";
+  EXPECT_EQ(app->inputD1.txtDiurnalTZ.Text(), "5") << "copied, then made West by the change to West";
   EXPECT_TRUE(app->inputD1.optDiurnalWest.Value());
+  ASSERT_TRUE(people::LoadNameRecordIntoNatalInput(*app, k));
+  EXPECT_EQ(app->inputD1.txtDiurnalTZ.Text(), "-5") << "West already selected there";
 }
 
 TEST_F(NameRecordFillTest, YearFirstDesktopsRewriteTheStoredDateOnce) {

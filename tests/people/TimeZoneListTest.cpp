@@ -139,7 +139,6 @@ TEST_F(TimeZoneListTest, AnEastZonePickedOverAWestLongitudeIsRefusedOnOk) {
   ASSERT_TRUE(app->inputD.optWest.Value());
   ASSERT_EQ(app->inputD.txtTZ.Text(), "-4");
   platform.ExpectMessage("Error in natal input data section. Please correct.");
-  platform.ExpectMessage("Error in diurnal input data section. Please correct.");  // "Use natal data" copied it
   app->inputD.cmdOK.Press();
   EXPECT_EQ(app->chart.InputErrorFlag, 1);
   EXPECT_TRUE(app->inputD.optWest.Value());

@@ -185,8 +185,6 @@ TEST_F(ActiveWindowTest, ARefusedOkBringsTheInputWindowsBackBehindTheMainWindow)
   app->inputD.txtLatMin.SetText("75");
   app->inputD.txtLatMin.SetFocus();
   platform.ExpectMessage("Error in natal input data section. Please correct.");
-  // "Use natal data" is ticked: the natal place is copied into chart 2, which is refused too.
-  platform.ExpectMessage("Error in diurnal input data section. Please correct.");
   app->inputD.cmdOK.Press();
   EXPECT_EQ(Active(), &app->mainWindow) << ActiveName();
   EXPECT_EQ(app->desktop.FocusedControl(), nullptr);

@@ -333,7 +333,7 @@ TEST_F(ActiveWindowScreenTest, ARefusedOkLeavesTheMainWindowActiveWithNoFieldFoc
   ASSERT_TRUE(WaitActive(app->inputD));
   CloseDialogs();
   app->inputD.cmdOK.Press();
-  EXPECT_EQ(dialogsClosed, 2) << "the natal and, through \"Use natal data\", the second chart refused";
+  EXPECT_EQ(dialogsClosed, 1) << "the natal chart refused, chart 2 as its window shows it";
   EXPECT_TRUE(WaitActive(app->mainWindow));
   // The input windows come back behind it: it still has the keys half a second on.
   EXPECT_TRUE(KeepsTheKeys(app->mainWindow)) << "the input windows took the keys";

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/TextFile.h"
@@ -191,6 +192,31 @@ TEST_F(PlantedLinksTest, AReportsFolderThatIsALinkIsWrittenInto) {
   EXPECT_TRUE(ReadFileBytes(reports / "Ann_t.gif").starts_with("GIF8"));
   EXPECT_TRUE(fs::is_symlink(File("REPORTS")));
   EXPECT_EQ(fs::read_symlink(File("REPORTS")), reports);
+}
+
+// A folder standing under the print file's name, empty or not, is never removed to
+// make room for the report, whatever the windows then tell of it.
+TEST_F(PlantedLinksTest, AFolderUnderThePrintFilesNameStays) {
+  const fs::path printFile = File("PRNTFILE.XXX");
+  for (ui::MenuItem* command : {&app->dataWindow.mnuPrint, &app->dataWindow.mnuPrintData}) {
+    for (bool empty : {true, false}) {
+      SCOPED_TRACE(command->Caption() + (empty ? ", an empty folder" : ", a folder holding a file"));
+      ShowPage();
+      fs::create_directory(printFile);
+      if (!empty) std::ofstream(printFile / "INSIDE", std::ios::binary) << "inside";
+      // A box about the print file is not what is checked here.
+      std::function<void(const std::string&)> failure = std::exchange(platform.onFailure, [](const std::string&) {});
+      command->UserClick();
+      platform.onFailure = std::move(failure);
+      EXPECT_TRUE(fs::is_directory(fs::symlink_status(printFile)));
+      if (!empty) EXPECT_EQ(ReadFileBytes(printFile / "INSIDE"), "inside");
+      for (const fs::path& entry : Entries(folder.path())) {
+        EXPECT_FALSE(entry.filename().string().starts_with("PRNTFILE.XXX.")) << "no scratch file is left";
+      }
+      fs::remove_all(printFile);
+      app->printWindow.Unload();
+    }
+  }
 }
 
 }  // namespace

@@ -156,6 +156,7 @@ TEST_F(PlantedLinksTest, AFileTheProgramNamesReplacesALinkUnderItsNameAndNeverWr
     for (const fs::path& pointsTo : {precious, absent}) {
       SCOPED_TRACE(std::string(row.command) + ", " + row.name.string() + " a link to " +
                    (pointsTo == precious ? "a file" : "nothing") + " outside");
+      for (const fs::path& entry : Entries(outside.path())) fs::remove_all(entry);
       std::ofstream(precious, std::ios::binary) << kPrecious;
       std::ofstream(File("NAMES.FIL"), std::ios::binary) << kBob;
       fs::remove(File("NAMES.OLD"));

@@ -265,7 +265,8 @@ TEST_F(NamesFileTest, AFolderUnderANameOfTheSaveStaysAndTheSaveIsRefusedNamingIt
       EXPECT_EQ(ReadFileBytes(file), bob);
       EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::symlink_status(inTheWay)));
       if (empty) {
-        EXPECT_TRUE(std::filesystem::is_empty(inTheWay));
+        std::error_code error;
+        EXPECT_TRUE(std::filesystem::is_empty(inTheWay, error) && !error);
       } else {
         EXPECT_EQ(ReadFileBytes(inTheWay / "INSIDE"), "inside");
       }

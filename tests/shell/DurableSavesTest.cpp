@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cosmodynes/Scans.h"
@@ -263,19 +264,29 @@ TEST_F(DurableSavesTest, ASaveWhoseFolderSyncFailsIsToldAsWrittenButNotConfirmed
   };
   for (const auto& save : saves) {
     SCOPED_TRACE(save.what);
-    const std::size_t boxes = platform.messages.size();
-    if (!save.file.empty()) {
-      platform.ExpectMessage(common::NotConfirmedMessage(folder.path() / save.file));
-    }
+    // The boxes the save shows are taken as they come and checked after it, so that a
+    // save that tells nothing or the wrong thing leaves the next one's check whole.
+    std::vector<std::string> failures;
+    std::function<void(const std::string&)> failure =
+        std::exchange(platform.onFailure, [&failures](const std::string& what) { failures.push_back(what); });
+    const std::size_t before = platform.messages.size();
     {
       testing_support::SaveRecording recording;
       recording.FailSync(common::SaveStep::SyncFolder);
       save.save();
     }
-    ASSERT_EQ(platform.messages.size(), boxes + (save.file.empty() ? 0 : 1));
-    if (!save.file.empty()) {
-      EXPECT_EQ(platform.messages.back().title, "Warning!");
-      EXPECT_EQ(platform.messages.back().icon, ui::MsgIcon::Exclamation);
+    platform.onFailure = std::move(failure);
+    std::vector<std::string> shown;
+    for (std::size_t i = before; i < platform.messages.size(); ++i) {
+      shown.push_back(platform.messages[i].text);
+      EXPECT_EQ(platform.messages[i].title, "Warning!");
+      EXPECT_EQ(platform.messages[i].icon, ui::MsgIcon::Exclamation);
+    }
+    std::vector<std::string> expected;
+    if (!save.file.empty()) expected.push_back(common::NotConfirmedMessage(folder.path() / save.file));
+    EXPECT_EQ(shown, expected);
+    for (const std::string& what : failures) {
+      EXPECT_TRUE(what.starts_with("unexpected message box")) << what;
     }
   }
 }

@@ -55,7 +55,8 @@ std::string NotConfirmedMessage(const std::filesystem::path& file);
 // it, so that whatever stands under the name (a file, a link, a dangling link) is
 // replaced and a link's target is never touched; a folder standing there stays, and
 // the save fails. A regular file replaced leaves the new one its permissions.
-[[nodiscard]] SaveResult WriteProgramFileAtomically(const std::filesystem::path& path, std::string_view content);
+[[nodiscard]] SaveResult WriteProgramFileAtomically(const std::filesystem::path& path,
+                                                    std::string_view content);
 
 // As WriteProgramFileAtomically, without waiting for the disk: for the scratch files
 // the program rewrites all the time and can lose without harm; false on failure.

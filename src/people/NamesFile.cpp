@@ -273,10 +273,12 @@ void SaveNatalPersonToNamesFile(App& app) {
       SaveWarning(app, chosen, "it could not be read.");
     } else if (!lines) {
       SaveWarning(app, chosen, "it ends inside a record, which would be lost.");
-    } else if (const common::SaveResult saved = ReplaceNamesFile(chosen, *old, common::JoinCrLf(*lines)); !saved) {
+    } else if (const common::SaveResult saved = ReplaceNamesFile(chosen, *old, common::JoinCrLf(*lines));
+               !saved) {
       SaveWarning(app, chosen, "it could not be written.");
     } else if (saved.NotConfirmed()) {
-      ui::ShowMessage(app.platform, common::NotConfirmedMessage(chosen), ui::MsgIcon::Exclamation, "Warning!");
+      ui::ShowMessage(app.platform, common::NotConfirmedMessage(chosen), ui::MsgIcon::Exclamation,
+                      "Warning!");
     }
   }
   app.people.NamesJustSaved = 1;

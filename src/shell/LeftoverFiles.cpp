@@ -74,7 +74,8 @@ void RemoveOldLeftovers(const std::filesystem::path& folder, std::filesystem::fi
 
 // Removes the old files of folder whose name passes isOurs.
 template <typename IsOurs>
-void RemoveOldFilesNamed(const std::filesystem::path& folder, std::filesystem::file_time_type now, IsOurs isOurs) {
+void RemoveOldFilesNamed(const std::filesystem::path& folder, std::filesystem::file_time_type now,
+                         IsOurs isOurs) {
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
     if (isOurs(entry.path().filename().string())) RemoveIfOld(entry, now);

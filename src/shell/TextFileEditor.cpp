@@ -71,7 +71,8 @@ bool TextFileEditor::LoadFileIntoBox() {
 }
 
 bool TextFileEditor::SaveBoxToFile() {
-  const common::SaveResult saved = common::WriteFileAtomically(FilePath(), EditorFileContent(txtContent.Text()));
+  const common::SaveResult saved =
+      common::WriteFileAtomically(FilePath(), EditorFileContent(txtContent.Text()));
   if (!saved) {
     ui::ShowMessage(app_.platform,
                     "The file " + FilePath().string() + " could not be saved. It was left as it was.",
@@ -80,7 +81,8 @@ bool TextFileEditor::SaveBoxToFile() {
   }
   // The file holds the box's text; only its place on the disk is in doubt.
   if (saved.NotConfirmed()) {
-    ui::ShowMessage(app_.platform, common::NotConfirmedMessage(FilePath()), ui::MsgIcon::Exclamation, "Warning!");
+    ui::ShowMessage(app_.platform, common::NotConfirmedMessage(FilePath()), ui::MsgIcon::Exclamation,
+                    "Warning!");
   }
   return true;
 }
@@ -147,7 +149,8 @@ void OptionsEditor::cmdRestoreDefault_Click() {
       factory ? common::WriteFileAtomically(FilePath(), *factory) : common::SaveResult::Outcome::NotWritten;
   bool copied = static_cast<bool>(saved);
   if (saved.NotConfirmed()) {
-    ui::ShowMessage(app_.platform, common::NotConfirmedMessage(FilePath()), ui::MsgIcon::Exclamation, "Warning!");
+    ui::ShowMessage(app_.platform, common::NotConfirmedMessage(FilePath()), ui::MsgIcon::Exclamation,
+                    "Warning!");
   }
   if (copied) {
     txtContent.SetText("");

@@ -176,7 +176,8 @@ TEST_F(TextFileTest, EveryWriterFailsOnAMissingFolderOrAFolderAsTarget) {
       {"WriteFileAtomically", [](const fs::path& p) { return bool(WriteFileAtomically(p, "line\r\n")); }},
       {"WriteProgramFileAtomically",
        [](const fs::path& p) { return bool(WriteProgramFileAtomically(p, "line\r\n")); }},
-      {"WriteScratchFileAtomically", [](const fs::path& p) { return WriteScratchFileAtomically(p, "line\r\n"); }},
+      {"WriteScratchFileAtomically",
+       [](const fs::path& p) { return WriteScratchFileAtomically(p, "line\r\n"); }},
       {"WriteTextFileBytes", [](const fs::path& p) { return WriteTextFileBytes(p, "line\r\n"); }},
   };
   const fs::path taken = folder_ / "TAKEN";
@@ -206,8 +207,10 @@ TEST_F(TextFileTest, WritersOfAFixedNameCreateTheirFileAfreshAndNeverThroughALin
       {"WriteTextLines", [](const fs::path& p) { return WriteTextLines(p, {"new"}); }},
       {"WriteTextFileBytes", [](const fs::path& p) { return WriteTextFileBytes(p, "new\r\n"); }},
       {"WriteFileToDisk", [](const fs::path& p) { return WriteFileToDisk(p, "new\r\n"); }},
-      {"WriteProgramFileAtomically", [](const fs::path& p) { return bool(WriteProgramFileAtomically(p, "new\r\n")); }},
-      {"WriteScratchFileAtomically", [](const fs::path& p) { return WriteScratchFileAtomically(p, "new\r\n"); }},
+      {"WriteProgramFileAtomically",
+       [](const fs::path& p) { return bool(WriteProgramFileAtomically(p, "new\r\n")); }},
+      {"WriteScratchFileAtomically",
+       [](const fs::path& p) { return WriteScratchFileAtomically(p, "new\r\n"); }},
   };
   const fs::path elsewhere = folder_ / "ELSEWHERE";
   fs::create_directory(elsewhere);
@@ -227,7 +230,8 @@ TEST_F(TextFileTest, WritersOfAFixedNameCreateTheirFileAfreshAndNeverThroughALin
       EXPECT_EQ(ReadRaw(planted), "precious\r\n") << "the link's target is untouched";
       EXPECT_FALSE(fs::exists(fs::symlink_status(absent))) << "nothing is made where a dangling link points";
       std::vector<fs::path> inElsewhere;
-      for (const fs::directory_entry& entry : fs::directory_iterator(elsewhere)) inElsewhere.push_back(entry.path());
+      for (const fs::directory_entry& entry : fs::directory_iterator(elsewhere))
+        inElsewhere.push_back(entry.path());
       EXPECT_EQ(inElsewhere, std::vector<fs::path>{planted});
     }
 
@@ -309,7 +313,8 @@ TEST_F(TextFileTest, ADurableWriteTellsAFailedSyncOfTheFolderFromAFailedWrite) {
     std::function<SaveResult(const fs::path&, std::string_view)> write;
   };
   const Writer writers[] = {
-      {"WriteFileAtomically", [](const fs::path& p, std::string_view s) { return WriteFileAtomically(p, s); }},
+      {"WriteFileAtomically",
+       [](const fs::path& p, std::string_view s) { return WriteFileAtomically(p, s); }},
       {"WriteProgramFileAtomically",
        [](const fs::path& p, std::string_view s) { return WriteProgramFileAtomically(p, s); }},
   };
@@ -338,9 +343,10 @@ TEST_F(TextFileTest, ADurableWriteTellsAFailedSyncOfTheFolderFromAFailedWrite) {
       EXPECT_EQ(FolderEntries(), std::vector<fs::path>{file}) << "no scratch file is left";
     }
   }
-  EXPECT_EQ(NotConfirmedMessage("/p/OPTIONS.OPT"),
-            "The file /p/OPTIONS.OPT was written, but the system could not confirm that it reached the disk; it "
-            "may be lost if the power fails.");
+  EXPECT_EQ(
+      NotConfirmedMessage("/p/OPTIONS.OPT"),
+      "The file /p/OPTIONS.OPT was written, but the system could not confirm that it reached the disk; it "
+      "may be lost if the power fails.");
 }
 
 TEST(JoinCrLf, EndsEveryLineWithCrLf) {

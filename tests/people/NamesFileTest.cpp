@@ -240,7 +240,6 @@ TEST_F(NamesFileTest, TheScratchFileIsNeverWrittenThroughWhatStandsUnderItsName)
   SaveInto("NAMES.FIL");
   EXPECT_EQ(ReadFileBytes(file), bob + eve);
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(scratch)));
-
 }
 
 // A folder, empty or not, standing under one of the names the save writes (its scratch

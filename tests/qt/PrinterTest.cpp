@@ -121,7 +121,8 @@ TEST(QtPrinterTest, APdfPrintoutNeverWritesThroughALinkUnderItsName) {
     EXPECT_TRUE(common::ReadWholeFile(pdf).value_or("").starts_with("%PDF"));
     EXPECT_EQ(common::ReadWholeFile(precious), "precious\r\n");
     std::vector<std::filesystem::path> inOutside;
-    for (const auto& entry : std::filesystem::directory_iterator(outside.path())) inOutside.push_back(entry.path());
+    for (const auto& entry : std::filesystem::directory_iterator(outside.path()))
+      inOutside.push_back(entry.path());
     EXPECT_EQ(inOutside, std::vector<std::filesystem::path>{precious}) << "nothing is made outside";
     for (const std::filesystem::path& link : planted) {
       EXPECT_TRUE(std::filesystem::is_symlink(link)) << link;

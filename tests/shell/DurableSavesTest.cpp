@@ -91,8 +91,8 @@ class DurableSavesTest : public testing_support::InputTest {
            app->longLat.Unload();
          },
          false, true},
-        {"settings", shell::kSettingsFileName, [this](const fs::path&) { shell::SaveSettingsFile(*app); }, false,
-         false, true},
+        {"settings", shell::kSettingsFileName, [this](const fs::path&) { shell::SaveSettingsFile(*app); },
+         false, false, true},
         {"report file", "REPORT.DOC",
          [this](const fs::path& file) {
            shell::StartNewPage(*app);

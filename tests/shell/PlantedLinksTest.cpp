@@ -92,10 +92,10 @@ TEST_F(PlantedLinksTest, AFileTheProgramNamesReplacesALinkUnderItsNameAndNeverWr
   const std::string page = "first line\r\nsecond line\r\n\r\n\r\n";
   struct Row {
     const char* command;
-    fs::path name;                   // planted, in the program folder
-    std::function<void()> before;    // what the command needs, done before the link is planted
+    fs::path name;                 // planted, in the program folder
+    std::function<void()> before;  // what the command needs, done before the link is planted
     std::function<void()> run;
-    std::function<void()> saved;     // checks that the save was done
+    std::function<void()> saved;  // checks that the save was done
   };
   const Row rows[] = {
       {"Print page", "PRNTFILE.XXX", [this] { ShowPage(); }, [this] { app->dataWindow.mnuPrint.UserClick(); },
@@ -103,7 +103,8 @@ TEST_F(PlantedLinksTest, AFileTheProgramNamesReplacesALinkUnderItsNameAndNeverWr
          EXPECT_EQ(ReadFileBytes(File("PRNTFILE.XXX")), page);
          EXPECT_EQ(app->printWindow.RichtxtContent.Text(), page);
        }},
-      {"Print data", "PRNTFILE.XXX", [this] { ShowPage(); }, [this] { app->dataWindow.mnuPrintData.UserClick(); },
+      {"Print data", "PRNTFILE.XXX", [this] { ShowPage(); },
+       [this] { app->dataWindow.mnuPrintData.UserClick(); },
        [&] {
          EXPECT_EQ(ReadFileBytes(File("PRNTFILE.XXX")), page);
          EXPECT_EQ(app->printWindow.RichtxtContent.Text(), page);
@@ -142,8 +143,9 @@ TEST_F(PlantedLinksTest, AFileTheProgramNamesReplacesALinkUnderItsNameAndNeverWr
       {"a graph's GIF", fs::path("REPORTS") / "Ann_t.gif", [this] { ShowGraph(); },
        [this] { EXPECT_TRUE(wheels::CaptureGraph(*app, "t")); },
        [this] { EXPECT_TRUE(ReadFileBytes(File(fs::path("REPORTS") / "Ann_t.gif")).starts_with("GIF8")); }},
-      {"the names save's scratch file", "wfyert.hyq", [this] { TypeNatal(testing_support::kNatalBirth, "F Ann"); },
-       [this] { SaveIntoNames(); }, [this] { CheckNamesSaved(); }},
+      {"the names save's scratch file", "wfyert.hyq",
+       [this] { TypeNatal(testing_support::kNatalBirth, "F Ann"); }, [this] { SaveIntoNames(); },
+       [this] { CheckNamesSaved(); }},
       {"the names save's backup", "NAMES.OLD", [this] { TypeNatal(testing_support::kNatalBirth, "F Ann"); },
        [this] { SaveIntoNames(); }, [this] { CheckNamesSaved(); }},
       {"the names save's new backup", "NAMES.OLD.new",
@@ -206,7 +208,8 @@ TEST_F(PlantedLinksTest, AFolderUnderThePrintFilesNameStays) {
       fs::create_directory(printFile);
       if (!empty) std::ofstream(printFile / "INSIDE", std::ios::binary) << "inside";
       // A box about the print file is not what is checked here.
-      std::function<void(const std::string&)> failure = std::exchange(platform.onFailure, [](const std::string&) {});
+      std::function<void(const std::string&)> failure =
+          std::exchange(platform.onFailure, [](const std::string&) {});
       command->UserClick();
       platform.onFailure = std::move(failure);
       EXPECT_TRUE(fs::is_directory(fs::symlink_status(printFile)));

@@ -194,14 +194,15 @@ TEST_F(StartupTest, ANamesSaveKilledMidwayLeavesFilesThatStartUpRemovesWhenOld) 
   shell::SettingsValues settings;
   settings.DataFile = (people / "MY.FIL").string();
   settings.GeoDataFile = (folder.path() / "GA_MA.LL").string();
-  ASSERT_TRUE(common::WriteTextLines(folder.path() / shell::kSettingsFileName, shell::SettingsFileLines(settings)));
+  ASSERT_TRUE(
+      common::WriteTextLines(folder.path() / shell::kSettingsFileName, shell::SettingsFileLines(settings)));
   const std::filesystem::path leftovers[] = {
       folder.path() / "wfyert.hyq", folder.path() / "NAMES.OLD.new", folder.path() / "other.old.new",
       people / "wfyert.hyq",        people / "MY.OLD.new",           store / "wfyert.hyq",
   };
   const std::filesystem::path kept[] = {
       folder.path() / "NAMES.OLD", people / "MY.OLD", people / "OTHER.OLD.new",  // another names file's
-      store / "MY.OLD.new",                                                      // the backup stands beside the link
+      store / "MY.OLD.new",  // the backup stands beside the link
   };
   const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(11);
   const auto young = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(9);
@@ -229,7 +230,8 @@ TEST_F(StartupTest, ANamesSaveKilledMidwayLeavesFilesThatStartUpRemovesWhenOld) 
     Start();
     ASSERT_EQ(app->people.NamesFilePath, (people / "MY.FIL").string());
     for (const auto& file : leftovers) {
-      EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(file)), kind != Kind::OldFile) << file;
+      EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(file)), kind != Kind::OldFile)
+          << file;
       std::filesystem::remove(file);
     }
     for (const auto& file : kept) {

@@ -177,10 +177,6 @@ std::optional<std::vector<std::string>> KeptRecords(App& app, const std::string&
   return lines;
 }
 
-}  // namespace
-
-namespace {
-
 // The files of a save into chosen whose names the program gives them: the scratch
 // file, the backup, and the backup's name while it is made.
 struct NamesSaveFiles {

@@ -22,6 +22,13 @@ void Record(SaveStep step, const std::filesystem::path& path, const std::filesys
   if (const auto& recorder = Recorder()) recorder(SaveCall{step, path, to});
 }
 
+int RealSync(const SaveCall&, int fd) { return ::fsync(fd); }
+
+SyncCall& Sync() {
+  static SyncCall call = RealSync;
+  return call;
+}
+
 // An open file, closed with the object unless Close() closed it already.
 class Fd {
  public:
@@ -42,9 +49,8 @@ class Fd {
 // Whether the bytes of an open file (or a folder's entries) reached the disk; a file
 // system that cannot be asked (EINVAL) keeps what it was given.
 bool SyncToDisk(int fd, const std::filesystem::path& path, SaveStep step) {
-  if (::fsync(fd) != 0 && errno != EINVAL) return false;
-  Record(step, path);
-  return true;
+  errno = 0;
+  return Sync()(SaveCall{step, path, {}}, fd) == 0 || errno == EINVAL;
 }
 
 bool WriteAll(int fd, std::string_view content, const std::filesystem::path& path) {
@@ -70,6 +76,13 @@ int CreateExclusively(const std::filesystem::path& path) {
 std::optional<mode_t> ModeOf(const std::filesystem::path& path) {
   struct stat info;
   if (path.empty() || ::stat(path.c_str(), &info) != 0) return std::nullopt;
+  return info.st_mode & 07777;
+}
+
+// The permission bits of the regular file standing under a name, never a link's target.
+std::optional<mode_t> ModeOfRegularFile(const std::filesystem::path& path) {
+  struct stat info;
+  if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
   return info.st_mode & 07777;
 }
 
@@ -99,17 +112,24 @@ int CreateTemporaryBeside(const std::filesystem::path& target, std::filesystem::
 
 // The temporary file beside the target, then a rename over it; with durable, the
 // bytes reach the disk before the rename and the rename after it, so that a crash
-// leaves the old or the new file, never an empty one.
-bool ReplaceFile(const std::filesystem::path& given, std::string_view content, bool durable) {
-  const std::filesystem::path path = SaveTarget(given);
+// leaves the old or the new file, never an empty one. throughLink: a link standing
+// under the name leads to the file written (a file the user owns); else the name
+// itself is replaced, whatever stands there (a file the program names).
+SaveResult ReplaceFile(const std::filesystem::path& given, std::string_view content, bool durable,
+                       bool throughLink) {
+  const std::filesystem::path path = throughLink ? SaveTarget(given) : given;
   std::filesystem::path temp;
   Fd file(CreateTemporaryBeside(path, temp));
-  if (!file) return false;
-  if (std::optional<mode_t> mode = ModeOf(path)) ::fchmod(file.get(), *mode);
-  bool ok = WriteAndClose(file, content, temp, durable) && RenameFile(temp, path);
-  if (!ok) ::unlink(temp.c_str());
-  if (ok && durable) SyncFolderOf(path);
-  return ok;
+  if (!file) return SaveResult::Outcome::NotWritten;
+  if (std::optional<mode_t> mode = throughLink ? ModeOf(path) : ModeOfRegularFile(path)) {
+    ::fchmod(file.get(), *mode);
+  }
+  if (!WriteAndClose(file, content, temp, durable) || !RenameFile(temp, path)) {
+    ::unlink(temp.c_str());
+    return SaveResult::Outcome::NotWritten;
+  }
+  if (durable && !SyncFolderOf(path)) return SaveResult::Outcome::NotConfirmed;
+  return SaveResult::Outcome::OnTheDisk;
 }
 
 // A new file under a fixed name: what stands under the name goes first (a file, or a
@@ -227,12 +247,26 @@ std::filesystem::path SaveTarget(const std::filesystem::path& path) {
 
 void SetSaveRecorder(std::function<void(const SaveCall&)> recorder) { Recorder() = std::move(recorder); }
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content) {
-  return ReplaceFile(path, content, true);
+SyncCall SetSyncCall(SyncCall call) {
+  return std::exchange(Sync(), call ? std::move(call) : SyncCall(RealSync));
+}
+
+std::string NotConfirmedMessage(const std::filesystem::path& file) {
+  return "The file " + file.string() +
+         " was written, but the system could not confirm that it reached the disk; it may be lost if the "
+         "power fails.";
+}
+
+SaveResult WriteFileAtomically(const std::filesystem::path& path, std::string_view content) {
+  return ReplaceFile(path, content, true, true);
+}
+
+SaveResult WriteProgramFileAtomically(const std::filesystem::path& path, std::string_view content) {
+  return ReplaceFile(path, content, true, false);
 }
 
 bool WriteScratchFileAtomically(const std::filesystem::path& path, std::string_view content) {
-  return ReplaceFile(path, content, false);
+  return static_cast<bool>(ReplaceFile(path, content, false, false));
 }
 
 std::optional<std::filesystem::path> ReserveTemporaryBeside(const std::filesystem::path& target) {

@@ -19,16 +19,47 @@ std::optional<std::vector<std::string>> ReadTextLines(const std::filesystem::pat
 // does; false on failure.
 [[nodiscard]] bool WriteTextLines(const std::filesystem::path& path, const std::vector<std::string>& lines);
 
+// What a save that waits for the disk achieved. As a truth value: whether the file
+// now holds the new bytes, confirmed on the disk or not.
+class SaveResult {
+ public:
+  enum class Outcome {
+    NotWritten,    // the file is as it was
+    OnTheDisk,     // written, its bytes and its name on the disk
+    NotConfirmed,  // written, but the sync of its folder failed: its new name may be
+                   // lost if the power fails
+  };
+  constexpr SaveResult(Outcome outcome) : outcome_(outcome) {}
+  explicit operator bool() const { return outcome_ != Outcome::NotWritten; }
+  bool NotConfirmed() const { return outcome_ == Outcome::NotConfirmed; }
+  Outcome outcome() const { return outcome_; }
+
+ private:
+  Outcome outcome_;
+};
+
+// The warning of a save whose file was written but not confirmed on the disk.
+std::string NotConfirmedMessage(const std::filesystem::path& file);
+
 // Writes content to a new temporary file in the target's folder, then renames it over
 // the target, so the target holds either the old or the new content, never a part. The
-// target keeps its permissions. The temporary file is removed on failure; false then.
-// The bytes are on the disk before the rename, and the rename after it, so that a
-// crash of the system cannot leave the target empty either. A target that is a
-// symbolic link stays one: the file it points to is written (see SaveTarget).
-[[nodiscard]] bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content);
+// target keeps its permissions. The temporary file is removed on failure; NotWritten
+// then. The bytes are on the disk before the rename, and the rename after it, so that
+// a crash of the system cannot leave the target empty either. For the files the user
+// owns or picked: a target that is a symbolic link stays one, and the file it points
+// to is written (see SaveTarget).
+[[nodiscard]] SaveResult WriteFileAtomically(const std::filesystem::path& path, std::string_view content);
 
-// As WriteFileAtomically, without waiting for the disk: for the scratch files the
-// program rewrites all the time and can lose without harm.
+// As WriteFileAtomically, for a file whose name the program chooses: never written
+// through a link. The temporary file is made beside the name itself and renamed over
+// it, so that whatever stands under the name (a file, a link, a dangling link) is
+// replaced and a link's target is never touched; a folder standing there stays, and
+// the save fails. A regular file replaced leaves the new one its permissions.
+[[nodiscard]] SaveResult WriteProgramFileAtomically(const std::filesystem::path& path,
+                                                    std::string_view content);
+
+// As WriteProgramFileAtomically, without waiting for the disk: for the scratch files
+// the program rewrites all the time and can lose without harm; false on failure.
 [[nodiscard]] bool WriteScratchFileAtomically(const std::filesystem::path& path, std::string_view content);
 
 // Creates a file afresh with these bytes, as WriteTextFileBytes does, and returns once
@@ -55,7 +86,7 @@ bool SyncFileToDisk(const std::filesystem::path& file);
 std::filesystem::path SaveTarget(const std::filesystem::path& path);
 
 // Makes the changes to a file's folder entry (a rename, a new name) durable; false
-// when the folder cannot be synced.
+// when the folder cannot be opened or synced.
 bool SyncFolderOf(const std::filesystem::path& file);
 
 // Creates a new empty file beside target, named as the temporary files of the atomic
@@ -104,8 +135,20 @@ struct SaveCall {
 };
 
 // A seam for tests: while a recorder is set, each step of a save that succeeded is
-// handed to it as it ends, in order; a recorder that throws ends the save there, as a
-// kill of the program would. Set and cleared while no other thread saves.
+// handed to it as it ends, in order, but for the syncs (see SetSyncCall); a recorder
+// that throws ends the save there, as a kill of the program would. Set and cleared
+// while no other thread saves.
 void SetSaveRecorder(std::function<void(const SaveCall&)> recorder);
+
+// How a save's bytes (SyncFile) or its folder's entries (SyncFolder) reach the disk:
+// called with the step and the open file, it returns as ::fsync does (-1 with errno
+// set on failure).
+using SyncCall = std::function<int(const SaveCall& call, int fd)>;
+
+// A seam for tests: every sync a save makes is made by this call, which at first (and
+// when set empty) is ::fsync itself; the call it replaces comes back, for the new one
+// to wrap. A test sees the syncs here, where they are made, and can make one fail.
+// Set and cleared while no other thread saves.
+SyncCall SetSyncCall(SyncCall call);
 
 }  // namespace common

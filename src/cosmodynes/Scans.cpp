@@ -467,20 +467,22 @@ bool MinuteScan::Direct(shell::LongRun& run, shell::ProgressSink& progress) {
 }
 
 // The box a minute file's write ends with: where the file went, or why it could not
-// be written.
+// be written or confirmed on the disk.
 struct MinuteFileBox {
-  bool written = false;
+  bool confirmed = false;
   std::string text;
 };
 
-// The minute file of the natal date, written into the program folder over a file of
-// the same name.
+// The minute file of the natal date, written into the program folder over whatever
+// stands under its name (never through a link: the program chose the name).
 MinuteFileBox WriteMinuteFile(App& app, const std::string& text) {
   std::optional<common::CivilDate> date =
       common::ReadDate(app.chart.NatalChartInput.DateText, static_cast<common::DateOrder>(app.shell.DateOrder));
   if (!date) return {false, kMinuteDateUnreadable};
   const std::filesystem::path file = app.ProgramFile(MinuteFileName(date->day, date->month, date->year));
-  if (!common::WriteFileAtomically(file, text)) return {false, "The file " + file.string() + " could not be written."};
+  const common::SaveResult saved = common::WriteProgramFileAtomically(file, text);
+  if (!saved) return {false, "The file " + file.string() + " could not be written."};
+  if (saved.NotConfirmed()) return {false, common::NotConfirmedMessage(file)};
   return {true, "The cosmodynes of every minute of " +
                     chart::FormatChartDate(app.chart.NatalChartInput.DateText, app.shell.DateOrder) +
                     " were written to " + file.string() + "."};
@@ -515,7 +517,7 @@ void MinuteScan::Run() {
   if (!done) return;
   const MinuteFileBox box = WriteMinuteFile(app_, text_);
   run.EndProgress();
-  if (box.written) {
+  if (box.confirmed) {
     ui::ShowMessage(app_.platform, box.text, ui::MsgIcon::Information, "Information");
   } else {
     ui::ShowMessage(app_.platform, box.text, ui::MsgIcon::Exclamation, "Warning!");

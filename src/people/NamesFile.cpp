@@ -177,17 +177,46 @@ std::optional<std::vector<std::string>> KeptRecords(App& app, const std::string&
   return lines;
 }
 
-}  // namespace
+// The files of a save into chosen whose names the program gives them: the scratch
+// file, the backup, and the backup's name while it is made.
+struct NamesSaveFiles {
+  std::filesystem::path target;  // the file the save replaces
+  std::filesystem::path temp;
+  std::filesystem::path backup;
+  std::filesystem::path nextBackup;
+};
 
-bool ReplaceNamesFile(const std::filesystem::path& chosen, const std::string& oldText,
-                      const std::string& newText, const std::function<void()>& afterStep) {
+NamesSaveFiles FilesOfNamesSave(const std::filesystem::path& chosen) {
   // A names file that is a link stays one: the file it points to is replaced, with
   // the scratch file in that file's folder; the backup stands beside the link.
-  const std::filesystem::path target = common::SaveTarget(chosen);
-  const std::filesystem::path temp = target.parent_path() / kNamesTempFileName;
-  const std::filesystem::path backup = NamesBackupPath(chosen);
-  std::filesystem::path nextBackup = backup;
-  nextBackup += ".new";
+  NamesSaveFiles files;
+  files.target = common::SaveTarget(chosen);
+  files.temp = files.target.parent_path() / kNamesTempFileName;
+  files.backup = NamesBackupPath(chosen);
+  files.nextBackup = NamesNewBackupPath(chosen);
+  return files;
+}
+
+}  // namespace
+
+std::filesystem::path NamesNewBackupPath(const std::filesystem::path& file) {
+  std::filesystem::path path = NamesBackupPath(file);
+  path += ".new";
+  return path;
+}
+
+std::optional<std::filesystem::path> FolderInTheWayOfNamesSave(const std::filesystem::path& chosen) {
+  const NamesSaveFiles files = FilesOfNamesSave(chosen);
+  for (const std::filesystem::path* name : {&files.temp, &files.nextBackup, &files.backup}) {
+    std::error_code error;
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(*name, error))) return *name;
+  }
+  return std::nullopt;
+}
+
+common::SaveResult ReplaceNamesFile(const std::filesystem::path& chosen, const std::string& oldText,
+                                    const std::string& newText, const std::function<void()>& afterStep) {
+  const auto [target, temp, backup, nextBackup] = FilesOfNamesSave(chosen);
   auto step = [&afterStep](bool ok) {
     if (ok && afterStep) afterStep();
     return ok;
@@ -196,8 +225,9 @@ bool ReplaceNamesFile(const std::filesystem::path& chosen, const std::string& ol
   bool ok = step(common::WriteFileToDisk(temp, newText, target));
   if (ok) {
     // The current file under a second name: the old file itself becomes the backup,
-    // nothing is copied; a folder that takes no links gets a copy on the disk.
-    std::filesystem::remove(nextBackup, error);
+    // nothing is copied; a folder that takes no links gets a copy on the disk. What
+    // a killed save left under that name goes first, but never a folder.
+    ::unlink(nextBackup.c_str());
     ok = common::LinkFile(target, nextBackup);
     if (!ok && common::WriteFileToDisk(nextBackup, oldText, target)) {
       const std::filesystem::file_time_type written = std::filesystem::last_write_time(target, error);
@@ -209,17 +239,17 @@ bool ReplaceNamesFile(const std::filesystem::path& chosen, const std::string& ol
   if (ok) ok = step(common::RenameFile(nextBackup, backup));
   // A backup that already was the current file (a save stopped just here) keeps
   // both names through the rename; the second one goes.
-  std::filesystem::remove(nextBackup, error);
+  ::unlink(nextBackup.c_str());
   if (ok) ok = step(common::RenameFile(temp, target));
-  if (ok) {
-    common::SyncFolderOf(target);
-    if (backup.parent_path().lexically_normal() != target.parent_path().lexically_normal()) {
-      common::SyncFolderOf(backup);
-    }
-  } else {
+  if (!ok) {
     ::unlink(temp.c_str());  // a folder standing under the scratch name stays
+    return common::SaveResult::Outcome::NotWritten;
   }
-  return ok;
+  bool confirmed = common::SyncFolderOf(target);
+  if (backup.parent_path().lexically_normal() != target.parent_path().lexically_normal()) {
+    confirmed = common::SyncFolderOf(backup) && confirmed;
+  }
+  return confirmed ? common::SaveResult::Outcome::OnTheDisk : common::SaveResult::Outcome::NotConfirmed;
 }
 
 void SaveNatalPersonToNamesFile(App& app) {
@@ -228,14 +258,23 @@ void SaveNatalPersonToNamesFile(App& app) {
   } else {
     std::string chosen = shell::ChooseNamesFile(app, "*.FIL");
     if (chosen.empty()) return;
-    std::optional<std::string> old = common::ReadWholeFile(chosen);
+    // A folder under one of the save's own names stays; the save is refused instead.
+    std::optional<std::filesystem::path> inTheWay = FolderInTheWayOfNamesSave(chosen);
+    std::optional<std::string> old = inTheWay ? std::nullopt : common::ReadWholeFile(chosen);
     std::optional<std::vector<std::string>> lines = old ? KeptRecords(app, *old) : std::nullopt;
-    if (!old) {
+    if (inTheWay) {
+      ui::ShowMessage(app.platform, inTheWay->string() + " is a folder. Remove it and save again.",
+                      ui::MsgIcon::Exclamation, "Warning!");
+    } else if (!old) {
       SaveWarning(app, chosen, "it could not be read.");
     } else if (!lines) {
       SaveWarning(app, chosen, "it ends inside a record, which would be lost.");
-    } else if (!ReplaceNamesFile(chosen, *old, common::JoinCrLf(*lines))) {
+    } else if (const common::SaveResult saved = ReplaceNamesFile(chosen, *old, common::JoinCrLf(*lines));
+               !saved) {
       SaveWarning(app, chosen, "it could not be written.");
+    } else if (saved.NotConfirmed()) {
+      ui::ShowMessage(app.platform, common::NotConfirmedMessage(chosen), ui::MsgIcon::Exclamation,
+                      "Warning!");
     }
   }
   app.people.NamesJustSaved = 1;

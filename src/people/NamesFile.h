@@ -3,7 +3,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+
+#include "common/TextFile.h"
 
 class App;
 
@@ -33,6 +36,12 @@ std::string NatalPersonLine(App& app);
 void SaveNatalPersonToNamesFile(App& app);
 // The backup of a names file: its path with the last three characters "OLD".
 std::filesystem::path NamesBackupPath(const std::filesystem::path& file);
+// The name the backup takes while a save makes it: the backup's path and ".new".
+std::filesystem::path NamesNewBackupPath(const std::filesystem::path& file);
+// The first of the names a save into chosen writes under (the scratch file, the
+// backup's new name, the backup) where a folder stands: the save would have to
+// remove it, so it is refused instead. Nothing when no folder stands in the way.
+std::optional<std::filesystem::path> FolderInTheWayOfNamesSave(const std::filesystem::path& chosen);
 // Puts newText in the place of the names file chosen, whose text is oldText, and
 // keeps that file as its backup. Each step leaves both files whole, whatever stops
 // the program after it: the new text goes to the scratch file and onto the disk;
@@ -41,11 +50,13 @@ std::filesystem::path NamesBackupPath(const std::filesystem::path& file);
 // target. A chosen file that is a symbolic link stays one: the target is the file it
 // points to, and the scratch file lies in that file's folder, the backup beside the
 // link. The scratch file is made afresh under its fixed name, never through a link
-// (a file or link standing there goes first), and takes the target's permissions.
-// afterStep, when set, runs after each step. On failure the target is as it was and
-// no scratch file stays; false then.
-bool ReplaceNamesFile(const std::filesystem::path& chosen, const std::string& oldText,
-                      const std::string& newText, const std::function<void()>& afterStep = {});
+// (a file or link standing there goes first), and takes the target's permissions; the
+// backup's names are replaced, never written through; a folder under any of these
+// names stays, and the save fails. afterStep, when set, runs after each step. On
+// failure the target is as it was and no scratch file stays; NotWritten then.
+// NotConfirmed: written, but the sync of a folder of the save failed.
+common::SaveResult ReplaceNamesFile(const std::filesystem::path& chosen, const std::string& oldText,
+                                    const std::string& newText, const std::function<void()>& afterStep = {});
 // The save's refusal of a number box that is empty or no number, naming the box.
 std::string NotANumberMessage(const std::string& boxCaption);
 // The first comma of a formatted number becomes a period.

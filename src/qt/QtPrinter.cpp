@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <optional>
+#include <system_error>
 #include <utility>
 #include <variant>
 
@@ -17,11 +18,22 @@
 
 namespace qtfront {
 
+namespace {
+
+// Whether anything stands under the name: a file, a folder, or a link, dangling or not
+// (the printout never takes a name through a link).
+bool NameTaken(const QString& name) {
+  std::error_code error;
+  return std::filesystem::exists(std::filesystem::symlink_status(PathFromQt(name), error));
+}
+
+}  // namespace
+
 QString NewPrintoutFileName(const QString& folder) {
   QDir dir(folder);
   QString stem = "PRINT_" + QDateTime::currentDateTime().toString("yyyyMMdd_hhmmss");
   QString name = dir.filePath(stem + ".PDF");
-  for (int n = 2; QFileInfo::exists(name); ++n) name = dir.filePath(stem + "_" + QString::number(n) + ".PDF");
+  for (int n = 2; NameTaken(name); ++n) name = dir.filePath(stem + "_" + QString::number(n) + ".PDF");
   return name;
 }
 
@@ -93,7 +105,7 @@ bool QtPrintJob::FinishFile() {
           file.read(kTail).trimmed().endsWith("%%EOF");
   file.close();
   // Another printout may have taken the name meanwhile.
-  if (whole && QFileInfo::exists(filePath_)) filePath_ = NewPrintoutFileName(QFileInfo(filePath_).path());
+  if (whole && NameTaken(filePath_)) filePath_ = NewPrintoutFileName(QFileInfo(filePath_).path());
   if (whole && common::RenameFile(PathFromQt(tempPath_), PathFromQt(filePath_), false)) {
     tempPath_.clear();
     common::SyncFolderOf(PathFromQt(filePath_));  // the new name on the disk too

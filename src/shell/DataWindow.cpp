@@ -1,10 +1,11 @@
 #include "shell/DataWindow.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <system_error>
 
 #include "app/App.h"
 #include "common/OptionSlots.h"
@@ -155,9 +156,12 @@ void DataWindow::WriteReportFile(const std::string& path) {
   // left beside this file goes now.
   // A save into a link leaves them beside the file the link points to.
   RemoveLeftoversOf(common::SaveTarget(path), std::filesystem::file_time_type::clock::now());
-  if (!common::WriteFileAtomically(path, text)) {
+  const common::SaveResult saved = common::WriteFileAtomically(path, text);
+  if (!saved) {
     ui::ShowMessage(app_.platform, "The file " + path + " could not be saved.", ui::MsgIcon::Exclamation,
                     "Warning!");
+  } else if (saved.NotConfirmed()) {
+    ui::ShowMessage(app_.platform, common::NotConfirmedMessage(path), ui::MsgIcon::Exclamation, "Warning!");
   }
 }
 
@@ -239,14 +243,14 @@ void DataWindow::SendToPrintWindow(const std::vector<std::string>& lines, int co
   app_.platform.SetPointer(ui::Pointer::Hourglass);
   size_t end = std::min(lines.size(), static_cast<size_t>(count) + 1);
   // The print window reads its text from this file, which is replaced whole, as the
-  // print window itself writes it, so that a kill leaves the old or the new text.
-  // When it cannot be written, an older print file would pass for this report, so
-  // none is left to be read.
+  // print window itself writes it, so that a kill leaves the old or the new text; the
+  // program names it, so a link standing under its name is replaced, never written
+  // through. When it cannot be written, an older print file would pass for this
+  // report, so none is left to be read; a folder standing there stays.
   const std::filesystem::path printFile = app_.ProgramFile("PRNTFILE.XXX");
   if (!common::WriteScratchFileAtomically(
           printFile, common::JoinCrLf(lines.begin(), lines.begin() + static_cast<long>(end)))) {
-    std::error_code ignored;
-    std::filesystem::remove(printFile, ignored);
+    ::unlink(printFile.c_str());
   }
   app_.printWindow.ShowPrintFile();
   app_.platform.SetPointer(ui::Pointer::Default);

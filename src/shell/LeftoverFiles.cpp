@@ -8,6 +8,8 @@
 #include <system_error>
 
 #include "app/App.h"
+#include "common/TextFile.h"
+#include "people/NamesFile.h"
 #include "shell/FileChooser.h"
 #include "shell/OptionsFiles.h"
 #include "shell/Settings.h"
@@ -48,22 +50,60 @@ bool IsWrittenThroughATemporary(std::string_view name, bool reports) {
                  : std::any_of(kProgramFolderFiles.begin(), kProgramFolderFiles.end(), matches);
 }
 
+// Removes the file when it is a regular file (a link or a folder of that name is no
+// leftover) last written more than kLeftoverAge before now.
+void RemoveIfOld(const std::filesystem::directory_entry& entry, std::filesystem::file_time_type now) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(entry.symlink_status(error))) return;
+  std::filesystem::file_time_type written = entry.last_write_time(error);
+  if (error || now - written <= kLeftoverAge) return;
+  std::filesystem::remove(entry.path(), error);
+}
+
 // Removes the old leftovers of folder whose target name passes isOurs.
 template <typename IsOurs>
 void RemoveOldLeftovers(const std::filesystem::path& folder, std::filesystem::file_time_type now,
                         IsOurs isOurs) {
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-    std::error_code fileError;
-    // A link named like a leftover is not one: only a regular file is removed.
-    if (!std::filesystem::is_regular_file(entry.symlink_status(fileError))) continue;
     const std::string fileName = entry.path().filename().string();
     std::optional<std::string_view> target = LeftoverTarget(fileName);
-    if (!target || !isOurs(*target)) continue;
-    std::filesystem::file_time_type written = entry.last_write_time(fileError);
-    if (fileError || now - written <= kLeftoverAge) continue;
-    std::filesystem::remove(entry.path(), fileError);
+    if (target && isOurs(*target)) RemoveIfOld(entry, now);
   }
+}
+
+// Removes the old files of folder whose name passes isOurs.
+template <typename IsOurs>
+void RemoveOldFilesNamed(const std::filesystem::path& folder, std::filesystem::file_time_type now,
+                         IsOurs isOurs) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (isOurs(entry.path().filename().string())) RemoveIfOld(entry, now);
+  }
+}
+
+// The folder of a file, "." for a bare name.
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+  return file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
+}
+
+// What a names save killed midway leaves: its scratch file, and the backup under the
+// name it has while it is made (NAMES.OLD.new for NAMES.FIL). The program folder's
+// names files are "*.FIL", so any backup of theirs is theirs; in the folder of the
+// names file in use only that file's; the scratch file lies beside the file the
+// names file's link points to, when it is one.
+void RemoveNamesSaveLeftovers(App& app, std::filesystem::file_time_type now) {
+  RemoveOldFilesNamed(app.ProgramFolder, now, [](const std::string& name) {
+    return name == people::kNamesTempFileName || MatchesPattern(name, "*.OLD.new");
+  });
+  if (app.people.NamesFilePath.empty()) return;
+  const std::filesystem::path names = app.people.NamesFilePath;
+  const std::string newBackup = people::NamesNewBackupPath(names).filename().string();
+  RemoveOldFilesNamed(FolderOf(names), now, [&newBackup](const std::string& name) {
+    return name == people::kNamesTempFileName || name == newBackup;
+  });
+  RemoveOldFilesNamed(FolderOf(common::SaveTarget(names)), now,
+                      [](const std::string& name) { return name == people::kNamesTempFileName; });
 }
 
 }  // namespace
@@ -81,15 +121,14 @@ void RemoveLeftovers(const std::filesystem::path& folder, bool reports, std::fil
 
 void RemoveLeftoversOf(const std::filesystem::path& file, std::filesystem::file_time_type now) {
   const std::string name = file.filename().string();
-  const std::filesystem::path folder =
-      file.parent_path().empty() ? std::filesystem::path(".") : file.parent_path();
-  RemoveOldLeftovers(folder, now, [&name](std::string_view target) { return target == name; });
+  RemoveOldLeftovers(FolderOf(file), now, [&name](std::string_view target) { return target == name; });
 }
 
 void RemoveLeftoverFiles(App& app) {
   const auto now = std::filesystem::file_time_type::clock::now();
   RemoveLeftovers(app.ProgramFolder, false, now);
   RemoveLeftovers(app.ProgramFile("REPORTS"), true, now);
+  RemoveNamesSaveLeftovers(app, now);
 }
 
 }  // namespace shell

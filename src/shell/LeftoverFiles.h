@@ -1,6 +1,7 @@
 #pragma once
 // The temporary files that a save leaves behind when the program is killed before
-// it renames them: "<name>.<hex digits>.tmp" beside the file <name> it was writing.
+// it renames them: "<name>.<hex digits>.tmp" beside the file <name> it was writing,
+// and the names save's own scratch and backup files.
 
 #include <chrono>
 #include <filesystem>
@@ -27,7 +28,9 @@ void RemoveLeftovers(const std::filesystem::path& folder, bool reports, std::fil
 // earlier save there left, which start-up never looks at.
 void RemoveLeftoversOf(const std::filesystem::path& file, std::filesystem::file_time_type now);
 
-// Start-up: the leftovers of the program folder and of REPORTS.
+// Start-up: the leftovers of the program folder and of REPORTS, and those of a names
+// save (its scratch file, its backup's new name) there and beside the names file in
+// use.
 void RemoveLeftoverFiles(App& app);
 
 }  // namespace shell

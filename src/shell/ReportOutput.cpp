@@ -63,7 +63,8 @@ void ShowOutputPage(App& app) {
   // The page file is what the Data window shows; when it cannot be written the old
   // file stays whole, the page is still shown from the buffer, which holds the same
   // text, and the user is told once. It is rewritten for every page shown, so the
-  // write does not wait for the disk.
+  // write does not wait for the disk. The program names it: a link standing under its
+  // name is replaced, never written through.
   const std::filesystem::path pageFile = app.ProgramFile("REPORTS\\LASTPAGE.TXT");
   const bool written = common::WriteScratchFileAtomically(pageFile, text);
   window.RichText1.SetText(std::move(text));

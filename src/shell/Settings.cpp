@@ -53,8 +53,10 @@ void SaveSettingsFile(App& app) {
   values.TypeChart = app.wheels.WheelChartType;
   // Written through a temporary file: a failed exit never leaves half a settings file.
   // The program is ending and has no one to tell; the old settings file then stays.
-  static_cast<void>(common::WriteFileAtomically(app.ProgramFile(kSettingsFileName),
-                                                common::JoinCrLf(SettingsFileLines(values))));
+  // The program names the file, so whatever stands under its name is replaced, never
+  // written through.
+  static_cast<void>(common::WriteProgramFileAtomically(app.ProgramFile(kSettingsFileName),
+                                                       common::JoinCrLf(SettingsFileLines(values))));
 }
 
 }  // namespace shell

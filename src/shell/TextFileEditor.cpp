@@ -76,11 +76,20 @@ bool TextFileEditor::LoadFileIntoBox() {
 }
 
 bool TextFileEditor::SaveBoxToFile() {
-  if (common::WriteFileAtomically(FilePath(), EditorFileContent(txtContent.Text()))) return true;
-  ui::ShowMessage(app_.platform,
-                  "The file " + FilePath().string() + " could not be saved. It was left as it was.",
-                  ui::MsgIcon::Exclamation, "Warning!");
-  return false;
+  const common::SaveResult saved =
+      common::WriteFileAtomically(FilePath(), EditorFileContent(txtContent.Text()));
+  if (!saved) {
+    ui::ShowMessage(app_.platform,
+                    "The file " + FilePath().string() + " could not be saved. It was left as it was.",
+                    ui::MsgIcon::Exclamation, "Warning!");
+    return false;
+  }
+  // The file holds the box's text; only its place on the disk is in doubt.
+  if (saved.NotConfirmed()) {
+    ui::ShowMessage(app_.platform, common::NotConfirmedMessage(FilePath()), ui::MsgIcon::Exclamation,
+                    "Warning!");
+  }
+  return true;
 }
 
 namespace {
@@ -141,7 +150,13 @@ bool OptionsEditor::CheckBeforeSave() {
 void OptionsEditor::cmdRestoreDefault_Click() {
   // The factory copy replaces the options file; the values in use stay until Save.
   auto factory = common::ReadWholeFile(app_.ProgramFile(kDefaultOptionsFileName));
-  bool copied = factory && common::WriteFileAtomically(FilePath(), *factory);
+  const common::SaveResult saved =
+      factory ? common::WriteFileAtomically(FilePath(), *factory) : common::SaveResult::Outcome::NotWritten;
+  bool copied = static_cast<bool>(saved);
+  if (saved.NotConfirmed()) {
+    ui::ShowMessage(app_.platform, common::NotConfirmedMessage(FilePath()), ui::MsgIcon::Exclamation,
+                    "Warning!");
+  }
   if (copied) {
     txtContent.SetText("");
     copied = LoadFileIntoBox();

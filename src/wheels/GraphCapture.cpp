@@ -46,7 +46,14 @@ bool CaptureGraph(App& app, std::string_view runLetter) {
   }
   std::vector<ui::Color> pixels = app.platform.RenderDrawingToPixels(commands, widthPx, heightPx, ui::kWhite);
   std::optional<std::string> gif = common::EncodePaletteGif(widthPx, heightPx, pixels);
-  if (!gif || !common::WriteFileAtomically(file, *gif)) return fail();
+  // The image's name is the program's: whatever stands under it is replaced, never
+  // written through.
+  if (!gif) return fail();
+  const common::SaveResult saved = common::WriteProgramFileAtomically(file, *gif);
+  if (!saved) return fail();
+  if (saved.NotConfirmed()) {
+    ui::ShowMessage(app.platform, common::NotConfirmedMessage(file), ui::MsgIcon::Exclamation, "Warning!");
+  }
   return true;
 }
 

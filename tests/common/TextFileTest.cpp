@@ -11,6 +11,7 @@
 #include <random>
 
 #include "common/TextFile.h"
+#include "support/SaveSteps.h"
 
 namespace common {
 namespace {
@@ -172,7 +173,11 @@ TEST_F(TextFileTest, EveryWriterFailsOnAMissingFolderOrAFolderAsTarget) {
   };
   const Writer writers[] = {
       {"WriteTextLines", [](const fs::path& p) { return WriteTextLines(p, {"line"}); }},
-      {"WriteFileAtomically", [](const fs::path& p) { return WriteFileAtomically(p, "line\r\n"); }},
+      {"WriteFileAtomically", [](const fs::path& p) { return bool(WriteFileAtomically(p, "line\r\n")); }},
+      {"WriteProgramFileAtomically",
+       [](const fs::path& p) { return bool(WriteProgramFileAtomically(p, "line\r\n")); }},
+      {"WriteScratchFileAtomically",
+       [](const fs::path& p) { return WriteScratchFileAtomically(p, "line\r\n"); }},
       {"WriteTextFileBytes", [](const fs::path& p) { return WriteTextFileBytes(p, "line\r\n"); }},
   };
   const fs::path taken = folder_ / "TAKEN";
@@ -191,8 +196,8 @@ TEST_F(TextFileTest, EveryWriterFailsOnAMissingFolderOrAFolderAsTarget) {
 }
 
 // A writer of a fixed name never writes through what stands under it: a planted link
-// goes (its target keeps its bytes), a file goes and leaves its permissions, a folder
-// stays and the write fails.
+// (to a file, to a folder, or dangling) goes and its target keeps its bytes or stays
+// absent, a file goes and leaves its permissions, a folder stays and the write fails.
 TEST_F(TextFileTest, WritersOfAFixedNameCreateTheirFileAfreshAndNeverThroughALink) {
   struct Writer {
     const char* name;
@@ -202,20 +207,33 @@ TEST_F(TextFileTest, WritersOfAFixedNameCreateTheirFileAfreshAndNeverThroughALin
       {"WriteTextLines", [](const fs::path& p) { return WriteTextLines(p, {"new"}); }},
       {"WriteTextFileBytes", [](const fs::path& p) { return WriteTextFileBytes(p, "new\r\n"); }},
       {"WriteFileToDisk", [](const fs::path& p) { return WriteFileToDisk(p, "new\r\n"); }},
+      {"WriteProgramFileAtomically",
+       [](const fs::path& p) { return bool(WriteProgramFileAtomically(p, "new\r\n")); }},
+      {"WriteScratchFileAtomically",
+       [](const fs::path& p) { return WriteScratchFileAtomically(p, "new\r\n"); }},
   };
   const fs::path elsewhere = folder_ / "ELSEWHERE";
   fs::create_directory(elsewhere);
   const fs::path planted = elsewhere / "PRECIOUS.TXT";
+  const fs::path absent = elsewhere / "ABSENT.TXT";
   const fs::path file = folder_ / "PRNTFILE.XXX";
   for (const Writer& writer : writers) {
     SCOPED_TRACE(writer.name);
-    WriteRaw(planted, "precious\r\n");
-    fs::remove(file);
-    fs::create_symlink(planted, file);
-    ASSERT_TRUE(writer.write(file));
-    EXPECT_EQ(ReadRaw(planted), "precious\r\n") << "the link's target is untouched";
-    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
-    EXPECT_EQ(ReadRaw(file), "new\r\n");
+    for (const fs::path& pointsTo : {planted, absent, elsewhere}) {
+      SCOPED_TRACE("a link to " + pointsTo.string());
+      if (pointsTo == planted) WriteRaw(planted, "precious\r\n");
+      fs::remove(file);
+      fs::create_symlink(pointsTo, file);
+      ASSERT_TRUE(writer.write(file));
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file)));
+      EXPECT_EQ(ReadRaw(file), "new\r\n");
+      EXPECT_EQ(ReadRaw(planted), "precious\r\n") << "the link's target is untouched";
+      EXPECT_FALSE(fs::exists(fs::symlink_status(absent))) << "nothing is made where a dangling link points";
+      std::vector<fs::path> inElsewhere;
+      for (const fs::directory_entry& entry : fs::directory_iterator(elsewhere))
+        inElsewhere.push_back(entry.path());
+      EXPECT_EQ(inElsewhere, std::vector<fs::path>{planted});
+    }
 
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     ASSERT_TRUE(writer.write(file));
@@ -226,6 +244,7 @@ TEST_F(TextFileTest, WritersOfAFixedNameCreateTheirFileAfreshAndNeverThroughALin
     EXPECT_FALSE(writer.write(file));
     EXPECT_TRUE(fs::is_directory(file));
     fs::remove(file);
+    EXPECT_EQ(FolderEntries(), std::vector<fs::path>{elsewhere}) << "no scratch file is left";
   }
   // WriteFileToDisk takes another file's permissions when asked.
   WriteRaw(planted, "x");
@@ -234,17 +253,17 @@ TEST_F(TextFileTest, WritersOfAFixedNameCreateTheirFileAfreshAndNeverThroughALin
   EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::group_read);
 }
 
-// A save into a symbolic link (absolute, relative, or a chain of them) writes the file
-// the link leads to, with its scratch file in that file's folder, and the link stays.
+// A save of a file the user owns into a symbolic link (absolute, relative, or a chain
+// of them) writes the file the link leads to, with its scratch file in that file's
+// folder, and the link stays.
 TEST_F(TextFileTest, AnAtomicWriteIntoALinkWritesTheFileItPointsTo) {
   struct Writer {
     const char* name;
     std::function<bool(const fs::path&, const std::string&)> write;
   };
   const Writer writers[] = {
-      {"WriteFileAtomically", [](const fs::path& p, const std::string& s) { return WriteFileAtomically(p, s); }},
-      {"WriteScratchFileAtomically",
-       [](const fs::path& p, const std::string& s) { return WriteScratchFileAtomically(p, s); }},
+      {"WriteFileAtomically",
+       [](const fs::path& p, const std::string& s) { return bool(WriteFileAtomically(p, s)); }},
   };
   const fs::path other = folder_ / "OTHER";
   fs::create_directory(other);
@@ -283,6 +302,51 @@ TEST_F(TextFileTest, AnAtomicWriteIntoALinkWritesTheFileItPointsTo) {
     }
   }
   EXPECT_EQ(SaveTarget(folder_ / "PLAIN.TXT"), folder_ / "PLAIN.TXT");
+}
+
+// The durable writers tell a save whose folder could not be synced (its new name may
+// be lost) from one on the disk and from one not written: a file whose bytes could
+// not be synced is not renamed into place at all.
+TEST_F(TextFileTest, ADurableWriteTellsAFailedSyncOfTheFolderFromAFailedWrite) {
+  struct Writer {
+    const char* name;
+    std::function<SaveResult(const fs::path&, std::string_view)> write;
+  };
+  const Writer writers[] = {
+      {"WriteFileAtomically",
+       [](const fs::path& p, std::string_view s) { return WriteFileAtomically(p, s); }},
+      {"WriteProgramFileAtomically",
+       [](const fs::path& p, std::string_view s) { return WriteProgramFileAtomically(p, s); }},
+  };
+  const struct {
+    const char* what;
+    std::optional<SaveStep> failing;
+    SaveResult::Outcome outcome;
+    const char* held;
+  } cases[] = {
+      {"every sync done", std::nullopt, SaveResult::Outcome::OnTheDisk, "new\r\n"},
+      {"the folder's sync failing", SaveStep::SyncFolder, SaveResult::Outcome::NotConfirmed, "new\r\n"},
+      {"the file's sync failing", SaveStep::SyncFile, SaveResult::Outcome::NotWritten, "old\r\n"},
+  };
+  const fs::path file = folder_ / "OPTIONS.OPT";
+  for (const Writer& writer : writers) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(writer.name) + ", " + c.what);
+      WriteRaw(file, "old\r\n");
+      testing_support::SaveRecording recording;
+      if (c.failing) recording.FailSync(*c.failing);
+      const SaveResult result = writer.write(file, "new\r\n");
+      EXPECT_EQ(result.outcome(), c.outcome);
+      EXPECT_EQ(static_cast<bool>(result), c.outcome != SaveResult::Outcome::NotWritten);
+      EXPECT_EQ(result.NotConfirmed(), c.outcome == SaveResult::Outcome::NotConfirmed);
+      EXPECT_EQ(ReadRaw(file), c.held);
+      EXPECT_EQ(FolderEntries(), std::vector<fs::path>{file}) << "no scratch file is left";
+    }
+  }
+  EXPECT_EQ(
+      NotConfirmedMessage("/p/OPTIONS.OPT"),
+      "The file /p/OPTIONS.OPT was written, but the system could not confirm that it reached the disk; it "
+      "may be lost if the power fails.");
 }
 
 TEST(JoinCrLf, EndsEveryLineWithCrLf) {

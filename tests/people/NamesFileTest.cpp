@@ -240,18 +240,41 @@ TEST_F(NamesFileTest, TheScratchFileIsNeverWrittenThroughWhatStandsUnderItsName)
   SaveInto("NAMES.FIL");
   EXPECT_EQ(ReadFileBytes(file), bob + eve);
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(scratch)));
+}
 
-  // What the save cannot remove (a folder) refuses the save, and nothing changes.
-  Write("NAMES.FIL", bob);
-  Write("NAMES.OLD", "backup\r\n");
-  std::filesystem::create_directory(scratch);
-  Write("wfyert.hyq/INSIDE", "inside");
-  platform.ExpectMessage("The names file " + file.string() +
-                         " was not saved: it could not be written. It was left as it was.");
-  SaveInto("NAMES.FIL");
-  EXPECT_EQ(ReadFileBytes(file), bob);
-  EXPECT_EQ(ReadFileBytes(folder.path() / "NAMES.OLD"), "backup\r\n");
-  EXPECT_EQ(ReadFileBytes(scratch / "INSIDE"), "inside");
+// A folder, empty or not, standing under one of the names the save writes (its scratch
+// file, the backup's new name, the backup) is left alone: the save is refused with a
+// box naming it, and nothing changes.
+TEST_F(NamesFileTest, AFolderUnderANameOfTheSaveStaysAndTheSaveIsRefusedNamingIt) {
+  const std::filesystem::path file = folder.path() / "NAMES.FIL";
+  const std::string bob = "M Bob,05 Mar 1960,9.05,P,5,122.25,40.43,e\r\n";
+  TypePerson("F Eve", false, false);
+  for (const char* name : {"wfyert.hyq", "NAMES.OLD.new", "NAMES.OLD"}) {
+    for (bool empty : {true, false}) {
+      SCOPED_TRACE(std::string(name) + (empty ? ", empty" : ""));
+      const std::filesystem::path inTheWay = folder.path() / name;
+      Write("NAMES.FIL", bob);
+      std::filesystem::remove(folder.path() / "NAMES.OLD");
+      if (std::string(name) != "NAMES.OLD") Write("NAMES.OLD", "backup\r\n");
+      std::filesystem::create_directory(inTheWay);
+      if (!empty) Write(std::string(name) + "/INSIDE", "inside");
+      platform.ExpectMessage(inTheWay.string() + " is a folder. Remove it and save again.");
+      SaveInto("NAMES.FIL");
+      EXPECT_EQ(platform.messages.back().title, "Warning!");
+      EXPECT_EQ(ReadFileBytes(file), bob);
+      EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::symlink_status(inTheWay)));
+      if (empty) {
+        std::error_code error;
+        EXPECT_TRUE(std::filesystem::is_empty(inTheWay, error) && !error);
+      } else {
+        EXPECT_EQ(ReadFileBytes(inTheWay / "INSIDE"), "inside");
+      }
+      if (std::string(name) != "NAMES.OLD") {
+        EXPECT_EQ(ReadFileBytes(folder.path() / "NAMES.OLD"), "backup\r\n");
+      }
+      std::filesystem::remove_all(inTheWay);
+    }
+  }
 }
 
 // A names file that is a link stays one: the file it points to takes the new text,

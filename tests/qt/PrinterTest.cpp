@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -85,6 +86,50 @@ TEST(QtPrinterTest, APdfPrintoutIsSyncedBeforeItsRenameAndTheFolderAfterIt) {
   ui::PrintOutcome outcome = job->EndDocument();
   ASSERT_TRUE(outcome.printed);
   EXPECT_TRUE(testing_support::ReplacedDurably(recording.Calls(), outcome.destination, false));
+}
+
+// The printout's name is the program's: a link standing under it (to a file outside
+// the program folder, or dangling) is never written through, nothing is made where
+// it points, and the printout is saved under a name of its own.
+TEST(QtPrinterTest, APdfPrintoutNeverWritesThroughALinkUnderItsName) {
+  TempFolder folder;
+  TempFolder outside;
+  const std::filesystem::path reports = folder.path() / "REPORTS";
+  std::filesystem::create_directory(reports);
+  const std::filesystem::path precious = outside.path() / "PRECIOUS.PDF";
+  const std::filesystem::path absent = outside.path() / "ABSENT.PDF";
+  qtfront::QtPlatform platform;
+  platform.SetPrintToFile(true);
+  for (const std::filesystem::path& pointsTo : {precious, absent}) {
+    SCOPED_TRACE(pointsTo == precious ? "links to a file outside" : "dangling links");
+    ASSERT_TRUE(common::WriteTextFileBytes(precious, "precious\r\n"));
+    // A link under the name of every second of the next minute.
+    std::vector<std::filesystem::path> planted;
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int second = -2; second <= 60; ++second) {
+      planted.push_back(reports /
+                        ("PRINT_" + now.addSecs(second).toString("yyyyMMdd_hhmmss").toStdString() + ".PDF"));
+      std::filesystem::create_symlink(pointsTo, planted.back());
+    }
+    std::unique_ptr<ui::PrintJob> job = platform.StartPrintJob({"test", reports}).job;
+    ASSERT_NE(job, nullptr);
+    job->PrintLine("a line");
+    ui::PrintOutcome outcome = job->EndDocument();
+    EXPECT_TRUE(outcome.printed);
+    const std::filesystem::path pdf(outcome.destination);
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(pdf))) << pdf;
+    EXPECT_TRUE(common::ReadWholeFile(pdf).value_or("").starts_with("%PDF"));
+    EXPECT_EQ(common::ReadWholeFile(precious), "precious\r\n");
+    std::vector<std::filesystem::path> inOutside;
+    for (const auto& entry : std::filesystem::directory_iterator(outside.path()))
+      inOutside.push_back(entry.path());
+    EXPECT_EQ(inOutside, std::vector<std::filesystem::path>{precious}) << "nothing is made outside";
+    for (const std::filesystem::path& link : planted) {
+      EXPECT_TRUE(std::filesystem::is_symlink(link)) << link;
+      std::filesystem::remove(link);
+    }
+    std::filesystem::remove(pdf);
+  }
 }
 
 // The names of a folder's files, the filler of a full disk left out.

@@ -1,7 +1,8 @@
-// Every save of a file the user owns, step by step as the file layer takes them: the
-// new file on the disk before its rename, the folder after it, the names file's backup
-// the old file itself; and a save into a symbolic link writes the file it points to
-// and keeps the link.
+// Every durable save, step by step as the file layer takes them: the new file on the
+// disk before its rename, the folder after it, the names file's backup the old file
+// itself; a save of a file the user owns into a symbolic link writes the file it
+// points to and keeps the link, a file the program names replaces the link. A sync
+// of the folder that fails is told, in each save's own words.
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -11,11 +12,13 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cosmodynes/Scans.h"
 #include "people/CitiesEditor.h"
 #include "people/NamesFile.h"
+#include "people/NamesWindow.h"
 #include "shell/DataWindow.h"
 #include "shell/OptionsFiles.h"
 #include "shell/ReportOutput.h"
@@ -55,6 +58,7 @@ class DurableSavesTest : public testing_support::InputTest {
     std::function<void(const fs::path&)> save;  // saves into that file
     bool backup = false;                     // the save keeps the old file as NAMES.OLD
     bool edited = false;                     // an editor's save of the shipped file it loads
+    bool programNamed = false;               // the program chose the name: never through a link
   };
 
   std::vector<Row> Rows() {
@@ -87,7 +91,8 @@ class DurableSavesTest : public testing_support::InputTest {
            app->longLat.Unload();
          },
          false, true},
-        {"settings", shell::kSettingsFileName, [this](const fs::path&) { shell::SaveSettingsFile(*app); }},
+        {"settings", shell::kSettingsFileName, [this](const fs::path&) { shell::SaveSettingsFile(*app); },
+         false, false, true},
         {"report file", "REPORT.DOC",
          [this](const fs::path& file) {
            shell::StartNewPage(*app);
@@ -103,7 +108,8 @@ class DurableSavesTest : public testing_support::InputTest {
            TypeDiurnal(testing_support::kSecondBirth);
            platform.ExpectMessage();  // the box that names the file written
            cosmodynes::RunMinuteCosmodynes(*app);
-         }},
+         },
+         false, false, true},
         {"graph image", fs::path("REPORTS") / "Ann_t.gif",
          [this](const fs::path&) {
            comparison::ResultList& list = app->comparison.Results;
@@ -114,7 +120,8 @@ class DurableSavesTest : public testing_support::InputTest {
            app->graphWindow.ShowGraph();
            ASSERT_TRUE(wheels::CaptureGraph(*app, "t"));
            app->graphWindow.Unload();
-         }},
+         },
+         false, false, true},
     };
   }
 
@@ -147,9 +154,13 @@ TEST_F(DurableSavesTest, EverySaveSyncsItsNewFileBeforeTheRenameAndTheFolderAfte
       const ino_t oldInode = InodeOf(target);
       testing_support::SaveRecording recording;
       row.save(file);
-      EXPECT_TRUE(testing_support::ReplacedDurably(recording.Calls(), target));
-      EXPECT_TRUE(ReadFileBytes(target) != old) << "the file the save writes holds the new text";
-      if (linked) {
+      const fs::path written = row.programNamed ? file : target;
+      EXPECT_TRUE(testing_support::ReplacedDurably(recording.Calls(), written));
+      EXPECT_TRUE(ReadFileBytes(written) != old) << "the file the save writes holds the new text";
+      if (linked && row.programNamed) {
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file))) << "the link is replaced";
+        EXPECT_EQ(ReadFileBytes(target), old) << "the link's target is untouched";
+      } else if (linked) {
         EXPECT_TRUE(fs::is_symlink(file)) << "the link stays";
         if (fs::is_symlink(file)) {
           EXPECT_EQ(fs::read_symlink(file), target);
@@ -172,6 +183,110 @@ TEST_F(DurableSavesTest, EverySaveSyncsItsNewFileBeforeTheRenameAndTheFolderAfte
             << "the backup's folder is synced after its rename\n"
             << testing_support::DescribeCalls(calls);
       }
+    }
+  }
+}
+
+// With the sync of the folder failing, the file is written but may lose its new name
+// if the power fails: each durable save says so in its own box, naming its file; the
+// settings, written as the program ends, stay silent.
+TEST_F(DurableSavesTest, ASaveWhoseFolderSyncFailsIsToldAsWrittenButNotConfirmed) {
+  const struct {
+    const char* what;
+    fs::path file;  // in the program folder, named in the box; empty: no box
+    std::function<void()> save;
+  } saves[] = {
+      {"names save", "NAMES.FIL",
+       [this] {
+         TypeNatal(testing_support::kNatalBirth, "F Ann Lee");
+         PickInChooserWhenAsked("NAMES.FIL");
+         app->inputD.cmdSave.Press();
+       }},
+      {"options editor", shell::kOptionsFileName,
+       [this] {
+         shell::OpenOptionsEditor(*app);
+         app->optionsEditor.btnSave.Press();
+         app->optionsEditor.Unload();
+       }},
+      {"options editor's Restore Default Settings", shell::kOptionsFileName,
+       [this] {
+         shell::OpenOptionsEditor(*app);
+         app->optionsEditor.cmdRestoreDefault.Press();
+         app->optionsEditor.Unload();
+       }},
+      {"orb editor", "NATAL.ORB",
+       [this] {
+         app->shell.OrbFilePath = (folder.path() / "NATAL.ORB").string();
+         app->orbEditor.Show();
+         app->orbEditor.btnSave.Press();
+         app->orbEditor.Unload();
+       }},
+      {"cities editor", "GA_MA.LL",
+       [this] {
+         app->longLat.OpenOn(folder.path() / "GA_MA.LL");
+         app->longLat.btnSave.Press();
+         app->longLat.Unload();
+       }},
+      {"names editor", "NAMES.FIL",
+       [this] {
+         app->people.NamesFilePath = (folder.path() / "NAMES.FIL").string();
+         app->namesEditor.Show();
+         app->namesEditor.btnSave.Press();
+         app->namesEditor.Unload();
+       }},
+      {"report file", "REPORT.DOC",
+       [this] {
+         shell::StartNewPage(*app);
+         app->shell.Report.OutputLine = "a report line";
+         shell::AppendOutputLine(*app);
+         shell::ShowOutputPage(*app);
+         platform.ExpectSaveDialog(folder.path() / "REPORT.DOC");
+         app->dataWindow.mnuFileSaveAs.UserClick();
+       }},
+      {"minute file", "03141960_minute_cosmodynes.csv",
+       [this] {
+         TypeNatal(testing_support::kNatalBirth, "F Ann Lee");
+         TypeDiurnal(testing_support::kSecondBirth);
+         cosmodynes::RunMinuteCosmodynes(*app);
+       }},
+      {"graph image", fs::path("REPORTS") / "Ann_t.gif",
+       [this] {
+         comparison::ResultList& list = app->comparison.Results;
+         list.ResultLines = {"  05 Mar 2024: 3", "  06 Mar 2024: -1", "  07 Mar 2024: 2", ""};
+         list.ResultLineCount = 3;
+         app->wheels.GraphRun = {2, 4, 0, 5};
+         app->chart.NatalName = "Ann";
+         app->graphWindow.ShowGraph();
+         EXPECT_TRUE(wheels::CaptureGraph(*app, "t")) << "the image is written";
+         app->graphWindow.Unload();
+       }},
+      {"settings", {}, [this] { shell::SaveSettingsFile(*app); }},
+  };
+  for (const auto& save : saves) {
+    SCOPED_TRACE(save.what);
+    // The boxes the save shows are taken as they come and checked after it, so that a
+    // save that tells nothing or the wrong thing leaves the next one's check whole.
+    std::vector<std::string> failures;
+    std::function<void(const std::string&)> failure =
+        std::exchange(platform.onFailure, [&failures](const std::string& what) { failures.push_back(what); });
+    const std::size_t before = platform.messages.size();
+    {
+      testing_support::SaveRecording recording;
+      recording.FailSync(common::SaveStep::SyncFolder);
+      save.save();
+    }
+    platform.onFailure = std::move(failure);
+    std::vector<std::string> shown;
+    for (std::size_t i = before; i < platform.messages.size(); ++i) {
+      shown.push_back(platform.messages[i].text);
+      EXPECT_EQ(platform.messages[i].title, "Warning!");
+      EXPECT_EQ(platform.messages[i].icon, ui::MsgIcon::Exclamation);
+    }
+    std::vector<std::string> expected;
+    if (!save.file.empty()) expected.push_back(common::NotConfirmedMessage(folder.path() / save.file));
+    EXPECT_EQ(shown, expected);
+    for (const std::string& what : failures) {
+      EXPECT_TRUE(what.starts_with("unexpected message box")) << what;
     }
   }
 }

@@ -13,6 +13,7 @@
 #include "chart/BirthDataChecks.h"
 #include "chart/Ephemeris.h"
 #include "common/OptionSlots.h"
+#include "common/TextFile.h"
 #include "people/CitiesWindow.h"
 #include "people/InputWindows.h"
 #include "people/NamesWindow.h"
@@ -23,6 +24,7 @@
 #include "shell/MainWindow.h"
 #include "shell/OptionsFiles.h"
 #include "shell/Settings.h"
+#include "shell/SettingsFile.h"
 #include "shell/SmallWindows.h"
 #include "shell/Startup.h"
 #include "shell/ValueFiles.h"
@@ -174,6 +176,71 @@ TEST_F(StartupTest, TemporaryFilesLeftByAKillAreRemovedOnlyWhenTheyAreTheProgram
     EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(f.file)), !f.removed) << f.file;
   }
   EXPECT_EQ(ReadFileBytes(target), "kept");
+}
+
+// A names save killed midway leaves its scratch file beside the file it replaces and
+// the backup's new name beside the names file chosen. Start-up removes the old ones,
+// regular files only, in the program folder and beside the names file in use (here a
+// link, so its scratch file lies beside the file it points to); young ones, folders,
+// links and the backups themselves stay.
+TEST_F(StartupTest, ANamesSaveKilledMidwayLeavesFilesThatStartUpRemovesWhenOld) {
+  testing_support::TempFolder elsewhere;
+  const std::filesystem::path people = elsewhere.path() / "people";
+  const std::filesystem::path store = elsewhere.path() / "store";
+  std::filesystem::create_directories(people);
+  std::filesystem::create_directories(store);
+  std::ofstream(store / "MY.FIL", std::ios::binary) << "M Bob,05 Mar 1960,9.05,P,5,122.25,40.43,\r\n";
+  std::filesystem::create_symlink(store / "MY.FIL", people / "MY.FIL");
+  shell::SettingsValues settings;
+  settings.DataFile = (people / "MY.FIL").string();
+  settings.GeoDataFile = (folder.path() / "GA_MA.LL").string();
+  ASSERT_TRUE(
+      common::WriteTextLines(folder.path() / shell::kSettingsFileName, shell::SettingsFileLines(settings)));
+  const std::filesystem::path leftovers[] = {
+      folder.path() / "wfyert.hyq", folder.path() / "NAMES.OLD.new", folder.path() / "other.old.new",
+      people / "wfyert.hyq",        people / "MY.OLD.new",           store / "wfyert.hyq",
+  };
+  const std::filesystem::path kept[] = {
+      folder.path() / "NAMES.OLD", people / "MY.OLD", people / "OTHER.OLD.new",  // another names file's
+      store / "MY.OLD.new",  // the backup stands beside the link
+  };
+  const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(11);
+  const auto young = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(9);
+  const std::filesystem::path target = elsewhere.path() / "target";
+  enum class Kind { OldFile, YoungFile, OldFolder, LinkToAnOldFile };
+  for (Kind kind : {Kind::OldFile, Kind::YoungFile, Kind::OldFolder, Kind::LinkToAnOldFile}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    std::ofstream(target) << "kept";
+    std::filesystem::last_write_time(target, old);
+    auto make = [&](const std::filesystem::path& file) {
+      if (kind == Kind::LinkToAnOldFile) {
+        std::filesystem::create_symlink(target, file);
+        return;
+      }
+      if (kind == Kind::OldFolder) {
+        std::filesystem::create_directory(file);
+      } else {
+        std::ofstream(file) << "x";
+      }
+      std::filesystem::last_write_time(file, kind == Kind::YoungFile ? young : old);
+    };
+    for (const auto& file : leftovers) make(file);
+    for (const auto& file : kept) make(file);
+    app = std::make_unique<App>(platform, folder.path());
+    Start();
+    ASSERT_EQ(app->people.NamesFilePath, (people / "MY.FIL").string());
+    for (const auto& file : leftovers) {
+      EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(file)), kind != Kind::OldFile)
+          << file;
+      std::filesystem::remove(file);
+    }
+    for (const auto& file : kept) {
+      EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(file))) << file;
+      std::filesystem::remove(file);
+    }
+    EXPECT_EQ(ReadFileBytes(target), "kept");
+    EXPECT_TRUE(std::filesystem::is_symlink(people / "MY.FIL"));
+  }
 }
 
 TEST_F(StartupTest, TheClockCaptionTicksWithDateFiveBlanksAndTime) {

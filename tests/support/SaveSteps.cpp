@@ -1,6 +1,7 @@
 #include "support/SaveSteps.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 #include <string>
 
@@ -39,15 +40,32 @@ const char* StepName(common::SaveStep step) {
 }  // namespace
 
 SaveRecording::SaveRecording() {
-  common::SetSaveRecorder([this](const common::SaveCall& call) {
-    calls_.push_back(call);
-    if (killAfter_ > 0 && --killAfter_ == 0) throw Killed{};
+  common::SetSaveRecorder([this](const common::SaveCall& call) { Add(call); });
+  // The sync is recorded only once the system's own call made it.
+  realSync_ = common::SetSyncCall([this](const common::SaveCall& call, int fd) {
+    if (failing_ == call.step) {
+      errno = EIO;
+      return -1;
+    }
+    const int result = realSync_(call, fd);
+    if (result == 0) Add(call);
+    return result;
   });
 }
 
-SaveRecording::~SaveRecording() { common::SetSaveRecorder({}); }
+SaveRecording::~SaveRecording() {
+  common::SetSaveRecorder({});
+  common::SetSyncCall(std::move(realSync_));
+}
+
+void SaveRecording::Add(const common::SaveCall& call) {
+  calls_.push_back(call);
+  if (killAfter_ > 0 && --killAfter_ == 0) throw Killed{};
+}
 
 void SaveRecording::KillAfter(int step) { killAfter_ = step; }
+
+void SaveRecording::FailSync(common::SaveStep step) { failing_ = step; }
 
 std::string DescribeCalls(const std::vector<common::SaveCall>& calls) {
   std::string text;

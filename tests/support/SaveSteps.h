@@ -5,14 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "common/TextFile.h"
 
 namespace testing_support {
 
-// Records every step of a save for the object's life; with KillAfter, the save stops
-// after that many steps by throwing Killed, as a kill of the program would.
+// Records every step of a save for the object's life, the syncs as the sync seam
+// makes them; with KillAfter, the save stops after that many steps by throwing
+// Killed, as a kill of the program would; with FailSync, every sync of that kind
+// fails as the system's would, with EIO.
 class SaveRecording {
  public:
   struct Killed {};
@@ -25,10 +28,16 @@ class SaveRecording {
   void Clear() { calls_.clear(); }
   // The save stops after the step'th step from now (1: after the next one); 0: never.
   void KillAfter(int step);
+  // Every sync of this step (SyncFile or SyncFolder) from now on fails, unrecorded.
+  void FailSync(common::SaveStep step);
 
  private:
+  void Add(const common::SaveCall& call);
+
   std::vector<common::SaveCall> calls_;
   int killAfter_ = 0;
+  std::optional<common::SaveStep> failing_;
+  common::SyncCall realSync_;
 };
 
 // Whether the calls replaced target durably: a new file made, written (when

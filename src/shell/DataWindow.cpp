@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
-#include <system_error>
+#include <span>
 
 #include "app/App.h"
 #include "common/OptionSlots.h"
@@ -240,13 +240,19 @@ void DataWindow::SendToPrintWindow(const std::vector<std::string>& lines, int co
   size_t end = std::min(lines.size(), static_cast<size_t>(count) + 1);
   // The print window reads its text from this file, which is replaced whole, as the
   // print window itself writes it, so that a kill leaves the old or the new text.
-  // When it cannot be written, an older print file would pass for this report, so
-  // none is left to be read.
+  // When it cannot be written, whatever stands under its name is not this report: the
+  // window then takes the report's lines from the buffer (its Print prints what the
+  // window holds), and the user is told.
   const std::filesystem::path printFile = app_.ProgramFile("PRNTFILE.XXX");
   if (!common::WriteScratchFileAtomically(
           printFile, common::JoinCrLf(lines.begin(), lines.begin() + static_cast<long>(end)))) {
-    std::error_code ignored;
-    std::filesystem::remove(printFile, ignored);
+    app_.printWindow.ShowLines(std::span<const std::string>(lines.data(), end));
+    app_.platform.SetPointer(ui::Pointer::Default);
+    ui::ShowMessage(app_.platform,
+                    "The file " + printFile.string() +
+                        " could not be written. The report is shown in the Print window from memory.",
+                    ui::MsgIcon::Exclamation, "Warning!");
+    return;
   }
   app_.printWindow.ShowPrintFile();
   app_.platform.SetPointer(ui::Pointer::Default);

@@ -1,11 +1,10 @@
 #include "shell/DataWindow.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <span>
 
 #include "app/App.h"
 #include "common/OptionSlots.h"
@@ -245,12 +244,19 @@ void DataWindow::SendToPrintWindow(const std::vector<std::string>& lines, int co
   // The print window reads its text from this file, which is replaced whole, as the
   // print window itself writes it, so that a kill leaves the old or the new text; the
   // program names it, so a link standing under its name is replaced, never written
-  // through. When it cannot be written, an older print file would pass for this
-  // report, so none is left to be read; a folder standing there stays.
+  // through. When it cannot be written, whatever stands under its name is not this report: the
+  // window then takes the report's lines from the buffer (its Print prints what the
+  // window holds), and the user is told.
   const std::filesystem::path printFile = app_.ProgramFile("PRNTFILE.XXX");
   if (!common::WriteScratchFileAtomically(
           printFile, common::JoinCrLf(lines.begin(), lines.begin() + static_cast<long>(end)))) {
-    ::unlink(printFile.c_str());
+    app_.printWindow.ShowLines(std::span<const std::string>(lines.data(), end));
+    app_.platform.SetPointer(ui::Pointer::Default);
+    ui::ShowMessage(app_.platform,
+                    "The file " + printFile.string() +
+                        " could not be written. The report is shown in the Print window from memory.",
+                    ui::MsgIcon::Exclamation, "Warning!");
+    return;
   }
   app_.printWindow.ShowPrintFile();
   app_.platform.SetPointer(ui::Pointer::Default);

@@ -47,7 +47,13 @@ PrintWindow::PrintWindow(App& app)
   btnCancel.SetCaption("Cancel");
   btnCancel.SetGeometry({7890, 5520, 1440, 420});
 
-  onLoad = [this] { LoadPrintFile(); };
+  onLoad = [this] {
+    if (linesToLoad_) {
+      LoadLines(*linesToLoad_);
+    } else {
+      LoadPrintFile();
+    }
+  };
   btnPrint.onClick = [this] { btnPrint_Click(); };
   btnCancel.onClick = [this] { Unload(); };
 }
@@ -55,6 +61,24 @@ PrintWindow::PrintWindow(App& app)
 void PrintWindow::ShowPrintFile() {
   if (IsLoaded()) LoadPrintFile();  // else the first touch loads it
   Show();
+  SetFocus();
+}
+
+void PrintWindow::ShowLines(std::span<const std::string> lines) {
+  if (IsLoaded()) {
+    LoadLines(lines);
+    Show();
+  } else {
+    // The first touch loads the window: from these lines, not from the file.
+    linesToLoad_ = lines;
+    try {
+      Show();
+    } catch (...) {
+      linesToLoad_.reset();
+      throw;
+    }
+    linesToLoad_.reset();
+  }
   SetFocus();
 }
 
@@ -69,16 +93,21 @@ bool PrintWindow::PutText(const std::string& text) {
 }
 
 void PrintWindow::LoadPrintFile() {
+  const std::vector<std::string> lines =
+      common::ReadTextLines(app_.ProgramFile(kPrintFile)).value_or(std::vector<std::string>{});
+  LoadLines(lines);
+}
+
+void PrintWindow::LoadLines(std::span<const std::string> lines) {
   PrintHasLongLine = 0;
   const double longestAt12 = app_.shell.OptionValues[Slot::LongestLineAt12Points];
   std::string text;
   bool failed = false;
-  auto lines = common::ReadTextLines(app_.ProgramFile(kPrintFile));
   try {
-    for (const std::string& line : lines.value_or(std::vector<std::string>{})) {
+    for (const std::string& line : lines) {
       if (static_cast<double>(line.size()) > longestAt12) PrintHasLongLine = 1;
       if (text.size() + line.size() + 2 > textCapacity) {
-        failed = true;  // the rest of the file is not read
+        failed = true;  // the lines after it are not taken
         break;
       }
       text += line;

@@ -180,4 +180,20 @@ TEST(OrderedWorkTest, WorkerCountIsTheOneAskedForWithinOneAndTheItems) {
   EXPECT_GE(common::WorkerCount(1000), 1);
 }
 
+#ifdef KOUPLERA_CHECKED_BUILD
+// The checked builds (the sanitizers' and the thread checker's, both of which build
+// this file) keep the asserts on, so that the preconditions the code asserts are
+// checked as the tests run: a pool asked for no worker stops the program at once.
+// With the asserts off it would throw its no-worker error instead.
+TEST(OrderedWorkDeathTest, TheCheckedBuildsStopAPoolAskedForNoWorker) {
+#ifdef NDEBUG
+  ADD_FAILURE() << "this checked build compiles with NDEBUG: its asserts check nothing";
+#endif
+  GTEST_FLAG_SET(death_test_style, "threadsafe");  // the thread checker dislikes a bare fork
+  EXPECT_DEATH((common::OrderedWork<int>(
+                   1, 0, [] { return 0; }, [](int&, std::size_t) { return 0; })),
+               "a pool needs at least one worker");
+}
+#endif
+
 }  // namespace

@@ -18,6 +18,7 @@
 #include "shell/ReportFile.h"
 #include "shell/ReportOutput.h"
 #include "support/SaveSteps.h"
+#include "support/SmallFileSystem.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -110,6 +111,36 @@ class DataWindowCommandsTest : public AppTest {
     shell::ShowOutputPage(*app);
   }
   std::filesystem::path File(const std::string& name) const { return folder.path() / name; }
+
+  // With the print file unwritable, Print data into a Print window not loaded, then
+  // Print page into that window still open: each tells it in one box and the window
+  // holds that command's report, whatever stands under the print file's name.
+  void ExpectPrintCommandsToldAndShownFromMemory() {
+    const std::string told = "The file " + File("PRNTFILE.XXX").string() +
+                             " could not be written. The report is shown in the Print window from memory.";
+    const struct {
+      const char* what;
+      ui::MenuItem& item;
+      std::string shown;
+    } commands[] = {
+        {"Print data", window().mnuPrintData, "line 0\r\nline 1\r\n\r\nline 0\r\n\r\n\r\n"},
+        {"Print page", window().mnuPrint, "line 0\r\n\r\n\r\n"},
+    };
+    app->printWindow.Unload();
+    for (const auto& command : commands) {
+      SCOPED_TRACE(command.what);
+      platform.messages.clear();
+      platform.ExpectMessage(told);
+      command.item.UserClick();
+      EXPECT_EQ(platform.messages.size(), 1u);
+      if (!platform.messages.empty()) {
+        EXPECT_EQ(platform.messages[0].title, "Warning!");
+      }
+      EXPECT_TRUE(app->printWindow.IsShown());
+      EXPECT_EQ(app->printWindow.RichtxtContent.Text(), command.shown);
+      EXPECT_EQ(platform.CurrentPointer(), ui::Pointer::Default);
+    }
+  }
 };
 
 TEST_F(DataWindowCommandsTest, SaveAsProposesTheNameAndSaveThenWritesThereWithoutAsking) {
@@ -320,6 +351,36 @@ TEST_F(DataWindowCommandsTest, PrintPageWithAnEmptyPageDoesNothingAndPrintDataSe
   window().mnuPrintData.UserClick();
   EXPECT_EQ(ReadFileBytes(File("PRNTFILE.XXX")), "line 0\r\n\r\n\r\n");
   EXPECT_EQ(platform.CurrentPointer(), ui::Pointer::Default);
+}
+
+TEST_F(DataWindowCommandsTest, APrintFileThatIsAFolderIsToldAndTheReportShownFromMemory) {
+  ShowPage(2);
+  ShowPage(1);
+  std::filesystem::create_directory(File("PRNTFILE.XXX"));
+  ExpectPrintCommandsToldAndShownFromMemory();
+}
+
+// A read-only folder and a full disk, each holding an older print file: that file
+// stays as it was and never passes for the report. The folder is a file system of the
+// test's own mounted over the program folder, read-only or filled, so that the write
+// fails for root as well.
+TEST_F(DataWindowCommandsTest, AnUnwritablePrintFileBesideAnOlderOneIsToldAndTheReportShownFromMemory) {
+  ShowPage(2);
+  ShowPage(1);  // before the mount: a page shown writes its own file
+  const std::string old = "an older print file\r\nof another report\r\n";
+  for (const bool readOnly : {true, false}) {
+    SCOPED_TRACE(readOnly ? "a read-only folder" : "a full disk");
+    testing_support::SmallFileSystem disk(folder.path(), 64 * 1024);
+    SKIP_UNLESS_MOUNTED(disk);
+    std::ofstream(File("PRNTFILE.XXX"), std::ios::binary) << old;
+    if (readOnly) {
+      ASSERT_TRUE(disk.MakeReadOnly());
+    } else {
+      disk.Fill();
+    }
+    ExpectPrintCommandsToldAndShownFromMemory();
+    EXPECT_EQ(ReadFileBytes(File("PRNTFILE.XXX")), old);
+  }
 }
 
 // A kill of the program after any step of writing the print file, for either command,

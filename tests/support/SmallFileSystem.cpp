@@ -37,6 +37,10 @@ void SmallFileSystem::Fill() {
   std::fclose(file);
 }
 
+bool SmallFileSystem::MakeReadOnly() {
+  return mounted_ && ::mount("tmpfs", folder_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+}
+
 void SmallFileSystem::Free() {
   std::error_code ignored;
   std::filesystem::remove(folder_ / kFillerName, ignored);

@@ -24,6 +24,9 @@ class SmallFileSystem {
   void Fill();
   // Removes the filler: the disk has room again.
   void Free();
+  // Mounts the file system again read-only, keeping what it holds: a folder that no
+  // one, root included, can write; false when the system refuses.
+  bool MakeReadOnly();
 
  private:
   std::filesystem::path folder_;

@@ -86,7 +86,8 @@ thread_local std::string handedPathList;
 // system folder; the system folder alone when the list would be too long for it.
 std::vector<std::filesystem::path> PathFolders(const std::filesystem::path& programFolder) {
   const std::string folder = programFolder.string();
-  if (folder.empty() || folder.size() + 1 + std::string_view(kSystemEphemerisFolder).size() > kMaxPathListLength) {
+  if (folder.empty() ||
+      folder.size() + 1 + std::string_view(kSystemEphemerisFolder).size() > kMaxPathListLength) {
     return {kSystemEphemerisFolder};
   }
   return {programFolder, kSystemEphemerisFolder};
@@ -118,7 +119,8 @@ EphemerisOutcome Failure(std::string text) { return EphemerisOutcome{false, std:
 // open it (too many files open, no permission). When the file it names stands in one
 // of its folders, the text that names that file and the system's reason for refusing
 // it, asked again now; nothing when the file stands in none of them.
-std::optional<std::string> UnopenedFileText(std::string_view library, const std::filesystem::path& programFolder) {
+std::optional<std::string> UnopenedFileText(std::string_view library,
+                                            const std::filesystem::path& programFolder) {
   constexpr std::string_view kBefore = "SwissEph file '";
   const std::size_t start = library.find(kBefore);
   if (start == std::string_view::npos || library.find("not found in PATH") == std::string_view::npos) {

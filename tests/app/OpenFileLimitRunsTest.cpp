@@ -31,9 +31,9 @@ namespace {
 using namespace testing_support;
 
 // People born 1950 to 1989 whom every run computes.
-const std::vector<Person> kPeople = RosterPeople({"F Leonie Marchetti", "M Paul Okafor", "F Ana Souza",
-                                                  "M Omar Haddad", "F Chloe Garnier", "M Diego Alvarez",
-                                                  "F Nora Quinn", "M Ivan Petrov", "F Grace Hill", "M Ken Adler"});
+const std::vector<Person> kPeople =
+    RosterPeople({"F Leonie Marchetti", "M Paul Okafor", "F Ana Souza", "M Omar Haddad", "F Chloe Garnier",
+                  "M Diego Alvarez", "F Nora Quinn", "M Ivan Petrov", "F Grace Hill", "M Ken Adler"});
 
 // An App on a program folder of its own, the people on its names file, both input
 // windows typed.

@@ -2,8 +2,8 @@
 // named with the system's reason, and a run's pool starts only as many workers as
 // the limit lets keep their files open beside the window system's share.
 
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -67,7 +67,8 @@ std::string InChildProcess(const std::function<std::string()>& body) {
   close(ends[1]);
   std::string said;
   char buffer[512];
-  for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<std::size_t>(n));
+  for (ssize_t n; (n = read(ends[0], buffer, sizeof buffer)) > 0;)
+    said.append(buffer, static_cast<std::size_t>(n));
   close(ends[0]);
   int status = 0;
   waitpid(child, &status, 0);
@@ -164,11 +165,15 @@ TEST(EphemerisOpenFilesTest, APoolStartsTheWorkersThatFitTheLimitOfOpenFiles) {
   }
   const int perWorker = chart::DescriptorsPerEphemerisWorker();
   struct Row {
-    int room;  // descriptors beyond those open and the window system's share
+    int room;     // descriptors beyond those open and the window system's share
     int workers;  // 0: the pool does not start
   };
   const Row rows[] = {
-      {0, 0}, {perWorker - 1, 0}, {perWorker, 1}, {2 * perWorker + perWorker - 1, 2}, {8 * perWorker, 8},
+      {0, 0},
+      {perWorker - 1, 0},
+      {perWorker, 1},
+      {2 * perWorker + perWorker - 1, 2},
+      {8 * perWorker, 8},
       {100 * perWorker, 8},
   };
   for (const Row& row : rows) {
@@ -183,12 +188,15 @@ TEST(EphemerisOpenFilesTest, APoolStartsTheWorkersThatFitTheLimitOfOpenFiles) {
     {
       testing_support::SoftFileLimit limit(soft);
       try {
-        chart::EphemerisWork<double> work(kItems, 8, folder.path(), [](chart::EphemerisWorker& worker, std::size_t d) {
-          EphemerisRequest request = March1960();
-          request.EphemerisDay = static_cast<std::int16_t>(1 + d);
-          ChartSet chart;
-          return worker.ephemeris().CalcChartPositions(request, chart).ok ? chart.Longitudes[common::kMoon] : -1.0;
-        });
+        chart::EphemerisWork<double> work(kItems, 8, folder.path(),
+                                          [](chart::EphemerisWorker& worker, std::size_t d) {
+                                            EphemerisRequest request = March1960();
+                                            request.EphemerisDay = static_cast<std::int16_t>(1 + d);
+                                            ChartSet chart;
+                                            return worker.ephemeris().CalcChartPositions(request, chart).ok
+                                                       ? chart.Longitudes[common::kMoon]
+                                                       : -1.0;
+                                          });
         started = work.Workers();
         for (std::size_t d = 0; d < kItems; ++d) pooled.push_back(work.Take(d));
       } catch (const chart::OpenFileLimitTooLow& e) {

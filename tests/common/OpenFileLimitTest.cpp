@@ -1,7 +1,5 @@
-#include "common/OpenFileLimit.h"
-
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -9,6 +7,7 @@
 #include <limits>
 #include <optional>
 
+#include "common/OpenFileLimit.h"
 #include "support/SoftFileLimit.h"
 
 namespace {
@@ -25,20 +24,21 @@ TEST(OpenFileLimitTest, WorkersFitBesideTheOpenFilesAndTheWindowSystemsShare) {
       {1024, 20, 3, 8, 8},  // plenty: as asked
       {20, 12, 3, 8, 0},    // the limit leaves less than the window system's share
       {24, 15, 3, 8, 0},
-      {36, 20, 3, 8, 0},    // exactly the window system's share left
-      {38, 20, 3, 8, 0},    // room for two descriptors, a worker takes three
-      {39, 20, 3, 8, 1},    // room for one worker
+      {36, 20, 3, 8, 0},  // exactly the window system's share left
+      {38, 20, 3, 8, 0},  // room for two descriptors, a worker takes three
+      {39, 20, 3, 8, 1},  // room for one worker
       {44, 20, 3, 8, 2},
       {50, 20, 3, 8, 4},
-      {60, 20, 3, 8, 8},    // room for eight exactly
-      {60, 20, 3, 12, 8},   // fewer than asked
-      {60, 20, 3, 1, 1},    // one asked, one given
-      {60, 20, 4, 8, 6},    // the count a worker takes divides
-      {10, 20, 3, 8, 0},    // more open than the limit allows (lowered since)
+      {60, 20, 3, 8, 8},   // room for eight exactly
+      {60, 20, 3, 12, 8},  // fewer than asked
+      {60, 20, 3, 1, 1},   // one asked, one given
+      {60, 20, 4, 8, 6},   // the count a worker takes divides
+      {10, 20, 3, 8, 0},   // more open than the limit allows (lowered since)
       {std::numeric_limits<std::uint64_t>::max(), 20, 3, 8, 8},
   };
   for (const Row& row : rows) {
-    EXPECT_EQ(common::WorkersWithinOpenFileLimit(row.soft, row.open, row.perWorker, row.requested), row.expected)
+    EXPECT_EQ(common::WorkersWithinOpenFileLimit(row.soft, row.open, row.perWorker, row.requested),
+              row.expected)
         << "soft " << row.soft << ", open " << row.open << ", " << row.perWorker << " a worker, "
         << row.requested << " asked for";
   }

@@ -31,7 +31,8 @@ QString Output(const QString& program, const QStringList& arguments) {
 
 // The program's shown windows whose caption matches the pattern.
 QStringList ShownWindows(const QString& captionPattern) {
-  return Output("xdotool", {"search", "--onlyvisible", "--name", captionPattern}).split('\n', Qt::SkipEmptyParts);
+  return Output("xdotool", {"search", "--onlyvisible", "--name", captionPattern})
+      .split('\n', Qt::SkipEmptyParts);
 }
 
 QString Caption(const QString& window) { return Output("xdotool", {"getwindowname", window}); }
@@ -46,7 +47,9 @@ void Click(const QString& window, int x, int y) {
 long SoftLimitOfOpenFiles(qint64 pid) {
   std::ifstream limits("/proc/" + std::to_string(pid) + "/limits");
   for (std::string line; std::getline(limits, line);) {
-    if (line.starts_with("Max open files")) return std::stol(line.substr(std::string("Max open files").size()));
+    if (line.starts_with("Max open files")) {
+      return std::stol(line.substr(std::string("Max open files").size()));
+    }
   }
   return -1;
 }
@@ -60,9 +63,9 @@ void WriteNamesFile(const fs::path& file) {
     const bool east = k % 3 == 0;
     char line[128];
     std::snprintf(line, sizeof line, "%s Person %d,%02d %s %d,%d.%02d,%s,%d,%s%03d.%02d,%02d.%02d,\r\n",
-                  k % 2 == 0 ? "M" : "F", k, 1 + (k * 7) % 28, kMonths[k % 12], 1950 + k, 1 + k % 12, (k * 11) % 60,
-                  k % 2 == 0 ? "P" : "A", east ? -1 : 5, east ? "-" : "", (k * 23) % 150, (k * 29) % 60,
-                  5 + (k * 7) % 50, (k * 17) % 60);
+                  k % 2 == 0 ? "M" : "F", k, 1 + (k * 7) % 28, kMonths[k % 12], 1950 + k, 1 + k % 12,
+                  (k * 11) % 60, k % 2 == 0 ? "P" : "A", east ? -1 : 5, east ? "-" : "", (k * 23) % 150,
+                  (k * 29) % 60, 5 + (k * 7) % 50, (k * 17) % 60);
     out << line;
   }
 }
@@ -112,7 +115,8 @@ TEST_P(OpenFileLimitScreenTest, AllVsAllShowsItsReportOrTheOneBoxAndTheClockTick
   ASSERT_TRUE(testing_support::WaitUntil([&] { return !(title = ShownWindows("^KoupLera$")).isEmpty(); }));
   QStringList main;
   ASSERT_TRUE(testing_support::AskUntil([&] { Click(title.front(), kTitleOkX, kTitleOkY); },
-                                        [&] { return !(main = ShownWindows("Tropical zodiac")).isEmpty(); }, 1000));
+                                        [&] { return !(main = ShownWindows("Tropical zodiac")).isEmpty(); },
+                                        1000));
   QStringList names;
   ASSERT_TRUE(testing_support::WaitUntil([&] { return !(names = ShownWindows("^Names$")).isEmpty(); }));
   EXPECT_EQ(SoftLimitOfOpenFiles(running.processId()), c.softLimit);

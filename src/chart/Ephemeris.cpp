@@ -1,10 +1,17 @@
 #include "chart/Ephemeris.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string_view>
+#include <system_error>
 #include <utility>
+#include <vector>
 
 #include "chart/AngleMath.h"
 #include "swephexp.h"
@@ -75,11 +82,23 @@ const HouseSystem* FindHouseSystem(std::string_view code) {
 // The path list last handed to the library; its state is kept per thread.
 thread_local std::string handedPathList;
 
-std::string PathList(const std::filesystem::path& programFolder) {
+// The folders the library looks in, in its order: the program folder, then the
+// system folder; the system folder alone when the list would be too long for it.
+std::vector<std::filesystem::path> PathFolders(const std::filesystem::path& programFolder) {
   const std::string folder = programFolder.string();
-  std::string list =
-      folder.empty() ? std::string(kSystemEphemerisFolder) : folder + ":" + kSystemEphemerisFolder;
-  if (list.size() > kMaxPathListLength) list = kSystemEphemerisFolder;
+  if (folder.empty() ||
+      folder.size() + 1 + std::string_view(kSystemEphemerisFolder).size() > kMaxPathListLength) {
+    return {kSystemEphemerisFolder};
+  }
+  return {programFolder, kSystemEphemerisFolder};
+}
+
+std::string PathList(const std::filesystem::path& programFolder) {
+  std::string list;
+  for (const std::filesystem::path& folder : PathFolders(programFolder)) {
+    if (!list.empty()) list += ':';
+    list += folder.string();
+  }
   return list;
 }
 
@@ -96,10 +115,47 @@ std::string LibraryText(const char* text, std::string_view fallback) {
 
 EphemerisOutcome Failure(std::string text) { return EphemerisOutcome{false, std::move(text)}; }
 
-// A body the library could not compute. A date outside the files is said plainly
-// first, the library's own text (its line ends made CR LF) on the next line.
-EphemerisOutcome BodyFailure(const char* text, std::string_view fallback) {
+// The library says a file is "not found" also when it found the file but could not
+// open it (too many files open, no permission). When the file it names stands in one
+// of its folders, the text that names that file and the system's reason for refusing
+// it, asked again now; nothing when the file stands in none of them.
+std::optional<std::string> UnopenedFileText(std::string_view library,
+                                            const std::filesystem::path& programFolder) {
+  constexpr std::string_view kBefore = "SwissEph file '";
+  const std::size_t start = library.find(kBefore);
+  if (start == std::string_view::npos || library.find("not found in PATH") == std::string_view::npos) {
+    return std::nullopt;
+  }
+  const std::size_t nameStart = start + kBefore.size();
+  const std::size_t nameEnd = library.find('\'', nameStart);
+  if (nameEnd == std::string_view::npos || nameEnd == nameStart) return std::nullopt;
+  const std::string name(library.substr(nameStart, nameEnd - nameStart));
+  for (const std::filesystem::path& folder : PathFolders(programFolder)) {
+    const std::filesystem::path file = folder / name;
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) continue;
+    std::string text = "The ephemeris file " + file.string() + " could not be opened";
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+      ::close(fd);
+    } else {
+      text += ": " + std::generic_category().message(errno);
+    }
+    return text + ".";
+  }
+  return std::nullopt;
+}
+
+// A body the library could not compute. A file that stands in the library's folders
+// but could not be opened is named with the system's reason. A date outside the files
+// is said plainly first, the library's own text (its line ends made CR LF) on the next
+// line.
+EphemerisOutcome BodyFailure(const char* text, std::string_view fallback,
+                             const std::filesystem::path& programFolder) {
   std::string library = LibraryText(text, fallback);
+  if (std::optional<std::string> unopened = UnopenedFileText(library, programFolder)) {
+    return Failure(std::move(*unopened));
+  }
   if (!SaysDateOutsideFiles(library)) return Failure(std::move(library));
   std::string joined = kOutsideFilesMessage;
   joined += "\r\n";
@@ -175,9 +231,13 @@ EphemerisOutcome Ephemeris::CalcChartPositions(const common::EphemerisRequest& r
     closeFiles();
     return Failure(std::move(text));
   };
-  auto failBody = [&closeFiles](const char* text) {
+  // The reason is found before the files close, while whatever kept a file from
+  // opening still holds.
+  auto failBody = [this, &closeFiles](const char* text) {
+    EphemerisOutcome outcome =
+        BodyFailure(text, "The ephemeris could not compute a body of the chart.", programFolder_);
     closeFiles();
-    return BodyFailure(text, "The ephemeris could not compute a body of the chart.");
+    return outcome;
   };
 
   const int year = request.EphemerisYear;

@@ -22,7 +22,9 @@ inline constexpr const char* kOutsideFilesMessage =
 // The result of one computation; errorText is the library's own text where it gives
 // one, else a text of ours. When the library refused the date because no file covers
 // it, outsideFiles is set and errorText is kOutsideFilesMessage, CR LF, the library's
-// text.
+// text. When the library could not open a file that stands in its folders (it says
+// "not found" of such a file too), errorText names the file and the system's reason
+// instead, and outsideFiles stays unset.
 struct EphemerisOutcome {
   bool ok = true;
   std::string errorText;

@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "chart/Ephemeris.h"
@@ -28,9 +30,28 @@ class EphemerisWorker {
   Ephemeris ephemeris_;
 };
 
-// A run's items worked on by one worker per usable core (or `requestedWorkers`), each
-// worker with its own door to the ephemeris of the program folder; `work(worker,
-// item)` gives one item's result.
+// A run that does not start: not even one worker's ephemeris files fit the limit of
+// open files beside the window system's share. Its text is the run's box.
+class OpenFileLimitTooLow : public std::runtime_error {
+ public:
+  explicit OpenFileLimitTooLow(const std::string& text) : std::runtime_error(text) {}
+};
+
+// The descriptors one worker's ephemeris files take (the planets', the Moon's and the
+// asteroids' files of a chart), counted once in the process on a thread of its own.
+int DescriptorsPerEphemerisWorker();
+
+// How many workers a run of `items` items on the ephemeris uses: common::WorkerCount,
+// capped so that their files fit the soft limit of open files beside the descriptors
+// open now and the window system's share (common::WorkersWithinOpenFileLimit). Throws
+// OpenFileLimitTooLow when not even one fits. A run of no items takes its one idle
+// worker whatever the limit.
+int EphemerisWorkerCount(std::size_t items, int requestedWorkers);
+
+// A run's items worked on by one worker per usable core (or `requestedWorkers`), as
+// many as the limit of open files lets open their files, each worker with its own door
+// to the ephemeris of the program folder; `work(worker, item)` gives one item's
+// result. Every long run that computes charts on workers starts its pool here.
 template <class Result>
 class EphemerisWork : public common::OrderedWork<Result> {
  public:
@@ -38,7 +59,7 @@ class EphemerisWork : public common::OrderedWork<Result> {
   EphemerisWork(std::size_t items, int requestedWorkers, std::filesystem::path programFolder, Work work,
                 const common::ThreadStarter& startThread = {})
       : common::OrderedWork<Result>(
-            items, common::WorkerCount(items, requestedWorkers),
+            items, EphemerisWorkerCount(items, requestedWorkers),
             [folder = std::move(programFolder)] { return EphemerisWorker(folder); }, std::move(work),
             startThread) {}
 };

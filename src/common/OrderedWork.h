@@ -87,6 +87,8 @@ class OrderedWork {
   OrderedWork& operator=(const OrderedWork&) = delete;
 
   std::size_t Items() const { return items_; }
+  // The workers that started.
+  int Workers() const { return static_cast<int>(threads_.size()); }
   // How many items the workers may take past those the program's thread has taken.
   std::size_t Window() const { return window_; }
   // The most items the workers had taken (at work or waiting) past those the program's

@@ -125,6 +125,7 @@ class DirectPath : public PairPath {
     if (foresight_) {
       counts_.farthestLead = foresight_->FarthestLead();
       counts_.window = foresight_->Window();
+      counts_.workers = foresight_->Workers();
     }
     foresight_.reset();
     if (countsOut_ != nullptr) *countsOut_ = counts_;

@@ -27,6 +27,7 @@ struct PairRunCounts {
   std::int64_t onProgramThread = 0;  // compared pairs scored on the program's thread
   std::size_t farthestLead = 0;      // the most pairs the workers had taken past the run's
   std::size_t window = 0;            // the lead the workers' pool allows
+  int workers = 0;                   // the workers the pool started
 };
 
 // `pass` is the search's pass over each compared pair (none for the plain runs);

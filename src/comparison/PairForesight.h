@@ -39,6 +39,7 @@ class PairForesight {
 
   std::size_t FarthestLead() const { return work_.FarthestLead(); }
   std::size_t Window() const { return work_.Window(); }
+  int Workers() const { return work_.Workers(); }
 
  private:
   // A worker's work on pair k of the walk: scored when it passes the filters and

@@ -6,12 +6,16 @@
 #include <clocale>
 
 #include "app/App.h"
+#include "common/OpenFileLimit.h"
 #include "qt/FormRenderer.h"
 #include "qt/DeliverStartUp.h"
 #include "qt/QtPlatform.h"
 #include "qt/Text.h"
 
 int main(int argc, char** argv) {
+  // A run's workers each keep their ephemeris files open: the soft limit of open files
+  // goes as high as the system lets the program raise it, before anything is opened.
+  common::RaiseOpenFileLimitToHard();
   QApplication application(argc, argv);
   // Qt takes the C library's locale from the desktop; numbers are always written
   // and read with ".", so the numeric part goes back to "C".

@@ -1,0 +1,153 @@
+// The long runs on workers under a low limit of open files: every one of them starts
+// its workers through the one pool that counts the descriptors, so that none starts
+// when not even one worker fits, and a run whose workers were capped ends as the
+// uncapped run, byte for byte.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "chart/EphemerisWorker.h"
+#include "common/OpenFileLimit.h"
+#include "comparison/BatchRunsSupport.h"
+#include "cosmodynes/Scans.h"
+#include "search/DayListRuns.h"
+#include "search/ParamsRuns.h"
+#include "shell/OptionsFiles.h"
+#include "shell/SmallWindows.h"
+#include "support/EndState.h"
+#include "support/InputFixture.h"
+#include "support/SoftFileLimit.h"
+
+namespace open_file_limit_runs_test {
+namespace {
+
+using namespace testing_support;
+
+// People born 1950 to 1989 whom every run computes.
+const std::vector<Person> kPeople =
+    RosterPeople({"F Leonie Marchetti", "M Paul Okafor", "F Ana Souza", "M Omar Haddad", "F Chloe Garnier",
+                  "M Diego Alvarez", "F Nora Quinn", "M Ivan Petrov", "F Grace Hill", "M Ken Adler"});
+
+// An App on a program folder of its own, the people on its names file, both input
+// windows typed.
+struct RunApp {
+  RunApp() {
+    FillProgramFolder(folder.path());
+    WriteNamesFile(folder.path() / "NAMES.FIL", kPeople);
+    app.emplace(platform, folder.path());
+    shell::ReadOptionsFile(*app);
+    app->inputD.Touch();
+    app->names.Touch();
+    Apply(*app, RunSettings{});
+    app->inputD.txtName.SetText("F Leonie Marchetti");
+    TypeBirth(kNatalBirth, app->inputD.Birth());
+    TypeBirth(kSecondBirth, app->inputD1.Birth());
+  }
+  TempFolder folder;
+  TestPlatform platform;
+  std::optional<App> app;
+};
+
+struct RunCase {
+  const char* what;
+  std::vector<const char*> answers;  // the input boxes' answers the run asks for
+  std::function<void(App&)> run;
+};
+
+const RunCase kRuns[] = {
+    {"All vs All", {}, [](App& app) { comparison::RunAllVsAll(app); }},
+    {"One vs All",
+     {},
+     [](App& app) {
+       SelectName(app, "M Omar Haddad");
+       comparison::RunOneVsAll(app);
+     }},
+    {"the Parameters window's All vs All", {}, [](App& app) { search::RunParamsAllVsAll(app); }},
+    {"Best Days", {"0.25"}, [](App& app) { cosmodynes::RunBestDays(app); }},
+    {"the cosmodynes of every minute of a day", {}, [](App& app) { cosmodynes::RunMinuteCosmodynes(app); }},
+    {"the Parameters window's Search", {"2024", "0.1"}, [](App& app) { search::RunParamsSearch(app); }},
+    {"Best Days for You", {"2024", "0.1"}, [](App& app) { search::RunBestDaysForYou(app); }},
+};
+
+// With the descriptors open now and the window system's share above the soft limit,
+// no run starts: one box says the limit is too low (the scans and the day runs end
+// through the front end's dispatch, which shows the failure's text in the box, as
+// this test does), no item is computed and the run's flags and windows are put back.
+TEST(OpenFileLimitRunsTest, NoRunOnWorkersStartsWhenNotOneWorkerFits) {
+  for (const RunCase& c : kRuns) {
+    SCOPED_TRACE(c.what);
+    RunApp r;
+    for (const char* answer : c.answers) r.platform.ExpectInput(answer);
+    const std::uint64_t soft = static_cast<std::uint64_t>(common::OpenDescriptorCount().value_or(0) + 10);
+    const std::string message = common::OpenFileLimitTooLowMessage(soft);
+    r.platform.ExpectMessage(message);
+    {
+      SoftFileLimit limit(soft);
+      try {
+        c.run(*r.app);
+      } catch (const std::exception& failure) {
+        ui::ShowMessage(r.platform, failure.what(), ui::MsgIcon::Critical, "Error!");
+      }
+    }
+    EXPECT_TRUE(r.platform.ScriptDone());
+    ASSERT_EQ(r.platform.messages.size(), 1u);
+    EXPECT_EQ(r.platform.messages[0].text, message);
+    EXPECT_EQ(r.platform.messages[0].title, "Error!");
+    EXPECT_EQ(r.app->comparison.Totals.BatchPairCount, 0);
+    EXPECT_EQ(r.app->comparison.Results.ResultLineCount, 0);
+    EXPECT_EQ(r.app->shell.RunMode.BatchMode, 0);
+    EXPECT_FALSE(r.app->progressWindow.IsShown());
+    EXPECT_EQ(r.platform.CurrentPointer(), ui::Pointer::Default);
+  }
+}
+
+struct PairRunEnd {
+  std::vector<std::string> state;
+  comparison::PairRunCounts counts;
+};
+
+// All vs All on eight workers asked for, with the soft limit leaving room for about
+// `workers` workers' files beside the descriptors open and the window system's share
+// (no limit set: as the process has it).
+PairRunEnd AllVsAllOnEight(std::optional<int> roomForWorkers) {
+  RunApp r;
+  RecordingProgress progress;
+  PairRunEnd end;
+  {
+    std::optional<SoftFileLimit> limit;
+    if (roomForWorkers) {
+      const int open = common::OpenDescriptorCount().value_or(0);
+      limit.emplace(static_cast<std::uint64_t>(open + common::kWindowSystemDescriptors +
+                                               *roomForWorkers * chart::DescriptorsPerEphemerisWorker()));
+    }
+    comparison::RunAllVsAll(*r.app, {comparison::BatchPath::Direct, &progress, 8, &end.counts});
+  }
+  EXPECT_TRUE(r.platform.ScriptDone());
+  end.state = EndState(*r.app, r.platform, progress.calls, r.folder.path());
+  return end;
+}
+
+TEST(OpenFileLimitRunsTest, ARunWhoseWorkersWereCappedEndsAsTheUncappedRunByteForByte) {
+  const PairRunEnd uncapped = AllVsAllOnEight(std::nullopt);
+  const PairRunEnd capped = AllVsAllOnEight(2);
+  EXPECT_EQ(uncapped.counts.workers, 8);
+  EXPECT_GE(capped.counts.workers, 1);
+  EXPECT_LT(capped.counts.workers, 8);
+  EXPECT_EQ(capped.counts.fromWorkers, uncapped.counts.fromWorkers);
+  EXPECT_EQ(uncapped.counts.fromWorkers, 45);
+  const std::size_t common = std::min(capped.state.size(), uncapped.state.size());
+  for (std::size_t k = 0; k < common; ++k) {
+    ASSERT_EQ(capped.state[k], uncapped.state[k]) << "the first difference, entry " << k;
+  }
+  ASSERT_EQ(capped.state.size(), uncapped.state.size());
+}
+
+}  // namespace
+}  // namespace open_file_limit_runs_test

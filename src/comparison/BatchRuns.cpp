@@ -17,7 +17,6 @@
 #include "chart/PersonChart.h"
 #include "chart/SkipReason.h"
 #include "common/Mask.h"
-#include "common/NumberText.h"
 #include "common/OptionSlots.h"
 #include "comparison/CompareCosmodynes.h"
 #include "comparison/PairPath.h"
@@ -177,6 +176,14 @@ class BatchRun {
 };
 
 void BatchRun::Run() {
+  // A years box that holds no number starts nothing.
+  const std::string years = app_.names.Text2.Text();
+  const std::optional<double> yearLimit = ReadYearLimit(years);
+  if (!yearLimit) {
+    ui::ShowMessage(app_.platform, YearLimitRefusal(years), ui::MsgIcon::Exclamation, "Warning!");
+    return;
+  }
+  filters_.yearLimit = *yearLimit;
   {
     shell::LongRun guard(app_, {&common::RunModeFlags::BatchMode});
     run_ = &guard;
@@ -235,7 +242,6 @@ void BatchRun::Loop(PairPath& path, shell::ProgressSink& progress) {
   filters_.sexes = app_.params.optSame.Value()       ? SexesFilter::Same
                    : app_.params.optOpposite.Value() ? SexesFilter::Opposite
                                                      : SexesFilter::All;
-  filters_.yearLimit = common::LeadingNumber(app_.names.Text2.Text());
   path.Begin(walk_, filters_);
   if (!AllVsAll() && n - 1 <= 0 && !Search()) throw RunFailure(kOneVsAllNeedsTwoPeople);
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <map>
 
+#include "common/NumberText.h"
+
 namespace comparison {
 
 namespace {
@@ -24,6 +26,15 @@ std::int64_t PairsWithin(std::vector<int> years, double limit) {
 }
 
 }  // namespace
+
+std::optional<double> ReadYearLimit(std::string_view text) {
+  if (text.find_first_not_of(' ') == std::string_view::npos) return 0.0;
+  return common::WholeNumber(text);
+}
+
+std::string YearLimitRefusal(std::string_view text) {
+  return "\"" + std::string(text) + "\" in Yrs difference is not a number of years.";
+}
 
 bool PairFilters::YearsPass(int yearA, int yearB) const {
   return std::fabs(static_cast<double>(yearA - yearB)) <= yearLimit;

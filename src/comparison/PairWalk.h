@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,13 @@ struct PairFilters {
   }
   bool YearsPass(int yearA, int yearB) const;
 };
+
+// The names window's years box as the pair runs read it: an empty or blank box is 0;
+// any other text must be a number as a whole (blanks around it and inside it, as in
+// "1 0"), else nothing: the run does not start.
+std::optional<double> ReadYearLimit(std::string_view text);
+// What a run says of a years box it cannot read.
+std::string YearLimitRefusal(std::string_view text);
 
 // How many pairs of the walk pass the filters, from the records' birth years (nothing
 // for a date that cannot be read, which no pair passes with) and sex codes, the first

@@ -61,6 +61,8 @@ class FormRenderer : public ui::Observer {
   // True while the program still asks the window system to make the window it showed
   // last the active one.
   bool ActivationPending() const { return activation_.Pending(); }
+  // A box opens: it keeps the keys while it is up (WindowActivation::BoxOpens).
+  void BoxOpens() { activation_.BoxOpens(); }
 
  private:
   FormWindow& EnsureWindow(ui::Form& form);

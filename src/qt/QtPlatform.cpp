@@ -140,8 +140,10 @@ class PlacedBox : public Dialog {
 
 }  // namespace
 
-ui::Form* QtPlatform::ActiveFormBeforeDialog() const {
-  return renderer_ != nullptr ? renderer_->desktop().ActiveForm() : nullptr;
+ui::Form* QtPlatform::DialogOpens() {
+  if (renderer_ == nullptr) return nullptr;
+  renderer_->BoxOpens();
+  return renderer_->desktop().ActiveForm();
 }
 
 void QtPlatform::FocusAfterDialog(ui::Form* activeBefore) {
@@ -168,7 +170,7 @@ ui::MsgAnswer QtPlatform::MessageBox(const ui::MessageBoxRequest& request) {
     for (const auto& [answer, button] : kButtons)
       if (answer == *request.defaultAnswer) box.setDefaultButton(button);
   }
-  ui::Form* before = ActiveFormBeforeDialog();
+  ui::Form* before = DialogOpens();
   ui::MsgAnswer answer = AnswerOf(box.exec());
   FocusAfterDialog(before);
   return answer;
@@ -182,7 +184,7 @@ ui::InputAnswer QtPlatform::InputBox(const std::string& prompt, const std::strin
   box.setInputMode(QInputDialog::TextInput);
   box.setTextEchoMode(QLineEdit::Normal);
   box.setTextValue(ToQt(defaultText));
-  ui::Form* before = ActiveFormBeforeDialog();
+  ui::Form* before = DialogOpens();
   bool accepted = box.exec() == QDialog::Accepted;
   FocusAfterDialog(before);
   if (!accepted) return {std::string(), true};
@@ -212,7 +214,7 @@ std::optional<std::filesystem::path> QtPlatform::SaveFileDialog(const ui::SaveFi
   dialog.setNameFilter(FilterOf(request.filter));
   dialog.setDefaultSuffix(ToQt(request.defaultExtension));
   if (!request.askBeforeOverwrite) dialog.setOption(QFileDialog::DontConfirmOverwrite);
-  ui::Form* before = ActiveFormBeforeDialog();
+  ui::Form* before = DialogOpens();
   bool accepted = dialog.exec() == QDialog::Accepted;
   FocusAfterDialog(before);
   if (!accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;

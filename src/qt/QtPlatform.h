@@ -70,9 +70,10 @@ class QtPlatform : public ui::Platform {
  private:
   // The window a box opens over: the one the user works in.
   QWidget* DialogParent() const;
-  // The model's active window when a dialog opens, and the focus handed back when it
-  // has closed.
-  ui::Form* ActiveFormBeforeDialog() const;
+  // A dialog opens: a request still asking the window system for one of the
+  // program's windows ends, so that the dialog keeps the keys; the model's active
+  // window then is the one the focus is handed back to when the dialog has closed.
+  ui::Form* DialogOpens();
   void FocusAfterDialog(ui::Form* activeBefore);
 
   FormRenderer* renderer_ = nullptr;

@@ -116,6 +116,11 @@ class WindowActivation {
   void Shown(QWidget& window);
   // The window system made one of the program's windows the active one.
   void Activated(const FormWindow& window);
+  // A box (a message box, an input box, a file dialog) opens and takes the keys: the
+  // request from before it ends, so that the window system is no longer asked for a
+  // window the box blocks, which would take the keys from the box now and then and
+  // drop what the user types meanwhile. The box's close makes a request of its own.
+  void BoxOpens() { End(); }
   // True while the window system is still asked (or about to be) for a window.
   bool Pending() const { return phases_.phase() != ActivationPhases::Phase::Done; }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -20,6 +21,7 @@
 #include "search/ParamsRuns.h"
 #include "search/ParamsWindow.h"
 #include "shell/DataWindow.h"
+#include "shell/MainCommands.h"
 #include "shell/MainWindow.h"
 #include "shell/SmallWindows.h"
 #include "shell/ReportOutput.h"
@@ -293,9 +295,9 @@ TEST_F(BatchRunsTest, AllVsAllWithNoPairSaysWhyWithoutABox) {
 }
 
 // Every pair run that ends with nothing to list says so on its page, under its own
-// heading, the same on both paths: no pair through the filters (letters in "Yrs
-// difference" read as 0, Sexes that no pair passes), and a sorted list of which no
-// line reaches the threshold.
+// heading, the same on both paths: no pair through the filters (no other person born
+// in f Bea's year, Sexes that no pair passes), and a sorted list of which no line
+// reaches the threshold.
 TEST_F(BatchRunsTest, RunsThatListNothingSaySoOnBothPaths) {
   enum class Run { OneVsAll, SearchAllVsAll, SearchOneVsAll };
   const struct {
@@ -305,7 +307,7 @@ TEST_F(BatchRunsTest, RunsThatListNothingSaySoOnBothPaths) {
     RunSettings settings;
     std::vector<std::string> page;  // its last lines
   } cases[] = {
-      {"One vs All, letters in the years", Run::OneVsAll, kThree, {0, 0, 0, "All", "abc"},
+      {"One vs All, no pair within the years", Run::OneVsAll, kThree, {0, 0, 0, "All", "0"},
        {"", comparison::kNoPairPassedTheFilters, ""}},
       {"One vs All, no pair of the same sex", Run::OneVsAll, kThree, {0, 0, 0, "Same"},
        {"", comparison::kNoPairPassedTheFilters, ""}},
@@ -518,6 +520,72 @@ TEST_F(BatchRunsTest, TheNamesWindowButtonsStartTheRuns) {
   SelectName(*app, "f Bea");
   app->names.Batch1.Press();
   EXPECT_EQ(app->comparison.Results.ResultLineCount, 1) << "two lines, sorted";
+}
+
+// Every pair run reads the names window's years box before it starts: a text that is
+// no number starts nothing and one box says so; an empty box is 0 (the two men born
+// in 1960 only), blanks before a number are read past.
+TEST_F(BatchRunsTest, AYearsBoxThatHoldsNoNumberStartsNoPairRun) {
+  UseNames(kThree);
+  search::ParamsWindow& params = app->params;
+  params.Touch();
+  const struct {
+    const char* name;
+    std::function<void(comparison::BatchRunOptions)> start;
+    bool oneVsAll;
+  } runs[] = {
+      {"All vs All", [this](comparison::BatchRunOptions o) { comparison::RunAllVsAll(*app, o); }, false},
+      {"One vs All", [this](comparison::BatchRunOptions o) { comparison::RunOneVsAll(*app, o); }, true},
+      {"Parameters, All vs All", [this](comparison::BatchRunOptions o) { search::RunParamsAllVsAll(*app, o); },
+       false},
+      {"Parameters, One vs All", [this](comparison::BatchRunOptions o) { search::RunParamsOneVsAll(*app, o); },
+       true},
+  };
+  const struct {
+    const char* years;
+    const char* box;  // what the box says; none: the run runs
+    long pairsAllVsAll;
+    long pairsOneVsAll;  // m Al with the others
+  } cases[] = {
+      {"abc", "\"abc\" in Yrs difference is not a number of years.", 0, 0},
+      {"5x", "\"5x\" in Yrs difference is not a number of years.", 0, 0},
+      {"", nullptr, 1, 1},
+      {" 5", nullptr, 3, 2},
+  };
+  for (const auto& run : runs) {
+    for (const auto& c : cases) {
+      const std::string what = std::string(run.name) + " with \"" + c.years + "\"";
+      SCOPED_TRACE(what);
+      shell::InputCommand(*app);
+      SelectName(*app, "m Al");
+      shell::AppendReportLine(*app, "kept");
+      app->names.Text2.SetText("");
+      app->names.Text2.UserTypes(c.years);
+      ASSERT_EQ(app->names.Text2.Text(), c.years) << "the box takes any character";
+      progress.calls.clear();
+      const std::size_t boxes = platform.messages.size();
+      comparison::PairRunCounts counts;
+      counts.fromWorkers = -1;  // the run's start clears it
+      if (c.box != nullptr) platform.ExpectMessage(c.box);
+      run.start({BatchPath::Direct, &progress, 0, &counts});
+      ASSERT_TRUE(platform.ScriptDone());
+      if (c.box != nullptr) {
+        ASSERT_EQ(platform.messages.size(), boxes + 1);
+        EXPECT_EQ(platform.messages.back().title, "Warning!");
+        EXPECT_EQ(platform.messages.back().icon, ui::MsgIcon::Exclamation);
+        EXPECT_EQ(counts.fromWorkers, -1) << "the run started";
+        EXPECT_TRUE(app->names.IsShown());
+        EXPECT_TRUE(app->inputD.IsShown());
+        EXPECT_EQ(app->shell.Report.DataLineCount, 1) << "the report was emptied";
+        EXPECT_TRUE(progress.calls.empty());
+        EXPECT_EQ(app->names.Text2.Text(), c.years) << "the box keeps what it holds";
+      } else {
+        EXPECT_EQ(platform.messages.size(), boxes);
+        EXPECT_EQ(counts.fromWorkers + counts.onProgramThread, run.oneVsAll ? c.pairsOneVsAll : c.pairsAllVsAll);
+      }
+      EXPECT_EQ(app->shell.RunMode.BatchMode, 0);
+    }
+  }
 }
 
 // People for the limits: alternately men and women, born in 1960 or 1962 (or, every

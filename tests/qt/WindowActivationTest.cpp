@@ -1,14 +1,23 @@
 // A request to make a window the active one, step by step with no screen: each look
 // gives what the screen showed and the time, and the request waits for the other
-// windows, asks, settles or ends as its bounds say.
+// windows, asks, settles or ends as its bounds say. A box that opens ends the request
+// pending from before it.
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QInputDialog>
+#include <QTest>
+#include <QTimer>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "people/NamesWindow.h"
+#include "qt/FormRenderer.h"
+#include "qt/QtPlatform.h"
 #include "qt/WindowActivation.h"
+#include "support/TestSupport.h"
 
 namespace qtfront {
 
@@ -133,6 +142,48 @@ TEST(ActivationPhasesTest, AWindowUpAlreadyEndsTheRequestOnlyOnceTheWindowHadThe
   EXPECT_EQ(phases.phase(), Phase::WaitingForOthers);
   EXPECT_EQ(phases.Activated(false, true, 0), Move::End);
   EXPECT_EQ(phases.phase(), Phase::Done);
+}
+
+// Two boxes in a row, as a command that asks twice: when the first closes, the window
+// that was active before it is asked for again; the second box, opened while that
+// request is pending, ends it before it takes the keys, and keeps them while it is up.
+class BoxAfterBoxTest : public testing_support::AppTest {};
+
+TEST_F(BoxAfterBoxTest, ABoxEndsTheRequestPendingFromBeforeIt) {
+  qtfront::FormRenderer renderer(app->desktop);
+  qtfront::QtPlatform desktopPlatform;
+  desktopPlatform.SetRenderer(&renderer);
+  app->names.Show();
+  QWidget* names = renderer.WindowOf(app->names);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return QApplication::activeWindow() == names && !renderer.ActivationPending(); }, 5000));
+
+  QTimer::singleShot(0, [] {
+    if (auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) box->accept();
+  });
+  desktopPlatform.InputBox("Enter starting year:", "Starting Year", "1985");
+  ASSERT_TRUE(renderer.ActivationPending()) << "the names window is not asked for after the first box";
+
+  bool pendingWhenUp = true;
+  int looks = 0;
+  int looksWithoutKeys = 0;
+  QTimer user;
+  QObject::connect(&user, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    if (looks == 0) pendingWhenUp = renderer.ActivationPending();
+    if (QApplication::activeWindow() != box) ++looksWithoutKeys;
+    // Longer than the request would go on asking for the names window.
+    if (++looks * 20 >= 2 * qtfront::ActivationPhases::kSettle.count()) box->reject();
+  });
+  user.start(20);
+  const ui::InputAnswer answer = desktopPlatform.InputBox("Enter number of years:", "Number of Years", "1");
+  user.stop();
+  EXPECT_TRUE(answer.cancelled);
+  EXPECT_FALSE(pendingWhenUp) << "the request from before the box still asked for the names window";
+  EXPECT_EQ(looksWithoutKeys, 0) << "of " << looks << " looks, the box had lost the keys";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == names; }, 5000))
+      << "the names window did not get the keys back once the box had closed";
 }
 
 }  // namespace

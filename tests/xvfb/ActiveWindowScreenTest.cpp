@@ -3,13 +3,16 @@
 // the program, after Save As F7 changes the Data window's font, a refused OK leaves
 // the main window active with no field focused, the aspect list leaves the keys with
 // the wheel; after the start-up the main menu shows and the names list has the keys;
-// a window the user minimised comes back when the program shows it or a page in it.
+// Esc on the second of two boxes in a row closes it; a window the user minimised comes
+// back when the program shows it or a page in it.
 
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QInputDialog>
 #include <QMenuBar>
 #include <QProcess>
 #include <QTest>
@@ -33,6 +36,7 @@
 #include "shell/MainCommands.h"
 #include "shell/MainWindow.h"
 #include "shell/PrintWindow.h"
+#include "shell/ReportOutput.h"
 #include "shell/SmallWindows.h"
 #include "shell/TextFileEditor.h"
 #include "support/TestSupport.h"
@@ -444,6 +448,83 @@ TEST_F(ActiveWindowScreenTest, TheTitleWindowClosedByTheWindowManagerLetsTheStar
   EXPECT_FALSE(app->shell.ProgramEnded);
   EXPECT_TRUE(testing_support::WaitExposed(Window(app->mainWindow)));
   EXPECT_TRUE(testing_support::WaitExposed(Window(app->inputD)));
+}
+
+// Best Days for You asks for the starting year, then for the number of years. Esc on
+// the second box, at any moment after it appears, closes it and nothing is computed:
+// the window that was active before the first box, asked for again when that box
+// closed, never takes the keys from the second.
+TEST_F(ActiveWindowScreenTest, EscOnTheSecondPromptOfBestDaysForYouClosesItWhenever) {
+  ASSERT_TRUE(windowManager.Running());
+  app->mainWindow.Show();
+  shell::InputCommand(*app);
+  app->names.NamesOnFile.UserClick(0);
+  shell::AppendReportLine(*app, "kept");
+  const int lines = app->shell.Report.DataLineCount;
+  for (int delayMs : {100, 250, 400, 550, 700, 900, 1100, 1300, 1500, 1750, 2000}) {
+    SCOPED_TRACE("Esc " + std::to_string(delayMs) + " ms after the second box appeared");
+    ASSERT_TRUE(WaitActive(app->names));
+    ASSERT_TRUE(testing_support::WaitUntil([this] { return !renderer->ActivationPending(); }));
+    // The user, while the boxes wait: 1985 and Enter in the first once it has the
+    // keys, Esc in the second the delay after it is on the screen.
+    enum class Stage { FirstBox, SecondBox, Waiting, EscSent, Closed, Stuck } stage = Stage::FirstBox;
+    QElapsedTimer clock;
+    QElapsedTimer sinceWake;
+    sinceWake.start();
+    QTimer user;
+    QObject::connect(&user, &QTimer::timeout, [&] {
+      if (sinceWake.elapsed() >= 500) {
+        testing_support::WakeWindowManager();
+        sinceWake.restart();
+      }
+      auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+      const QString title = box != nullptr ? box->windowTitle() : QString();
+      switch (stage) {
+        case Stage::FirstBox:
+          if (title == "Starting Year" && QApplication::activeWindow() == box &&
+              testing_support::ActiveOnScreen() == box->winId()) {
+            QProcess::execute("xdotool", {"key", "ctrl+a", "type", "1985"});
+            QProcess::execute("xdotool", {"key", "Return"});
+            stage = Stage::SecondBox;
+          }
+          break;
+        case Stage::SecondBox:
+          if (title == "Number of Years" && box->windowHandle() != nullptr && box->windowHandle()->isExposed()) {
+            clock.start();
+            stage = Stage::Waiting;
+          }
+          break;
+        case Stage::Waiting:
+          if (clock.elapsed() >= delayMs) {
+            QProcess::execute("xdotool", {"key", "Escape"});
+            clock.restart();
+            stage = Stage::EscSent;
+          }
+          break;
+        case Stage::EscSent:
+          if (box == nullptr) {
+            stage = Stage::Closed;
+          } else if (clock.elapsed() >= 3000) {
+            // The Esc was lost: the box is closed for the user, so that the run ends.
+            stage = Stage::Stuck;
+            box->reject();
+          }
+          break;
+        case Stage::Closed:
+        case Stage::Stuck:
+          break;
+      }
+    });
+    user.start(20);
+    ClickOn(app->names.Command3);
+    ASSERT_TRUE(testing_support::WaitUntil([&] { return stage == Stage::Closed || stage == Stage::Stuck; }))
+        << "the boxes never came: stage " << static_cast<int>(stage);
+    user.stop();
+    EXPECT_EQ(stage, Stage::Closed) << "Esc did not close the box";
+    EXPECT_EQ(app->shell.Report.DataLineCount, lines) << "the run started";
+    EXPECT_FALSE(app->dataWindow.IsShown()) << "a page was shown";
+    EXPECT_TRUE(app->names.IsShown());
+  }
 }
 
 TEST_F(ActiveWindowScreenTest, AMinimisedNatalWindowComesBackWithInput) {

@@ -518,6 +518,57 @@ TEST_F(WheelTest, TheWindowOpensAtTheTopBesideTheMainWindowsMenuBarWhenTheScreen
 }
 
 
+// On a screen too short or too narrow for the layout's window, the window is shrunk
+// to the available area and stands whole inside it; its drawing takes the client area
+// it then has, where the wheel's circles fit.
+TEST_F(WheelTest, OnAScreenTooSmallForTheLayoutTheWindowIsShrunkToTheAvailableArea) {
+  const double tw = 15;
+  const struct {
+    const char* what;
+    int widthPx, heightPx;
+    ui::Rect area;  // pixels
+    bool mainShown;
+  } cases[] = {
+      {"1024x600", 1024, 600, {0, 0, 1024, 600}, false},
+      {"1024x600 with the main window shown", 1024, 600, {0, 0, 1024, 600}, true},
+      {"1024x600 below a panel", 1024, 600, {0, 30, 1024, 570}, true},
+      {"800x480 beside a panel", 900, 480, {100, 0, 800, 480}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform.screen.widthTwips = c.widthPx * tw;
+    platform.screen.heightTwips = c.heightPx * tw;
+    platform.screen.availableTwips = {c.area.left * tw, c.area.top * tw, c.area.width * tw, c.area.height * tw};
+    app->shell.WheelWindowLayout = common::ClassifyScreen(1024 * tw, tw);
+    if (c.mainShown) {
+      app->mainWindow.Show();
+      app->mainWindow.PlatformMenuBarWidth(5400);
+    } else {
+      app->mainWindow.Hide();
+    }
+    wheels::SingleNatalWheelCommand(*app);
+    const ui::Rect place = app->wheelsWindow.Geometry();
+    const ui::Rect& area = platform.screen.availableTwips;
+    EXPECT_EQ(place.top, area.top);
+    EXPECT_GE(place.left, area.left);
+    EXPECT_LE(place.left + place.width, area.left + area.width);
+    EXPECT_EQ(place.width, std::min(14050.0, area.width));
+    EXPECT_EQ(place.height, std::min(11505.0, area.height));
+    // The drawing fills the client area, one unit as wide as high, the outer circle
+    // inside it.
+    const double w = app->wheelsWindow.ScaleWidth(), h = app->wheelsWindow.ScaleHeight();
+    const ui::DrawScale s = All<ui::DrawScale>(Drawn()).back();
+    EXPECT_NEAR(s.width / w, -s.height / h, 1e-12);
+    for (const ui::DrawCircle& circle : All<ui::DrawCircle>(Drawn())) {
+      EXPECT_GE(circle.x - circle.radius, s.left);
+      EXPECT_LE(circle.x + circle.radius, s.left + s.width);
+      EXPECT_LE(circle.y + circle.radius, s.top);
+      EXPECT_GE(circle.y - circle.radius, s.top + s.height);
+    }
+    app->wheelsWindow.Unload();
+  }
+}
+
 // ---- The drawing where the layout fits ----------------------------------------------
 
 // One line of text for a drawing command, every field written exactly.

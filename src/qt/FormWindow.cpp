@@ -289,6 +289,7 @@ void FormWindow::ReportMaximisedClient() {
   // borders), so the frame differs from the one the window was placed with; that is
   // no reason to place it again. The model keeps the place the window comes back to
   // and learns the client area it now draws in.
+  if (!isVisible()) return;
   const ui::Rect place = form_.Geometry();
   ++fromPlatform_;
   dispatcher_.Deliver(Entry::Window, [&] {

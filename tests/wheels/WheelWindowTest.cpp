@@ -538,7 +538,8 @@ TEST_F(WheelTest, OnAScreenTooSmallForTheLayoutTheWindowIsShrunkToTheAvailableAr
     SCOPED_TRACE(c.what);
     platform.screen.widthTwips = c.widthPx * tw;
     platform.screen.heightTwips = c.heightPx * tw;
-    platform.screen.availableTwips = {c.area.left * tw, c.area.top * tw, c.area.width * tw, c.area.height * tw};
+    platform.screen.availableTwips = {c.area.left * tw, c.area.top * tw, c.area.width * tw,
+                                      c.area.height * tw};
     app->shell.WheelWindowLayout = common::ClassifyScreen(1024 * tw, tw);
     if (c.mainShown) {
       app->mainWindow.Show();
@@ -641,8 +642,8 @@ std::string RecordHash(const std::vector<ui::DrawCommand>& commands) {
 
 // The wheel as each screen class draws it where the window's size fits the screen:
 // the window at the layout's own size, maximised on two larger screens, and both
-// prints. The records are those the drawing gave before the window learnt to shrink
-// to a short screen; they must never change through that.
+// prints, each held to the hash of its record. Only a screen too small for the
+// layout changes the window's size; on these screens every record stays as it is.
 TEST_F(WheelTest, WhereTheLayoutFitsTheDrawingIsAsTheLayoutGivesIt) {
   struct Screen {
     const char* name;

@@ -45,7 +45,8 @@ std::string OutsideTheClientArea(const std::vector<ui::DrawCommand>& commands, c
   std::ostringstream out;
   auto at = [&](double x, double y) { return QPointF((x - left) * sx, (y - top) * sy); };
   auto check = [&](const char* what, QRectF r) {
-    if (r.left() >= -kSlack && r.top() >= -kSlack && r.right() <= w + kSlack && r.bottom() <= h + kSlack) return;
+    if (r.left() >= -kSlack && r.top() >= -kSlack && r.right() <= w + kSlack && r.bottom() <= h + kSlack)
+      return;
     out << what << " at (" << r.left() << "," << r.top() << ")-(" << r.right() << "," << r.bottom() << ")\n";
   };
   for (const ui::DrawCommand& command : commands) {
@@ -75,7 +76,8 @@ std::string OutsideTheClientArea(const std::vector<ui::DrawCommand>& commands, c
       const QFontMetricsF metrics(qtfront::FontOn(t->font, client), &client);
       const QPointF corner = at(t->x, t->y);
       check(("text \"" + t->text + "\"").c_str(),
-            QRectF(corner, QSizeF(metrics.horizontalAdvance(qtfront::TextFor(t->font, t->text)), metrics.height())));
+            QRectF(corner,
+                   QSizeF(metrics.horizontalAdvance(qtfront::TextFor(t->font, t->text)), metrics.height())));
     }
   }
   return out.str();
@@ -134,9 +136,9 @@ class WheelScreenTest : public ::testing::Test {
       return !app->wheelsWindow.canvas().Commands().empty() && outside.empty();
     });
     if (inside) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "in a client area of " << client.width() << "x" << client.height()
-                                         << ":\n"
-                                         << outside.substr(0, 2000);
+    return ::testing::AssertionFailure()
+           << "in a client area of " << client.width() << "x" << client.height() << ":\n"
+           << outside.substr(0, 2000);
   }
 
   testing_support::WindowManager windowManager;
@@ -156,7 +158,8 @@ TEST_F(WheelScreenTest, AfterF9TheWheelWindowAndItsWheelLieWholeOnTheScreenAlsoM
   app->mainWindow.SetFocus();
   ASSERT_TRUE(testing_support::MakeActive(Window(app->mainWindow)));
   QProcess::execute("xdotool", {"key", "F9"});
-  ASSERT_TRUE(testing_support::WaitUntil([this] { return app->wheelsWindow.IsShown(); })) << "F9 showed no wheel";
+  ASSERT_TRUE(testing_support::WaitUntil([this] { return app->wheelsWindow.IsShown(); }))
+      << "F9 showed no wheel";
 
   const QRect area = Available();
   const QRect opened = Frame(app->wheelsWindow);
@@ -170,10 +173,14 @@ TEST_F(WheelScreenTest, AfterF9TheWheelWindowAndItsWheelLieWholeOnTheScreenAlsoM
   const QPoint title(opened.center().x(), opened.top() + titleHeight / 2);
   ASSERT_TRUE(testing_support::AskUntil(
       [&] {
-        QProcess::execute("xdotool", {"mousemove", QString::number(title.x()), QString::number(title.y()), "click",
-                                      "--repeat", "2", "--delay", "80", "1"});
+        // Once the window manager has it maximised, a second double click would restore it.
+        if (window->isMaximized()) return;
+        QProcess::execute("xdotool", {"mousemove", QString::number(title.x()), QString::number(title.y()),
+                                      "click", "--repeat", "2", "--delay", "80", "1"});
       },
-      [&] { return window->isMaximized() && app->wheelsWindow.GetWindowState() == ui::WindowState::Maximized; },
+      [&] {
+        return window->isMaximized() && app->wheelsWindow.GetWindowState() == ui::WindowState::Maximized;
+      },
       3000))
       << "the window manager did not maximise the window";
   const QRect maximised = Frame(app->wheelsWindow);
@@ -185,13 +192,16 @@ TEST_F(WheelScreenTest, AfterF9TheWheelWindowAndItsWheelLieWholeOnTheScreenAlsoM
   const QPoint maximisedTitle(maximised.center().x(), maximised.top() + titleHeight / 2);
   ASSERT_TRUE(testing_support::AskUntil(
       [&] {
-        QProcess::execute("xdotool", {"mousemove", QString::number(maximisedTitle.x()),
-                                      QString::number(maximisedTitle.y()), "click", "--repeat", "2", "--delay", "80",
-                                      "1"});
+        if (!window->isMaximized()) return;
+        QProcess::execute(
+            "xdotool", {"mousemove", QString::number(maximisedTitle.x()), QString::number(maximisedTitle.y()),
+                        "click", "--repeat", "2", "--delay", "80", "1"});
       },
-      [&] { return !window->isMaximized() && app->wheelsWindow.GetWindowState() == ui::WindowState::Normal; }, 3000))
+      [&] { return !window->isMaximized() && app->wheelsWindow.GetWindowState() == ui::WindowState::Normal; },
+      3000))
       << "the window manager did not restore the window";
-  EXPECT_EQ(Frame(app->wheelsWindow), opened) << Describe(Frame(app->wheelsWindow));
+  const QRect restored = Frame(app->wheelsWindow);
+  EXPECT_EQ(restored, opened) << Describe(restored);
   EXPECT_TRUE(DrawnInsideTheClientArea()) << "restored";
 }
 

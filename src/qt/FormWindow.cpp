@@ -265,12 +265,32 @@ bool FormWindow::PlacedWithOtherFrame() {
 }
 
 void FormWindow::ReportGeometry() {
-  if (!isVisible() || syncing_ != 0 || PlacedWithOtherFrame()) return;
+  if (!isVisible() || syncing_ != 0) return;
+  if (isMaximized()) {
+    ReportMaximisedClient();
+    return;
+  }
+  if (PlacedWithOtherFrame()) return;
   QRect outer = geometry().marginsAdded(placedWith_);
   // Until the window manager has framed a window just shown, the window system may
   // report passing places of it: the window is where it was placed.
   if (awaitingFrame_) outer.moveTo(placedOuter_.topLeft());
   ui::Rect place{ToTwips(outer.x()), ToTwips(outer.y()), ToTwips(outer.width()), ToTwips(outer.height())};
+  ++fromPlatform_;
+  dispatcher_.Deliver(Entry::Window, [&] {
+    form_.PlatformGeometry(place, ToTwips(client_->width()), ToTwips(client_->height()));
+  });
+  --fromPlatform_;
+  ReportMenuBarReach();
+}
+
+void FormWindow::ReportMaximisedClient() {
+  // The window manager frames a maximised window its own way (often without side
+  // borders), so the frame differs from the one the window was placed with; that is
+  // no reason to place it again. The model keeps the place the window comes back to
+  // and learns the client area it now draws in.
+  if (!isVisible()) return;
+  const ui::Rect place = form_.Geometry();
   ++fromPlatform_;
   dispatcher_.Deliver(Entry::Window, [&] {
     form_.PlatformGeometry(place, ToTwips(client_->width()), ToTwips(client_->height()));
@@ -397,6 +417,8 @@ void FormWindow::changeEvent(QEvent* event) {
   ++fromPlatform_;
   dispatcher_.Deliver(Entry::Window, [&] { form_.PlatformWindowState(state); });
   --fromPlatform_;
+  // The client area may have taken its maximised size before the state was known.
+  if (state == ui::WindowState::Maximized) ReportMaximisedClient();
 }
 
 namespace {

@@ -91,6 +91,8 @@ class FormWindow : public QMainWindow, private BinderHost {
   void PlaceWindow();
   // Tells the model where the window manager has the window now.
   void ReportGeometry();
+  // Tells the model the client size of a maximised window.
+  void ReportMaximisedClient();
   // Tells the model how far the menu bar's captions reach from the frame's left edge.
   void ReportMenuBarReach();
   // The frame around the client area: the window manager's once it has put one

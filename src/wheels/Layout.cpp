@@ -22,6 +22,11 @@ int WindowHalfExtent(double clientWidth, double clientHeight) {
 
 ScaleBox WindowBox(int k, double r) { return {-1.0 * k, k * r, 1.0 * k, -k * r}; }
 
+WindowExtent WheelWindowExtent(const WindowExtent& layout, const WindowExtent& available) {
+  auto side = [](double own, double room) { return room > 0 && own > room ? room : own; };
+  return {side(layout.width, available.width), side(layout.height, available.height)};
+}
+
 int PrinterHalfExtent(bool europeanSingle) { return europeanSingle ? 272 : 265; }
 
 ScaleBox PrinterBox(int k) {

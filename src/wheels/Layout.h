@@ -32,6 +32,16 @@ int WindowHalfExtent(double clientWidth, double clientHeight);
 // The window's coordinate system: left -k, top k r, right k, bottom -k r.
 ScaleBox WindowBox(int k, double r);
 
+// The wheel window's outer size in twips.
+struct WindowExtent {
+  double width = 0, height = 0;
+  bool operator==(const WindowExtent&) const = default;
+};
+// The window's size for the screen: the layout's own where it fits the screen's
+// available area, else each side that does not fit shrunk to the area's (an area of
+// no size leaves the layout's).
+WindowExtent WheelWindowExtent(const WindowExtent& layout, const WindowExtent& available);
+
 // The printer's half-extent: 272 for a European single wheel, else 265.
 int PrinterHalfExtent(bool europeanSingle);
 // The printer's coordinate system for k: x from -0.9475 k to 0.9475 k, y from

@@ -1,5 +1,6 @@
 #include "wheels/WheelsWindow.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -107,13 +108,22 @@ void WheelsWindow::Form_Load() {
   for (size_t i = 1; i <= 12; ++i) w.WheelCusps[i] = current.Cusps[i];
   w.WheelRetrogradeFlags = current.RetrogradeFlags;
   w.DualChartsSwapped = 0;
-  SetTop(0);
-  w.WheelRedrawSuppressed = 1;
+  // The layout's size, or, on a screen too small for it, a window shrunk to the
+  // available area and standing inside it, so that its title and menu bar can be
+  // reached and the whole wheel is seen.
   const common::WheelWindowLayout& layout = app_.shell.WheelWindowLayout;
-  SetWidth(layout.WheelWindowWidth);
-  SetHeight(layout.WheelWindowHeight);
+  const ui::Rect area = app_.platform.Screen().availableTwips;
+  const WindowExtent own{layout.WheelWindowWidth, layout.WheelWindowHeight};
+  const WindowExtent size = WheelWindowExtent(own, {area.width, area.height});
+  const bool shrunk = size != own;
+  SetTop(shrunk ? area.top : 0);
+  w.WheelRedrawSuppressed = 1;
+  SetWidth(size.width);
+  SetHeight(size.height);
   w.WheelRedrawSuppressed = 0;
-  SetLeft(LeftClearOfMainMenu());
+  double left = LeftClearOfMainMenu();
+  if (shrunk) left = std::max(area.left, std::min(left, area.left + area.width - size.width));
+  SetLeft(left);
 
   bool switchable = w.WheelCount == 2 && SecondPersonTicked(app_);
   if (!switchable) w.DualWheelSwitched = 0;

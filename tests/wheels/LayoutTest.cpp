@@ -29,6 +29,27 @@ TEST(WheelScaleTest, WindowHalfExtentFollowsTheClientShape) {
   EXPECT_DOUBLE_EQ(box.bottom, -225);
 }
 
+TEST(WheelScaleTest, TheWindowKeepsTheLayoutsSizeWhereItFitsAndShrinksASideThatDoesNot) {
+  const WindowExtent layout{14050, 11505};
+  const struct {
+    const char* what;
+    WindowExtent available, size;
+  } cases[] = {
+      {"room to spare", {19200, 12000}, {14050, 11505}},
+      {"just room", {14050, 11505}, {14050, 11505}},
+      {"too short by a twip", {15360, 11504}, {14050, 11504}},
+      {"1024x600", {15360, 9000}, {14050, 9000}},
+      {"too narrow", {12000, 12000}, {12000, 11505}},
+      {"too small both ways", {9600, 7200}, {9600, 7200}},
+      {"no area known", {0, 0}, {14050, 11505}},
+  };
+  for (const auto& c : cases) {
+    const WindowExtent size = WheelWindowExtent(layout, c.available);
+    EXPECT_EQ(size.width, c.size.width) << c.what;
+    EXPECT_EQ(size.height, c.size.height) << c.what;
+  }
+}
+
 TEST(WheelScaleTest, PrinterBoxForBothHalfExtents) {
   EXPECT_EQ(PrinterHalfExtent(true), 272);
   EXPECT_EQ(PrinterHalfExtent(false), 265);

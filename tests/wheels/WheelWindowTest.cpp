@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <numbers>
@@ -14,6 +17,7 @@
 #include "common/GlyphTable.h"
 #include "common/OptionSlots.h"
 #include "common/Palette.h"
+#include "common/ScreenClass.h"
 #include "people/InputWindows.h"
 #include "people/NamesWindow.h"
 #include "shell/FileChooser.h"
@@ -511,6 +515,262 @@ TEST_F(WheelTest, TheWindowOpensAtTheTopBesideTheMainWindowsMenuBarWhenTheScreen
     EXPECT_EQ(app->wheelsWindow.Geometry().left, c.left);
     app->wheelsWindow.Unload();
   }
+}
+
+
+// On a screen too short or too narrow for the layout's window, the window is shrunk
+// to the available area and stands whole inside it; its drawing takes the client area
+// it then has, where the wheel's circles fit.
+TEST_F(WheelTest, OnAScreenTooSmallForTheLayoutTheWindowIsShrunkToTheAvailableArea) {
+  const double tw = 15;
+  const struct {
+    const char* what;
+    int widthPx, heightPx;
+    ui::Rect area;  // pixels
+    bool mainShown;
+  } cases[] = {
+      {"1024x600", 1024, 600, {0, 0, 1024, 600}, false},
+      {"1024x600 with the main window shown", 1024, 600, {0, 0, 1024, 600}, true},
+      {"1024x600 below a panel", 1024, 600, {0, 30, 1024, 570}, true},
+      {"800x480 beside a panel", 900, 480, {100, 0, 800, 480}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform.screen.widthTwips = c.widthPx * tw;
+    platform.screen.heightTwips = c.heightPx * tw;
+    platform.screen.availableTwips = {c.area.left * tw, c.area.top * tw, c.area.width * tw,
+                                      c.area.height * tw};
+    app->shell.WheelWindowLayout = common::ClassifyScreen(1024 * tw, tw);
+    if (c.mainShown) {
+      app->mainWindow.Show();
+      app->mainWindow.PlatformMenuBarWidth(5400);
+    } else {
+      app->mainWindow.Hide();
+    }
+    wheels::SingleNatalWheelCommand(*app);
+    const ui::Rect place = app->wheelsWindow.Geometry();
+    const ui::Rect& area = platform.screen.availableTwips;
+    EXPECT_EQ(place.top, area.top);
+    EXPECT_GE(place.left, area.left);
+    EXPECT_LE(place.left + place.width, area.left + area.width);
+    EXPECT_EQ(place.width, std::min(14050.0, area.width));
+    EXPECT_EQ(place.height, std::min(11505.0, area.height));
+    // The drawing fills the client area, one unit as wide as high, the outer circle
+    // inside it.
+    const double w = app->wheelsWindow.ScaleWidth(), h = app->wheelsWindow.ScaleHeight();
+    const ui::DrawScale s = All<ui::DrawScale>(Drawn()).back();
+    EXPECT_NEAR(s.width / w, -s.height / h, 1e-12);
+    for (const ui::DrawCircle& circle : All<ui::DrawCircle>(Drawn())) {
+      EXPECT_GE(circle.x - circle.radius, s.left);
+      EXPECT_LE(circle.x + circle.radius, s.left + s.width);
+      EXPECT_LE(circle.y + circle.radius, s.top);
+      EXPECT_GE(circle.y - circle.radius, s.top + s.height);
+    }
+    app->wheelsWindow.Unload();
+  }
+}
+
+// ---- The drawing where the layout fits ----------------------------------------------
+
+// One line of text for a drawing command, every field written exactly.
+std::string RecordLine(const ui::DrawCommand& command) {
+  std::string out;
+  auto number = [&out](double v) {
+    char buffer[32];
+    auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
+    out.append(buffer, end);
+    out += ' ';
+  };
+  auto whole = [&](long long v) { number(static_cast<double>(v)); };
+  auto text = [&out](const std::string& s) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    for (unsigned char c : s) {
+      out += kHex[c >> 4];
+      out += kHex[c & 15];
+    }
+    out += ' ';
+  };
+  if (const auto* s = std::get_if<ui::DrawScale>(&command)) {
+    out = "scale ";
+    for (double v : {s->left, s->top, s->width, s->height}) number(v);
+  } else if (const auto* l = std::get_if<ui::DrawLine>(&command)) {
+    out = "line ";
+    for (double v : {l->x1, l->y1, l->x2, l->y2}) number(v);
+    whole(l->color);
+    whole(l->penWidth);
+  } else if (const auto* b = std::get_if<ui::DrawBox>(&command)) {
+    out = "box ";
+    for (double v : {b->x1, b->y1, b->x2, b->y2}) number(v);
+    for (long long v : {static_cast<long long>(b->color), static_cast<long long>(b->penWidth),
+                        static_cast<long long>(b->filled), static_cast<long long>(b->fillColor)})
+      whole(v);
+  } else if (const auto* c = std::get_if<ui::DrawCircle>(&command)) {
+    out = "circle ";
+    for (double v : {c->x, c->y, c->radius, c->start, c->end}) number(v);
+    for (long long v : {static_cast<long long>(c->color), static_cast<long long>(c->penWidth),
+                        static_cast<long long>(c->arc), static_cast<long long>(c->pie),
+                        static_cast<long long>(c->filled), static_cast<long long>(c->fillColor)})
+      whole(v);
+  } else if (const auto* t = std::get_if<ui::DrawText>(&command)) {
+    out = "text ";
+    number(t->x);
+    number(t->y);
+    text(t->text);
+    text(t->font.name);
+    number(t->font.size);
+    for (long long v : {static_cast<long long>(t->font.bold), static_cast<long long>(t->font.italic),
+                        static_cast<long long>(t->font.underline), static_cast<long long>(t->color),
+                        static_cast<long long>(t->transparent), static_cast<long long>(t->background)})
+      whole(v);
+  }
+  return out;
+}
+
+// A drawing's record as a count of commands and a hash (64-bit FNV-1a) of its lines.
+std::string RecordHash(const std::vector<ui::DrawCommand>& commands) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (const ui::DrawCommand& command : commands) {
+    for (unsigned char c : RecordLine(command) + "\n") {
+      hash ^= c;
+      hash *= 1099511628211ull;
+    }
+  }
+  char buffer[40];
+  std::snprintf(buffer, sizeof buffer, "%zu:%016llx", commands.size(), static_cast<unsigned long long>(hash));
+  return buffer;
+}
+
+// The wheel as each screen class draws it where the window's size fits the screen:
+// the window at the layout's own size, maximised on two larger screens, and both
+// prints, each held to the hash of its record. Only a screen too small for the
+// layout changes the window's size; on these screens every record stays as it is.
+TEST_F(WheelTest, WhereTheLayoutFitsTheDrawingIsAsTheLayoutGivesIt) {
+  struct Screen {
+    const char* name;
+    int widthPx, heightPx;
+    double twipsPerPixel;
+  };
+  const Screen screens[] = {
+      {"640x480", 640, 480, 15},   {"800x600 at 12", 800, 600, 12}, {"800x600", 800, 600, 15},
+      {"1024x768", 1024, 768, 15}, {"1024x768 at 12", 1024, 768, 12}, {"1280x800", 1280, 800, 15},
+      {"1600x1000", 1600, 1000, 15},
+  };
+  const struct Kind {
+    const char* name;
+    int chartType;
+    bool dual;
+  } kinds[] = {{"American", 0, false}, {"European", 1, false}, {"dual", 0, true}};
+
+  std::vector<std::string> got;
+  auto open = [&](const Kind& kind) {
+    app->wheels.WheelChartType = static_cast<std::int16_t>(kind.chartType);
+    if (kind.dual) {
+      wheels::DualWheelCommand(*app);
+    } else {
+      wheels::SingleNatalWheelCommand(*app);
+    }
+  };
+  for (const Screen& screen : screens) {
+    const double tw = screen.twipsPerPixel;
+    platform.screen.widthTwips = screen.widthPx * tw;
+    platform.screen.heightTwips = screen.heightPx * tw;
+    platform.screen.twipsPerPixelX = platform.screen.twipsPerPixelY = tw;
+    platform.screen.availableTwips = {0, 0, platform.screen.widthTwips, platform.screen.heightTwips};
+    app->shell.WheelWindowLayout = common::ClassifyScreen(platform.screen.widthTwips, tw);
+    for (const Kind& kind : kinds) {
+      const std::string what = std::string(screen.name) + " " + kind.name;
+      open(kind);
+      got.push_back(what + " window " + RecordHash(Drawn()));
+      // Maximised: the whole screen less the frame, the title bar and the menu bar.
+      if (screen.widthPx >= 1280) {
+        app->wheelsWindow.PlatformWindowState(ui::WindowState::Maximized);
+        app->wheelsWindow.PlatformGeometry(platform.screen.availableTwips,
+                                           platform.screen.widthTwips - ui::Form::kFrameWidthTwips,
+                                           platform.screen.heightTwips - ui::Form::kFrameHeightTwips -
+                                               ui::Form::kMenuHeightTwips);
+        got.push_back(what + " maximised " + RecordHash(Drawn()));
+      }
+      open(kind);
+      platform.ExpectMessage("", ui::MsgAnswer::Yes);
+      app->wheelsWindow.mnuPrintChartwheel.UserClick();
+      got.push_back(what + " full page " + RecordHash(platform.printJobs.back().drawings[0]));
+      platform.ExpectMessage("", ui::MsgAnswer::No);
+      app->wheelsWindow.mnuPrintChartwheel.UserClick();
+      got.push_back(what + " half page " + RecordHash(platform.printJobs.back().drawings[0]));
+    }
+  }
+  const std::vector<std::string> want = {
+      "640x480 American window 209:97adee804d9ca44d",
+      "640x480 American full page 318:f82a15979f61cdb6",
+      "640x480 American half page 211:49a8159079a1a958",
+      "640x480 European window 210:30d2419caa81cf15",
+      "640x480 European full page 318:a9f79d1fc15c4efd",
+      "640x480 European half page 211:e7e85fabbc803938",
+      "640x480 dual window 292:025d79f152711b54",
+      "640x480 dual full page 369:f33f7a83decc72ad",
+      "640x480 dual half page 293:b45362e0326a5416",
+      "800x600 at 12 American window 210:398d4d736b534ebe",
+      "800x600 at 12 American full page 318:f82a15979f61cdb6",
+      "800x600 at 12 American half page 211:49a8159079a1a958",
+      "800x600 at 12 European window 210:3b7a77d6f034f477",
+      "800x600 at 12 European full page 318:a9f79d1fc15c4efd",
+      "800x600 at 12 European half page 211:e7e85fabbc803938",
+      "800x600 at 12 dual window 292:c3a456d85009f37c",
+      "800x600 at 12 dual full page 369:f33f7a83decc72ad",
+      "800x600 at 12 dual half page 293:b45362e0326a5416",
+      "800x600 American window 210:596db2812b219da4",
+      "800x600 American full page 318:f82a15979f61cdb6",
+      "800x600 American half page 211:f6016ff0fbda9c6e",
+      "800x600 European window 210:a330858f5a2831bf",
+      "800x600 European full page 318:a9f79d1fc15c4efd",
+      "800x600 European half page 211:d364a464488451c7",
+      "800x600 dual window 292:cf6cd545f0089982",
+      "800x600 dual full page 369:f33f7a83decc72ad",
+      "800x600 dual half page 293:ffb6f233d2ddb464",
+      "1024x768 American window 210:3f432fa63474e86a",
+      "1024x768 American full page 318:f82a15979f61cdb6",
+      "1024x768 American half page 211:02c5091ea5580071",
+      "1024x768 European window 210:5074b9bf381206aa",
+      "1024x768 European full page 318:a9f79d1fc15c4efd",
+      "1024x768 European half page 211:faa4e5399728dfc7",
+      "1024x768 dual window 292:7c3d40cefbdc9a0f",
+      "1024x768 dual full page 369:f33f7a83decc72ad",
+      "1024x768 dual half page 293:287157d29a090e74",
+      "1024x768 at 12 American window 210:f39756e95aa0ee6a",
+      "1024x768 at 12 American full page 318:f82a15979f61cdb6",
+      "1024x768 at 12 American half page 211:f9e6e6ef07f6ed26",
+      "1024x768 at 12 European window 210:369a9221b109c892",
+      "1024x768 at 12 European full page 318:a9f79d1fc15c4efd",
+      "1024x768 at 12 European half page 211:9f04f7ddb5ba12cc",
+      "1024x768 at 12 dual window 292:740ccea0d922cdc6",
+      "1024x768 at 12 dual full page 369:f33f7a83decc72ad",
+      "1024x768 at 12 dual half page 293:b0f86220969f36bb",
+      "1280x800 American window 210:24a6b9ff21165d95",
+      "1280x800 American maximised 210:d9b28b676baa00f1",
+      "1280x800 American full page 318:f82a15979f61cdb6",
+      "1280x800 American half page 211:cfe62eb5b1a86b00",
+      "1280x800 European window 210:5074b9bf381206aa",
+      "1280x800 European maximised 210:f37546743b90af59",
+      "1280x800 European full page 318:a9f79d1fc15c4efd",
+      "1280x800 European half page 211:28e232fea73a8e8a",
+      "1280x800 dual window 292:7c3d40cefbdc9a0f",
+      "1280x800 dual maximised 292:745b2a3f4f857215",
+      "1280x800 dual full page 369:f33f7a83decc72ad",
+      "1280x800 dual half page 293:69f460fb6f6cb9f7",
+      "1600x1000 American window 210:fef1d47dc971022b",
+      "1600x1000 American maximised 210:2a35b42a1d4a70a2",
+      "1600x1000 American full page 318:f82a15979f61cdb6",
+      "1600x1000 American half page 211:2351bb6761da2816",
+      "1600x1000 European window 210:5074b9bf381206aa",
+      "1600x1000 European maximised 210:e173527c08efe80a",
+      "1600x1000 European full page 318:a9f79d1fc15c4efd",
+      "1600x1000 European half page 211:e026af977aaf12e2",
+      "1600x1000 dual window 292:7c3d40cefbdc9a0f",
+      "1600x1000 dual maximised 292:cd7f46d1a03b6659",
+      "1600x1000 dual full page 369:f33f7a83decc72ad",
+      "1600x1000 dual half page 293:b6d123c3ddf29c48",
+  };
+  EXPECT_EQ(got, want);
 }
 
 }  // namespace

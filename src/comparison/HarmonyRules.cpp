@@ -35,10 +35,10 @@ struct PairRow {
 };
 
 constexpr PairRow kConjunctionPairRows[] = {
-    {kSun, kMoon, Effect::Harmony, Share::Whole},        {kSun, kVenus, Effect::Harmony, Share::Whole},
-    {kSun, kJupiter, Effect::Harmony, Share::Half},      {kVenus, kMoon, Effect::Harmony, Share::Half},
-    {kMars, kSaturn, Effect::Discord, Share::Half},      {kMars, kPluto, Effect::Discord, Share::Half},
-    {kSaturn, kPluto, Effect::Discord, Share::Half},     {kSaturn, kAscendant, Effect::Discord, Share::Half},
+    {kSun, kMoon, Effect::Harmony, Share::Whole},       {kSun, kVenus, Effect::Harmony, Share::Whole},
+    {kSun, kJupiter, Effect::Harmony, Share::Half},     {kVenus, kMoon, Effect::Harmony, Share::Half},
+    {kMars, kSaturn, Effect::Discord, Share::Half},     {kMars, kPluto, Effect::Discord, Share::Half},
+    {kSaturn, kPluto, Effect::Discord, Share::Half},    {kSaturn, kAscendant, Effect::Discord, Share::Half},
     {kPluto, kAscendant, Effect::Discord, Share::Half},
 };
 

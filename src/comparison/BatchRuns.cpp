@@ -30,6 +30,7 @@
 #include "shell/LongRun.h"
 #include "shell/MainWindow.h"
 #include "shell/ReportOutput.h"
+#include "shell/ScopedFlag.h"
 #include "shell/SmallWindows.h"
 
 namespace comparison {
@@ -127,6 +128,20 @@ class BatchRun {
   void Run();
 
  private:
+  // How the pairs ended: after the last pair, at one of the limits, or in a failure,
+  // with its own text (else the run's message) and the record at fault, if any.
+  struct Ending {
+    bool atLimit = false;
+    bool failed = false;
+    std::string text;
+    std::optional<int> record;
+    void Fail(std::string failureText, std::optional<int> recordAtFault = std::nullopt) {
+      failed = true;
+      text = std::move(failureText);
+      record = recordAtFault;
+    }
+  };
+
   void Start();
   void Loop(PairPath& path, shell::ProgressSink& progress);
   // One candidate pair; false when the run ends here.
@@ -185,30 +200,49 @@ void BatchRun::Run() {
   }
   filters_.yearLimit = *yearLimit;
   {
-    shell::LongRun guard(app_, {&common::RunModeFlags::BatchMode});
+    shell::LongRun guard(app_);
+    shell::ScopedFlag batchMode(app_.shell.RunMode, &common::RunModeFlags::BatchMode);
     run_ = &guard;
+    // Not a scoped value: the names window's runs leave it as they set it.
     app_.shell.RunMode.BatchFullDetails = AllVsAll() || Search() ? 1 : 0;
     app_.chart.CompositeLatitudeText.clear();
     shell::ProgressTee progress(guard.Progress(), options_.progressTap);
+    Ending ending;
     std::unique_ptr<PairPath> path;
     try {
       path = MakePath(app_, guard, options_, pass_);
       Start();
       Loop(*path, progress);
-      path->Finish();
-      End();
     } catch (const RunLimit&) {
-      path->Finish();
-      EndAtLimit();
+      ending.atLimit = true;
     } catch (const ComparisonError&) {
-      path->Finish();
-      EndAtLimit();
+      ending.atLimit = true;
     } catch (const RunFailure& failure) {
-      if (path) path->Finish();
-      ErrorPath(failure.what(), failure.record);
+      ending.Fail(failure.what(), failure.record);
     } catch (const std::exception& failure) {
       // Not a record's fault: the failure's own text.
-      if (path) path->Finish();
+      ending.Fail(failure.what());
+    }
+    // Once, however the pairs ended, and before the run's ending: the windows and the
+    // charts as the pair-by-pair computation leaves them.
+    if (path) {
+      try {
+        path->Finish();
+      } catch (const std::exception& failure) {
+        if (!ending.failed) ending.Fail(failure.what());
+      }
+    }
+    try {
+      if (ending.failed) {
+        ErrorPath(ending.text, ending.record);
+      } else if (ending.atLimit) {
+        EndAtLimit();
+      } else {
+        End();
+      }
+    } catch (const std::exception& failure) {
+      // An ending that fails ends in the error path, as every failure of the run.
+      if (ending.failed) throw;
       ErrorPath(failure.what(), std::nullopt);
     }
   }
@@ -420,7 +454,7 @@ void BatchRun::ErrorPath(const std::string& text, std::optional<int> record) {
 }
 
 void BatchRun::CleanUp() {
-  app_.shell.RunMode.BatchMode = 0;
+  // A pair search clears BatchFullDetails at its end; the names window's runs keep it.
   if (Search()) app_.shell.RunMode.BatchFullDetails = 0;
   app_.inputD1.chk2ndPerson.SetValue(0);
   app_.platform.SetPointer(ui::Pointer::Default);

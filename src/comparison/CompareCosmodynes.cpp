@@ -1,6 +1,5 @@
 #include "comparison/CompareCosmodynes.h"
 
-#include <algorithm>
 #include <cassert>
 #include <optional>
 #include <string>
@@ -227,7 +226,8 @@ void WriteTexts(ScoredPair& scored, const BatchPair& pair, const BatchModes& mod
 
 }  // namespace
 
-ScoredPair ScoreBatchPair(const BatchPair& pair, const ComparisonOptions& options, const BatchModes& modes) {
+ScoredPair ScoreBatchPair(const BatchPair& pair, const ComparisonOptions& options, const BatchModes& modes,
+                          const RulePlans& plans) {
   if (options.IndividualAspects) return ScoreBatchPairInFull(pair, options, modes);
   ScoredPair scored;
   scored.keepReceptions = options.IncludeMutualReceptions;
@@ -235,7 +235,7 @@ ScoredPair ScoreBatchPair(const BatchPair& pair, const ComparisonOptions& option
   std::optional<PersonPoints> madeB;
   const PersonPoints& a = pair.pointsA != nullptr ? *pair.pointsA : madeA.emplace(PersonPointsOf(pair.chartA));
   const PersonPoints& b = pair.pointsB != nullptr ? *pair.pointsB : madeB.emplace(PersonPointsOf(pair.chartB));
-  scored.totals = LeanPairTotals(a, b, options);
+  scored.totals = LeanPairTotals(a, b, options, plans);
   WriteTexts(scored, pair, modes);
   return scored;
 }
@@ -337,7 +337,7 @@ void PrintPowerHarmonyGrids(App& app, shell::ReportCopy& copy) {
   shell::AppendBlankLine(app);
 
   bool useChiron = app.inputD1.chkChiron.Value() == 1;
-  int pointCount = std::clamp(13 + app.chart.AnglesOption, 13, 15);
+  int pointCount = ReportedPointCount(app.chart.AnglesOption);
   std::vector<int> points = ReportedPoints(app.chart.AnglesOption, useChiron);
   std::string_view header = GridHeader(useChiron, pointCount);
   for (const std::string& line : GridLines("POWER   ", app.comparison.ComparisonPowerGrid, points, header)) {

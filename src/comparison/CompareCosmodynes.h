@@ -81,9 +81,11 @@ ComparisonOptions PairOptions(ComparisonOptions options, const common::ChartInpu
                               const common::ChartInput& inputB);
 
 // A pair's totals and texts. With IndividualAspects off only the totals are scored
-// (LeanPairTotals, from the pair's PersonPoints or from values made here), and the
-// result has no run; with it on, as ScoreBatchPairInFull.
-ScoredPair ScoreBatchPair(const BatchPair& pair, const ComparisonOptions& options, const BatchModes& modes);
+// (LeanPairTotals, from the pair's PersonPoints or from values made here, and the
+// plans of the options' rules), and the result has no run; with it on, as
+// ScoreBatchPairInFull.
+ScoredPair ScoreBatchPair(const BatchPair& pair, const ComparisonOptions& options, const BatchModes& modes,
+                          const RulePlans& plans);
 // The same with the whole comparison scored into the result's run.
 ScoredPair ScoreBatchPairInFull(const BatchPair& pair, const ComparisonOptions& options, const BatchModes& modes);
 

@@ -26,21 +26,20 @@ bool IsOneOf(int body, std::initializer_list<int> bodies) {
 
 bool IsUranusNeptuneOrPluto(int body) { return IsOneOf(body, {kUranus, kNeptune, kPluto}); }
 
-// A row that matches one unordered pair of bodies; the amount is the score divided
-// by the divisor.
+// A row that matches one unordered pair of bodies, with its share of the score.
 struct PairRow {
   int p;
   int q;
   Effect effect;
-  int divisor;
+  Share share;
 };
 
 constexpr PairRow kConjunctionPairRows[] = {
-    {kSun, kMoon, Effect::Harmony, 1},        {kSun, kVenus, Effect::Harmony, 1},
-    {kSun, kJupiter, Effect::Harmony, 2},     {kVenus, kMoon, Effect::Harmony, 2},
-    {kMars, kSaturn, Effect::Discord, 2},     {kMars, kPluto, Effect::Discord, 2},
-    {kSaturn, kPluto, Effect::Discord, 2},    {kSaturn, kAscendant, Effect::Discord, 2},
-    {kPluto, kAscendant, Effect::Discord, 2},
+    {kSun, kMoon, Effect::Harmony, Share::Whole},       {kSun, kVenus, Effect::Harmony, Share::Whole},
+    {kSun, kJupiter, Effect::Harmony, Share::Half},     {kVenus, kMoon, Effect::Harmony, Share::Half},
+    {kMars, kSaturn, Effect::Discord, Share::Half},     {kMars, kPluto, Effect::Discord, Share::Half},
+    {kSaturn, kPluto, Effect::Discord, Share::Half},    {kSaturn, kAscendant, Effect::Discord, Share::Half},
+    {kPluto, kAscendant, Effect::Discord, Share::Half},
 };
 
 // The opposition rows of the malefics: one point is the body and the other is not one
@@ -62,11 +61,11 @@ bool IsSpared(int body, const MaleficOppositionRow& row) {
 }
 
 constexpr PairRow kOppositionHarmonyRows[] = {
-    {kSun, kMoon, Effect::Harmony, 2},        {kSun, kVenus, Effect::Harmony, 2},
-    {kSun, kAscendant, Effect::Harmony, 2},   {kMoon, kAscendant, Effect::Harmony, 2},
-    {kVenus, kMoon, Effect::Harmony, 2},      {kVenus, kJupiter, Effect::Harmony, 1},
-    {kVenus, kAscendant, Effect::Harmony, 2}, {kJupiter, kAscendant, Effect::Harmony, 2},
-    {kMercury, kVenus, Effect::Harmony, 4},
+    {kSun, kMoon, Effect::Harmony, Share::Half},         {kSun, kVenus, Effect::Harmony, Share::Half},
+    {kSun, kAscendant, Effect::Harmony, Share::Half},    {kMoon, kAscendant, Effect::Harmony, Share::Half},
+    {kVenus, kMoon, Effect::Harmony, Share::Half},       {kVenus, kJupiter, Effect::Harmony, Share::Whole},
+    {kVenus, kAscendant, Effect::Harmony, Share::Half},  {kJupiter, kAscendant, Effect::Harmony, Share::Half},
+    {kMercury, kVenus, Effect::Harmony, Share::Quarter},
 };
 
 // The benefic and malefic rows: either point is the body. A body paired with itself
@@ -74,26 +73,26 @@ constexpr PairRow kOppositionHarmonyRows[] = {
 struct BodyRow {
   int body;
   Effect effect;
-  int divisor;
+  Share share;
 };
 
 constexpr BodyRow kBeneficMaleficRows[] = {
-    {kJupiter, Effect::Harmony, 2},
-    {kVenus, Effect::Harmony, 4},
-    {kSaturn, Effect::Discord, 2},
-    {kMars, Effect::Discord, 4},
+    {kJupiter, Effect::Harmony, Share::Half},
+    {kVenus, Effect::Harmony, Share::Quarter},
+    {kSaturn, Effect::Discord, Share::Half},
+    {kMars, Effect::Discord, Share::Quarter},
 };
 
-void ApplyPairRows(RuleAmounts& out, const PairRow* first, const PairRow* last, int a, int b, double s) {
+void ApplyPairRows(RuleShares& out, const PairRow* first, const PairRow* last, int a, int b) {
   for (const PairRow* row = first; row != last; ++row) {
-    if (IsPair(a, b, row->p, row->q)) out.Add(row->effect, s / row->divisor);
+    if (IsPair(a, b, row->p, row->q)) out.Add({row->effect, row->share});
   }
 }
 
-void ApplyOppositionRules(RuleAmounts& out, int a, int b, double s, const RuleSettings& settings) {
+void ApplyOppositionRules(RuleShares& out, int a, int b, const RuleSettings& settings) {
   if (settings.oppositionRule == 0.0f) return;
   if (settings.oppositionRule == 1.0f || settings.dayListMode) {
-    out.Add(Effect::Discord, s);
+    out.Add({Effect::Discord, Share::Whole});
     return;
   }
   for (const MaleficOppositionRow& row : kMaleficOppositionRows) {
@@ -101,9 +100,9 @@ void ApplyOppositionRules(RuleAmounts& out, int a, int b, double s, const RuleSe
     if (!matches) continue;
     // Saturn opposite Saturn matches its row with no amount.
     bool saturnPair = a == kSaturn && b == kSaturn;
-    out.Add(Effect::Discord, saturnPair ? 0.0 : s);
+    out.Add({Effect::Discord, saturnPair ? Share::Nothing : Share::Whole});
   }
-  ApplyPairRows(out, std::begin(kOppositionHarmonyRows), std::end(kOppositionHarmonyRows), a, b, s);
+  ApplyPairRows(out, std::begin(kOppositionHarmonyRows), std::end(kOppositionHarmonyRows), a, b);
 }
 
 // Whether a benefic or malefic row applies to an aspect of the given code.
@@ -141,31 +140,45 @@ bool ParallelRowApplies(const BodyRow& row, int a, int b, int aspectCode, const 
 
 }  // namespace
 
-RuleAmounts AspectRules(int a, int b, int aspectCode, double s, const RuleSettings& settings) {
-  RuleAmounts out;
+RuleShares AspectRuleShares(int a, int b, int aspectCode, const RuleSettings& settings) {
+  RuleShares out;
   // Conjunction, opposition and quincunx have their own tables or none.
-  if (const int share = HarmonyOfCode(aspectCode); share != 0) {
-    out.Add(share > 0 ? Effect::Harmony : Effect::Discord, s);
+  if (const int sign = HarmonyOfCode(aspectCode); sign != 0) {
+    out.Add({sign > 0 ? Effect::Harmony : Effect::Discord, Share::Whole});
   }
   if (aspectCode == AspectCode::Conjunction) {
-    ApplyPairRows(out, std::begin(kConjunctionPairRows), std::end(kConjunctionPairRows), a, b, s);
+    ApplyPairRows(out, std::begin(kConjunctionPairRows), std::end(kConjunctionPairRows), a, b);
   }
-  if (aspectCode == AspectCode::Opposition) ApplyOppositionRules(out, a, b, s, settings);
+  if (aspectCode == AspectCode::Opposition) ApplyOppositionRules(out, a, b, settings);
   if (settings.beneficsMalefics) {
     for (const BodyRow& row : kBeneficMaleficRows) {
-      if (BeneficMaleficRowApplies(row, a, b, aspectCode, settings)) out.Add(row.effect, s / row.divisor);
+      if (BeneficMaleficRowApplies(row, a, b, aspectCode, settings)) out.Add({row.effect, row.share});
     }
   }
   return out;
 }
 
-RuleAmounts ParallelRules(int a, int b, int aspectCode, double q, const RuleSettings& settings) {
-  RuleAmounts out;
+RuleShares ParallelRuleShares(int a, int b, int aspectCode, const RuleSettings& settings) {
+  RuleShares out;
   if (!settings.beneficsMalefics) return out;
   for (const BodyRow& row : kBeneficMaleficRows) {
-    if (ParallelRowApplies(row, a, b, aspectCode, settings)) out.Add(row.effect, q / row.divisor);
+    if (ParallelRowApplies(row, a, b, aspectCode, settings)) out.Add({row.effect, row.share});
   }
   return out;
+}
+
+RuleAmounts AmountsOf(const RuleShares& shares, double score) {
+  RuleAmounts out;
+  for (const RuleShare& rule : shares) out.Add(rule.effect, AmountOf(rule.share, score));
+  return out;
+}
+
+RuleAmounts AspectRules(int a, int b, int aspectCode, double s, const RuleSettings& settings) {
+  return AmountsOf(AspectRuleShares(a, b, aspectCode, settings), s);
+}
+
+RuleAmounts ParallelRules(int a, int b, int aspectCode, double q, const RuleSettings& settings) {
+  return AmountsOf(ParallelRuleShares(a, b, aspectCode, settings), q);
 }
 
 }  // namespace comparison

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <bit>
 #include <cstddef>
-#include <memory>
 #include <vector>
 
 #include "chart/AngleMath.h"
 #include "chart/PairScoring.h"
 #include "common/AspectCodes.h"
 #include "common/ReceptionSignSets.h"
+#include "comparison/ScoringRules.h"
 
 namespace comparison {
 
@@ -143,124 +143,49 @@ const LeanTables& Tables() {
   return tables;
 }
 
-// A rule's amount into the point's harmony or its discord, as the comparison keeps
-// them apart until the totals.
-void AddRules(const RuleAmounts& rules, double& harmony, double& discord) {
-  for (const RuleAmount& rule : rules) (rule.effect == Effect::Harmony ? harmony : discord) += rule.amount;
-}
-
-// What AspectRules and ParallelRules give every pair of points and aspect code under
-// one setting of the rules, made from them once: the rules' amounts are the score
-// divided by 1, 2 or 4, or nothing at all, so each amount is kept as its effect and
-// that share, in the rules' order, and the pair's amounts are the shares of its score.
-// A score divided by 1, 2 or 4 equals it times 1, 0.5 or 0.25 to the last bit. A
-// plan whose amounts are not such shares of the score is left to the rules
-// themselves.
-class RulePlans {
- public:
-  explicit RulePlans(const RuleSettings& settings) : settings_(settings) {
-    for (int a = 1; a <= 15; ++a) {
-      for (int b = 1; b <= 15; ++b) {
-        for (int code = AspectCode::None; code <= kLastCode; ++code) {
-          const std::size_t k = Index(a, b, code);
-          if (code != AspectCode::None) {
-            aspect_[k] = PlanOf([&](double s) { return AspectRules(a, b, code, s, settings); });
-          }
-          parallel_[k] = PlanOf([&](double s) { return ParallelRules(a, b, code, s, settings); });
-        }
-      }
-    }
+// The pair's steps into chart A's point's sums: the power, and the rules' amounts by
+// the plans.
+struct LeanSteps {
+  void Aspect(int code, double score) {
+    power += score;
+    plans.AddAspect(a, b, code, score, harmony, discord);
   }
-
-  bool Holds(const RuleSettings& settings) const {
-    return settings.oppositionRule == settings_.oppositionRule &&
-           settings.dayListMode == settings_.dayListMode &&
-           settings.beneficsMalefics == settings_.beneficsMalefics;
+  void Parallel(int aspectCode, double parallelPower) {
+    power += parallelPower;
+    plans.AddParallel(a, b, aspectCode, parallelPower, harmony, discord);
   }
-
-  // The rules' amounts of an aspect (code 2..11) of score s between the points into
-  // the harmony or the discord.
-  void AddAspect(int a, int b, int code, double s, double& harmony, double& discord) const {
-    AddPlanned(aspect_, a, b, code, s, harmony, discord,
-               [&] { return AspectRules(a, b, code, s, settings_); });
-  }
-  // The same for a parallel of score q; code is the pair's aspect (1 for none).
-  void AddParallel(int a, int b, int code, double q, double& harmony, double& discord) const {
-    AddPlanned(parallel_, a, b, code, q, harmony, discord,
-               [&] { return ParallelRules(a, b, code, q, settings_); });
-  }
-
- private:
-  // One byte an amount, the first in the lowest byte, up to the first zero byte: bit
-  // 2 set for harmony, bits 0..1 the share's index in kShares (3: nothing), bit 3
-  // always set.
-  using Plan = std::uint64_t;
-  static constexpr Plan kByTheRules = ~Plan{0};
-  static constexpr int kLastCode = AspectCode::Quincunx;
-  static constexpr double kShares[] = {1.0, 0.5, 0.25};
-
-  static std::size_t Index(int a, int b, int code) {
-    return (static_cast<std::size_t>(a) * 16 + static_cast<std::size_t>(b)) * (kLastCode + 1) +
-           static_cast<std::size_t>(code);
-  }
-
-  template <typename Rules>
-  static Plan PlanOf(const Rules& rules) {
-    // Two scores tell a share of the score from an amount of its own.
-    const RuleAmounts one = rules(1.0);
-    const RuleAmounts three = rules(3.0);
-    if (one.size() != three.size() || one.size() > 7) return kByTheRules;
-    Plan plan = 0;
-    for (std::size_t n = 0; n < one.size(); ++n) {
-      const RuleAmount& r = one.begin()[n];
-      const RuleAmount& t = three.begin()[n];
-      if (r.effect != t.effect) return kByTheRules;
-      unsigned share = 3;  // nothing
-      if (r.amount != 0 || t.amount != 0) {
-        share = 4;
-        for (unsigned i = 0; i < 3; ++i) {
-          if (r.amount == kShares[i] && t.amount == 3.0 * kShares[i]) share = i;
-        }
-        if (share == 4) return kByTheRules;
-      }
-      const Plan entry = 8u | (r.effect == Effect::Harmony ? 4u : 0u) | share;
-      plan |= entry << (8 * n);
-    }
-    return plan;
-  }
-
-  static void Add(Plan plan, double s, double& harmony, double& discord) {
-    for (; plan != 0; plan >>= 8) {
-      const unsigned share = plan & 3u;
-      (plan & 4u ? harmony : discord) += share == 3 ? 0.0 : s * kShares[share];
-    }
-  }
-
-  using Plans = std::array<Plan, 16 * 16 * (kLastCode + 1)>;
-
-  // A pair's amounts by its plan, or by the rules themselves where no plan holds them.
-  template <typename Rules>
-  static void AddPlanned(const Plans& plans, int a, int b, int code, double s, double& harmony,
-                         double& discord, const Rules& rules) {
-    if (code < AspectCode::None || code > kLastCode) return AddRules(rules(), harmony, discord);
-    const Plan plan = plans[Index(a, b, code)];
-    if (plan == kByTheRules) return AddRules(rules(), harmony, discord);
-    Add(plan, s, harmony, discord);
-  }
-
-  RuleSettings settings_;
-  Plans aspect_{};
-  Plans parallel_{};
+  const RulePlans& plans;
+  int a;
+  int b;
+  double& power;
+  double& harmony;
+  double& discord;
 };
 
-// The plans of the rules' settings last used on this thread: a run keeps one setting.
-const RulePlans& PlansFor(const RuleSettings& settings) {
-  thread_local std::unique_ptr<RulePlans> plans;
-  if (!plans || !plans->Holds(settings)) plans = std::make_unique<RulePlans>(settings);
-  return *plans;
+}  // namespace
+
+RulePlans::RulePlans(const RuleSettings& settings) : settings_(settings) {
+  for (int a = 1; a <= 15; ++a) {
+    for (int b = 1; b <= 15; ++b) {
+      for (int code = AspectCode::None; code <= kLastCode; ++code) {
+        const std::size_t k = Index(a, b, code);
+        if (code != AspectCode::None) aspect_[k] = PlanOf(AspectRuleShares(a, b, code, settings));
+        parallel_[k] = PlanOf(ParallelRuleShares(a, b, code, settings));
+      }
+    }
+  }
 }
 
-}  // namespace
+RulePlans::Plan RulePlans::PlanOf(const RuleShares& shares) {
+  Plan plan = 0;
+  unsigned shift = 0;
+  for (const RuleShare& rule : shares) {
+    const Plan entry = 8u | (rule.effect == Effect::Harmony ? 4u : 0u) | static_cast<unsigned>(rule.share);
+    plan |= entry << shift;
+    shift += 8;
+  }
+  return plan;
+}
 
 PersonPoints PersonPointsOf(const common::ChartSet& chart) {
   const LeanTables& tables = Tables();
@@ -268,12 +193,8 @@ PersonPoints PersonPointsOf(const common::ChartSet& chart) {
   for (std::size_t p = 1; p <= 15; ++p) {
     points.longitudes[p] = chart.Longitudes[p];
     points.declinations[p] = chart.Declinations[p];
-    // The house class as PointValuesByHouses reads it.
     const int point = static_cast<int>(p);
-    const int house = point == common::kAscendant || point == common::kMidheaven
-                          ? 10
-                          : chart::HouseOfBody(chart.HousePlacementText, point);
-    points.valueKinds[p] = tables.KindOf(point, chart::ClassOfHouse(house));
+    points.valueKinds[p] = tables.KindOf(point, PointHouseClass(chart.HousePlacementText, point));
   }
   // The reception test of FindMutualReceptions, split into each chart's half.
   const PlanetSigns signs = PlanetSignsOf(chart.Longitudes);
@@ -287,18 +208,19 @@ PersonPoints PersonPointsOf(const common::ChartSet& chart) {
   return points;
 }
 
-ChartTotals LeanPairTotals(const PersonPoints& a, const PersonPoints& b, const ComparisonOptions& options) {
+ChartTotals LeanPairTotals(const PersonPoints& a, const PersonPoints& b, const ComparisonOptions& options,
+                           const RulePlans& plans) {
+  assert(plans.Settings() == options.Rules);
   const LeanTables& tables = Tables();
   const int countA = std::clamp(options.ChartAPointCount, 1, 15);
   const int countB = std::clamp(options.ChartBPointCount, 1, 15);
   const auto& kindsB = options.HousesFromChartA ? a.valueKinds : b.valueKinds;
-  const RulePlans& plans = PlansFor(options.Rules);
   const auto& scoredWith = tables.ScoredWith(options);
 
   // The reported points (ReportedPoints) in ascending order, each with its sums over
   // its pairs in the comparison's order: aspect then parallel, chart-B point ascending.
   ChartTotals totals;
-  const int reported = std::clamp(13 + options.AnglesOption, 13, 15);
+  const int reported = ReportedPointCount(options.AnglesOption);
   for (int p = 1; p <= reported; ++p) {
     if (!PointIsScored(p, options)) continue;
     const auto ip = static_cast<std::size_t>(p);
@@ -309,25 +231,14 @@ ChartTotals LeanPairTotals(const PersonPoints& a, const PersonPoints& b, const C
       if (!((scoredWith[ip] >> q) & 1u)) continue;
       const auto iq = static_cast<std::size_t>(q);
       const AspectWindows& windows = tables.Windows(a.valueKinds[ip], kindsB[iq]);
-      // The pair as ScorePairWithAspect scores it, its rules' amounts by the plans.
       const Aspect aspect = windows.AspectAt(chart::FoldedSeparation(a.longitudes[ip], b.longitudes[iq]));
-      if (aspect.Found()) {
-        const double score = aspect.Score();
-        power += score;
-        plans.AddAspect(p, q, aspect.code, score, harmony, discord);
-      }
-      const double gap = chart::ParallelGap(a.declinations[ip], b.declinations[iq]);
-      if (gap < 1) {
-        const double parallelPower = (1 - gap) * windows.ParallelPower();
-        power += parallelPower;
-        plans.AddParallel(p, q, aspect.code, parallelPower, harmony, discord);
-      }
+      LeanSteps steps{plans, p, q, power, harmony, discord};
+      ScorePairSteps(aspect, a.declinations[ip], b.declinations[iq], windows.ParallelPower(), steps);
     }
-    // Five points of harmony for each reception of the planet with another planet,
-    // after its pairs.
+    // The receptions' harmony of the planet with each other planet, after its pairs.
     if (options.IncludeMutualReceptions && p <= 10) {
       const unsigned receptions = a.receivedAsA[ip] & b.receivesAsB[ip] & ~(1u << p);
-      for (int n = std::popcount(receptions); n > 0; --n) harmony += 5.0;
+      for (int n = std::popcount(receptions); n > 0; --n) harmony += ReceptionHarmony(1);
     }
     totals.power += power;
     totals.netHarmony += harmony - discord;

@@ -7,12 +7,17 @@
 //
 // A run that keeps its persons' charts makes PersonPointsOf(chart.current) once per
 // person and sets BatchPair::pointsA and pointsB to them; ScoreBatchPair makes them
-// for a pair that carries none.
+// for a pair that carries none. The rules' plans are made once per run, from the
+// settings the run read (PairScorer).
 
 #include <array>
+#include <cassert>
+#include <cstddef>
 #include <cstdint>
 
+#include "common/AspectCodes.h"
 #include "common/ChartTypes.h"
+#include "comparison/HarmonyRules.h"
 #include "comparison/Scoring.h"
 
 namespace comparison {
@@ -35,9 +40,57 @@ struct PersonPoints {
 
 PersonPoints PersonPointsOf(const common::ChartSet& chart);
 
+// The rules' shares (AspectRuleShares, ParallelRuleShares) of every pair of points and
+// every aspect code under one setting of the rules, made once for a run by the one who
+// reads its settings: a pair's amounts are then its shares of its score, in the rules'
+// order, as the rules' own amounts are. Read-only once made, so a run's workers share
+// one.
+class RulePlans {
+ public:
+  explicit RulePlans(const RuleSettings& settings);
+
+  const RuleSettings& Settings() const { return settings_; }
+
+  // The amounts of the rules of an aspect (code 2..11) of score s between chart-A
+  // point a and chart-B point b (1..15), into the harmony or the discord.
+  void AddAspect(int a, int b, int code, double s, double& harmony, double& discord) const {
+    Add(aspect_[Index(a, b, code)], s, harmony, discord);
+  }
+  // The same for a parallel of score q; code is the pair's aspect (1 for none).
+  void AddParallel(int a, int b, int code, double q, double& harmony, double& discord) const {
+    Add(parallel_[Index(a, b, code)], q, harmony, discord);
+  }
+
+ private:
+  // One byte a rule, the first in the lowest byte, up to the first zero byte: bit 3
+  // always set, bit 2 set for harmony, bits 0..1 the Share.
+  using Plan = std::uint64_t;
+  static_assert(kMostRulesOfOnePair * 8 <= 64, "a plan holds every rule of a pair");
+  static constexpr int kLastCode = AspectCode::Quincunx;
+  using Plans = std::array<Plan, 16 * 16 * (kLastCode + 1)>;
+
+  static std::size_t Index(int a, int b, int code) {
+    assert(a >= 0 && a <= 15 && b >= 0 && b <= 15 && code >= AspectCode::None && code <= kLastCode);
+    return (static_cast<std::size_t>(a) * 16 + static_cast<std::size_t>(b)) * (kLastCode + 1) +
+           static_cast<std::size_t>(code);
+  }
+  static Plan PlanOf(const RuleShares& shares);
+  static void Add(Plan plan, double score, double& harmony, double& discord) {
+    for (; plan != 0; plan >>= 8) {
+      (plan & 4u ? harmony : discord) += AmountOf(static_cast<Share>(plan & 3u), score);
+    }
+  }
+
+  RuleSettings settings_;
+  Plans aspect_{};
+  Plans parallel_{};
+};
+
 // Chart A's totals of the comparison of two charts by the options (the pair's point
 // counts in them, PairOptions), the same as ChartATotals(ScoreComparison(...),
-// ReportedPoints(...)) with IndividualAspects off.
-ChartTotals LeanPairTotals(const PersonPoints& a, const PersonPoints& b, const ComparisonOptions& options);
+// ReportedPoints(...)) with IndividualAspects off. `plans` are those of the options'
+// rules.
+ChartTotals LeanPairTotals(const PersonPoints& a, const PersonPoints& b, const ComparisonOptions& options,
+                           const RulePlans& plans);
 
 }  // namespace comparison

@@ -5,13 +5,15 @@
 namespace comparison {
 
 PairScorer::PairScorer(App& app, int anglesOption, PairPass* pass)
-    : anglesOption_(anglesOption), modes_(ReadBatchModes(app)) {
+    : anglesOption_(anglesOption),
+      modes_(ReadBatchModes(app)),
+      options_(ComparisonOptionsFor(app, anglesOption_, app.chart.NatalChartInput, app.chart.NatalChartInput)),
+      plans_(options_.Rules) {
   if (pass != nullptr) {
     // The pass compares in the pair search's mode.
     modes_.pairSearch = true;
     judge_ = pass->MakeJudge(app);
   }
-  options_ = ComparisonOptionsFor(app, anglesOption_, app.chart.NatalChartInput, app.chart.NatalChartInput);
 }
 
 ScoredItem PairScorer::Score(const ChartedPerson& a, const ChartedPerson& b) const {
@@ -22,7 +24,7 @@ ScoredItem PairScorer::Score(const ChartedPerson& a, const ChartedPerson& b) con
   if (a.chart.ok) pair.pointsA = &a.points;
   if (b.chart.ok) pair.pointsB = &b.points;
   ScoredItem item;
-  item.scored = ScoreBatchPair(pair, PairOptions(options_, pair.inputA, pair.inputB), modes_);
+  item.scored = ScoreBatchPair(pair, PairOptions(options_, pair.inputA, pair.inputB), modes_, plans_);
   if (judge_) item.judged = judge_(pair, item.scored);
   item.scored.run.reset();  // the end scores the last pair again
   return item;

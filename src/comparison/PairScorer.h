@@ -1,12 +1,14 @@
 #pragma once
 // The direct path's comparison of one pair in batch mode, with the run's settings read
-// from the App once before the workers start; a worker and the program's thread score
-// a pair with the same one, and get the same bytes.
+// from the App once before the workers start, and the rules' plans made from them;
+// a worker and the program's thread score a pair with the same one, and get the same
+// bytes.
 
 #include <optional>
 
 #include "comparison/CompareCosmodynes.h"
 #include "comparison/JudgedPass.h"
+#include "comparison/LeanScoring.h"
 #include "comparison/PairPath.h"
 #include "comparison/PersonCache.h"
 
@@ -37,8 +39,9 @@ class PairScorer {
 
  private:
   int anglesOption_;
-  ComparisonOptions options_;
   BatchModes modes_;
+  ComparisonOptions options_;
+  RulePlans plans_;  // of options_.Rules
   PairPass::Judge judge_;
 };
 

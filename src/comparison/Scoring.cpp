@@ -14,19 +14,16 @@ namespace comparison {
 
 using namespace common;
 using chart::Aspect;
-using chart::ClassOfHouse;
 using chart::FindAspect;
 using chart::FoldedSeparation;
-using chart::HouseOfBody;
 using chart::PairScoringValues;
-using chart::ParallelGap;
 using chart::PointScoringValues;
 using chart::ScoringValues;
 
 // ---- Points -------------------------------------------------------------------------
 
 int ScoredPointCount(int anglesOption, float clockTime, std::string_view amPm) {
-  int count = std::clamp(13 + anglesOption, 13, 15);
+  const int count = ReportedPointCount(anglesOption);
   if (anglesOption != 0 && clockTime == 12.0f && amPm == "P.M.") return 13;
   return count;
 }
@@ -51,25 +48,37 @@ bool PairIsScored(int a, int b, const ComparisonOptions& options) {
   return options.OuterPlanets || !(IsOuterPoint(a) && IsOuterPoint(b));
 }
 
-ScoringValues PointValuesByHouses(const std::string& housePlacementText, int point) {
-  return PointScoringValues(point, ClassOfHouse(point == kAscendant || point == kMidheaven
-                                                    ? 10
-                                                    : HouseOfBody(housePlacementText, point)));
+ScoringValues PointValuesByHouses(std::string_view housePlacementText, int point) {
+  return PointScoringValues(point, PointHouseClass(housePlacementText, point));
 }
+
+namespace {
+
+// The pair's steps into its score, with the amounts of the rules.
+struct ScoreOfSteps {
+  void Aspect(int code, double score) {
+    to.aspectPower = score;
+    to.aspectRules = AspectRules(a, b, code, score, rules);
+  }
+  void Parallel(int aspectCode, double power) {
+    to.parallel = true;
+    to.parallelPower = power;
+    to.parallelRules = ParallelRules(a, b, aspectCode, power, rules);
+  }
+  PairScore& to;
+  int a;
+  int b;
+  const RuleSettings& rules;
+};
+
+}  // namespace
 
 PairScore ScorePairWithAspect(const Aspect& aspect, double declinationA, double declinationB, int a, int b,
                               int parallelPower, const RuleSettings& rules) {
   PairScore score;
   score.aspect = aspect;
-  if (score.aspect.Found()) {
-    score.aspectRules = AspectRules(a, b, score.aspect.code, score.aspect.Score(), rules);
-  }
-  double gap = ParallelGap(declinationA, declinationB);
-  if (gap < 1) {
-    score.parallel = true;
-    score.parallelPower = (1 - gap) * parallelPower;
-    score.parallelRules = ParallelRules(a, b, score.aspect.code, score.parallelPower, rules);
-  }
+  ScoreOfSteps steps{score, a, b, rules};
+  ScorePairSteps(aspect, declinationA, declinationB, parallelPower, steps);
   return score;
 }
 
@@ -242,7 +251,7 @@ ComparisonRun ScoreComparison(const ChartSet& chartA, const ChartSet& chartB,
           PairScoringValues(valuesA[static_cast<std::size_t>(a)], valuesB[static_cast<std::size_t>(b)]), options);
       PairTally tally;
       if (score.aspect.Found()) {
-        builder.AddPower(a, b, score.aspect.Score(), tally);
+        builder.AddPower(a, b, score.AspectPower(), tally);
         builder.ApplyRules(a, b, score.aspectRules, tally);
         builder.AspectSideLines(a, b, score.aspect.code, tally);
       }
@@ -262,7 +271,7 @@ ComparisonRun ScoreComparison(const ChartSet& chartA, const ChartSet& chartB,
     run.Receptions = FindMutualReceptions(chartA.Longitudes, chartB.Longitudes);
     for (std::size_t b = 1; b <= 10; ++b) {
       for (std::size_t a = 1; a <= 10; ++a) {
-        double bonus = 5 * run.Receptions.Matrix[a][b];
+        double bonus = ReceptionHarmony(run.Receptions.Matrix[a][b]);
         run.BodyHarmony[a] += bonus;
         AddToCell(run.HarmonyGrid, static_cast<int>(a), static_cast<int>(b), bonus);
         run.SecondChartHarmony[b] += bonus;
@@ -312,7 +321,7 @@ MutualReceptions FindMutualReceptions(const std::array<double, kBodySlots>& long
 
 std::vector<int> ReportedPoints(int anglesOption, bool useChiron) {
   std::vector<int> points;
-  int count = std::clamp(13 + anglesOption, 13, 15);
+  const int count = ReportedPointCount(anglesOption);
   for (int point = 1; point <= count; ++point) {
     if (point == kNorthNode || point == kSouthNode) continue;
     if (point == kChiron && !useChiron) continue;

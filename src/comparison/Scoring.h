@@ -15,6 +15,7 @@
 #include "common/ChartTypes.h"
 #include "chart/PairScoring.h"
 #include "comparison/HarmonyRules.h"
+#include "comparison/ScoringRules.h"
 #include "comparison/State.h"
 
 namespace comparison {
@@ -49,12 +50,13 @@ bool PairIsScored(int a, int b, const ComparisonOptions& options);
 
 struct PairScore {
   chart::Aspect aspect;
+  double aspectPower = 0;  // the aspect's score; 0 without an aspect
   RuleAmounts aspectRules;
   bool parallel = false;
   double parallelPower = 0;
   RuleAmounts parallelRules;
 
-  double AspectPower() const { return aspect.Found() ? aspect.Score() : 0.0; }
+  double AspectPower() const { return aspectPower; }
   double PairPower() const { return AspectPower() + parallelPower; }
   double NetHarmony() const { return aspectRules.Net() + parallelRules.Net(); }
 };
@@ -73,9 +75,9 @@ PairScore ScorePairAt(double longitudeA, double declinationA, double longitudeB,
 PairScore ScorePairWithAspect(const chart::Aspect& aspect, double declinationA, double declinationB, int a, int b,
                               int parallelPower, const RuleSettings& rules);
 
-// A point's own values by the house that a chart's house placement text gives it; the
-// Ascendant and the MC count as angular.
-chart::ScoringValues PointValuesByHouses(const std::string& housePlacementText, int point);
+// A point's own values by its house class (PointHouseClass) in a chart's house
+// placement text.
+chart::ScoringValues PointValuesByHouses(std::string_view housePlacementText, int point);
 
 // ---- The whole comparison -----------------------------------------------------------
 

@@ -511,6 +511,116 @@ TEST_F(BatchRunsTest, AFailureThatIsNoRecordsShowsItsOwnTextAndCleansUp) {
   }
 }
 
+// A search's pass that notes what stood when the direct path replayed the last passed
+// pair at the run's end (its finish), and can fail there.
+class WatchingPass : public comparison::PairPass {
+ public:
+  WatchingPass(const ui::ScriptedPlatform& platform, bool failAtTheEnd)
+      : platform_(platform), failAtTheEnd_(failAtTheEnd) {}
+  void PassOnCharts(App&) override {}
+  Judge MakeJudge(App&) override {
+    return [](const comparison::BatchPair&, const comparison::ScoredPair&) { return comparison::JudgedPass{}; };
+  }
+  void KeepPass(App&, comparison::JudgedPass) override {}
+  void AfterLastPass(App& app) override {
+    ++ends;
+    pageShown = app.dataWindow.IsShown();
+    boxes = platform_.messages.size();
+    if (failAtTheEnd_) throw std::runtime_error("The pass failed at its end.");
+  }
+
+  int ends = 0;
+  bool pageShown = false;
+  std::size_t boxes = 0;
+
+ private:
+  const ui::ScriptedPlatform& platform_;
+  bool failAtTheEnd_;
+};
+
+// However its pairs end (after the last one, at a record that cannot be read, in a
+// failure of the end's own replay), the direct path finishes once, before the page or
+// the error box, and the run cleans up.
+TEST_F(BatchRunsTest, TheDirectPathFinishesOnceBeforeEveryEnding) {
+  const Person bad{"m Bad Date", "31 Xyz 19x", "5.00", "A", "5", "074.00", "40.43", ""};
+  const std::string record = "\r\nRecord 3 of NAMES.FIL: m Bad Date,31 Xyz 19x,5.00,A,5,074.00,40.43,";
+  enum class Ending { AfterTheLastPair, UnreadRecord, FailedFinish };
+  const struct {
+    const char* name;
+    Ending ending;
+    std::vector<Person> people;
+    std::string allVsAllBox, oneVsAllBox;  // none when the run ends with its page
+  } cases[] = {
+      {"after the last pair", Ending::AfterTheLastPair, kThree, "", ""},
+      {"a record that cannot be read", Ending::UnreadRecord, {kThree[0], kThree[1], bad}, comparison::kAllVsAllErrorMessage + record,
+       comparison::kOneVsAllErrorMessage + record},
+      {"a failed finish", Ending::FailedFinish, kThree, "The pass failed at its end.", "The pass failed at its end."},
+  };
+  for (const auto& c : cases) {
+    for (bool allVsAll : {true, false}) {
+      for (int workers : {1, 8}) {
+        const std::string what = std::string(c.name) + (allVsAll ? ", All vs All, " : ", One vs All, ") +
+                                 std::to_string(workers) + " workers";
+        UseNames(c.people);
+        SelectName(*app, "m Al");
+        app->dataWindow.Hide();
+        const std::string& box = allVsAll ? c.allVsAllBox : c.oneVsAllBox;
+        if (!box.empty()) platform.ExpectMessage(box);
+        const std::size_t boxesBefore = platform.messages.size();
+        WatchingPass pass(platform, c.ending == Ending::FailedFinish);
+        const comparison::BatchRunOptions options{BatchPath::Direct, nullptr, workers};
+        if (allVsAll) {
+          comparison::RunPairSearchAllVsAll(*app, pass, options);
+        } else {
+          comparison::RunPairSearchOneVsAll(*app, pass, options);
+        }
+        ASSERT_TRUE(platform.ScriptDone()) << what;
+        EXPECT_EQ(pass.ends, 1) << what;
+        EXPECT_FALSE(pass.pageShown) << what;
+        EXPECT_EQ(pass.boxes, boxesBefore) << what;
+        if (box.empty()) {
+          EXPECT_TRUE(app->dataWindow.IsShown()) << what;
+        } else {
+          EXPECT_EQ(platform.messages.back().title, "Error!") << what;
+        }
+        EXPECT_FALSE(app->progressWindow.IsLoaded()) << what;
+        EXPECT_EQ(app->shell.RunMode.BatchMode, 0) << what;
+        EXPECT_EQ(app->shell.RunMode.BatchFullDetails, 0) << what;
+        EXPECT_EQ(app->inputD1.chk2ndPerson.Value(), 0) << what;
+      }
+    }
+  }
+}
+
+// A names window run that fails on a record has left the windows with the last pair
+// before its box, and keeps the BatchFullDetails it set (All vs All 1, One vs All 0).
+TEST_F(BatchRunsTest, ARunThatFailsShowsItsBoxOverTheLastPairAndKeepsItsFullDetails) {
+  const Person bad{"m Bad Date", "31 Xyz 19x", "5.00", "A", "5", "074.00", "40.43", ""};
+  const std::string record = "\r\nRecord 3 of NAMES.FIL: m Bad Date,31 Xyz 19x,5.00,A,5,074.00,40.43,";
+  for (BatchPath path : kBothPaths) {
+    for (bool allVsAll : {true, false}) {
+      const std::string what = std::string(PathName(path)) + (allVsAll ? ", All vs All" : ", One vs All");
+      UseNames({kThree[0], kThree[1], bad});
+      SelectName(*app, "m Al");
+      app->shell.RunMode.BatchFullDetails = allVsAll ? 0 : 1;
+      platform.ExpectMessage((allVsAll ? comparison::kAllVsAllErrorMessage : comparison::kOneVsAllErrorMessage) +
+                             record);
+      std::string natalAtTheBox, secondAtTheBox;
+      platform.afterMessageBox = [&] {
+        natalAtTheBox = app->inputD.txtName.Text();
+        secondAtTheBox = app->people.SecondPersonName;
+      };
+      allVsAll ? AllVsAll(path) : OneVsAll(path);
+      platform.afterMessageBox = nullptr;
+      ASSERT_TRUE(platform.ScriptDone()) << what;
+      EXPECT_EQ(natalAtTheBox, "m Al") << what;
+      EXPECT_EQ(secondAtTheBox, "f Bea") << what;
+      EXPECT_EQ(app->shell.RunMode.BatchFullDetails, allVsAll ? 1 : 0) << what;
+      EXPECT_EQ(app->shell.RunMode.BatchMode, 0) << what;
+    }
+  }
+}
+
 TEST_F(BatchRunsTest, TheNamesWindowButtonsStartTheRuns) {
   UseNames(kThree);
   EXPECT_TRUE(app->names.Batch.Enabled());

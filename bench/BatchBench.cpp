@@ -13,7 +13,9 @@
 // charts of the people its walk reached and the pairs it compared, and the process's
 // peak resident memory is shown beside its goal (run that case alone, with
 // --benchmark_filter, for the figure to be its own). A names file whose second record
-// cannot be read times the run from the button press to its error box.
+// cannot be read times the run from the button press to its error box; so does one of
+// many people whose first record cannot be read, with the peak resident memory of a
+// fresh process that loads it and runs it once.
 
 #include <benchmark/benchmark.h>
 
@@ -45,16 +47,22 @@
 
 namespace {
 
-// A program folder of its own with the shipped files and a names file of n people.
+// A date that cannot be read.
+constexpr const char* kUnreadableDate = "31 Xyz 19x";
+
+// A program folder of its own with the shipped files and a names file of n people. When
+// the first one's date is to be unreadable, the people are all men, numbered so that
+// their names sort as the file holds them: the names list then takes each at its end,
+// and a large file loads fast.
 class PeopleFolder {
  public:
-  explicit PeopleFolder(int people) { WritePeople(people); }
+  explicit PeopleFolder(int people, bool firstMalformed = false) { WritePeople(people, firstMalformed); }
   const std::filesystem::path& path() const { return folder_.path(); }
 
  private:
   // Births from 1900 to 1999 at every hour, in the West and the East, North and South,
   // all within the polar circles, so that every pair is compared.
-  void WritePeople(int people) {
+  void WritePeople(int people, bool firstMalformed) {
     static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     std::mt19937 random(1);
@@ -68,10 +76,15 @@ class PeopleFolder {
       int longitude = static_cast<int>(random() % 170) * (random() % 2 == 0 ? 1 : -1);
       int latitude = static_cast<int>(random() % 60) * (random() % 4 == 0 ? -1 : 1);
       int zone = longitude / 15;
+      char name[32];
+      std::snprintf(name, sizeof name, "%c Person %0*d", k % 2 == 0 || firstMalformed ? 'M' : 'F',
+                    firstMalformed ? 5 : 3, k);
+      char date[32];
+      std::snprintf(date, sizeof date, "%02d %s %d", day, kMonths[month], year);
       char line[160];
-      std::snprintf(line, sizeof line, "%c Person %03d,%02d %s %d,%d.%02d,%c,%d,%d.%02d,%d.%02d,\r\n",
-                    k % 2 == 0 ? 'M' : 'F', k, day, kMonths[month], year, hour, minute,
-                    random() % 2 == 0 ? 'A' : 'P', zone, longitude, minute % 60, latitude, (minute * 7) % 60);
+      std::snprintf(line, sizeof line, "%s,%s,%d.%02d,%c,%d,%d.%02d,%d.%02d,\r\n", name,
+                    k == 0 && firstMalformed ? kUnreadableDate : date, hour, minute, random() % 2 == 0 ? 'A' : 'P',
+                    zone, longitude, minute % 60, latitude, (minute * 7) % 60);
       out << line;
     }
   }
@@ -81,7 +94,7 @@ class PeopleFolder {
 
 // An App on the folder, its names window loaded, slot 36 at 0.
 struct BenchApp {
-  explicit BenchApp(int people) : folder(people) { Load(); }
+  explicit BenchApp(int people, bool firstMalformed = false) : folder(people, firstMalformed) { Load(); }
   // A names file of this text; loading it may show one box about it.
   explicit BenchApp(const std::string& namesFile) : folder(0) {
     std::ofstream(folder.path() / "NAMES.FIL", std::ios::binary) << namesFile;
@@ -148,10 +161,11 @@ double BareSeconds(App& app, long pairs) {
 
 // The peak resident memory, in MB, of a fresh process of this program that loads the
 // names file of this many people and runs All vs All once with the program's workers
-// (RunAllVsAllOnce, which prints it); 0 when it failed.
-double PeakResidentMegabytesOfOneRun(int people) {
-  const std::string command = std::filesystem::read_symlink("/proc/self/exe").string() + " " +
-                              kAllVsAllOnceOption + std::to_string(people);
+// (RunAllVsAllOnce, or with `option` another run of BatchOnce.h, which prints it); 0
+// when it failed.
+double PeakResidentMegabytesOfOneRun(int people, const char* option = kAllVsAllOnceOption) {
+  const std::string command =
+      std::filesystem::read_symlink("/proc/self/exe").string() + " " + option + std::to_string(people);
   FILE* child = popen(command.c_str(), "r");
   if (child == nullptr) return 0;
   double megabytes = 0;
@@ -272,12 +286,62 @@ void BM_AllVsAllSecondRecordUnreadable(benchmark::State& state) {
   state.counters["ratio_to_goal"] = perRun / kGoalSeconds;
 }
 
+// The bench's people, the first one's date unreadable: the first pair's loading fails
+// and the run ends with its error box before any chart, so that what it costs is all
+// made before the first pair and grows with the names file, not with the pairs. Timed
+// from the button press to the box, as the button runs it (a worker per core), beside
+// the peak resident memory of a fresh process that loads the names file and runs it
+// once. No chart is computed: there is no bare or raw cost to set it beside.
+void BM_AllVsAllFirstRecordMalformed(benchmark::State& state) {
+  const int people = static_cast<int>(state.range(0));
+  BenchApp bench(people, true);
+  const people::NameRecord& records = bench.app->people.NameRecords;
+  if (records.Count() != people || records.NamesFileDates[0] != kUnreadableDate) {
+    state.SkipWithError("the names file was not read");
+    return;
+  }
+  const std::string box =
+      std::string(comparison::kAllVsAllErrorMessage) + "\r\n" + comparison::RecordAtFault(records, 0, "NAMES.FIL");
+  double seconds = 0;
+  for (auto _ : state) {
+    bench.platform.ExpectMessage(box);
+    seconds += TimeCall([&] { comparison::RunAllVsAll(*bench.app); }).wall;
+  }
+  if (!bench.failures.empty() || !bench.platform.ScriptDone() || bench.app->comparison.Totals.BatchPairCount != 0) {
+    for (const std::string& f : bench.failures) std::fprintf(stderr, "%s\n", f.c_str());
+    state.SkipWithError("the run did not end with its error box");
+    return;
+  }
+  const double peakMegabytes = PeakResidentMegabytesOfOneRun(people, kAllVsAllFirstMalformedOnceOption);
+  if (peakMegabytes == 0) {
+    state.SkipWithError("the run in a process of its own failed");
+    return;
+  }
+  state.counters["records"] = people;
+  state.counters["run_seconds"] = seconds / static_cast<double>(state.iterations());
+  state.counters["peak_rss_mb"] = peakMegabytes;
+}
+
 }  // namespace
 
 // The small size runs by default (the CI run); the full size of 256 people is added
 // by RegisterFullSizeBenchmarks (the --full switch of the benchmark program).
 BENCHMARK(BM_AllVsAll)->Arg(16)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AllVsAllSecondRecordUnreadable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllVsAllFirstRecordMalformed)->Arg(65536)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+// The process's own peak (VmHWM): unlike getrusage's figure, it leaves out the process
+// that started this one.
+void PrintPeakResidentMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) std::printf("%.1f\n", std::stod(line.substr(6)) / 1024.0);
+  }
+}
+
+}  // namespace
 
 int RunAllVsAllOnce(int people) {
   bool compared = false;
@@ -287,13 +351,20 @@ int RunAllVsAllOnce(int people) {
     comparison::RunAllVsAll(*bench.app);
     compared = bench.failures.empty() && bench.app->comparison.Totals.BatchPairCount > 0;
   }
-  // The process's own peak (VmHWM): unlike getrusage's figure, it leaves out the
-  // process that started this one.
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmHWM:")) std::printf("%.1f\n", std::stod(line.substr(6)) / 1024.0);
-  }
+  PrintPeakResidentMegabytes();
   return compared ? 0 : 1;
+}
+
+int RunAllVsAllFirstMalformedOnce(int people) {
+  bool ended = false;
+  {
+    BenchApp bench(people, true);
+    bench.platform.ExpectMessage();  // the error box
+    comparison::RunAllVsAll(*bench.app);
+    ended = bench.failures.empty() && bench.platform.ScriptDone() && bench.app->comparison.Totals.BatchPairCount == 0;
+  }
+  PrintPeakResidentMegabytes();
+  return ended ? 0 : 1;
 }
 
 void RegisterFullSizeBenchmarks() {

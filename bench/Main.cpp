@@ -19,6 +19,10 @@ int main(int argc, char** argv) {
   if (argc == 2 && std::strncmp(argv[1], kAllVsAllOnceOption, std::strlen(kAllVsAllOnceOption)) == 0) {
     return RunAllVsAllOnce(std::atoi(argv[1] + std::strlen(kAllVsAllOnceOption)));
   }
+  if (argc == 2 &&
+      std::strncmp(argv[1], kAllVsAllFirstMalformedOnceOption, std::strlen(kAllVsAllFirstMalformedOnceOption)) == 0) {
+    return RunAllVsAllFirstMalformedOnce(std::atoi(argv[1] + std::strlen(kAllVsAllFirstMalformedOnceOption)));
+  }
   bool full = false;
   std::vector<char*> args = ArgumentsWithoutFull(argc, argv, full);
   if (full) {

@@ -38,7 +38,7 @@ class DirectPath : public PairPath {
         filesOpen_(app.ephemeris) {}
 
   void Begin(const PairWalk& walk, const PairFilters& filters) override {
-    people_.TakeFirstReadings();
+    people_.KeepRecordsAtStart();
     scorer_.emplace(app_, anglesOption_, pass_);
     if (walk.Count() > 0)
       foresight_.emplace(walk, filters, people_, *scorer_, workers_, app_.ProgramFolder, run_);

@@ -33,10 +33,13 @@ std::optional<ScoredItem> PairForesight::Take(int i, int j, const ChartedPersonP
 ScoredItem PairForesight::Foresee(chart::Ephemeris& ephemeris, std::size_t k) {
   const auto [i, j] = walk_.PairAt(static_cast<std::int64_t>(k));
   if (!filters_.SexesPass(people_.SexCode(i), people_.SexCode(j))) return {};
+  // Person j is read only when person i passes: a row whose first person cannot be
+  // compared makes no reading of the others.
   const PersonReading& a = people_.First(i);
+  if (!a.data || !a.year || a.natalFails || a.polar) return {};
   const PersonReading& b = people_.First(j);
-  if (!a.data || !b.data || !a.year || !b.year || !filters_.YearsPass(*a.year, *b.year)) return {};
-  if (a.natalFails || b.diurnalFails || a.polar || b.polar) return {};
+  if (!b.data || !b.year || !filters_.YearsPass(*a.year, *b.year)) return {};
+  if (b.diurnalFails || b.polar) return {};
   ChartedPersonPtr chartA = people_.FirstCharted(i, ephemeris);
   if (!chartA->chart.ok) return {};
   ChartedPersonPtr chartB = people_.FirstCharted(j, ephemeris);

@@ -6,8 +6,11 @@
 // otherwise.
 //
 // The workers read only what is declared here before the pool (the walk, the
-// filters, the scorer's settings) and the person cache's first readings, each made
-// under its record's lock; none of it changes while the pool lives.
+// filters, the scorer's settings) and the person cache: the records' texts it kept
+// before the pool, which do not change while the pool lives, and each person's slot,
+// shared with the program's thread: made by whichever thread needs it first (an
+// atomic exchange publishes it), it has its own lock, under which the person's first
+// reading and its chart are made once and then only read.
 
 #include <cstddef>
 #include <filesystem>

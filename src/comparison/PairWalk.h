@@ -41,7 +41,7 @@ struct PairFilters {
   double yearLimit = 0;  // the names window's years box
 
   // The sex codes are compared as text, so any two different codes count as opposite.
-  bool SexesPass(const std::string& codeA, const std::string& codeB) const {
+  bool SexesPass(std::string_view codeA, std::string_view codeB) const {
     if (sexes == SexesFilter::All) return true;
     return (sexes == SexesFilter::Same) == (codeA == codeB);
   }

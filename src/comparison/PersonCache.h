@@ -1,14 +1,15 @@
 #pragma once
 // The direct path's people: one record per person of the names file, made when a pair
-// first needs the person and kept for the run, so that memory grows with the people,
-// not with the pairs.
+// first needs the person and kept for the run, so that memory grows with the people
+// the run reaches, not with the pairs. Before the first pair the cache holds only the
+// names file's texts as they stood at the start, packed, and an empty slot a person.
 //
 // A loading rewrites a record's date before it reads it, so a person can read two
 // ways in one run. The record holds both readings the run needs:
-// - the first: the record as its first loading reads it (its date prepared once),
-//   taken from a copy of the names file made before the workers start. The workers
-//   read only this one; its chart is made by whichever thread needs it first, under
-//   the record's lock, and then shared.
+// - the first: the record as its first loading reads it (its date prepared then),
+//   made from the texts kept before the workers start. The workers read only this
+//   one; its chart is made by whichever thread needs it first, under the record's
+//   lock, and then shared.
 // - a re-read: the record as it reads after a later loading rewrote its date again
 //   (a date that the year-first rewrite does not leave with a blank in fifth place
 //   changes at every load). Only the program's thread reads and makes it.
@@ -17,10 +18,13 @@
 // rule is here alone; the workers' results fit the program's pairs exactly when both
 // persons still read the first way, which the shared charts show.
 
+#include <atomic>
+#include <cstddef>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "chart/PersonChart.h"
@@ -59,6 +63,25 @@ struct ChartedPerson {
 };
 using ChartedPersonPtr = std::shared_ptr<const ChartedPerson>;
 
+// The names file's texts as they stand when kept: each record's nine fields end to end
+// in one buffer, each after its length (seven bits a byte), so that a record costs a
+// few bytes beside its texts. Not changed once kept: any thread reads it.
+class KeptRecords {
+ public:
+  void Keep(const people::NameRecord& records);
+  int Count() const { return static_cast<int>(starts_.size()); }
+  // Record k as the one record of a names file of its own.
+  people::NameRecord Record(int k) const;
+  std::string_view Name(int k) const;
+  std::string_view SexCode(int k) const;
+
+ private:
+  std::string_view Field(int k, std::size_t field) const;
+
+  std::string texts_;
+  std::vector<std::size_t> starts_;  // by record: where its first field's length stands
+};
+
 class PersonCache {
  public:
   // `records` is the names file as the run's loadings rewrite it; the rest is how the
@@ -66,22 +89,25 @@ class PersonCache {
   // no chart fills).
   PersonCache(people::NameRecord& records, int dateOrder, std::string houseSystem, bool polarRule,
               common::ChartSet base);
+  ~PersonCache();
+  PersonCache(const PersonCache&) = delete;
+  PersonCache& operator=(const PersonCache&) = delete;
 
-  // Before the first loading and before the workers start: each record as its first
-  // loading will read it.
-  void TakeFirstReadings();
+  // Before the first loading and before the workers start: the records' texts as they
+  // stand, from which each record's first reading is made when a pair first needs it.
+  void KeepRecordsAtStart();
 
   int DateOrder() const { return dateOrder_; }
   bool PolarRule() const { return polarRule_; }
 
-  // ---- Any thread, once the first readings are taken --------------------------------
+  // ---- Any thread, once the records are kept ------------------------------------------
 
   // Person k as the first loading reads the record.
   const PersonReading& First(int k);
   // Its chart, computed on `ephemeris` (the calling thread's) when no thread has yet.
   ChartedPersonPtr FirstCharted(int k, chart::Ephemeris& ephemeris);
   // The sex code, which no loading rewrites.
-  const std::string& SexCode(int k) const { return first_.NamesFileSexCodes[static_cast<std::size_t>(k)]; }
+  std::string_view SexCode(int k) const { return start_.SexCode(k); }
 
   // ---- The program's thread -----------------------------------------------------------
 
@@ -99,25 +125,30 @@ class PersonCache {
     std::mutex mutex;
     std::optional<PersonReading> first;
     ChartedPersonPtr firstCharted;
-    // The program's thread's alone, read without the lock: the re-read, the reading
-    // the person reads by now (the first or the re-read) and its chart once made.
-    std::optional<PersonReading> reread;
+    // The program's thread's alone, read without the lock: the re-read (rare: only a
+    // date that a later load rewrote again has one), the reading the person reads by
+    // now (the first or the re-read) and its chart once made.
+    std::unique_ptr<PersonReading> reread;
     const PersonReading* now = nullptr;
     ChartedPersonPtr nowCharted;
   };
 
-  Record& At(int k) { return records_[static_cast<std::size_t>(k)]; }
+  // Person k's record, made by whichever thread needs it first.
+  Record& At(int k);
+  PersonReading ReadFirst(int k) const;
   PersonReading Read(const people::NameRecord& records, int k) const;
   ChartedPersonPtr Chart(const PersonReading& reading, const std::string& name,
                          chart::Ephemeris& ephemeris) const;
 
   people::NameRecord& names_;  // as the loadings rewrite it: the program's thread's alone
-  people::NameRecord first_;   // as the first loading of each record reads it
+  KeptRecords start_;          // as the records stood before the first loading
   const int dateOrder_;
   const std::string houseSystem_;
   const bool polarRule_;
   const common::ChartSet base_;
-  std::vector<Record> records_;  // by record
+  // By record: none until a thread needs the person, then its record, published to
+  // the other threads by the exchange that stored it and owned by the cache.
+  std::vector<std::atomic<Record*>> records_;
 };
 
 }  // namespace comparison

@@ -251,12 +251,7 @@ TEST_F(DurableSavesTest, ASaveWhoseFolderSyncFailsIsToldAsWrittenButNotConfirmed
        }},
       {"graph image", fs::path("REPORTS") / "Ann_t.gif",
        [this] {
-         comparison::ResultList& list = app->comparison.Results;
-         list.ResultLines = {"  05 Mar 2024: 3", "  06 Mar 2024: -1", "  07 Mar 2024: 2", ""};
-         list.ResultLineCount = 3;
-         app->wheels.GraphRun = {2, 4, 0, 5};
-         app->chart.NatalName = "Ann";
-         app->graphWindow.ShowGraph();
+         ShowSmallGraph();
          EXPECT_TRUE(wheels::CaptureGraph(*app, "t")) << "the image is written";
          app->graphWindow.Unload();
        }},

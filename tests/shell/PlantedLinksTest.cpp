@@ -61,15 +61,6 @@ class PlantedLinksTest : public testing_support::InputTest {
     shell::ShowOutputPage(*app);
   }
 
-  void ShowGraph() {
-    comparison::ResultList& list = app->comparison.Results;
-    list.ResultLines = {"  05 Mar 2024: 3", "  06 Mar 2024: -1", "  07 Mar 2024: 2", ""};
-    list.ResultLineCount = 3;
-    app->wheels.GraphRun = {2, 4, 0, 5};
-    app->chart.NatalName = "Ann";
-    app->graphWindow.ShowGraph();
-  }
-
   // "Save to disk" of the natal window's person into NAMES.FIL, which holds Bob.
   void SaveIntoNames() {
     PickInChooserWhenAsked("NAMES.FIL");
@@ -140,7 +131,7 @@ TEST_F(PlantedLinksTest, AFileTheProgramNamesReplacesALinkUnderItsNameAndNeverWr
          ASSERT_TRUE(lines.has_value());
          EXPECT_EQ(lines->size(), 1441u) << "the heading and a line a minute";
        }},
-      {"a graph's GIF", fs::path("REPORTS") / "Ann_t.gif", [this] { ShowGraph(); },
+      {"a graph's GIF", fs::path("REPORTS") / "Ann_t.gif", [this] { ShowSmallGraph(); },
        [this] { EXPECT_TRUE(wheels::CaptureGraph(*app, "t")); },
        [this] { EXPECT_TRUE(ReadFileBytes(File(fs::path("REPORTS") / "Ann_t.gif")).starts_with("GIF8")); }},
       {"the names save's scratch file", "wfyert.hyq",
@@ -190,7 +181,7 @@ TEST_F(PlantedLinksTest, AReportsFolderThatIsALinkIsWrittenInto) {
   fs::create_symlink(reports, File("REPORTS"));
   ShowPage();
   EXPECT_EQ(ReadFileBytes(reports / "LASTPAGE.TXT"), "first line\r\nsecond line\r\n\r\n\r\n");
-  ShowGraph();
+  ShowSmallGraph();
   EXPECT_TRUE(wheels::CaptureGraph(*app, "t"));
   EXPECT_TRUE(ReadFileBytes(reports / "Ann_t.gif").starts_with("GIF8"));
   EXPECT_TRUE(fs::is_symlink(File("REPORTS")));
@@ -213,7 +204,9 @@ TEST_F(PlantedLinksTest, AFolderUnderThePrintFilesNameStays) {
       command->UserClick();
       platform.onFailure = std::move(failure);
       EXPECT_TRUE(fs::is_directory(fs::symlink_status(printFile)));
-      if (!empty) EXPECT_EQ(ReadFileBytes(printFile / "INSIDE"), "inside");
+      if (!empty) {
+        EXPECT_EQ(ReadFileBytes(printFile / "INSIDE"), "inside");
+      }
       for (const fs::path& entry : Entries(folder.path())) {
         EXPECT_FALSE(entry.filename().string().starts_with("PRNTFILE.XXX.")) << "no scratch file is left";
       }

@@ -3,6 +3,7 @@
 #include "chart/ChartDriver.h"
 #include "people/InputWindows.h"
 #include "shell/OptionsFiles.h"
+#include "wheels/GraphWindow.h"
 
 namespace testing_support {
 
@@ -28,6 +29,15 @@ void InputTest::TypeNatal(const Birth& b, const char* name) {
 }
 
 void InputTest::TypeDiurnal(const Birth& b) { Type(b, app->inputD1.Birth()); }
+
+void InputTest::ShowSmallGraph() {
+  comparison::ResultList& list = app->comparison.Results;
+  list.ResultLines = {"  05 Mar 2024: 3", "  06 Mar 2024: -1", "  07 Mar 2024: 2", ""};
+  list.ResultLineCount = 3;
+  app->wheels.GraphRun = {2, 4, 0, 5};
+  app->chart.NatalName = "Ann";
+  app->graphWindow.ShowGraph();
+}
 
 void InputTest::Type(const Birth& b, const people::BirthDataControls& c) { TypeBirth(b, c); }
 

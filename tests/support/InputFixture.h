@@ -41,6 +41,9 @@ class InputTest : public AppTest {
   // Writes a birth into the natal or the second-chart window, as a user's typing would end.
   void TypeNatal(const Birth& birth, const char* name = "Test Person");
   void TypeDiurnal(const Birth& birth);
+  // Shows the graph of three days' results for "Ann" (the run of a transit graph),
+  // whose image the graph's capture then writes as REPORTS/Ann_t.gif.
+  void ShowSmallGraph();
 
  private:
   void Type(const Birth& birth, const people::BirthDataControls& boxes);

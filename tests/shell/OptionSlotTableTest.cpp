@@ -104,8 +104,9 @@ TEST_F(OptionsReadingTest, ValuesAreKeptAsTheFileGivesThemButForTheHeldSlots) {
       {Slot::PrinterLegendSize, "-3", 0},
       {Slot::AddressSize, "12.5", 12.5f},
       {Slot::GridSizeDual, "1E30", 1000},
-      {Slot::PrintedPageLines, "-60", 0},  // held: a page length within 0 to 9999999
-      {Slot::SavedPageLines, "1E9", 9999999},
+      {Slot::PrintedPageLines, "-60", -60},  // 0 or negative: never a new page
+      {Slot::SavedPageLines, "1E9", 9999999},  // held: a page length within 0 to 9999999
+      {Slot::SavedPageLines, "-60", 0},
       {Slot::SavedPageLines, "60.5", 60.5f},
   };
   const std::function<void()> readers[] = {[this] { shell::ReadOptionsFile(*app); },

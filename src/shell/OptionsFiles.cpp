@@ -41,7 +41,8 @@ void ReadOptionsFile(App& app) { ReadOptionLines(app.ProgramFile(kOptionsFileNam
 
 namespace {
 
-const char* const kFactoryForTheRest = " The factory settings of OPTIONS.MAS are used for the lines after it.";
+const char* const kFactoryForTheRest =
+    " The factory settings of OPTIONS.MAS are used for the lines after it.";
 
 // The sentence on a read line that gives its slot no value.
 std::string LineWithoutNumberText(const std::string& line, std::size_t k, bool factoryRead) {
@@ -56,7 +57,8 @@ std::string LineWithoutNumberText(const std::string& line, std::size_t k, bool f
 // The sentence on values that end before the last slot the program reads.
 std::string EarlyEndText(const std::vector<std::string>& lines, std::size_t linesRead) {
   if (lines.empty())
-    return "The options file OPTIONS.OPT holds no values. The factory settings of OPTIONS.MAS are used instead.";
+    return "The options file OPTIONS.OPT holds no values. The factory settings of OPTIONS.MAS are used "
+           "instead.";
   if (linesRead < lines.size())  // the values stop only at an empty line or the end of the file
     return "Line " + std::to_string(linesRead + 1) + " of OPTIONS.OPT is empty, so the values end there." +
            kFactoryForTheRest;
@@ -76,7 +78,8 @@ void FillMissingOptionsFromFactory(App& app, const std::vector<std::string>& lin
   std::string told;
   if (!withoutNumber.empty()) {
     if (factoryRead) {
-      for (std::size_t k : withoutNumber) app.shell.OptionValues.Set(static_cast<int>(k), factory[static_cast<int>(k)]);
+      for (std::size_t k : withoutNumber)
+        app.shell.OptionValues.Set(static_cast<int>(k), factory[static_cast<int>(k)]);
     }
     told = LineWithoutNumberText(lines[withoutNumber.front() - 1], withoutNumber.front(), factoryRead);
   }
@@ -119,7 +122,8 @@ OrbFileRead ReadOrbFile(App& app) {
   std::optional<std::vector<std::string>> lines = common::ReadTextLines(app.shell.OrbFilePath);
   if (!lines) return read;
   const bool reachesLastOrb = ParseValueLines(*lines, app.shell.OrbValues) >= kOrbLinesUsed;
-  const std::vector<std::size_t> withoutNumber = LinesWithoutNumber(*lines, kOrbLinesUsed, EveryOrbLineIsRead);
+  const std::vector<std::size_t> withoutNumber =
+      LinesWithoutNumber(*lines, kOrbLinesUsed, EveryOrbLineIsRead);
   if (!withoutNumber.empty()) {
     read.lineWithoutOrb = withoutNumber.front();
     read.lineText = (*lines)[withoutNumber.front() - 1];

@@ -155,7 +155,8 @@ std::filesystem::path OrbEditor::FilePath() const { return app_.shell.OrbFilePat
 std::string OrbEditor::CaptionText() const { return "Edit: " + app_.shell.OrbFilePath; }
 
 bool OrbEditor::CheckBeforeSave() {
-  return EveryReadLineHoldsAValueInItsRange(app_, txtContent.Text(), kOrbLinesUsed, EveryOrbLineIsRead, OrbRange);
+  return EveryReadLineHoldsAValueInItsRange(app_, txtContent.Text(), kOrbLinesUsed, EveryOrbLineIsRead,
+                                            OrbRange);
 }
 
 bool EditorsAllowExit(App& app) {

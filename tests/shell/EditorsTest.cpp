@@ -6,7 +6,6 @@
 
 #include <fstream>
 #include <functional>
-#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -273,15 +272,17 @@ TEST_F(EditorsTest, LinesNothingReadsAreWrittenAsTypedAndTheShippedFilesPass) {
       {"an unread value too large to keep, like a text", "OPTIONS.OPT",
        [](auto& l) { l[16] = "9E99   17 reserved"; }},
       {"an unread value with a letter after it", "OPTIONS.OPT", [](auto& l) { l[16] = "1O"; }},
-      {"blanks inside the number: 1 0 is 10", "OPTIONS.OPT", [](auto& l) { l[0] = "1 0    orb: conjunction"; }},
+      {"blanks inside the number: 1 0 is 10", "OPTIONS.OPT",
+       [](auto& l) { l[0] = "1 0    orb: conjunction"; }},
       {"a tab after the number", "OPTIONS.OPT", [](auto& l) { l[0] = "5\t     orb: conjunction"; }},
       // Values whose readers give them a meaning: 238 like 2, 27 Placidus, 36 ordered pairs
       // with the sorted list, 16 the legend alone, 24 South, 21 East, 47 no aspect lines.
       {"values read as \"not 0\", \"exactly 1\" or \"any other value\"", "OPTIONS.OPT",
        [](auto& l) {
-         for (auto [slot, value] : std::initializer_list<std::pair<int, const char*>>{
-                  {238, "0.5"}, {27, "0"}, {36, "-7"}, {16, "2"}, {24, "5"}, {21, "-3"}, {47, "0.5"}, {30, "-60"},
-                  {117, "-1"}, {211, "9"}, {195, "5000"}})
+         using Line = std::pair<int, const char*>;
+         for (auto [slot, value] :
+              {Line{238, "0.5"}, Line{27, "0"}, Line{36, "-7"}, Line{16, "2"}, Line{24, "5"}, Line{21, "-3"},
+               Line{47, "0.5"}, Line{30, "-60"}, Line{117, "-1"}, Line{211, "9"}, Line{195, "5000"}})
            l[static_cast<std::size_t>(slot - 1)] = std::string(value) + "      meaningful";
        }},
       {"238 at -1 and 27 at 11", "OPTIONS.OPT",

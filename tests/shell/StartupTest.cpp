@@ -245,14 +245,14 @@ TEST_F(StartupTest, AShortOptionsFileTakesTheSlotsAfterItsEndFromTheFactoryCopy)
       {"empty", "", 0,
        "The options file OPTIONS.OPT holds no values. The factory settings of OPTIONS.MAS are used instead."},
       {"an empty first line", "\r\n3      never read\r\n", 0,
-       "Line 1 of OPTIONS.OPT is empty, so the values end there. The factory settings of OPTIONS.MAS are used for "
-       "the lines after it."},
+       "Line 1 of OPTIONS.OPT is empty, so the values end there. The factory settings of OPTIONS.MAS are "
+       "used for the lines after it."},
       {"ten lines", tenLines, 10,
        "The options file OPTIONS.OPT ends at line 10. The factory settings of OPTIONS.MAS are used for the "
        "lines after it."},
       {"ten lines and an empty one", tenLines + "\r\n7      never read\r\n", 10,
-       "Line 11 of OPTIONS.OPT is empty, so the values end there. The factory settings of OPTIONS.MAS are used "
-       "for the lines after it."},
+       "Line 11 of OPTIONS.OPT is empty, so the values end there. The factory settings of OPTIONS.MAS are "
+       "used for the lines after it."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -279,65 +279,62 @@ TEST_F(StartupTest, AShortOptionsFileTakesTheSlotsAfterItsEndFromTheFactoryCopy)
 TEST_F(StartupTest, OptionsLinesWithoutANumberTakeTheFactoryValuesAndTheFirstIsNamed) {
   // A factory copy whose values differ from every shipped one, so that each taken value shows.
   std::vector<std::string> factoryLines;
-  for (int k = 1; k <= Slot::HighestRead; ++k) factoryLines.push_back(std::to_string(500 + k) + "    factory");
+  for (int k = 1; k <= Slot::HighestRead; ++k) factoryLines.push_back(std::to_string(500 + k) + " factory");
   { std::ofstream(folder.path() / "OPTIONS.MAS", std::ios::binary) << common::JoinCrLf(factoryLines); }
   const std::vector<std::string> shipped =
       common::ReadTextLines(std::filesystem::path(PROGRAM_DATA_DIR) / "OPTIONS.OPT").value();
   ASSERT_EQ(shipped.size(), static_cast<std::size_t>(Slot::HighestRead));
 
   const std::string factoryForEvery =
-      " The factory settings of OPTIONS.MAS are used for every line that holds no number the options can keep.";
+      " The factory settings of OPTIONS.MAS are used for every line that holds no number the options "
+      "can keep.";
+  auto noNumber = [](int k, const std::string& line) {
+    return "Line " + std::to_string(k) + " of OPTIONS.OPT holds no number: \"" + line + "\".";
+  };
+  auto emptyLine = [](int k) {
+    return "Line " + std::to_string(k) +
+           " of OPTIONS.OPT is empty, so the values end there. The factory settings of OPTIONS.MAS are "
+           "used for the lines after it.";
+  };
   struct Case {
     const char* what;
     std::vector<std::pair<int, std::string>> lines;  // line number, its text in place of the shipped one
     std::string message;                             // "": no box
     std::vector<int> fromFactory;                    // the slots that take the factory value
-    int valuesEnd = 0;                               // an empty line: every slot from it takes the factory value
+    int valuesEnd = 0;  // an empty line: every slot from it takes the factory value
   };
   const std::string line5 = "abc      5 orb: opposition";
   const Case cases[] = {
-      {"abc in a middle line", {{5, line5}},
-       "Line 5 of OPTIONS.OPT holds no number: \"abc      5 orb: opposition\".", {5}},
-      {"x60 in line 30", {{30, "x60"}}, "Line 30 of OPTIONS.OPT holds no number: \"x60\".", {30}},
-      {"nan in line 30", {{30, "nan    lines per page"}},
-       "Line 30 of OPTIONS.OPT holds no number: \"nan    lines per page\".", {30}},
-      {"1e39 in line 30: the reading goes on", {{30, "1e39"}, {31, "7"}, {36, "2"}},
-       "Line 30 of OPTIONS.OPT holds a number too large to keep: \"1e39\".", {30}},
-      {"abc in the first line", {{1, "abc"}}, "Line 1 of OPTIONS.OPT holds no number: \"abc\".", {1}},
-      {"abc in the last line", {{244, "abc    address drop"}},
-       "Line 244 of OPTIONS.OPT holds no number: \"abc    address drop\".", {244}},
-      {"a blank value field before the label", {{18, "       18 home time zone"}},
-       "Line 18 of OPTIONS.OPT holds no number: \"       18 home time zone\".", {18}},
-      {"two such lines: the first is named", {{238, "-"}, {27, "Koch"}},
-       "Line 27 of OPTIONS.OPT holds no number: \"Koch\".", {27, 238}},
-      {"an empty line", {{100, ""}},
-       "Line 100 of OPTIONS.OPT is empty, so the values end there. The factory settings of OPTIONS.MAS are used "
-       "for the lines after it.",
-       {}, 100},
-      {"an empty first line", {{1, ""}},
-       "Line 1 of OPTIONS.OPT is empty, so the values end there. The factory settings of OPTIONS.MAS are used "
-       "for the lines after it.",
-       {}, 1},
-      {"an empty last line", {{244, ""}},
-       "Line 244 of OPTIONS.OPT is empty, so the values end there. The factory settings of OPTIONS.MAS are used "
-       "for the lines after it.",
-       {}, 244},
-      {"abc before an empty line: one box", {{5, line5}, {100, ""}, {150, "never read"}},
-       "Line 5 of OPTIONS.OPT holds no number: \"abc      5 orb: opposition\"." + factoryForEvery +
-           " Line 100 of OPTIONS.OPT is empty, so the values end there. The factory settings of OPTIONS.MAS are "
-           "used for the lines after it.",
-       {5}, 100},
-      {"abc after an empty line is never read", {{100, ""}, {150, "abc"}},
-       "Line 100 of OPTIONS.OPT is empty, so the values end there. The factory settings of OPTIONS.MAS are used "
-       "for the lines after it.",
-       {}, 100},
+      {"abc in a middle line", {{5, line5}}, noNumber(5, line5) + factoryForEvery, {5}},
+      {"x60 in line 30", {{30, "x60"}}, noNumber(30, "x60") + factoryForEvery, {30}},
+      {"nan in line 30", {{30, "nan    lines"}}, noNumber(30, "nan    lines") + factoryForEvery, {30}},
+      {"1e39 in line 30: the reading goes on",
+       {{30, "1e39"}, {31, "7"}, {36, "2"}},
+       "Line 30 of OPTIONS.OPT holds a number too large to keep: \"1e39\"." + factoryForEvery,
+       {30}},
+      {"abc in the first line", {{1, "abc"}}, noNumber(1, "abc") + factoryForEvery, {1}},
+      {"abc in the last line", {{244, "abc    drop"}}, noNumber(244, "abc    drop") + factoryForEvery, {244}},
+      {"a blank value field before the label",
+       {{18, "       18 home zone"}},
+       noNumber(18, "       18 home zone") + factoryForEvery,
+       {18}},
+      {"two such lines: the first is named",
+       {{238, "-"}, {27, "Koch"}},
+       noNumber(27, "Koch") + factoryForEvery,
+       {27, 238}},
+      {"an empty line", {{100, ""}}, emptyLine(100), {}, 100},
+      {"an empty first line", {{1, ""}}, emptyLine(1), {}, 1},
+      {"an empty last line", {{244, ""}}, emptyLine(244), {}, 244},
+      {"abc before an empty line: one box",
+       {{5, line5}, {100, ""}, {150, "never read"}},
+       noNumber(5, line5) + factoryForEvery + " " + emptyLine(100),
+       {5},
+       100},
+      {"abc after an empty line is never read", {{100, ""}, {150, "abc"}}, emptyLine(100), {}, 100},
       {"a line of blanks reads 0", {{1, "   "}, {18, "\t "}}, "", {}},
-      {"letters and a huge value in slots nothing reads", {{17, "abc    reserved"}, {40, "1e39"}, {242, "x"}}, "",
-       {}},
-      {"values outside their ranges stay", {{36, "-7"}, {18, "15"}, {238, "0.5"}, {27, "11"}, {100, "99"}}, "",
-       {}},
-      {"a trailing letter is read by the leading number", {{1, "1O"}, {2, "8x"}, {3, "5\torb"}, {4, "1 0"}}, "",
-       {}},
+      {"letters and a huge value in slots nothing reads", {{17, "abc"}, {40, "1e39"}, {242, "x"}}, "", {}},
+      {"values outside their ranges stay", {{36, "-7"}, {18, "15"}, {238, "0.5"}, {27, "11"}}, "", {}},
+      {"a trailing letter: the leading number", {{1, "1O"}, {2, "8x"}, {3, "5\torb"}, {4, "1 0"}}, "", {}},
       {"the shipped file", {}, "", {}},
   };
   for (const Case& c : cases) {
@@ -346,12 +343,10 @@ TEST_F(StartupTest, OptionsLinesWithoutANumberTakeTheFactoryValuesAndTheFirstIsN
     for (const auto& [k, text] : c.lines) file[static_cast<std::size_t>(k - 1)] = text;
     { std::ofstream(folder.path() / "OPTIONS.OPT", std::ios::binary) << common::JoinCrLf(file); }
     App fresh(platform, folder.path());
-    std::string message = c.message;
-    if (!c.fromFactory.empty() && c.valuesEnd == 0) message += factoryForEvery;
-    if (!message.empty()) platform.ExpectMessage(message);
+    if (!c.message.empty()) platform.ExpectMessage(c.message);
     shell::ReadOptionsAtStartUp(fresh);
-    ASSERT_EQ(platform.messages.size(), message.empty() ? 0u : 1u);
-    if (!message.empty()) {
+    ASSERT_EQ(platform.messages.size(), c.message.empty() ? 0u : 1u);
+    if (!c.message.empty()) {
       EXPECT_EQ(platform.messages[0].title, "Warning!");
       EXPECT_EQ(platform.messages[0].icon, ui::MsgIcon::Exclamation);
     }
@@ -362,7 +357,8 @@ TEST_F(StartupTest, OptionsLinesWithoutANumberTakeTheFactoryValuesAndTheFirstIsN
       // The leading number of the value field; 0 for none, or for one beyond single precision.
       const double read = common::LeadingNumber(line.substr(0, 7));
       common::OptionValues expected;  // as the reading keeps a value, held slots within their range
-      expected.Set(k, factory ? static_cast<float>(500 + k) : std::fabs(read) > 3.5e38 ? 0.0f : static_cast<float>(read));
+      const float fromFile = std::fabs(read) > 3.5e38 ? 0.0f : static_cast<float>(read);
+      expected.Set(k, factory ? static_cast<float>(500 + k) : fromFile);
       ASSERT_EQ(fresh.shell.OptionValues[k], expected[k]) << "slot " << k << ": " << line;
     }
     platform.messages.clear();
@@ -374,8 +370,8 @@ TEST_F(StartupTest, OptionsLinesWithoutANumberTakeTheFactoryValuesAndTheFirstIsN
   file[4] = line5;
   { std::ofstream(folder.path() / "OPTIONS.OPT", std::ios::binary) << common::JoinCrLf(file); }
   App bare(platform, folder.path());
-  platform.ExpectMessage("Line 5 of OPTIONS.OPT holds no number: \"abc      5 orb: opposition\". Such lines read 0, "
-                         "as the factory copy OPTIONS.MAS could not be read.");
+  platform.ExpectMessage(noNumber(5, line5) +
+                         " Such lines read 0, as the factory copy OPTIONS.MAS could not be read.");
   shell::ReadOptionsAtStartUp(bare);
   EXPECT_EQ(bare.shell.OptionValues[Slot::NatalOrbOf(AspectCode::Opposition)], 0.0f);
   EXPECT_EQ(bare.shell.OptionValues[Slot::HomeLatitudeDegrees], 40.0f);

@@ -74,7 +74,8 @@ TEST(ValueLines, TellTheLinesThatHoldNoNumberOfTheirOwn) {
       {{}, 5, EverySlotIsRead, {}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(LinesWithoutNumber(c.lines, c.lastLine, c.isRead), c.found) << ::testing::PrintToString(c.lines);
+    EXPECT_EQ(LinesWithoutNumber(c.lines, c.lastLine, c.isRead), c.found)
+        << ::testing::PrintToString(c.lines);
   }
 }
 

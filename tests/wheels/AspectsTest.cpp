@@ -457,8 +457,9 @@ TEST_F(AspectTest, AnOrbFileThatCannotBeReadLeavesNoGridAndAnEmptyList) {
   const std::string shortFile = (folder.path() / "SHORT.ORB").string();
   const std::string abcFile = (folder.path() / "ABC.ORB").string();
   const std::string endsEarly = " could not be read, or it ends before its last orb (line 16). ";
-  for (const auto& [file, why] : {std::pair{missing, endsEarly}, std::pair{shortFile, endsEarly},
-                                  std::pair{abcFile, std::string(" holds no orb in line 3: \"abc      orb\". ")}}) {
+  for (const auto& [file, why] :
+       {std::pair{missing, endsEarly}, std::pair{shortFile, endsEarly},
+        std::pair{abcFile, std::string(" holds no orb in line 3: \"abc      orb\". ")}}) {
     app->shell.OrbFilePath = file;
     platform.ExpectMessage("The orb file " + file + why + "No aspects are listed.");
     app->wheelsWindow.mnuAspects.UserClick();
@@ -480,16 +481,19 @@ TEST_F(AspectTest, ReadOrbFileSaysWhetherEveryOrbWasRead) {
     const char* content;
     bool read;
     std::optional<std::size_t> lineWithoutOrb;
-  } cases[] = {{"", false, {}},
-               {"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n13\r\n14\r\n15\r\n", false, {}},
-               {"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n13\r\n14\r\n15\r\n16\r\n", true, {}},
-               {"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n\r\n11\r\n12\r\n13\r\n14\r\n15\r\n16\r\n", false, {}},
-               {"1\r\n2\r\n3\r\n4\r\n1e39\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n13\r\n14\r\n15\r\n16\r\n", false, 5},
-               {"1\r\n2\r\nabc\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n13\r\n14\r\n15\r\n16\r\n", false, 3},
-               {"1\r\n2\r\nabc\r\n4\r\n", false, 3},
-               // A line of blanks is an orb of 0; line 17 is never used.
-               {"1\r\n2\r\n   \r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n13\r\n14\r\n15\r\n16\r\nx\r\n", true,
-                {}}};
+  } cases[] = {
+      {"", false, {}},
+      {"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n13\r\n14\r\n15\r\n", false, {}},
+      {"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n13\r\n14\r\n15\r\n16\r\n", true, {}},
+      {"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n\r\n11\r\n12\r\n13\r\n14\r\n15\r\n16\r\n", false, {}},
+      {"1\r\n2\r\n3\r\n4\r\n1e39\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n13\r\n14\r\n15\r\n16\r\n", false,
+       5},
+      {"1\r\n2\r\nabc\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n13\r\n14\r\n15\r\n16\r\n", false, 3},
+      {"1\r\n2\r\nabc\r\n4\r\n", false, 3},
+      // A line of blanks is an orb of 0; line 17 is never used.
+      {"1\r\n2\r\n   \r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n13\r\n14\r\n15\r\n16\r\nx\r\n",
+       true,
+       {}}};
   for (const auto& c : cases) {
     std::ofstream(folder.path() / "T.ORB", std::ios::binary) << c.content;
     app->shell.OrbFilePath = (folder.path() / "T.ORB").string();

@@ -148,6 +148,13 @@ std::optional<double> WholeNumber(std::string_view text) {
   return value;
 }
 
+std::optional<double> WholeNumberBlanksInside(std::string_view text) {
+  Cursor cursor(text, true);
+  std::optional<double> value = ReadNumber(cursor);
+  if (cursor.Position() != text.size()) return std::nullopt;  // the cursor skips blanks after the number
+  return value;
+}
+
 std::string PlainNumberText(float value) { return Plain(value, 7); }
 std::string PlainNumberText(double value) { return Plain(value, 15); }
 std::string SignedNumberText(float value) { return Signed(value, 7); }

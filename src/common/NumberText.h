@@ -28,6 +28,12 @@ std::optional<double> LeadingNumberIfAny(std::string_view text);
 // text, on a lone sign or point and on a value out of range.
 std::optional<double> WholeNumber(std::string_view text);
 
+// The whole text as a number, read as LeadingNumber reads it: blanks and tabs may stand
+// before, inside ("1 0" is 10) and after the number, and nothing else. Nothing when the
+// text holds no number, or anything after it but blanks ("1O", "8x", "5 orb"), or the
+// number is out of range.
+std::optional<double> WholeNumberBlanksInside(std::string_view text);
+
 // The plain number text: 7 significant digits for float, 15 for double, no leading
 // blank, no trailing zeros after the point and no point for a whole value ("5", "-5.5",
 // "0.25"). Very large and very small values use the form "1.234568E+07" / "1E-05".

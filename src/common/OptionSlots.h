@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <iterator>
+#include <limits>
 
 #include "common/AspectCodes.h"
 
@@ -23,7 +24,7 @@ inline constexpr int HomeLongitudeMinutes = 20;
 inline constexpr int HomeLongitudeEast = 21;  // non-zero: East
 inline constexpr int HomeLatitudeDegrees = 22;
 inline constexpr int HomeLatitudeMinutes = 23;
-inline constexpr int HomeLatitudeSouth = 24;  // non-zero: South
+inline constexpr int HomeLatitudeSouth = 24;  // non-zero: South (the composite wheel's prompt: exactly -1)
 
 // House system at start-up: 2 Regiomontanus .. 10 Antique, any other value Placidus.
 inline constexpr int HouseSystem = 27;
@@ -175,13 +176,15 @@ inline constexpr int GridRaiseDual = 189;
 inline constexpr int GridColours = 181;
 
 // The table of every slot something in the program reads: its name, its kind, its value
-// in the factory copy OPTIONS.MAS, and its range. The options editor refuses to save a
-// value outside the range; the reader keeps each value as the file gives it, except in
-// the slots marked held (those whose users bound the value anyway: the type sizes and
-// the page lengths), which it holds within their range. The slots not in the table (17,
-// 25, 26, 29, ...) are reserved lines that nothing reads; the options editor also
-// refuses a save that would leave a slot of the table without a number, and a short
-// options file takes them from the factory copy at start-up.
+// in the factory copy OPTIONS.MAS, and its range: every value its readers give a meaning
+// (a slot read as "not 0", "exactly 1" or "any other value" takes every value). The
+// options editor refuses to save a value outside the range; the reader keeps each value
+// as the file gives it, except in the slots marked held (those whose users bound the
+// value anyway: the type sizes and the saved page length), which it holds within their
+// range. The slots not in the table (17, 25, 26, 29, ...) are reserved lines that nothing
+// reads; the options editor also refuses a save that would leave a slot of the table
+// without a number, and at start-up a line of the table without a number, and the lines
+// after an early end of the file, take their values from the factory copy.
 
 enum class Kind { WholeNumber, Decimal, Switch, Colour, FontSize };
 
@@ -191,10 +194,10 @@ struct Range {
   constexpr bool Holds(double value) const { return value >= low && value <= high; }
 };
 
+// Every value a slot can hold: the slots whose readers give each value a meaning.
+inline constexpr Range kEveryValue{-std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
 // Degrees either side of an exact aspect; an orb of 180 takes in every separation.
 inline constexpr Range kOrbs{0, 180};
-// 0 off; the slots that also tell other values apart have ranges of their own.
-inline constexpr Range kSwitch{0, 1};
 // The time zones a birth place may have, in hours, West positive.
 inline constexpr Range kZoneHours{-13, 12};
 inline constexpr Range kMinutes{0, 59};
@@ -236,22 +239,22 @@ inline constexpr Entry kTable[] = {
     {NatalOrbOf(AspectCode::Quintile), "NatalOrbOf(Quintile)", Kind::Decimal, 2, kOrbs},
     {NatalOrbOf(AspectCode::Trecile), "NatalOrbOf(Trecile)", Kind::Decimal, 1, kOrbs},
     {NatalOrbOf(AspectCode::BiQuintile), "NatalOrbOf(BiQuintile)", Kind::Decimal, 2, kOrbs},
-    {QuintileFamily, "QuintileFamily", Kind::WholeNumber, 1, {0, 2}},
+    {QuintileFamily, "QuintileFamily", Kind::WholeNumber, 1, kEveryValue},
     {HomeTimeZone, "HomeTimeZone", Kind::Decimal, 5, kZoneHours},
     {HomeLongitudeDegrees, "HomeLongitudeDegrees", Kind::WholeNumber, 74, {0, 180}},
     {HomeLongitudeMinutes, "HomeLongitudeMinutes", Kind::WholeNumber, 0, kMinutes},
-    {HomeLongitudeEast, "HomeLongitudeEast", Kind::Switch, 0, kSwitch},
+    {HomeLongitudeEast, "HomeLongitudeEast", Kind::Switch, 0, kEveryValue},
     {HomeLatitudeDegrees, "HomeLatitudeDegrees", Kind::WholeNumber, 40, {0, 90}},
     {HomeLatitudeMinutes, "HomeLatitudeMinutes", Kind::WholeNumber, 43, kMinutes},
-    {HomeLatitudeSouth, "HomeLatitudeSouth", Kind::Switch, 0, {-1, 1}},
-    {HouseSystem, "HouseSystem", Kind::WholeNumber, 1, {1, 10}},
-    {MinutesFirstFromThirdHouse, "MinutesFirstFromThirdHouse", Kind::Switch, 0, kSwitch},
-    {PrintedPageLines, "PrintedPageLines", Kind::WholeNumber, 60, kPageLines, true},
-    {SearchPrintExclusions, "SearchPrintExclusions", Kind::Switch, 0, kSwitch},
-    {SearchCriteriaAfterExclusion, "SearchCriteriaAfterExclusion", Kind::Switch, 0, kSwitch},
-    {AllVsAllOrderedPairs, "AllVsAllOrderedPairs", Kind::WholeNumber, 0, {0, 2}},
+    {HomeLatitudeSouth, "HomeLatitudeSouth", Kind::Switch, 0, kEveryValue},
+    {HouseSystem, "HouseSystem", Kind::WholeNumber, 1, kEveryValue},
+    {MinutesFirstFromThirdHouse, "MinutesFirstFromThirdHouse", Kind::Switch, 0, kEveryValue},
+    {PrintedPageLines, "PrintedPageLines", Kind::WholeNumber, 60, kEveryValue},
+    {SearchPrintExclusions, "SearchPrintExclusions", Kind::Switch, 0, kEveryValue},
+    {SearchCriteriaAfterExclusion, "SearchCriteriaAfterExclusion", Kind::Switch, 0, kEveryValue},
+    {AllVsAllOrderedPairs, "AllVsAllOrderedPairs", Kind::WholeNumber, 0, kEveryValue},
     {SavedPageLines, "SavedPageLines", Kind::WholeNumber, 60, kPageLines, true},
-    {WheelAspectLines, "WheelAspectLines", Kind::Switch, 1, kSwitch},
+    {WheelAspectLines, "WheelAspectLines", Kind::Switch, 1, kEveryValue},
     {SearchSynastrySextileOrb, "SearchSynastrySextileOrb", Kind::Decimal, 4, kOrbs},
     {CompositeOrb, "CompositeOrb", Kind::Decimal, 8, kOrbs},
     {CompositeOrbNodes, "CompositeOrbNodes", Kind::Decimal, 4, kOrbs},
@@ -318,12 +321,12 @@ inline constexpr Entry kTable[] = {
     {PrinterAspectLineColours + 2, "PrinterAspectLineColours + 2", Kind::Colour, 2, kColours},
     {PrinterWheelCircles, "PrinterWheelCircles", Kind::Colour, 0, kColours},
     {PrinterHouseLines, "PrinterHouseLines", Kind::Colour, 8, kColours},
-    {LongestLineAt12Points, "LongestLineAt12Points", Kind::WholeNumber, 80, {0, 32767}},
-    {PrintAddressBlock, "PrintAddressBlock", Kind::Switch, 0, kSwitch},
+    {LongestLineAt12Points, "LongestLineAt12Points", Kind::WholeNumber, 80, kEveryValue},
+    {PrintAddressBlock, "PrintAddressBlock", Kind::Switch, 0, kEveryValue},
     {AddressSize, "AddressSize", Kind::FontSize, 9, kFontSizes, true},
     {AddressColour, "AddressColour", Kind::Colour, 0, kColours},
     {AddressRightMargin, "AddressRightMargin", Kind::Decimal, 10, kUnits},
-    {PrintAspectGrid, "PrintAspectGrid", Kind::Switch, 1, kSwitch},
+    {PrintAspectGrid, "PrintAspectGrid", Kind::Switch, 1, kEveryValue},
     {GridRightOffset, "GridRightOffset", Kind::Decimal, 5, kUnits},
     {GridSizeSingle, "GridSizeSingle", Kind::FontSize, 7, kFontSizes, true},
     {GridColours, "GridColours", Kind::Colour, 0, kColours},
@@ -337,14 +340,14 @@ inline constexpr Entry kTable[] = {
     {GridRaiseDual, "GridRaiseDual", Kind::Decimal, 13, kUnits},
     {GridSizeDual, "GridSizeDual", Kind::FontSize, 6, kFontSizes, true},
     {SecondLegendRaise, "SecondLegendRaise", Kind::Decimal, 8, kUnits},
-    {WindowDigitShrinkFrom, "WindowDigitShrinkFrom", Kind::FontSize, 99, kFontSizes},
+    {WindowDigitShrinkFrom, "WindowDigitShrinkFrom", Kind::Decimal, 99, kEveryValue},
     {WindowDigitShrinkBy, "WindowDigitShrinkBy", Kind::WholeNumber, 0, kWholeNumbers},
-    {PrinterDigitShrinkFrom, "PrinterDigitShrinkFrom", Kind::FontSize, 99, kFontSizes},
+    {PrinterDigitShrinkFrom, "PrinterDigitShrinkFrom", Kind::Decimal, 99, kEveryValue},
     {PrinterDigitShrinkBy, "PrinterDigitShrinkBy", Kind::WholeNumber, 0, kWholeNumbers},
-    {PrintSiderealMark, "PrintSiderealMark", Kind::Switch, 0, kSwitch},
-    {EmptyReportAfterChart, "EmptyReportAfterChart", Kind::Switch, 0, kSwitch},
-    {TransitsOnOuterRing, "TransitsOnOuterRing", Kind::Switch, 0, kSwitch},
-    {OppositionRule, "OppositionRule", Kind::WholeNumber, 2, {0, 2}},
+    {PrintSiderealMark, "PrintSiderealMark", Kind::Switch, 0, kEveryValue},
+    {EmptyReportAfterChart, "EmptyReportAfterChart", Kind::Switch, 0, kEveryValue},
+    {TransitsOnOuterRing, "TransitsOnOuterRing", Kind::Switch, 0, kEveryValue},
+    {OppositionRule, "OppositionRule", Kind::WholeNumber, 2, kEveryValue},
     {LegendDrop, "LegendDrop", Kind::Decimal, 0, kUnits},
     {AddressDrop, "AddressDrop", Kind::Decimal, 0, kUnits},
 };

@@ -3,6 +3,8 @@
 // shell's state.
 
 #include <cstddef>
+#include <optional>
+#include <string>
 
 class App;
 
@@ -19,11 +21,19 @@ void ReadOptionsAtStartUp(App& app);
 // The orb-file lines the aspect procedures read: conjunction (1) to septile (16).
 inline constexpr std::size_t kOrbLinesUsed = 16;
 
-// Fills OrbValues from the file named by OrbFilePath. True when the file was read and
-// gave every orb up to line 16; false when it could not be opened or ended (or held
-// an unreadable value) before that line, in which case the orbs it did not give keep
-// their old values and must not be used. Shows no message of its own.
-bool ReadOrbFile(App& app);
+// What reading the orb file gave.
+struct OrbFileRead {
+  // The file was read and gave every orb up to line 16. When not, the orbs must not be
+  // used: those it did not give keep their old values, and a line without a number gave 0.
+  bool complete = false;
+  // The first of lines 1 to 16 whose value field holds no number, or one too large for
+  // single precision, and its text.
+  std::optional<std::size_t> lineWithoutOrb;
+  std::string lineText;
+};
+// Fills OrbValues from the file named by OrbFilePath and says whether it gave every orb.
+// Shows no message of its own.
+OrbFileRead ReadOrbFile(App& app);
 // Fills the cusp-label positions and the radius table; a missing file leaves its table as it is.
 void LoadWheelLayoutTables(App& app);
 

@@ -151,7 +151,7 @@ void PrintWindow::btnPrint_Click() {
     // Lines too wide for the page, or a page length the page cannot hold, at the chosen
     // size print whole at a smaller one.
     const int pageLines = pageLength >= 1 && pageLength == std::floor(pageLength)
-                              ? common::WholeOptionValue(pageLength, Slot::EntryOf(Slot::PrintedPageLines)->range)
+                              ? common::WholeOptionValue(pageLength, Slot::kPageLines)
                               : 0;
     job->SetFont(ui::FontFittingLines(*job, font, lines, pageLines));
     // A printout of more than one page is a long run: the progress window shows how

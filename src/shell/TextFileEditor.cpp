@@ -118,7 +118,8 @@ bool EveryReadLineHoldsAValueInItsRange(App& app, const std::string& boxText, st
 }
 
 bool EveryOrbLineIsRead(int) { return true; }
-std::optional<Slot::Range> NoRange(int) { return std::nullopt; }
+// Every orb the editor checks takes the options' orbs' range.
+std::optional<Slot::Range> OrbRange(int) { return Slot::kOrbs; }
 
 // The range of an options slot that the program reads.
 std::optional<Slot::Range> OptionRange(int slot) {
@@ -172,7 +173,8 @@ OrbEditor::OrbEditor(App& app) : TextFileEditor(app, "OrbsEdit") {}
 std::filesystem::path OrbEditor::FileToOpen() const { return app_.shell.OrbFilePath; }
 
 bool OrbEditor::CheckBeforeSave() {
-  return EveryReadLineHoldsAValueInItsRange(app_, txtContent.Text(), kOrbLinesUsed, EveryOrbLineIsRead, NoRange);
+  return EveryReadLineHoldsAValueInItsRange(app_, txtContent.Text(), kOrbLinesUsed, EveryOrbLineIsRead,
+                                            OrbRange);
 }
 
 bool EditorsAllowExit(App& app) {

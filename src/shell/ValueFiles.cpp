@@ -1,5 +1,6 @@
 #include "shell/ValueFiles.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -17,7 +18,26 @@ using common::IsBlank;
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 bool EndsItem(char c) { return c == ',' || IsBlank(c) || IsLineEnd(c); }
 
+// A number as a slot keeps it: nothing when it does not fit single precision.
+std::optional<float> AsSlotValue(std::optional<double> value) {
+  if (!value || std::fabs(*value) > std::numeric_limits<float>::max()) return std::nullopt;
+  return static_cast<float>(*value);
+}
+
+// The value a line gives its slot when the file is read: the leading number of its value field.
+std::optional<float> ReadValue(const std::string& line) {
+  return AsSlotValue(common::LeadingNumberIfAny(ValueField(line)));
+}
+
+// The value of a line as typed into an editor: a value field that holds its number and
+// nothing after it but blanks.
+std::optional<float> TypedValue(const std::string& line) {
+  return AsSlotValue(common::WholeNumberBlanksInside(ValueField(line)));
+}
+
 }  // namespace
+
+std::string_view ValueField(std::string_view line) { return line.substr(0, kValueColumns); }
 
 std::optional<std::int16_t> RoundToInt16(double value) {
   double rounded = std::round(value);  // halves away from zero ...
@@ -32,20 +52,27 @@ std::size_t ParseValueLines(const std::vector<std::string>& lines, std::span<flo
   std::size_t slot = 0;
   for (const std::string& line : lines) {
     if (line.empty() || slot + 1 >= slots.size()) break;
-    double value = common::LeadingNumber(std::string_view(line).substr(0, kValueColumns));
-    if (std::fabs(value) > std::numeric_limits<float>::max()) break;
-    slots[++slot] = static_cast<float>(value);
+    slots[++slot] = ReadValue(line).value_or(0.0f);
   }
   return slot;
+}
+
+std::vector<std::size_t> LinesWithoutNumber(const std::vector<std::string>& lines, std::size_t lastLine,
+                                            bool (*isRead)(int slot)) {
+  std::vector<std::size_t> found;
+  for (std::size_t k = 1; k <= lastLine && k <= lines.size() && !lines[k - 1].empty(); ++k) {
+    const std::string& line = lines[k - 1];
+    const bool onlyBlanks = std::all_of(line.begin(), line.end(), IsBlank);  // reads 0 as it stands
+    if (!onlyBlanks && !ReadValue(line) && isRead(static_cast<int>(k))) found.push_back(k);
+  }
+  return found;
 }
 
 std::optional<std::size_t> FirstLineWithoutValue(const std::vector<std::string>& lines, std::size_t lastLine,
                                                  bool (*isRead)(int slot)) {
   for (std::size_t k = 1; k <= lastLine; ++k) {
     if (k > lines.size() || lines[k - 1].empty()) return k;
-    std::optional<double> value = common::LeadingNumberIfAny(std::string_view(lines[k - 1]).substr(0, kValueColumns));
-    if (value && std::fabs(*value) > std::numeric_limits<float>::max()) return k;
-    if (!value && isRead(static_cast<int>(k))) return k;
+    if (!TypedValue(lines[k - 1]) && isRead(static_cast<int>(k))) return k;
   }
   return std::nullopt;
 }
@@ -54,12 +81,10 @@ std::optional<ValueOutsideRange> FirstValueOutsideRange(const std::vector<std::s
                                                         std::size_t lastLine,
                                                         std::optional<Slot::Range> (*rangeOf)(int slot)) {
   for (std::size_t k = 1; k <= lastLine && k <= lines.size() && !lines[k - 1].empty(); ++k) {
-    std::optional<double> value = common::LeadingNumberIfAny(std::string_view(lines[k - 1]).substr(0, kValueColumns));
-    if (!value) continue;  // reads 0, or holds no number where one is needed
-    if (std::fabs(*value) > std::numeric_limits<float>::max()) break;  // ends the values
+    std::optional<float> value = TypedValue(lines[k - 1]);
+    if (!value) continue;  // holds no number where one is needed, or reads 0
     std::optional<Slot::Range> range = rangeOf(static_cast<int>(k));
-    const float held = static_cast<float>(*value);
-    if (range && !range->Holds(held)) return ValueOutsideRange{k, held, *range};
+    if (range && !range->Holds(*value)) return ValueOutsideRange{k, *value, *range};
   }
   return std::nullopt;
 }

@@ -14,15 +14,26 @@
 
 namespace shell {
 
-// Value lines: line k's value is the leading number of its first seven characters; the first empty
-// line ends the values. Fills slots[1], slots[2], ... and never more than slots.size() - 1 lines
-// (the rest of the file is ignored); slots not reached keep their values. Slot 0 is never written.
-// A value that does not fit single precision ends the reading there. Gives the number of lines read.
+// A value line's value field: its first seven characters; the rest of the line is a label.
+std::string_view ValueField(std::string_view line);
+
+// Value lines: line k's value is the leading number of its value field; the first empty line ends
+// the values. Fills slots[1], slots[2], ... and never more than slots.size() - 1 lines (the rest of
+// the file is ignored); slots not reached keep their values. Slot 0 is never written. A line whose
+// value field holds no number, or one that does not fit single precision, gives its slot 0 and the
+// reading goes on. Gives the number of lines read.
 std::size_t ParseValueLines(const std::vector<std::string>& lines, std::span<float> slots);
-// The first of lines 1 .. lastLine that would not give its slot a value when read as value lines:
-// a line beyond the end, an empty line (which ends the values), a line whose value does not fit
-// single precision (which ends them too), or, for a slot that isRead says is read, a line whose
-// first seven characters hold no number. Nothing when every line gives its value.
+// The lines among 1 .. lastLine that ParseValueLines reads as 0 for want of a number: their value
+// field holds none, or one that does not fit single precision. A line of only blanks is not one of
+// them (it stands for 0). Only the lines before the first empty one, and only those whose slot
+// isRead says is read; in line order.
+std::vector<std::size_t> LinesWithoutNumber(const std::vector<std::string>& lines, std::size_t lastLine,
+                                            bool (*isRead)(int slot));
+// What an editor checks before it saves: the first of lines 1 .. lastLine that would not give its
+// slot the value typed: a line beyond the end, an empty line (which ends the values), or, for a slot
+// that isRead says is read, a line whose value field does not hold exactly one number (blanks may
+// stand around and inside it, nothing else: "1O" and "8x" are refused) or holds one that does not
+// fit single precision. Nothing when every line gives its value.
 std::optional<std::size_t> FirstLineWithoutValue(const std::vector<std::string>& lines, std::size_t lastLine,
                                                  bool (*isRead)(int slot));
 // A line whose value lies outside the range of its slot, and that value as the slot
@@ -32,14 +43,13 @@ struct ValueOutsideRange {
   float value;
   Slot::Range range;
 };
-// The first of lines 1 .. lastLine whose value, read as value lines read it, lies outside
-// the range that rangeOf gives its slot. A slot it gives none is not looked at, nor a line
-// whose first seven characters hold no number, nor the lines after the end of the values
-// (FirstLineWithoutValue tells which of these leave a slot without its value).
+// The first of lines 1 .. lastLine whose value, as typed, lies outside the range that rangeOf gives
+// its slot. A slot it gives none is not looked at, nor a line that FirstLineWithoutValue refuses
+// for its value field, nor the lines after the end of the values.
 std::optional<ValueOutsideRange> FirstValueOutsideRange(const std::vector<std::string>& lines,
                                                         std::size_t lastLine,
                                                         std::optional<Slot::Range> (*rangeOf)(int slot));
-// The same from a file; false (and nothing changed) when it cannot be read.
+// ParseValueLines from a file; false (and nothing changed) when it cannot be read.
 bool ReadValueLines(const std::filesystem::path& file, std::span<float> slots);
 
 // Integer items separated by commas, blanks or line ends, into slots[0], slots[1], ... in file

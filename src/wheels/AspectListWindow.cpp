@@ -98,10 +98,13 @@ void AspectListWindow::FillAspectList() {
 }
 
 bool ReadOrbFileOrWarn(App& app, const std::string& consequence) {
-  if (shell::ReadOrbFile(app)) return true;
-  ui::ShowMessage(app.platform,
-                  "The orb file " + app.shell.OrbFilePath +
-                      " could not be read, or it ends before its last orb (line 16). " + consequence,
+  const shell::OrbFileRead read = shell::ReadOrbFile(app);
+  if (read.complete) return true;
+  const std::string why =
+      read.lineWithoutOrb
+          ? " holds no orb in line " + std::to_string(*read.lineWithoutOrb) + ": \"" + read.lineText + "\". "
+          : " could not be read, or it ends before its last orb (line 16). ";
+  ui::ShowMessage(app.platform, "The orb file " + app.shell.OrbFilePath + why + consequence,
                   ui::MsgIcon::Exclamation, "Warning!");
   return false;
 }

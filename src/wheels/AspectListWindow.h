@@ -36,9 +36,10 @@ class AspectListWindow : public ui::Form {
 std::string WidestAspectListLine(ui::Platform& platform);
 double AspectListWidth(ui::Platform& platform, const std::string& caption);
 
-// Reads the orb file for an aspect procedure. When the file cannot be read or ends
-// before its last orb, shows a "Warning!" that names the file and says what is left
-// out, and gives false: the orbs it did not give must not be used.
+// Reads the orb file for an aspect procedure. When the file cannot be read, ends before
+// its last orb or holds no orb in one of its lines up to that one, shows a "Warning!" that
+// names the file (and that line) and says what is left out, and gives false: the orbs
+// must not be used.
 bool ReadOrbFileOrWarn(App& app, const std::string& consequence);
 
 }  // namespace wheels

@@ -103,6 +103,26 @@ TEST(WholeNumber, FailsOnAnythingElse) {
   }
 }
 
+TEST(WholeNumberBlanksInside, TakesBlanksAroundAndInsideTheNumberAndNothingElse) {
+  const NumberReadCase numbers[] = {
+      {"5", 5},       {"1 0", 10},    {"  1 0  ", 10},  {"5\t", 5}, {"- 5", -5},
+      {"1 e 5", 1e5}, {"&H 1 F", 31}, {"7.5    ", 7.5}, {"0", 0},   {"-0 ", 0},
+  };
+  for (const NumberReadCase& c : numbers) {
+    EXPECT_EQ(WholeNumberBlanksInside(c.text), c.expected) << '"' << c.text << '"';
+    EXPECT_EQ(LeadingNumberIfAny(c.text), c.expected) << "read alike: \"" << c.text << '"';
+  }
+  // Each of these has a leading number, but something follows it.
+  for (const char* text :
+       {"1O", "8x", "5\torb", "5 orb", "12,75", "5E", "1e+", "&178", "5-", "1.2.3", "5\r"}) {
+    EXPECT_TRUE(LeadingNumberIfAny(text).has_value()) << '"' << text << '"';
+    EXPECT_FALSE(WholeNumberBlanksInside(text).has_value()) << '"' << text << '"';
+  }
+  for (const char* text : {"", "   ", "abc", "x60", "nan", "-", "1e400"}) {
+    EXPECT_FALSE(WholeNumberBlanksInside(text).has_value()) << '"' << text << '"';
+  }
+}
+
 struct DoubleTextCase {
   double value;
   const char* plain;

@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "common/NumberText.h"
@@ -16,6 +17,7 @@
 #include "people/CitiesWindow.h"
 #include "people/NamesWindow.h"
 #include "shell/MainWindow.h"
+#include "shell/OptionsFiles.h"
 #include "shell/TextFileEditor.h"
 #include "shell/ValueFiles.h"
 #include "support/TestSupport.h"
@@ -144,8 +146,24 @@ TEST_F(EditorsTest, ASaveThatLeavesAReadLineWithoutANumberOrOutsideItsRangeIsRef
        "Line 17 holds no number: \"\". Nothing was saved."},
       {"an empty line inserted before a read slot", "OPTIONS.OPT",
        [](auto& l) { l.insert(l.begin() + 29, ""); }, "Line 30 holds no number: \"\". Nothing was saved."},
-      {"an unread value too large to keep", "OPTIONS.OPT", [](auto& l) { l[16] = "9E99   17 reserved"; },
-       "Line 17 holds no number: \"9E99   17 reserved\". Nothing was saved."},
+      {"a read value too large to keep", "OPTIONS.OPT", [](auto& l) { l[0] = "9E99   1 orb: conjunction"; },
+       "Line 1 holds no number: \"9E99   1 orb: conjunction\". Nothing was saved."},
+      // A value field holds its number and blanks, nothing else: look-alike typos are refused.
+      {"1O (one and the letter O) for the conjunction orb", "OPTIONS.OPT",
+       [](auto& l) { l[0] = "1O     orb: conjunction"; },
+       "Line 1 holds no number: \"1O     orb: conjunction\". Nothing was saved."},
+      {"8x for the conjunction orb", "OPTIONS.OPT", [](auto& l) { l[0].replace(0, 2, "8x"); },
+       "Line 1 holds no number: \"8x       1 orb: conjunction\". Nothing was saved."},
+      {"a label after a tab inside the value field", "OPTIONS.OPT", [](auto& l) { l[0] = "5\torb"; },
+       "Line 1 holds no number: \"5\torb\". Nothing was saved."},
+      {"1O for an orb", "NATAL.ORB", [](auto& l) { l[2] = "1O     orb: square (90)"; },
+       "Line 3 holds no number: \"1O     orb: square (90)\". Nothing was saved."},
+      {"a label after a tab for an orb", "NATAL.ORB", [](auto& l) { l[0] = "5\torb: conjunction (0)"; },
+       "Line 1 holds no number: \"5\torb: conjunction (0)\". Nothing was saved."},
+      {"an orb of 181", "NATAL.ORB", [](auto& l) { l[0].replace(0, 3, "181"); },
+       "Line 1 holds 181, outside 0 to 180. Nothing was saved."},
+      {"a negative orb in the orb file", "NATAL.ORB", [](auto& l) { l[15].replace(0, 6, "-99999"); },
+       "Line 16 holds -99999, outside 0 to 180. Nothing was saved."},
       {"the box ends after line 200", "OPTIONS.OPT", [](auto& l) { l.resize(200); },
        "Line 201 holds no number: \"\". Nothing was saved."},
       {"the box ends one line short", "OPTIONS.OPT", [](auto& l) { l.pop_back(); },
@@ -166,8 +184,6 @@ TEST_F(EditorsTest, ASaveThatLeavesAReadLineWithoutANumberOrOutsideItsRangeIsRef
        "Line 18 holds -13.5, outside -13 to 12. Nothing was saved."},
       {"a negative orb", "OPTIONS.OPT", [](auto& l) { l[0].replace(0, 2, "-1"); },
        "Line 1 holds -1, outside 0 to 180. Nothing was saved."},
-      {"3 for the pair order", "OPTIONS.OPT", [](auto& l) { l[35].replace(0, 1, "3"); },
-       "Line 36 holds 3, outside 0 to 2. Nothing was saved."},
       {"a type size of 1001", "OPTIONS.OPT", [](auto& l) { l[67].replace(0, 4, "1001"); },
        "Line 68 holds 1001, outside 0 to 1000. Nothing was saved."},
       {"colour 16 for the background", "OPTIONS.OPT", [](auto& l) { l[99].replace(0, 2, "16"); },
@@ -256,7 +272,33 @@ TEST_F(EditorsTest, LinesNothingReadsAreWrittenAsTypedAndTheShippedFilesPass) {
        [](auto& l) { AtRangeEnds(l, &Slot::Range::low); }},
       {"every read line at the high end of its range", "OPTIONS.OPT",
        [](auto& l) { AtRangeEnds(l, &Slot::Range::high); }},
-      {"an orb far beyond any options range", "NATAL.ORB", [](auto& l) { l[0].replace(0, 1, "-99999"); }},
+      {"an unread value too large to keep, like a text", "OPTIONS.OPT",
+       [](auto& l) { l[16] = "9E99   17 reserved"; }},
+      {"an unread value with a letter after it", "OPTIONS.OPT", [](auto& l) { l[16] = "1O"; }},
+      {"blanks inside the number: 1 0 is 10", "OPTIONS.OPT",
+       [](auto& l) { l[0] = "1 0    orb: conjunction"; }},
+      {"a tab after the number", "OPTIONS.OPT", [](auto& l) { l[0] = "5\t     orb: conjunction"; }},
+      // Values whose readers give them a meaning: 238 like 2, 27 Placidus, 36 ordered pairs
+      // with the sorted list, 16 the legend alone, 24 South, 21 East, 47 no aspect lines.
+      {"values read as \"not 0\", \"exactly 1\" or \"any other value\"", "OPTIONS.OPT",
+       [](auto& l) {
+         using Line = std::pair<int, const char*>;
+         for (auto [slot, value] :
+              {Line{238, "0.5"}, Line{27, "0"}, Line{36, "-7"}, Line{16, "2"}, Line{24, "5"}, Line{21, "-3"},
+               Line{47, "0.5"}, Line{30, "-60"}, Line{117, "-1"}, Line{211, "9"}, Line{195, "5000"}})
+           l[static_cast<std::size_t>(slot - 1)] = std::string(value) + "      meaningful";
+       }},
+      {"238 at -1 and 27 at 11", "OPTIONS.OPT",
+       [](auto& l) {
+         l[237] = "-1     opposition rule";
+         l[26] = "11     house system";
+       }},
+      {"a conjunction orb of 99", "NATAL.ORB", [](auto& l) { l[0].replace(0, 1, "99"); }},
+      {"orbs at both ends of their range", "NATAL.ORB",
+       [](auto& l) {
+         l[0].replace(0, 1, "0");
+         l[15].replace(0, 1, "180");
+       }},
   };
   for (const AcceptedCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -272,6 +314,14 @@ TEST_F(EditorsTest, LinesNothingReadsAreWrittenAsTypedAndTheShippedFilesPass) {
     editor.btnSave.Press();
     EXPECT_TRUE(platform.messages.empty()) << platform.messages.front().text;
     EXPECT_EQ(Read(options ? "OPTIONS.OPT" : c.file), Joined(lines));
+    // What the editor saved reads without a box: at start-up, and when the orbs are read.
+    if (options) {
+      App restarted(platform, folder.path());
+      shell::ReadOptionsAtStartUp(restarted);
+      EXPECT_TRUE(platform.messages.empty()) << platform.messages.front().text;
+    } else {
+      EXPECT_TRUE(shell::ReadOrbFile(*app).complete);
+    }
     for (const Slot::Entry& entry : Slot::kTable) {
       if (!options) break;
       const std::string& line = lines[static_cast<std::size_t>(entry.slot - 1)];

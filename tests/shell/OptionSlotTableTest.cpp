@@ -100,12 +100,13 @@ TEST_F(OptionsReadingTest, ValuesAreKeptAsTheFileGivesThemButForTheHeldSlots) {
       {Slot::WindowGlyphCellPadWidth, "-40000", -40000},
       {Slot::SynastryOrb, "1E30", 1E30f},
       {Slot::WindowDigitShrinkFrom, "5000", 5000},  // compared with a size, never a size itself
-      {Slot::WindowBodyGlyphSize, "2000", 1000},  // held: a type size within 0 to 1000
+      {Slot::WindowBodyGlyphSize, "2000", 1000},    // held: a type size within 0 to 1000
       {Slot::PrinterLegendSize, "-3", 0},
       {Slot::AddressSize, "12.5", 12.5f},
       {Slot::GridSizeDual, "1E30", 1000},
-      {Slot::PrintedPageLines, "-60", 0},  // held: a page length within 0 to 9999999
-      {Slot::SavedPageLines, "1E9", 9999999},
+      {Slot::PrintedPageLines, "-60", -60},    // 0 or negative: never a new page
+      {Slot::SavedPageLines, "1E9", 9999999},  // held: a page length within 0 to 9999999
+      {Slot::SavedPageLines, "-60", 0},
       {Slot::SavedPageLines, "60.5", 60.5f},
   };
   const std::function<void()> readers[] = {[this] { shell::ReadOptionsFile(*app); },

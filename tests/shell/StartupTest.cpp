@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,6 +14,7 @@
 
 #include "chart/BirthDataChecks.h"
 #include "chart/Ephemeris.h"
+#include "common/NumberText.h"
 #include "common/OptionSlots.h"
 #include "common/TextFile.h"
 #include "people/CitiesWindow.h"
@@ -308,13 +311,14 @@ TEST_F(StartupTest, AShortOptionsFileTakesTheSlotsAfterItsEndFromTheFactoryCopy)
       {"empty", "", 0,
        "The options file OPTIONS.OPT holds no values. The factory settings of OPTIONS.MAS are used instead."},
       {"an empty first line", "\r\n3      never read\r\n", 0,
-       "The options file OPTIONS.OPT holds no values. The factory settings of OPTIONS.MAS are used instead."},
+       "Line 1 of OPTIONS.OPT is empty, so the values end there. The factory settings of OPTIONS.MAS are "
+       "used for the lines after it."},
       {"ten lines", tenLines, 10,
        "The options file OPTIONS.OPT ends at line 10. The factory settings of OPTIONS.MAS are used for the "
        "lines after it."},
       {"ten lines and an empty one", tenLines + "\r\n7      never read\r\n", 10,
-       "The options file OPTIONS.OPT ends at line 10. The factory settings of OPTIONS.MAS are used for the "
-       "lines after it."},
+       "Line 11 of OPTIONS.OPT is empty, so the values end there. The factory settings of OPTIONS.MAS are "
+       "used for the lines after it."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -332,6 +336,128 @@ TEST_F(StartupTest, AShortOptionsFileTakesTheSlotsAfterItsEndFromTheFactoryCopy)
     platform.messages.clear();
   }
   EXPECT_EQ(factory[Slot::HomeLatitudeDegrees], 40.0f) << "the factory values are not 0";
+}
+
+// The start-up reading of options lines that give their slot no number: a line of a read slot
+// without one, or with one too large for single precision, takes the factory value, and one box
+// names the first such line; an empty line ends the values and is named; a line of blanks, a
+// slot nothing reads and a value outside its slot's range are read as they stand.
+TEST_F(StartupTest, OptionsLinesWithoutANumberTakeTheFactoryValuesAndTheFirstIsNamed) {
+  // A factory copy whose values differ from every shipped one, so that each taken value shows.
+  std::vector<std::string> factoryLines;
+  for (int k = 1; k <= Slot::HighestRead; ++k) factoryLines.push_back(std::to_string(500 + k) + " factory");
+  { std::ofstream(folder.path() / "OPTIONS.MAS", std::ios::binary) << common::JoinCrLf(factoryLines); }
+  const std::vector<std::string> shipped =
+      common::ReadTextLines(std::filesystem::path(PROGRAM_DATA_DIR) / "OPTIONS.OPT").value();
+  ASSERT_EQ(shipped.size(), static_cast<std::size_t>(Slot::HighestRead));
+
+  const std::string factoryForEvery =
+      " The factory settings of OPTIONS.MAS are used for every line that holds no number the options "
+      "can keep.";
+  auto noNumber = [](int k, const std::string& line) {
+    return "Line " + std::to_string(k) + " of OPTIONS.OPT holds no number: \"" + line + "\".";
+  };
+  auto emptyLine = [](int k) {
+    return "Line " + std::to_string(k) +
+           " of OPTIONS.OPT is empty, so the values end there. The factory settings of OPTIONS.MAS are "
+           "used for the lines after it.";
+  };
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, std::string>> lines;  // line number, its text in place of the shipped one
+    std::string message;                             // "": no box
+    std::vector<int> fromFactory;                    // the slots that take the factory value
+    int valuesEnd = 0;  // an empty line: every slot from it takes the factory value
+  };
+  const std::string line5 = "abc      5 orb: opposition";
+  const Case cases[] = {
+      {"abc in a middle line", {{5, line5}}, noNumber(5, line5) + factoryForEvery, {5}},
+      {"x60 in line 30", {{30, "x60"}}, noNumber(30, "x60") + factoryForEvery, {30}},
+      {"nan in line 30", {{30, "nan    lines"}}, noNumber(30, "nan    lines") + factoryForEvery, {30}},
+      {"1e39 in line 30: the reading goes on",
+       {{30, "1e39"}, {31, "7"}, {36, "2"}},
+       "Line 30 of OPTIONS.OPT holds a number too large to keep: \"1e39\"." + factoryForEvery,
+       {30}},
+      {"abc in the first line", {{1, "abc"}}, noNumber(1, "abc") + factoryForEvery, {1}},
+      {"abc in the last line", {{244, "abc    drop"}}, noNumber(244, "abc    drop") + factoryForEvery, {244}},
+      {"a blank value field before the label",
+       {{18, "       18 home zone"}},
+       noNumber(18, "       18 home zone") + factoryForEvery,
+       {18}},
+      {"two such lines: the first is named",
+       {{238, "-"}, {27, "Koch"}},
+       noNumber(27, "Koch") + factoryForEvery,
+       {27, 238}},
+      {"an empty line", {{100, ""}}, emptyLine(100), {}, 100},
+      {"an empty first line", {{1, ""}}, emptyLine(1), {}, 1},
+      {"an empty last line", {{244, ""}}, emptyLine(244), {}, 244},
+      {"abc before an empty line: one box",
+       {{5, line5}, {100, ""}, {150, "never read"}},
+       noNumber(5, line5) + factoryForEvery + " " + emptyLine(100),
+       {5},
+       100},
+      {"abc after an empty line is never read", {{100, ""}, {150, "abc"}}, emptyLine(100), {}, 100},
+      {"a line of blanks reads 0", {{1, "   "}, {18, "\t "}}, "", {}},
+      {"letters and a huge value in slots nothing reads", {{17, "abc"}, {40, "1e39"}, {242, "x"}}, "", {}},
+      {"values outside their ranges stay", {{36, "-7"}, {18, "15"}, {238, "0.5"}, {27, "11"}}, "", {}},
+      {"a trailing letter: the leading number", {{1, "1O"}, {2, "8x"}, {3, "5\torb"}, {4, "1 0"}}, "", {}},
+      {"the shipped file", {}, "", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> file = shipped;
+    for (const auto& [k, text] : c.lines) file[static_cast<std::size_t>(k - 1)] = text;
+    { std::ofstream(folder.path() / "OPTIONS.OPT", std::ios::binary) << common::JoinCrLf(file); }
+    App fresh(platform, folder.path());
+    if (!c.message.empty()) platform.ExpectMessage(c.message);
+    shell::ReadOptionsAtStartUp(fresh);
+    ASSERT_EQ(platform.messages.size(), c.message.empty() ? 0u : 1u);
+    if (!c.message.empty()) {
+      EXPECT_EQ(platform.messages[0].title, "Warning!");
+      EXPECT_EQ(platform.messages[0].icon, ui::MsgIcon::Exclamation);
+    }
+    for (int k = 1; k <= Slot::HighestRead; ++k) {
+      const bool factory = std::find(c.fromFactory.begin(), c.fromFactory.end(), k) != c.fromFactory.end() ||
+                           (c.valuesEnd != 0 && k >= c.valuesEnd);
+      const std::string& line = file[static_cast<std::size_t>(k - 1)];
+      // The leading number of the value field; 0 for none, or for one beyond single precision.
+      const double read = common::LeadingNumber(line.substr(0, 7));
+      common::OptionValues expected;  // as the reading keeps a value, held slots within their range
+      const float fromFile = std::fabs(read) > 3.5e38 ? 0.0f : static_cast<float>(read);
+      expected.Set(k, factory ? static_cast<float>(500 + k) : fromFile);
+      ASSERT_EQ(fresh.shell.OptionValues[k], expected[k]) << "slot " << k << ": " << line;
+    }
+    platform.messages.clear();
+  }
+
+  // Without the factory copy such a line reads 0, and the box says so.
+  std::filesystem::remove(folder.path() / "OPTIONS.MAS");
+  std::vector<std::string> file = shipped;
+  file[4] = line5;
+  { std::ofstream(folder.path() / "OPTIONS.OPT", std::ios::binary) << common::JoinCrLf(file); }
+  App bare(platform, folder.path());
+  platform.ExpectMessage(noNumber(5, line5) +
+                         " Such lines read 0, as the factory copy OPTIONS.MAS could not be read.");
+  shell::ReadOptionsAtStartUp(bare);
+  EXPECT_EQ(bare.shell.OptionValues[Slot::NatalOrbOf(AspectCode::Opposition)], 0.0f);
+  EXPECT_EQ(bare.shell.OptionValues[Slot::HomeLatitudeDegrees], 40.0f);
+}
+
+TEST_F(StartupTest, TheShippedOptionsAndOrbFilesReadWithoutABox) {
+  for (const char* name : {"OPTIONS.OPT", "OPTIONS.MAS"}) {
+    std::filesystem::copy_file(std::filesystem::path(PROGRAM_DATA_DIR) / name, folder.path() / "OPTIONS.OPT",
+                               std::filesystem::copy_options::overwrite_existing);
+    App fresh(platform, folder.path());
+    shell::ReadOptionsAtStartUp(fresh);
+    EXPECT_TRUE(platform.messages.empty()) << name;
+    EXPECT_EQ(fresh.shell.OptionValues[Slot::HomeLatitudeDegrees], 40.0f) << name;
+  }
+  for (const char* name : {"NATAL.ORB", "TRANSIT.ORB", "COMPOSIT.ORB", "NAT2TRAN.ORB", "SYNASTRY.ORB"}) {
+    app->shell.OrbFilePath = app->ProgramFile(name).string();
+    const shell::OrbFileRead read = shell::ReadOrbFile(*app);
+    EXPECT_TRUE(read.complete) << name;
+    EXPECT_FALSE(read.lineWithoutOrb.has_value()) << name;
+  }
 }
 
 TEST(OptionSlotsTest, EveryNamedSlotIsAReadSlotAndTheReservedOnesAreNot) {

@@ -38,14 +38,44 @@ TEST(ValueLines, ReadTheNumberInTheFirstSevenCharactersUntilAnEmptyLine) {
       {{"   ", "3"}, {U, 0, 3, U, U, U}},
       {{"", "3"}, {U, U, U, U, U, U}},
       {{}, {U, U, U, U, U, U}},
-      // A value beyond single precision ends the reading there.
-      {{"1", "1E39", "3"}, {U, 1, U, U, U, U}},
+      // A value beyond single precision reads as 0, like a text without a number, and the
+      // reading goes on.
+      {{"1", "1E39", "3"}, {U, 1, 0, 3, U, U}},
+      {{"x60", "nan", "-1E39  x"}, {U, 0, 0, 0, U, U}},
   };
   for (const ValueLinesCase& c : cases) {
     std::array<float, 6> slots;
     slots.fill(kUntouched);
     ParseValueLines(c.lines, slots);
     EXPECT_EQ(slots, c.slots) << ::testing::PrintToString(c.lines);
+  }
+}
+
+bool EverySlotIsRead(int) { return true; }
+bool OnlyOddSlotsAreRead(int slot) { return slot % 2 == 1; }
+
+TEST(ValueLines, TellTheLinesThatHoldNoNumberOfTheirOwn) {
+  const struct {
+    std::vector<std::string> lines;
+    std::size_t lastLine;
+    bool (*isRead)(int);
+    std::vector<std::size_t> found;
+  } cases[] = {
+      {{"1", "abc", "3", "x60", "nan"}, 5, EverySlotIsRead, {2, 4, 5}},
+      {{"1E39", "2", "-1E39", "&H"}, 4, EverySlotIsRead, {1, 3, 4}},
+      // Read as numbers: a blank-only line (0), trailing text, blanks inside the number.
+      {{"   ", "\t", "1O", "8x", "5\torb", "1 0", "0", "3.4E38"}, 8, EverySlotIsRead, {}},
+      // A blank value field before a label holds no number.
+      {{"       5 orb"}, 1, EverySlotIsRead, {1}},
+      // Only up to lastLine, before the first empty line, and in read slots.
+      {{"a", "b", "c"}, 2, EverySlotIsRead, {1, 2}},
+      {{"a", "", "c"}, 3, EverySlotIsRead, {1}},
+      {{"a", "b", "c", "d"}, 4, OnlyOddSlotsAreRead, {1, 3}},
+      {{}, 5, EverySlotIsRead, {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LinesWithoutNumber(c.lines, c.lastLine, c.isRead), c.found)
+        << ::testing::PrintToString(c.lines);
   }
 }
 

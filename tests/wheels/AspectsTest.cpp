@@ -8,6 +8,9 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "chart/HousePlacement.h"
 #include "common/AspectCodes.h"
@@ -445,21 +448,27 @@ TEST_F(AspectTest, AnOrbFileThatCannotBeReadLeavesNoGridAndAnEmptyList) {
   ASSERT_GT(TextLines(app->aspectList.Text1.Text()).size(), 100u);
 
   WriteOrbs("SHORT.ORB", {1, 1, 1, 1, 1, 1, 1, 1, 1, 1});
+  // A square orb that is no number, in a file that gives every other orb.
+  {
+    std::ofstream out(folder.path() / "ABC.ORB", std::ios::binary);
+    for (int k = 1; k <= 17; ++k) out << (k == 3 ? "abc" : "90") << "      orb\r\n";
+  }
   const std::string missing = (folder.path() / "NONE.ORB").string();
   const std::string shortFile = (folder.path() / "SHORT.ORB").string();
-  for (const std::string& file : {missing, shortFile}) {
+  const std::string abcFile = (folder.path() / "ABC.ORB").string();
+  const std::string endsEarly = " could not be read, or it ends before its last orb (line 16). ";
+  for (const auto& [file, why] :
+       {std::pair{missing, endsEarly}, std::pair{shortFile, endsEarly},
+        std::pair{abcFile, std::string(" holds no orb in line 3: \"abc      orb\". ")}}) {
     app->shell.OrbFilePath = file;
-    platform.ExpectMessage("The orb file " + file +
-                           " could not be read, or it ends before its last orb (line 16). No aspects are listed.");
+    platform.ExpectMessage("The orb file " + file + why + "No aspects are listed.");
     app->wheelsWindow.mnuAspects.UserClick();
     EXPECT_EQ(platform.messages.back().title, "Warning!");
     EXPECT_TRUE(app->aspectList.Visible());
     EXPECT_EQ(app->aspectList.Text1.Text(), "\r\n") << file;
 
     platform.ExpectMessage("", ui::MsgAnswer::Yes);
-    platform.ExpectMessage("The orb file " + file +
-                           " could not be read, or it ends before its last orb (line 16). The aspect grid is not "
-                           "printed.");
+    platform.ExpectMessage("The orb file " + file + why + "The aspect grid is not printed.");
     app->wheelsWindow.mnuPrintChartwheel.UserClick();
     const auto& page = platform.printJobs.back().drawings[0];
     for (int code : {2, 8, 9, 16, 17}) EXPECT_TRUE(GlyphsOf(page, common::AspectGlyphCode(code)).empty()) << code;
@@ -471,20 +480,31 @@ TEST_F(AspectTest, ReadOrbFileSaysWhetherEveryOrbWasRead) {
   const struct {
     const char* content;
     bool read;
-  } cases[] = {{"", false},
-               {"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n13\r\n14\r\n15\r\n", false},
-               {"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n13\r\n14\r\n15\r\n16\r\n", true},
-               {"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n\r\n11\r\n12\r\n13\r\n14\r\n15\r\n16\r\n", false},
-               {"1\r\n2\r\n3\r\n4\r\n1e39\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n13\r\n14\r\n15\r\n16\r\n", false}};
+    std::optional<std::size_t> lineWithoutOrb;
+  } cases[] = {
+      {"", false, {}},
+      {"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n13\r\n14\r\n15\r\n", false, {}},
+      {"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n13\r\n14\r\n15\r\n16\r\n", true, {}},
+      {"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n\r\n11\r\n12\r\n13\r\n14\r\n15\r\n16\r\n", false, {}},
+      {"1\r\n2\r\n3\r\n4\r\n1e39\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n13\r\n14\r\n15\r\n16\r\n", false,
+       5},
+      {"1\r\n2\r\nabc\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n13\r\n14\r\n15\r\n16\r\n", false, 3},
+      {"1\r\n2\r\nabc\r\n4\r\n", false, 3},
+      // A line of blanks is an orb of 0; line 17 is never used.
+      {"1\r\n2\r\n   \r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n13\r\n14\r\n15\r\n16\r\nx\r\n",
+       true,
+       {}}};
   for (const auto& c : cases) {
     std::ofstream(folder.path() / "T.ORB", std::ios::binary) << c.content;
     app->shell.OrbFilePath = (folder.path() / "T.ORB").string();
-    EXPECT_EQ(shell::ReadOrbFile(*app), c.read) << c.content;
+    const shell::OrbFileRead read = shell::ReadOrbFile(*app);
+    EXPECT_EQ(read.complete, c.read) << c.content;
+    EXPECT_EQ(read.lineWithoutOrb, c.lineWithoutOrb) << c.content;
   }
   app->shell.OrbFilePath = app->ProgramFile("NATAL.ORB").string();
-  EXPECT_TRUE(shell::ReadOrbFile(*app)) << "the shipped file";
+  EXPECT_TRUE(shell::ReadOrbFile(*app).complete) << "the shipped file";
   app->shell.OrbFilePath = folder.path().string();
-  EXPECT_FALSE(shell::ReadOrbFile(*app)) << "a folder";
+  EXPECT_FALSE(shell::ReadOrbFile(*app).complete) << "a folder";
 }
 
 // ---- The aspect list -----------------------------------------------------------------

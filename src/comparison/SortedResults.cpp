@@ -107,9 +107,9 @@ void PrintSortedResults(App& app, const char* noneShown) {
 
   shell::AppendBlankLine(app);
   bool anyShown = false;
+  // The threshold is read once: the user cannot change it while the lines are printed.
+  const double threshold = common::LeadingNumber(app.names.Text1.Text());
   for (std::size_t k = 0; k < scored.size(); ++k) {
-    // The threshold is read afresh for every line, as the user could not change it meanwhile.
-    double threshold = common::LeadingNumber(app.names.Text1.Text());
     bool shown = std::fabs(scored[k].value) >= threshold;
     list.ResultLines[k] = std::move(scored[k].line);
     if (k < list.ResultScores.size()) list.ResultScores[k] = scored[k].kept;

@@ -1,5 +1,6 @@
 #include "common/FixedPoint.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
@@ -111,11 +112,21 @@ std::string MaskOf(int decimals) {
 
 }  // namespace
 
-void AppendFixedPoint(std::string& out, double value, int decimals) {
+FixedPointShape AppendFixedPoint(std::string& out, double value, int decimals) {
   const double magnitude = std::fabs(value);
   if (decimals < 1 || decimals > kMostDecimals || !(magnitude < FastLimit(decimals))) {
-    out += FormatNumber(value, MaskOf(decimals));
-    return;
+    const std::string text = FormatNumber(value, MaskOf(decimals));
+    out += text;
+    // The shape of a plain decimal text: an optional minus, digits, a point, digits.
+    FixedPointShape shape;
+    std::size_t at = text.starts_with('-') ? 1 : 0;
+    shape.negative = at == 1;
+    const std::size_t point = text.find('.');
+    shape.wholeDigits = static_cast<int>(point == std::string::npos ? 0 : point - at);
+    shape.plain = shape.wholeDigits > 0 &&
+                  text.find_first_not_of("0123456789.", at) == std::string::npos &&
+                  text.find('.', point + 1) == std::string::npos;
+    return shape;
   }
   // Below a tenth of the last decimal's unit the value held to 15 digits stays below
   // half of it: the text is zero, without a sign.
@@ -162,9 +173,17 @@ void AppendFixedPoint(std::string& out, double value, int decimals) {
   const std::uint64_t scale = kTens[decimals];
   char* first = WholeDigitsBefore(end, units % scale, decimals);
   *--first = '.';
+  char* const point = first;
   first = WholeDigitsBefore(first, units / scale, 1);
-  if (value < 0 && units != 0) *--first = '-';
+  FixedPointShape shape{true, value < 0 && units != 0, static_cast<int>(point - first)};
+  if (shape.negative) *--first = '-';
   out.append(first, static_cast<std::size_t>(end - first));
+  return shape;
+}
+
+int AlignedBlanks(const FixedPointShape& shape, int width) {
+  const int digits = std::min(shape.wholeDigits, width);
+  return shape.negative ? std::max(0, width - 1 - digits) : std::max(1, width - digits);
 }
 
 std::string FixedPointText(double value, int decimals) {

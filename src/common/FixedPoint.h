@@ -15,6 +15,23 @@ namespace common {
 // 1E+15 and more (1E+14 with 4 decimals, and so on down to 1E+12 with 6) or not
 // finite, go through FormatNumber itself.
 std::string FixedPointText(double value, int decimals);
-void AppendFixedPoint(std::string& out, double value, int decimals);
+
+// What a text of FixedPointText holds before its point, for a column that aligns it:
+// its minus sign and its count of whole digits. plain is false for a text of any
+// other form (a value past the fast range written otherwise), whose caller reads the
+// text itself.
+struct FixedPointShape {
+  bool plain = false;
+  bool negative = false;
+  int wholeDigits = 0;
+};
+// Appends the text and tells its shape.
+FixedPointShape AppendFixedPoint(std::string& out, double value, int decimals);
+
+// The blanks before a number of this shape that right-align its whole part, with its
+// sign, in a column of this width, as the reports' column alignment reads them from
+// the number's text: a whole part wider than the column keeps one blank before a
+// value that is not negative and none before a negative one.
+int AlignedBlanks(const FixedPointShape& shape, int width);
 
 }  // namespace common

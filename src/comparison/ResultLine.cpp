@@ -53,13 +53,26 @@ std::string ResultPrefix(const PrefixFields& f) {
 
 namespace {
 
-// The harmony's key field from its "#0.00" text.
-std::string HarmonyKeyFieldOf(const std::string& harmonyText, double harmony) {
-  std::string field = chart::PadSignedTo4(harmonyText);
-  if (field.size() <= 7 ||
-      common::LeadingNumber(field.substr(field.size() - 7)) == common::LeadingNumber(field)) {
-    return field;
+// A number's text right-aligned in a column of this width (4: as PadSignedTo4, 6: as
+// PadNumberText), the blanks chosen from the shape its writer told.
+void AppendAligned(std::string& line, const std::string& text, const common::FixedPointShape& shape, int width) {
+  if (!shape.plain) {
+    line += width == 4 ? chart::PadSignedTo4(text) : chart::PadNumberText(text);
+    return;
   }
+  line.append(static_cast<std::size_t>(common::AlignedBlanks(shape, width)), ' ');
+  line += text;
+}
+
+// The harmony's key field from its "#0.00" text.
+std::string HarmonyKeyFieldOf(const std::string& harmonyText, const common::FixedPointShape& shape,
+                              double harmony) {
+  std::string field;
+  AppendAligned(field, harmonyText, shape, 4);
+  // Up to 7 characters the field is its own key; a wider one only while its last 7
+  // still read the whole number.
+  if (field.size() <= 7) return field;
+  if (common::LeadingNumber(field.substr(field.size() - 7)) == common::LeadingNumber(field)) return field;
   std::string whole = common::FormatNumber(harmony, "#0");
   return whole.size() < 7 ? std::string(7 - whole.size(), ' ') + whole : whole;
 }
@@ -75,11 +88,11 @@ std::string_view Trimmed(std::string_view text) {
 void AppendScorePart(std::string& line, const ScoreTexts& texts, std::size_t prefixLength, int width) {
   if (prefixLength < static_cast<std::size_t>(width)) line.append(width - prefixLength, ' ');
   line += "P =";
-  line += chart::PadSignedTo4(texts.powerText);
+  AppendAligned(line, texts.powerText, texts.powerShape, 4);
   line += "   (P*H = ";
-  line += chart::PadNumberText(texts.productText);
+  AppendAligned(line, texts.productText, texts.productShape, 6);
   line += ")   H =";
-  line += HarmonyKeyFieldOf(texts.harmonyText, texts.harmony);
+  line += HarmonyKeyFieldOf(texts.harmonyText, texts.harmonyShape, texts.harmony);
 }
 
 void AppendSearchText(std::string& line, const ScoreTexts& texts) {
@@ -95,11 +108,19 @@ constexpr std::size_t kScoreFieldsRoom = 64;
 
 }  // namespace
 
-std::string HarmonyKeyField(double harmony) { return HarmonyKeyFieldOf(common::FixedPointText(harmony, 2), harmony); }
+std::string HarmonyKeyField(double harmony) {
+  std::string text;
+  const common::FixedPointShape shape = common::AppendFixedPoint(text, harmony, 2);
+  return HarmonyKeyFieldOf(text, shape, harmony);
+}
 
 ScoreTexts ScoreTextsOf(double power, double harmony) {
-  return {harmony, common::FixedPointText(power, 2), common::FixedPointText(harmony, 2),
-          common::FixedPointText(power * harmony, 2)};
+  ScoreTexts texts;
+  texts.harmony = harmony;
+  texts.powerShape = common::AppendFixedPoint(texts.powerText, power, 2);
+  texts.harmonyShape = common::AppendFixedPoint(texts.harmonyText, harmony, 2);
+  texts.productShape = common::AppendFixedPoint(texts.productText, power * harmony, 2);
+  return texts;
 }
 
 std::string ScorePart(const ScoreTexts& texts, std::size_t prefixLength, int width) {

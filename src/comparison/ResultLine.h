@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/FixedPoint.h"
 #include "comparison/State.h"
 
 namespace comparison {
@@ -57,6 +58,11 @@ struct ScoreTexts {
   std::string powerText;
   std::string harmonyText;
   std::string productText;  // P x H
+  // What the writer told of each text, so that the columns are aligned without reading
+  // the numbers back; a shape that is not plain aligns its text as the text reads.
+  common::FixedPointShape powerShape;
+  common::FixedPointShape harmonyShape;
+  common::FixedPointShape productShape;
 };
 ScoreTexts ScoreTextsOf(double power, double harmony);
 

@@ -66,6 +66,23 @@ TEST(ComparisonResultLineTest, AHarmonyBeyondTheFieldKeepsAReadableKey) {
   EXPECT_EQ(HarmonyKeyField(9999.99), " 9999.99");
 }
 
+// The score part aligns its numbers from the shapes the writer told; read back from
+// the texts (shapes not told), every column must come out the same.
+TEST(ComparisonResultLineTest, TheNumbersAlignedFromTheirShapesAlignAsTheirTextsRead) {
+  const double values[] = {0,      0.004,   -0.004,  0.005,    -0.005,  5.5,     -5.5,      9.994,
+                           9.995,  -9.995,  99.99,   -99.995,  999.99,  -999.99, 999.995,   1000,
+                           -1000,  9999.99, 12345.6, -12345.6, 99999.5, -1e5,    123456.78, -1234567.8,
+                           1e9,    -1e12,   1e15,    -2.5e16,  1e300};
+  for (double power : values) {
+    for (double harmony : values) {
+      const ScoreTexts told = ScoreTextsOf(power, harmony);
+      ScoreTexts read = told;
+      read.powerShape = read.harmonyShape = read.productShape = common::FixedPointShape{};
+      EXPECT_EQ(ScorePart(told, 40, 80), ScorePart(read, 40, 80)) << power << " " << harmony;
+    }
+  }
+}
+
 TEST(ComparisonResultLineTest, APrefixLongerThanTheWidthIsKeptWholeAndTheKeyStaysH) {
   const std::string longName = "M " + std::string(198, 'x');
   PrefixFields f{longName, "14 Mar 1960", "a@example.org", true, "F Jane Roe", "04 Jul 1985", "", true};

@@ -43,6 +43,9 @@
 #include "people/InputWindows.h"
 #include "people/NameRecordFill.h"
 #include "people/NamesWindow.h"
+#include "search/ParamsRuns.h"
+#include "search/ParamsWindow.h"
+#include "shell/OptionsFiles.h"
 #include "ui/ScriptedPlatform.h"
 
 namespace {
@@ -322,6 +325,57 @@ void BM_AllVsAllFirstRecordMalformed(benchmark::State& state) {
   state.counters["peak_rss_mb"] = peakMegabytes;
 }
 
+// The Parameters window's All vs All over the same people, every box ticked and no
+// criterion needed, so that every pair's pass is printed with its stages, slot 36 at 0:
+// the pairs unordered and the sorted list at the end. Over many people the report
+// fills before the last pair (the page's passes and the sorted list share its lines)
+// and the run ends with the box saying so. On one worker and on every core, beside
+// the bare cost of the charts and the scorings of the pairs it compared, and the
+// library's raw calls for the people's charts.
+void BM_PairSearchAllVsAll(benchmark::State& state) {
+  const int people = static_cast<int>(state.range(0));
+  BenchApp bench(people);
+  App& app = *bench.app;
+  if (app.people.NameRecords.Count() != people) {
+    state.SkipWithError("the names file was not read");
+    return;
+  }
+  shell::ReadOptionsFile(app);
+  app.shell.OptionValues.Set(Slot::AllVsAllOrderedPairs, 0);
+  for (int n = 1; n <= search::kParamsCheckCount; ++n) {
+    if (n != 21) app.params.Check(n).SetValue(1);
+  }
+  app.params.Text1.SetText("0");
+  const long candidates = static_cast<long>(people) * (people - 1) / 2;
+  // Each compared pair takes a page entry and a line of the sorted list.
+  const bool reportFills = 2 * candidates + people > common::kMaxReportLines;
+  const WorkerFigures workers = TimeOnWorkers(state, [&](int workerCount) {
+    if (reportFills) bench.platform.ExpectMessage();
+    return TimeCall([&] {
+      search::RunParamsAllVsAll(app, {comparison::BatchPath::Direct, nullptr, workerCount, &bench.counts});
+    });
+  });
+  const long compared = static_cast<long>(app.comparison.Results.ResultLineCount);
+  if (!bench.failures.empty() || compared == 0) {
+    for (const std::string& f : bench.failures) std::fprintf(stderr, "%s\n", f.c_str());
+    state.SkipWithError("the run did not compare the pairs it should");
+    return;
+  }
+  RunFigures f;
+  f.runSecondsTotal = workers.oneWorker.wall;
+  f.bareSeconds = BareSeconds(app, compared);
+  f.rawSeconds = RawSeconds(app);
+  f.items = static_cast<double>(compared);
+  f.itemsName = "pairs";
+  ReportRunFigures(state, f);
+  ReportWorkerFigures(state, workers);
+  ReportPairRunCounts(state, bench.counts);
+  const auto& report = app.shell.Report;
+  double pageBytes = 0;
+  for (int k = 0; k <= report.PageLineCount; ++k) pageBytes += static_cast<double>(report.PageLines[k].size() + 2);
+  state.counters["page_megabytes"] = pageBytes / 1e6;
+}
+
 }  // namespace
 
 // The small size runs by default (the CI run); the full size of 256 people is added
@@ -329,6 +383,7 @@ void BM_AllVsAllFirstRecordMalformed(benchmark::State& state) {
 BENCHMARK(BM_AllVsAll)->Arg(16)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AllVsAllSecondRecordUnreadable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AllVsAllFirstRecordMalformed)->Arg(65536)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PairSearchAllVsAll)->Arg(16)->Unit(benchmark::kMillisecond);
 
 namespace {
 
@@ -369,6 +424,7 @@ int RunAllVsAllFirstMalformedOnce(int people) {
 
 void RegisterFullSizeBenchmarks() {
   benchmark::RegisterBenchmark("BM_AllVsAll", BM_AllVsAll)->Arg(256)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_PairSearchAllVsAll", BM_PairSearchAllVsAll)->Arg(256)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("BM_AllVsAllReportFull", BM_AllVsAllReportFull)
       ->Arg(300)
       ->Arg(2000)

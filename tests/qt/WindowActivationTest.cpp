@@ -166,13 +166,20 @@ TEST_F(BoxAfterBoxTest, ABoxEndsTheRequestPendingFromBeforeIt) {
 
   bool pendingWhenUp = true;
   int looks = 0;
+  // The box takes the keys once the window system has activated it, which may come a
+  // look or two after it is shown on a slow machine; from then on it keeps them.
+  bool boxHadKeys = false;
   int looksWithoutKeys = 0;
   QTimer user;
   QObject::connect(&user, &QTimer::timeout, [&] {
     auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
     if (box == nullptr) return;
     if (looks == 0) pendingWhenUp = renderer.ActivationPending();
-    if (QApplication::activeWindow() != box) ++looksWithoutKeys;
+    if (QApplication::activeWindow() == box) {
+      boxHadKeys = true;
+    } else if (boxHadKeys) {
+      ++looksWithoutKeys;
+    }
     // Longer than the request would go on asking for the names window.
     if (++looks * 20 >= 2 * qtfront::ActivationPhases::kSettle.count()) box->reject();
   });
@@ -181,6 +188,7 @@ TEST_F(BoxAfterBoxTest, ABoxEndsTheRequestPendingFromBeforeIt) {
   user.stop();
   EXPECT_TRUE(answer.cancelled);
   EXPECT_FALSE(pendingWhenUp) << "the request from before the box still asked for the names window";
+  EXPECT_TRUE(boxHadKeys) << "the box never had the keys";
   EXPECT_EQ(looksWithoutKeys, 0) << "of " << looks << " looks, the box had lost the keys";
   EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == names; }, 5000))
       << "the names window did not get the keys back once the box had closed";

@@ -100,33 +100,30 @@ class OrderedWork {
 
   // The result of `item`; items are taken in order, each once. While it waits,
   // `waiting` is called about every `interval` (the progress window keeps painting).
+  //
+  // The lock is taken only to wait for an item the program's thread has not seen
+  // ready: it then counts the ready items that follow, which it takes without the
+  // lock (a ready slot is the taker's until it is taken), and tells the workers how
+  // far it has taken at that next wait.
   Result Take(std::size_t item, const std::function<void()>& waiting = {},
               std::chrono::milliseconds interval = std::chrono::milliseconds(50)) {
-    std::unique_lock lock(mutex_);
-    assert(item == taken_ && item < items_ && "items are taken in order, each once");
-    Slot& slot = slots_[item % window_];
-    auto nextCall = std::chrono::steady_clock::now() + interval;
-    while (!slot.ready) {
-      if (workerFailure_) std::rethrow_exception(workerFailure_);
-      if (resultReady_.wait_until(lock, nextCall) == std::cv_status::timeout) {
-        if (waiting && !slot.ready) {
-          lock.unlock();
-          waiting();
-          lock.lock();
-        }
-        nextCall = std::chrono::steady_clock::now() + interval;
-      }
-    }
-    Result result = std::move(slot.result);
-    std::exception_ptr error = std::move(slot.error);
-    slot = Slot{};
-    taken_ = item + 1;
-    // One waiting worker is woken once a whole chunk fits (it wakes the next).
-    const bool wake = workersWaiting_ > 0 && RoomForAChunk();
-    lock.unlock();
-    if (wake) roomFree_.notify_one();
-    if (error) std::rethrow_exception(error);
+    Result result;
+    Take(item, result, waiting, interval);
     return result;
+  }
+  // The same moved into `result` (a large result then moves once).
+  void Take(std::size_t item, Result& result, const std::function<void()>& waiting = {},
+            std::chrono::milliseconds interval = std::chrono::milliseconds(50)) {
+    assert(item == takenHere_ && item < items_ && "items are taken in order, each once");
+    if (item >= seenReady_) WaitUntilReady(item, waiting, interval);
+    Slot& slot = slots_[item % window_];
+    result = std::move(slot.result);
+    std::exception_ptr error = std::move(slot.error);
+    // What the move leaves in the slot stays until a worker puts the next item's
+    // result there, once the wait after this one has said this item was taken.
+    slot.ready = false;
+    takenHere_ = item + 1;
+    if (error) std::rethrow_exception(error);
   }
 
   // The workers take no further item; those at work finish their chunk. No item is
@@ -155,6 +152,33 @@ class OrderedWork {
     }
     throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again),
                             "The run's worker threads could not be started");
+  }
+
+  // Under the lock: the items taken so far are told to the workers, then the wait
+  // lasts until `item` is ready; the ready items from it on are counted.
+  void WaitUntilReady(std::size_t item, const std::function<void()>& waiting, std::chrono::milliseconds interval) {
+    std::unique_lock lock(mutex_);
+    taken_ = item;
+    // One waiting worker is woken once a whole chunk fits (it wakes the next).
+    if (workersWaiting_ > 0 && RoomForAChunk()) roomFree_.notify_one();
+    Slot& slot = slots_[item % window_];
+    if (!slot.ready) {
+      auto nextCall = std::chrono::steady_clock::now() + interval;
+      while (!slot.ready) {
+        if (workerFailure_) std::rethrow_exception(workerFailure_);
+        if (resultReady_.wait_until(lock, nextCall) == std::cv_status::timeout) {
+          if (waiting && !slot.ready) {
+            lock.unlock();
+            waiting();
+            lock.lock();
+          }
+          nextCall = std::chrono::steady_clock::now() + interval;
+        }
+      }
+    }
+    std::size_t ready = item + 1;
+    while (ready < items_ && ready < item + window_ && slots_[ready % window_].ready) ++ready;
+    seenReady_ = ready;
   }
 
   // Whether the window has room for the next chunk (or for all the items left).
@@ -223,7 +247,11 @@ class OrderedWork {
   std::condition_variable roomFree_;
   std::vector<Slot> slots_;  // item k in slot k % window_
   std::size_t next_ = 0;     // the first item no worker has taken
-  std::size_t taken_ = 0;    // the items the program's thread has taken
+  std::size_t taken_ = 0;    // the items the program's thread has taken, as the workers know it
+  // The program's thread's own, read without the lock: the items it has taken, and
+  // the end of those it has seen ready.
+  std::size_t takenHere_ = 0;
+  std::size_t seenReady_ = 0;
   std::size_t farthestLead_ = 0;
   int workersWaiting_ = 0;
   bool stopped_ = false;

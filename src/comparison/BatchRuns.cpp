@@ -29,6 +29,7 @@
 #include "search/ParamsWindow.h"
 #include "shell/LongRun.h"
 #include "shell/MainWindow.h"
+#include "shell/ReportBufferRules.h"
 #include "shell/ReportOutput.h"
 #include "shell/ScopedFlag.h"
 #include "shell/SmallWindows.h"
@@ -163,8 +164,10 @@ class BatchRun {
   // file reads now.
   std::int64_t PairsThroughFilters() const;
   bool SexesPass(int i, int j) const;
-  // The sorted list of a search's All vs All, unless slot 36 is exactly 1.
+  // The sorted list of a search's All vs All, unless slot 36 is exactly 1, and whether
+  // it shows a page.
   void SearchSortedList();
+  bool SortedListFollows() const;
 
   bool AllVsAll() const { return kind_ == RunKind::AllVsAll; }
   bool Search() const { return pass_ != nullptr; }
@@ -277,6 +280,8 @@ void BatchRun::Loop(PairPath& path, shell::ProgressSink& progress) {
                    : app_.params.optOpposite.Value() ? SexesFilter::Opposite
                                                      : SexesFilter::All;
   path.Begin(walk_, filters_);
+  // A line a pair and one after each row, at most.
+  shell::ReserveLines(app_.shell.Report, walk_.Count() + walk_.Rows() + ClosingLines());
   if (!AllVsAll() && n - 1 <= 0 && !Search()) throw RunFailure(kOneVsAllNeedsTwoPeople);
 
   // The progress bar. All vs All: (n - 2) i + j of (n - 2)(n - 1) at each pair; with two
@@ -291,11 +296,10 @@ void BatchRun::Loop(PairPath& path, shell::ProgressSink& progress) {
     for (; nextPerson <= j && n >= 2; ++nextPerson) progress.Report(nextPerson, n - 1);
   };
   int rowsEnded = 0;
-  for (std::int64_t k = 0; k < walk_.Count(); ++k) {
-    const auto [i, j] = walk_.PairAt(k);
-    reportUpTo(i, j);
-    if (!Pair(path, i, j)) return;
-    if (walk_.EndsRow(k)) {
+  for (PairCursor pair(walk_); !pair.Done(); pair.Next()) {
+    reportUpTo(pair.I(), pair.J());
+    if (!Pair(path, pair.I(), pair.J())) return;
+    if (pair.EndsRow()) {
       ++rowsEnded;
       EndRow();
     }
@@ -391,7 +395,11 @@ void BatchRun::End() {
     shell::AppendReportLine(app_, kNoPairPassedTheFilters);
   }
   AppendSkipNote();
-  shell::ShowOutputPage(app_);
+  // The averages or the sorted list follow with the page again.
+  const bool closingLines = Search()     ? SortedListFollows()
+                            : AllVsAll() ? app_.comparison.Totals.BatchPairCount != 0
+                                         : app_.comparison.Results.ResultLineCount != 0;
+  shell::ShowOutputPage(app_, closingLines ? shell::PageShown::AgainAtOnce : shell::PageShown::Last);
   run_->EndProgress();
   if (Search()) {
     SearchSortedList();
@@ -416,7 +424,7 @@ void BatchRun::AppendAverages() {
 // At a limit the run ends as after its last pair, with the pairs compared so far, and
 // the page says how many of the pairs through the filters those were.
 void BatchRun::EndAtLimit() {
-  shell::ShowOutputPage(app_);
+  shell::ShowOutputPage(app_, shell::PageShown::AgainAtOnce);
   run_->EndProgress();
   if (Search()) {
     SearchSortedList();
@@ -438,6 +446,12 @@ void BatchRun::SearchSortedList() {
   if (AllVsAll() && app_.shell.OptionValues[Slot::AllVsAllOrderedPairs] != 1) {
     PrintSortedResults(app_, kNoPairReachedTheThreshold);
   }
+}
+
+bool BatchRun::SortedListFollows() const {
+  // The sorted list shows a page unless the list is empty.
+  return AllVsAll() && app_.shell.OptionValues[Slot::AllVsAllOrderedPairs] != 1 &&
+         app_.comparison.Results.ResultLineCount != 0;
 }
 
 void BatchRun::ErrorPath(const std::string& text, std::optional<int> record) {

@@ -274,8 +274,10 @@ void StorePairResult(App& app, ScoredPair& scored, const BatchModes& modes) {
   if (ResultListFull(s.Results)) throw ComparisonError(kResultListFullMessage);
   AddToBatchTotals(s.Totals, totals.power, totals.netHarmony);
   StoreResultLine(s.Results, std::move(scored.resultLine));
-  if (modes.magiSearch || modes.pairSearch) {
+  if (!TextGoesOnPage(modes)) {
     app.shell.Report.OutputLine = std::move(scored.text);
+  } else if (scored.pageCopy) {
+    shell::AppendReportLine(app, std::move(scored.text), std::move(*scored.pageCopy));
   } else {
     shell::AppendReportLine(app, std::move(scored.text));
   }

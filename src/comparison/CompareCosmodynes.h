@@ -6,6 +6,7 @@
 // its copy on the clipboard; in a batch run it stores the result line instead.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,7 +74,17 @@ struct ScoredPair {
   // The day list's score part, the search's text, the pair search's line (with CR LF)
   // or the short line for the page.
   std::string text;
+  // The text once more, when it goes onto the page (TextGoesOnPage) and a run's worker
+  // made the copy, for the page buffer: the program's thread then appends the line
+  // without copying it.
+  std::optional<std::string> pageCopy;
 };
+
+// Whether a batch comparison in these modes appends its text to the report (else the
+// text is left in the output line).
+inline bool TextGoesOnPage(const BatchModes& modes) {
+  return !modes.dayList && !modes.magiSearch && !modes.pairSearch;
+}
 
 // The options of one pair: those the windows give (ComparisonOptionsFor) with the
 // points scored for the pair's two inputs.

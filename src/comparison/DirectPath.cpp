@@ -45,30 +45,38 @@ class DirectPath : public PairPath {
   }
 
   bool Load(int i, int j) override {
-    // The loaders rewrite a date when they read it; the texts before are kept so that
-    // the end can load the last pairs into the windows as they were loaded.
-    LastPairs::Loading loading{i, j, Date(i), Date(j)};
+    // The loaders rewrite a date when they read it (date order 2 only); the texts
+    // before are kept so that the end can load the last pairs into the windows as they
+    // were loaded.
+    std::optional<LastPairs::Loading> before;
+    if (people_.DateOrder() == 2) before = LastPairs::Loading{i, j, Date(i), Date(j), true};
+    pair_ = {};
     people::PrepareRecordDate(app_.people.NameRecords, i, people_.DateOrder());
-    bool loaded = people_.Now(i).data.has_value();
-    if (loaded) {
+    const PersonReading* a = &people_.Now(i);
+    const PersonReading* b = nullptr;
+    if (a->data) {
       people::PrepareRecordDate(app_.people.NameRecords, j, people_.DateOrder());
-      loaded = people_.Now(j).data.has_value();
+      b = &people_.Now(j);
     }
-    if (!loaded) {
-      last_.LoadFailed(std::move(loading));
+    if (b == nullptr || !b->data) {
+      before ? last_.LoadFailed(std::move(*before)) : last_.LoadFailed(i, j);
       return false;
     }
-    last_.Loaded(std::move(loading));
+    before ? last_.Loaded(std::move(*before)) : last_.Loaded(i, j);
+    pair_ = {i, j, a, b};
     return true;
   }
 
-  std::optional<int> BirthYear(int k) override { return people_.Now(k).year; }
+  std::optional<int> BirthYear(int k) override { return Reading(k).year; }
 
   bool Compute(int i, int j) override {
     last_.ComputationBegins(i, j);
-    const PersonReading& a = people_.Now(i);
-    const PersonReading& b = people_.Now(j);
+    const PersonReading& a = Reading(i);
+    const PersonReading& b = Reading(j);
     if (a.natalFails || b.diurnalFails || a.polar || b.polar) return false;
+    // A worker that foresaw the pair charted its persons: its result is awaited first,
+    // so that this thread does not chart a person that a worker is charting.
+    if (foresight_) pair_.foreseen = foresight_->Take(i, j);
     const ChartedPersonPtr& chartA = people_.NowCharted(i, app_.ephemeris);
     if (!chartA->chart.ok) {
       last_.Refused(chartA->chart.errorText);
@@ -80,6 +88,8 @@ class DirectPath : public PairPath {
       return false;
     }
     last_.Computed(chartA, chartB);
+    pair_.chartA = &chartA;
+    pair_.chartB = &chartB;
     if (app_.shell.OptionValues[Slot::EmptyReportAfterChart] != 0) shell::EmptyDataBuffer(app_.shell.Report);
     return true;
   }
@@ -101,13 +111,19 @@ class DirectPath : public PairPath {
   }
 
   void Compare(int i, int j) override {
-    const ChartedPersonPtr& a = people_.NowCharted(i, app_.ephemeris);
-    const ChartedPersonPtr& b = people_.NowCharted(j, app_.ephemeris);
-    std::optional<ScoredItem> item;
-    if (foresight_) item = foresight_->Take(i, j, a, b);
-    ++(item ? counts_.fromWorkers : counts_.onProgramThread);
+    // The pair the run compares is the one it computed last.
+    const bool computed = pair_.Computed(i, j);
+    const ChartedPersonPtr& a = computed ? *pair_.chartA : people_.NowCharted(i, app_.ephemeris);
+    const ChartedPersonPtr& b = computed ? *pair_.chartB : people_.NowCharted(j, app_.ephemeris);
+    // The workers' result holds when they scored the pair with these two persons: the
+    // workers' are first readings, which live for the run, and a person read again
+    // since is another object.
+    ScoredItem* item = computed ? pair_.foreseen : nullptr;
+    if (item != nullptr && (item->a != a.get() || item->b != b.get())) item = nullptr;
+    ++(item != nullptr ? counts_.fromWorkers : counts_.onProgramThread);
     // A pair the workers did not foresee (a date the loading rewrote since): scored here.
-    if (!item) item = scorer_->Score(*a, *b);
+    std::optional<ScoredItem> scoredHere;
+    if (item == nullptr) item = &scoredHere.emplace(scorer_->Score(*a, *b));
     // The scores go into the comparison state once, scored again for the last pair
     // (nothing reads them in between); the rest of the result now, in the
     // comparison's order.
@@ -134,6 +150,25 @@ class DirectPath : public PairPath {
 
  private:
   std::string& Date(int k) { return app_.people.NameRecords.NamesFileDates[static_cast<std::size_t>(k)]; }
+  // Person k as the record reads now: one of the pair last loaded, read by its loading
+  // (no date changes until the next one), or read now.
+  const PersonReading& Reading(int k) {
+    if (k == pair_.i && pair_.a != nullptr) return *pair_.a;
+    if (k == pair_.j && pair_.b != nullptr) return *pair_.b;
+    return people_.Now(k);
+  }
+
+  // The pair last loaded: its persons as the loading read them and, once computed,
+  // their charts; valid until the next loading, which alone changes a date.
+  struct LoadedPair {
+    int i = -1, j = -1;
+    const PersonReading* a = nullptr;
+    const PersonReading* b = nullptr;
+    const ChartedPersonPtr* chartA = nullptr;
+    const ChartedPersonPtr* chartB = nullptr;
+    ScoredItem* foreseen = nullptr;  // the workers' result for the pair, once computed
+    bool Computed(int pi, int pj) const { return chartA != nullptr && pi == i && pj == j; }
+  };
 
   App& app_;
   shell::LongRun& run_;
@@ -146,6 +181,7 @@ class DirectPath : public PairPath {
   chart::EphemerisFilesOpen filesOpen_;
   std::optional<PairScorer> scorer_;  // the run's settings, read when the loops start
   LastPairs last_;
+  LoadedPair pair_;
   // Last: the workers read the people and the scorer, and are joined before them.
   std::optional<PairForesight> foresight_;
 };

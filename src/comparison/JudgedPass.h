@@ -2,6 +2,7 @@
 // What a pass over a compared pair leaves for the report (the criteria search's pair
 // runs make it): whether the pair is printed, and the text of the output line.
 
+#include <optional>
 #include <string>
 
 namespace comparison {
@@ -11,6 +12,9 @@ struct JudgedPass {
   // What the pass leaves in the report's output line: the printed entry, or the
   // stages' text when the pass is not printed.
   std::string text;
+  // A printed pass's text once more, when made where the pass was judged (a run's
+  // worker), for the page buffer: the program's thread then appends it without copying.
+  std::optional<std::string> pageCopy;
 };
 
 }  // namespace comparison

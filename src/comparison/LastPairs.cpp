@@ -18,14 +18,16 @@ void LastPairs::ComputationBegins(int i, int j) {
   tried_ = {i, j};
 }
 
-void LastPairs::Computed(ChartedPersonPtr natal, ChartedPersonPtr second) {
+void LastPairs::Computed(const ChartedPersonPtr& natal, const ChartedPersonPtr& second) {
   flag_ = 0;
-  computed_.emplace(std::move(natal), std::move(second));
+  computed_.first = natal;
+  computed_.second = second;
   passed_ = false;
 }
 
-void LastPairs::Compared(ChartedPersonPtr a, ChartedPersonPtr b, bool passed) {
-  compared_.emplace(std::move(a), std::move(b));
+void LastPairs::Compared(const ChartedPersonPtr& a, const ChartedPersonPtr& b, bool passed) {
+  compared_.first = a;
+  compared_.second = b;
   if (passed) passed_ = true;
 }
 
@@ -40,9 +42,9 @@ void LastPairs::Replay(App& app, const ComparisonOptions& options, int anglesOpt
 void LastPairs::KeepScoresOfLastCompared(App& app, const ComparisonOptions& options) const {
   // The scores went into the comparison state once a pair; they are scored again for
   // the last pair, as nothing read them in between.
-  if (!compared_) return;
-  const chart::PersonChart& a = compared_->first->chart;
-  const chart::PersonChart& b = compared_->second->chart;
+  if (!compared_.first) return;
+  const chart::PersonChart& a = compared_.first->chart;
+  const chart::PersonChart& b = compared_.second->chart;
   KeepPairScores(app, a.current, b.current, PairOptions(options, a.input, b.input));
 }
 
@@ -50,6 +52,7 @@ void LastPairs::RestoreDatesBeforeLastLoads(people::NameRecord& records) const {
   // The loaders rewrite a date when they read it; the windows get the last pairs
   // through the loaders themselves, from the dates as they stood before those loads.
   auto restore = [&records](const Loading& loading) {
+    if (!loading.datesKept) return;
     records.NamesFileDates[static_cast<std::size_t>(loading.j)] = loading.dateJ;
     records.NamesFileDates[static_cast<std::size_t>(loading.i)] = loading.dateI;
   };
@@ -65,10 +68,10 @@ void LastPairs::LoadLastPairsIntoWindows(App& app) const {
 }
 
 void LastPairs::KeepChartsOfLastComputed(App& app, int anglesOption, PairPass* pass) const {
-  if (!computed_) return;
+  if (!computed_.first) return;
   app.chart.AnglesOption = anglesOption;
-  const ChartedPerson& natal = *computed_->first;
-  chart::KeepComputedCharts(app, natal.name, natal.chart, computed_->second->chart);
+  const ChartedPerson& natal = *computed_.first;
+  chart::KeepComputedCharts(app, natal.name, natal.chart, computed_.second->chart);
   if (pass != nullptr && passed_) pass->AfterLastPass(app);
 }
 

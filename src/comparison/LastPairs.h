@@ -24,22 +24,27 @@ struct ComparisonOptions;
 
 class LastPairs {
  public:
-  // One loading step: the pair and the two dates before it.
+  // One loading step: the pair and, when the loading may rewrite them, the two dates
+  // before it.
   struct Loading {
     int i = 0, j = 0;
     std::string dateI, dateJ;
+    bool datesKept = false;
   };
 
   // A loading step that read both records, and one that could not.
   void Loaded(Loading loading) { loaded_ = std::move(loading); }
   void LoadFailed(Loading loading) { failedLoad_ = std::move(loading); }
+  // The same for a loading that rewrites no date.
+  void Loaded(int i, int j) { SetPair(loaded_, i, j); }
+  void LoadFailed(int i, int j) { SetPair(failedLoad_, i, j); }
   // A computation of pair (i, j) begins; it is refused (with the ephemeris's reason
   // when the ephemeris refused a chart), or both charts stand.
   void ComputationBegins(int i, int j);
   void Refused(std::string ephemerisError) { error_ = std::move(ephemerisError); }
-  void Computed(ChartedPersonPtr natal, ChartedPersonPtr second);
+  void Computed(const ChartedPersonPtr& natal, const ChartedPersonPtr& second);
   // The pair last computed is compared, with the search's pass or without.
-  void Compared(ChartedPersonPtr a, ChartedPersonPtr b, bool passed);
+  void Compared(const ChartedPersonPtr& a, const ChartedPersonPtr& b, bool passed);
 
   // The last pair whose computation began, and the ephemeris's reason when it refused
   // one of its charts (else empty).
@@ -51,6 +56,12 @@ class LastPairs {
   void Replay(App& app, const ComparisonOptions& options, int anglesOption, PairPass* pass) const;
 
  private:
+  static void SetPair(std::optional<Loading>& loading, int i, int j) {
+    if (!loading) loading.emplace();
+    loading->i = i;
+    loading->j = j;
+    loading->datesKept = false;
+  }
   // The steps of the replay, in the order Replay takes them.
   void KeepScoresOfLastCompared(App& app, const ComparisonOptions& options) const;
   void RestoreDatesBeforeLastLoads(people::NameRecord& records) const;
@@ -64,11 +75,13 @@ class LastPairs {
   std::pair<int, int> tried_{0, 0};
   int flag_ = 0;  // the input error flag the last computation leaves
   std::string error_;
-  // The charts of the last pair computed (a later reading may replace a person's),
-  // and whether the pass ran on it.
-  std::optional<std::pair<ChartedPersonPtr, ChartedPersonPtr>> computed_;
+  // The charts of the last pair computed (a later reading may replace a person's;
+  // none before the first), and whether the pass ran on it.
+  // Each pair of charts is set in place, so that a person who stays (a row's first)
+  // costs nothing.
+  std::pair<ChartedPersonPtr, ChartedPersonPtr> computed_;
   bool passed_ = false;
-  std::optional<std::pair<ChartedPersonPtr, ChartedPersonPtr>> compared_;
+  std::pair<ChartedPersonPtr, ChartedPersonPtr> compared_;
 };
 
 }  // namespace comparison

@@ -15,19 +15,17 @@ PairForesight::PairForesight(const PairWalk& walk, const PairFilters& filters, P
       people_(people),
       scorer_(scorer),
       run_(run),
+      painting_([this] { run_.KeepPainting(); }),
       work_(
           static_cast<std::size_t>(walk.Count()), workers, programFolder,
           [this](chart::EphemerisWorker& worker, std::size_t k) { return Foresee(worker.ephemeris(), k); }) {}
 
-std::optional<ScoredItem> PairForesight::Take(int i, int j, const ChartedPersonPtr& a,
-                                              const ChartedPersonPtr& b) {
+ScoredItem* PairForesight::Take(int i, int j) {
   const std::size_t k = static_cast<std::size_t>(walk_.IndexOf(i, j));
-  if (k < next_) return std::nullopt;
-  auto painting = [this] { run_.KeepPainting(); };
-  while (next_ < k) work_.Take(next_++, painting);
-  ScoredItem item = work_.Take(next_++, painting);
-  if (!item.a || item.a != a || item.b != b) return std::nullopt;
-  return item;
+  if (k < next_) return nullptr;
+  while (next_ < k) work_.Take(next_++, taken_, painting_);
+  work_.Take(next_++, taken_, painting_);
+  return &taken_;
 }
 
 ScoredItem PairForesight::Foresee(chart::Ephemeris& ephemeris, std::size_t k) {
@@ -40,13 +38,13 @@ ScoredItem PairForesight::Foresee(chart::Ephemeris& ephemeris, std::size_t k) {
   const PersonReading& b = people_.First(j);
   if (!b.data || !b.year || !filters_.YearsPass(*a.year, *b.year)) return {};
   if (b.diurnalFails || b.polar) return {};
-  ChartedPersonPtr chartA = people_.FirstCharted(i, ephemeris);
-  if (!chartA->chart.ok) return {};
-  ChartedPersonPtr chartB = people_.FirstCharted(j, ephemeris);
-  if (!chartB->chart.ok) return {};
-  ScoredItem item = scorer_.Score(*chartA, *chartB);
-  item.a = std::move(chartA);
-  item.b = std::move(chartB);
+  const ChartedPerson& chartA = people_.FirstChart(i, ephemeris);
+  if (!chartA.chart.ok) return {};
+  const ChartedPerson& chartB = people_.FirstChart(j, ephemeris);
+  if (!chartB.chart.ok) return {};
+  ScoredItem item = scorer_.Score(chartA, chartB);
+  item.a = &chartA;
+  item.b = &chartB;
   return item;
 }
 

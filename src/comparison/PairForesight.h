@@ -14,7 +14,7 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <optional>
+#include <functional>
 
 #include "chart/EphemerisWorker.h"
 #include "comparison/PairScorer.h"
@@ -35,10 +35,11 @@ class PairForesight {
                 const PairScorer& scorer, int workers, const std::filesystem::path& programFolder,
                 shell::LongRun& run);
 
-  // The workers' result for pair (i, j) of the walk, when they scored it with these
-  // two persons; the walk's pairs before it, which the run did not compare, are
-  // passed over. Nothing for a pair taken already.
-  std::optional<ScoredItem> Take(int i, int j, const ChartedPersonPtr& a, const ChartedPersonPtr& b);
+  // The workers' result for pair (i, j) of the walk, held here until the next Take
+  // (its persons tell with which two it was scored: none when the workers passed over
+  // the pair); the walk's pairs before it, which the run did not compare, are passed
+  // over. Null for a pair taken already.
+  ScoredItem* Take(int i, int j);
 
   std::size_t FarthestLead() const { return work_.FarthestLead(); }
   std::size_t Window() const { return work_.Window(); }
@@ -55,6 +56,8 @@ class PairForesight {
   const PairScorer& scorer_;
   shell::LongRun& run_;
   std::size_t next_ = 0;                   // the next pair of the walk to take from the workers
+  ScoredItem taken_;                       // the pair taken last
+  std::function<void()> painting_;         // while the run waits for the workers
   chart::EphemerisWork<ScoredItem> work_;  // last: started when the rest stands
 };
 

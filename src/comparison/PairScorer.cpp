@@ -27,6 +27,9 @@ ScoredItem PairScorer::Score(const ChartedPerson& a, const ChartedPerson& b) con
   item.scored = ScoreBatchPair(pair, PairOptions(options_, pair.inputA, pair.inputB), modes_, plans_);
   if (judge_) item.judged = judge_(pair, item.scored);
   item.scored.run.reset();  // the end scores the last pair again
+  // The page's copies of the lines, made here on the worker.
+  if (TextGoesOnPage(modes_)) item.scored.pageCopy = item.scored.text;
+  if (item.judged && item.judged->printed) item.judged->pageCopy = item.judged->text;
   return item;
 }
 

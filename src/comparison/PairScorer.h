@@ -17,9 +17,11 @@ class App;
 namespace comparison {
 
 // One pair's comparison and, in a search, its judged pass; the two persons it was
-// scored with (none when the workers passed over the pair).
+// scored with (none when the workers passed over the pair), which the run's person
+// cache keeps for the run.
 struct ScoredItem {
-  ChartedPersonPtr a, b;
+  const ChartedPerson* a = nullptr;
+  const ChartedPerson* b = nullptr;
   ScoredPair scored;
   std::optional<JudgedPass> judged;
 };

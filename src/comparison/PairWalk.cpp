@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <tuple>
 
 #include "common/NumberText.h"
 
@@ -86,6 +87,40 @@ bool PairWalk::EndsRow(std::int64_t k) const {
   if (personOne >= 0) return k == Count() - 1;
   if (ordered) return k % (people - 1) == people - 2;
   return PairAt(k).second == people - 1;
+}
+
+PairCursor::PairCursor(const PairWalk& walk) : walk_(walk), count_(walk.Count()) {
+  if (count_ > 0) std::tie(i_, j_) = walk_.PairAt(0);
+}
+
+bool PairCursor::EndsRow() const {
+  const int last = walk_.people - 1;
+  if (walk_.personOne >= 0) return k_ == count_ - 1;
+  // An ordered row ends at the last person, or, for the last person's own row, the one
+  // before.
+  if (walk_.ordered) return j_ == last || (i_ == last && j_ == last - 1);
+  return j_ == last;
+}
+
+void PairCursor::Next() {
+  const bool endsRow = EndsRow();
+  ++k_;
+  if (Done()) return;
+  if (walk_.personOne >= 0) {
+    j_ = j_ + 1 == walk_.personOne ? j_ + 2 : j_ + 1;
+  } else if (walk_.ordered) {
+    if (endsRow) {
+      ++i_;
+      j_ = i_ == 0 ? 1 : 0;
+    } else {
+      j_ = j_ + 1 == i_ ? j_ + 2 : j_ + 1;
+    }
+  } else if (endsRow) {
+    ++i_;
+    j_ = i_ + 1;
+  } else {
+    ++j_;
+  }
 }
 
 std::int64_t CountPassingPairs(const PairWalk& walk, const PairFilters& filters,

@@ -34,6 +34,28 @@ struct PairWalk {
   bool EndsRow(std::int64_t k) const;
 };
 
+// The walk's pairs one after the other, in the walk's order: each step works out the
+// next pair from the one before, where PairAt works it out from its number.
+class PairCursor {
+ public:
+  explicit PairCursor(const PairWalk& walk);
+
+  bool Done() const { return k_ >= count_; }
+  std::int64_t Index() const { return k_; }
+  int I() const { return i_; }
+  int J() const { return j_; }
+  // Whether the pair is the last of its row.
+  bool EndsRow() const;
+  void Next();
+
+ private:
+  PairWalk walk_;
+  std::int64_t count_ = 0;
+  std::int64_t k_ = 0;
+  int i_ = 0;
+  int j_ = 0;
+};
+
 enum class SexesFilter { All, Same, Opposite };
 
 struct PairFilters {

@@ -143,7 +143,16 @@ ChartedPersonPtr PersonCache::FirstCharted(int k, chart::Ephemeris& ephemeris) {
   return record.firstCharted;
 }
 
-const PersonReading& PersonCache::Now(int k) {
+const ChartedPerson& PersonCache::FirstChart(int k, chart::Ephemeris& ephemeris) {
+  Record& record = At(k);
+  {
+    std::lock_guard lock(record.mutex);
+    if (record.firstCharted) return *record.firstCharted;
+  }
+  return *FirstCharted(k, ephemeris);
+}
+
+const PersonReading& PersonCache::NowRead(int k) {
   Record& record = At(k);
   const std::string& date = names_.NamesFileDates[static_cast<std::size_t>(k)];
   if (record.now == nullptr || record.now->date != date) {
@@ -159,7 +168,7 @@ const PersonReading& PersonCache::Now(int k) {
   return *record.now;
 }
 
-const ChartedPersonPtr& PersonCache::NowCharted(int k, chart::Ephemeris& ephemeris) {
+const ChartedPersonPtr& PersonCache::NowChartedMade(int k, chart::Ephemeris& ephemeris) {
   const PersonReading& now = Now(k);
   Record& record = At(k);
   if (!record.nowCharted) {

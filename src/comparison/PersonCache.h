@@ -104,8 +104,10 @@ class PersonCache {
 
   // Person k as the first loading reads the record.
   const PersonReading& First(int k);
-  // Its chart, computed on `ephemeris` (the calling thread's) when no thread has yet.
+  // Its chart, computed on `ephemeris` (the calling thread's) when no thread has yet;
+  // the cache keeps it for the run.
   ChartedPersonPtr FirstCharted(int k, chart::Ephemeris& ephemeris);
+  const ChartedPerson& FirstChart(int k, chart::Ephemeris& ephemeris);
   // The sex code, which no loading rewrites.
   std::string_view SexCode(int k) const { return start_.SexCode(k); }
 
@@ -114,10 +116,20 @@ class PersonCache {
   // Person k as the record reads now: the first reading while the date stands as
   // the first loading left it, else a re-read of the date as it stands. Read again
   // only when the date changed since.
-  const PersonReading& Now(int k);
+  const PersonReading& Now(int k) {
+    // Only date order 2 rewrites a date (year first) when it loads it: under the
+    // others the reading once made stands for the run.
+    const Record* record = records_[static_cast<std::size_t>(k)].load(std::memory_order_acquire);
+    if (record != nullptr && record->now != nullptr && dateOrder_ != 2) return *record->now;
+    return NowRead(k);
+  }
   // Its chart: the first reading's, which the workers share, or the re-read's; valid
   // until the date changes.
-  const ChartedPersonPtr& NowCharted(int k, chart::Ephemeris& ephemeris);
+  const ChartedPersonPtr& NowCharted(int k, chart::Ephemeris& ephemeris) {
+    const Record* record = records_[static_cast<std::size_t>(k)].load(std::memory_order_acquire);
+    if (record != nullptr && record->nowCharted && dateOrder_ != 2) return record->nowCharted;
+    return NowChartedMade(k, ephemeris);
+  }
 
  private:
   struct Record {
@@ -133,6 +145,9 @@ class PersonCache {
     ChartedPersonPtr nowCharted;
   };
 
+  // Now and NowCharted when the reading or its chart is still to be made or read again.
+  const PersonReading& NowRead(int k);
+  const ChartedPersonPtr& NowChartedMade(int k, chart::Ephemeris& ephemeris);
   // Person k's record, made by whichever thread needs it first.
   Record& At(int k);
   PersonReading ReadFirst(int k) const;

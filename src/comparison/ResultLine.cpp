@@ -189,7 +189,12 @@ void StoreResultLine(ResultList& list, std::string line, std::optional<double> s
     list.ResultScores[index] = score;
   }
   ++list.ResultLineCount;
-  list.ResultLines.resize(index + 2);
+  // The spare entry behind the lines.
+  if (list.ResultLines.size() == index + 1) {
+    list.ResultLines.emplace_back();
+  } else {
+    list.ResultLines.resize(index + 2);
+  }
 }
 
 void AddToBatchTotals(BatchTotals& totals, double power, double harmony) {

@@ -48,6 +48,10 @@ PassSettings ReadPassSettings(App& app) {
 // A judged pass into the report: OutputLine holds its text, and a printed pass is one
 // report entry. True when it was printed.
 bool KeepJudgedPass(App& app, JudgedPass judged) {
+  if (judged.printed && judged.pageCopy) {
+    shell::AppendReportLine(app, std::move(judged.text), std::move(*judged.pageCopy));
+    return true;
+  }
   app.shell.Report.OutputLine = std::move(judged.text);
   if (judged.printed) shell::AppendOutputLine(app);
   return judged.printed;

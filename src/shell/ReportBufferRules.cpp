@@ -1,19 +1,60 @@
 #include "shell/ReportBufferRules.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace shell {
 
-AppendOutcome AppendLine(common::ReportBuffer& buffer, const std::string& line) {
+namespace {
+
+// The buffer to n entries; a buffer that grows by one takes one more entry (appending
+// keeps a spare entry behind the lines).
+void SizeTo(std::vector<std::string>& lines, std::size_t n) {
+  if (lines.size() + 1 == n) {
+    lines.emplace_back();
+  } else if (lines.size() != n) {
+    lines.resize(n);
+  }
+}
+
+// The one rule for both forms: `data` and `page` put the line into an entry.
+template <class PutData, class PutPage>
+AppendOutcome Append(common::ReportBuffer& buffer, PutData data, PutPage page) {
   if (buffer.DataLineCount == common::kMaxReportLines) return AppendOutcome::DataFull;
-  buffer.DataLines.resize(static_cast<size_t>(buffer.DataLineCount) + 2);
-  buffer.DataLines[static_cast<size_t>(buffer.DataLineCount)] = line;
+  SizeTo(buffer.DataLines, static_cast<size_t>(buffer.DataLineCount) + 2);
+  data(buffer.DataLines[static_cast<size_t>(buffer.DataLineCount)]);
   buffer.DataLineCount += 1;
 
-  buffer.PageLines.resize(static_cast<size_t>(buffer.PageLineCount) + 1);
-  buffer.PageLines[static_cast<size_t>(buffer.PageLineCount)] = line;
+  SizeTo(buffer.PageLines, static_cast<size_t>(buffer.PageLineCount) + 1);
+  page(buffer.PageLines[static_cast<size_t>(buffer.PageLineCount)]);
   if (buffer.PageLineCount == common::kMaxReportLines) return AppendOutcome::PageFull;
   buffer.PageLineCount += 1;
-  buffer.PageLines.resize(static_cast<size_t>(buffer.PageLineCount) + 1);
+  SizeTo(buffer.PageLines, static_cast<size_t>(buffer.PageLineCount) + 1);
   return AppendOutcome::Stored;
+}
+
+}  // namespace
+
+AppendOutcome AppendLine(common::ReportBuffer& buffer, const std::string& line) {
+  auto copy = [&line](std::string& entry) { entry = line; };
+  return Append(buffer, copy, copy);
+}
+
+AppendOutcome AppendLine(common::ReportBuffer& buffer, std::string&& dataCopy, std::string&& pageCopy) {
+  return Append(
+      buffer, [&dataCopy](std::string& entry) { entry = std::move(dataCopy); },
+      [&pageCopy](std::string& entry) { entry = std::move(pageCopy); });
+}
+
+void ReserveLines(common::ReportBuffer& buffer, std::int64_t lines) {
+  // The lines and the spare entries behind them.
+  auto reserve = [lines](std::vector<std::string>& entries, std::int64_t count) {
+    const std::int64_t most = common::kMaxReportLines + 2;
+    entries.reserve(static_cast<std::size_t>(std::clamp<std::int64_t>(count + lines + 2, 0, most)));
+  };
+  reserve(buffer.DataLines, buffer.DataLineCount);
+  reserve(buffer.PageLines, buffer.PageLineCount);
 }
 
 void EmptyDataBuffer(common::ReportBuffer& buffer) {

@@ -1,6 +1,7 @@
 #pragma once
 // The report buffers' own rules, as pure operations on the buffer.
 
+#include <cstdint>
 #include <string>
 
 #include "common/ReportBuffer.h"
@@ -15,6 +16,12 @@ enum class AppendOutcome {
 
 // Appends one line to the data buffer and to the page buffer.
 AppendOutcome AppendLine(common::ReportBuffer& buffer, const std::string& line);
+// The same with the line's two copies made by the caller (a run's worker), moved into
+// the buffers; what a buffer does not take is dropped.
+AppendOutcome AppendLine(common::ReportBuffer& buffer, std::string&& dataCopy, std::string&& pageCopy);
+// Room for this many more lines in both buffers (at most as many as they hold), so
+// that a long run's lines do not grow them line by line.
+void ReserveLines(common::ReportBuffer& buffer, std::int64_t lines);
 // DataLineCount 0 and two empty entries.
 void EmptyDataBuffer(common::ReportBuffer& buffer);
 void EmptyPageBuffer(common::ReportBuffer& buffer);

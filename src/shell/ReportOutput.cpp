@@ -11,13 +11,10 @@
 
 namespace shell {
 
-void AppendOutputLine(App& app) {
-  AppendOutcome outcome;
-  try {
-    outcome = AppendLine(app.shell.Report, app.shell.Report.OutputLine);
-  } catch (const std::bad_alloc&) {
-    outcome = AppendOutcome::DataFull;
-  }
+namespace {
+
+// A refused line shows the box once for a command or a page.
+void TellRefusal(App& app, AppendOutcome outcome) {
   if (outcome == AppendOutcome::Stored) return;
   // One box for the refusals of one command or one page: a long page would show one
   // box for every line it cannot hold.
@@ -28,9 +25,33 @@ void AppendOutputLine(App& app) {
   ui::ShowMessage(app.platform, kBufferFullMessage, ui::MsgIcon::Critical, "Warning!");
 }
 
+}  // namespace
+
+void AppendOutputLine(App& app) {
+  AppendOutcome outcome;
+  try {
+    outcome = AppendLine(app.shell.Report, app.shell.Report.OutputLine);
+  } catch (const std::bad_alloc&) {
+    outcome = AppendOutcome::DataFull;
+  }
+  TellRefusal(app, outcome);
+}
+
 void AppendReportLine(App& app, std::string text) {
   app.shell.Report.OutputLine = std::move(text);
   AppendOutputLine(app);
+}
+
+void AppendReportLine(App& app, std::string&& dataCopy, std::string&& pageCopy) {
+  // Into the line's own room, which it keeps from line to line.
+  app.shell.Report.OutputLine.assign(dataCopy);
+  AppendOutcome outcome;
+  try {
+    outcome = AppendLine(app.shell.Report, std::move(dataCopy), std::move(pageCopy));
+  } catch (const std::bad_alloc&) {
+    outcome = AppendOutcome::DataFull;
+  }
+  TellRefusal(app, outcome);
 }
 
 void AppendReportLines(App& app, const std::vector<std::string>& lines) {
@@ -48,7 +69,7 @@ void StartNewPage(App& app) {
   app.dataWindow.Touch();
 }
 
-void ShowOutputPage(App& app) {
+void ShowOutputPage(App& app, PageShown shown) {
   DataWindow& window = app.dataWindow;
   const bool minimised = window.GetWindowState() == ui::WindowState::Minimized;
   if (app.shell.Report.DataLineCount == 0) return;
@@ -56,6 +77,11 @@ void ShowOutputPage(App& app) {
   if (minimised) window.SetWindowState(ui::WindowState::Normal);
   if (window.ScaleHeight() == 0) return;
   AppendBlankLine(app);
+  if (shown == PageShown::AgainAtOnce) {
+    window.Show();
+    window.SetCaption(app.shell.CaptionPrefix + "Data");
+    return;
+  }
   const common::ReportBuffer& report = app.shell.Report;
   // The page's lines and the spare entry behind them, each ended by CR LF.
   const auto begin = report.PageLines.begin();

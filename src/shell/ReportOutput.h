@@ -21,6 +21,9 @@ inline constexpr const char* kBufferFullMessage =
 void AppendOutputLine(App& app);
 // Sets OutputLine to text and appends it.
 void AppendReportLine(App& app, std::string text);
+// The same with the text's two copies for the buffers made by the caller (a run's
+// worker), so that the program's thread appends the line without copying it.
+void AppendReportLine(App& app, std::string&& dataCopy, std::string&& pageCopy);
 // Each line in turn, as AppendReportLine.
 void AppendReportLines(App& app, const std::vector<std::string>& lines);
 // Empties OutputLine, then appends it.
@@ -28,8 +31,12 @@ void AppendBlankLine(App& app);
 // Empties the page buffer (the data buffer stays) and creates the Data window; the
 // buffer-full box may be shown again.
 void StartNewPage(App& app);
+// Whether the page is shown again at once: a long run's end shows its page, then its
+// closing lines with the page again. The page's text and file are then made once, by
+// the last show.
+enum class PageShown { Last, AgainAtOnce };
 // Appends a blank line, writes the page file and shows the page in the Data window;
 // does nothing when the data buffer is empty or the Data window has no height.
-void ShowOutputPage(App& app);
+void ShowOutputPage(App& app, PageShown shown = PageShown::Last);
 
 }  // namespace shell

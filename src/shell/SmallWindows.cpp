@@ -223,7 +223,9 @@ ProgressWindow::ProgressWindow(App& app) : ui::Form(app.desktop, "StatusDlg"), P
 void ProgressWindow::DrawBar(double width) {
   ui::RetainedCanvas& bar = Picture2.canvas();
   if (bar.Commands().empty()) drawnWidth_ = 0;  // the run cleared the box
-  if (width <= drawnWidth_) return;
+  // A bar that grows by less than a twip (a fifteenth of a pixel) looks the same: it
+  // is drawn again once it grows by a twip or fills the box.
+  if (width <= drawnWidth_ || (width < drawnWidth_ + 1 && width < Picture2.Geometry().width)) return;
   // Only the widest bar is ever visible, so it replaces the narrower ones.
   bar.Cls();
   bar.Box(0, 0, width, Picture2.Geometry().height, ui::kRed, true);

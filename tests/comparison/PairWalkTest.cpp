@@ -43,10 +43,15 @@ TEST(PairWalkTest, PairKIsTheKthPairOfTheLoops) {
     const std::string what = std::to_string(walk.people) + (walk.ordered ? " ordered" : "") + " person 1 " +
                              std::to_string(walk.personOne);
     ASSERT_EQ(walk.Count(), static_cast<std::int64_t>(pairs.size())) << what;
-    for (std::size_t k = 0; k < pairs.size(); ++k) {
+    comparison::PairCursor cursor(walk);
+    for (std::size_t k = 0; k < pairs.size(); ++k, cursor.Next()) {
       EXPECT_EQ(walk.PairAt(static_cast<std::int64_t>(k)), pairs[k]) << what << ", pair " << k;
       EXPECT_EQ(walk.IndexOf(pairs[k].first, pairs[k].second), static_cast<std::int64_t>(k)) << what;
+      ASSERT_FALSE(cursor.Done()) << what << ", pair " << k;
+      EXPECT_EQ(cursor.Index(), static_cast<std::int64_t>(k)) << what;
+      EXPECT_EQ(std::make_pair(cursor.I(), cursor.J()), pairs[k]) << what << ", the cursor at pair " << k;
     }
+    EXPECT_TRUE(cursor.Done()) << what;
   }
   // Past what a 32-bit count holds: 100,000 people in ordered pairs.
   const PairWalk large{100000, true, -1};
@@ -85,10 +90,15 @@ TEST(PairWalkTest, TheRowsAndTheirLastPairsAreTheLoops) {
     }
     EXPECT_EQ(walk.Rows(), rows) << what;
     std::vector<std::pair<int, int>> ends;
+    std::vector<std::pair<int, int>> cursorEnds;
     for (std::int64_t k = 0; k < walk.Count(); ++k) {
       if (walk.EndsRow(k)) ends.push_back(walk.PairAt(k));
     }
+    for (comparison::PairCursor cursor(walk); !cursor.Done(); cursor.Next()) {
+      if (cursor.EndsRow()) cursorEnds.emplace_back(cursor.I(), cursor.J());
+    }
     EXPECT_EQ(ends, rowEnds) << what;
+    EXPECT_EQ(cursorEnds, rowEnds) << what << ", by the cursor";
   }
 }
 

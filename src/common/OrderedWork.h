@@ -155,19 +155,25 @@ class OrderedWork {
   }
 
   // Under the lock: the items taken so far are told to the workers, then the wait
-  // lasts until `item` is ready; the ready items from it on are counted.
+  // lasts until `item` is ready; the ready items from it on are counted. A wait that
+  // cannot be spared lasts until a chunk more is ready too, and the workers wake the
+  // program's thread only for those two items: it is woken about once for every two
+  // chunks, not for every chunk that any worker ends.
   void WaitUntilReady(std::size_t item, const std::function<void()>& waiting, std::chrono::milliseconds interval) {
     std::unique_lock lock(mutex_);
     taken_ = item;
     // One waiting worker is woken once a whole chunk fits (it wakes the next).
     if (workersWaiting_ > 0 && RoomForAChunk()) roomFree_.notify_one();
-    Slot& slot = slots_[item % window_];
-    if (!slot.ready) {
+    if (!slots_[item % window_].ready) {
+      awaited_ = {item, std::min(item + chunk_, items_ - 1)};
+      auto isReady = [this] {
+        return slots_[awaited_.first % window_].ready && slots_[awaited_.second % window_].ready;
+      };
       auto nextCall = std::chrono::steady_clock::now() + interval;
-      while (!slot.ready) {
+      while (!isReady()) {
         if (workerFailure_) std::rethrow_exception(workerFailure_);
         if (resultReady_.wait_until(lock, nextCall) == std::cv_status::timeout) {
-          if (waiting && !slot.ready) {
+          if (waiting && !isReady()) {
             lock.unlock();
             waiting();
             lock.lock();
@@ -175,6 +181,7 @@ class OrderedWork {
           nextCall = std::chrono::steady_clock::now() + interval;
         }
       }
+      awaited_ = kNoneAwaited;
     }
     std::size_t ready = item + 1;
     while (ready < items_ && ready < item + window_ && slots_[ready % window_].ready) ++ready;
@@ -219,11 +226,14 @@ class OrderedWork {
             slot.error = std::current_exception();
           }
         }
+        bool awaited = false;
         {
           std::lock_guard lock(mutex_);
           for (std::size_t item = first; item < end; ++item) slots_[item % window_].ready = true;
+          awaited = (awaited_.first >= first && awaited_.first < end) ||
+                    (awaited_.second >= first && awaited_.second < end);
         }
-        resultReady_.notify_one();
+        if (awaited) resultReady_.notify_one();
       }
     } catch (...) {
       // The context could not be made (or given back): the run cannot rely on this
@@ -248,6 +258,10 @@ class OrderedWork {
   std::vector<Slot> slots_;  // item k in slot k % window_
   std::size_t next_ = 0;     // the first item no worker has taken
   std::size_t taken_ = 0;    // the items the program's thread has taken, as the workers know it
+  // The items the program's thread waits for (the first and the last), if it waits.
+  static constexpr std::pair<std::size_t, std::size_t> kNoneAwaited{static_cast<std::size_t>(-1),
+                                                                     static_cast<std::size_t>(-1)};
+  std::pair<std::size_t, std::size_t> awaited_ = kNoneAwaited;
   // The program's thread's own, read without the lock: the items it has taken, and
   // the end of those it has seen ready.
   std::size_t takenHere_ = 0;

@@ -191,6 +191,7 @@ class BatchRun {
   bool personOneRefused_ = false;
   // What the run tells in a box once it has ended (a full report).
   std::string endNote_;
+  EmptiedLines emptied_;  // from the start to the first pair
 };
 
 void BatchRun::Run() {
@@ -256,6 +257,11 @@ void BatchRun::Run() {
 
 void BatchRun::Start() {
   app_.people.NamesJustSaved = 0;
+  // The old lines are taken out first, for the path to give back; the buffers and the
+  // list are then emptied as always.
+  std::swap(emptied_.data, app_.shell.Report.DataLines);
+  std::swap(emptied_.page, app_.shell.Report.PageLines);
+  std::swap(emptied_.results, app_.comparison.Results.ResultLines);
   chart::HideInputAndEmptyReport(app_);
   EmptyResultList(app_.comparison.Results);
   if (Search()) {
@@ -279,7 +285,7 @@ void BatchRun::Loop(PairPath& path, shell::ProgressSink& progress) {
   filters_.sexes = app_.params.optSame.Value()       ? SexesFilter::Same
                    : app_.params.optOpposite.Value() ? SexesFilter::Opposite
                                                      : SexesFilter::All;
-  path.Begin(walk_, filters_);
+  path.Begin(walk_, filters_, std::move(emptied_));
   // A line a pair and one after each row, at most.
   shell::ReserveLines(app_.shell.Report, walk_.Count() + walk_.Rows() + ClosingLines());
   if (!AllVsAll() && n - 1 <= 0 && !Search()) throw RunFailure(kOneVsAllNeedsTwoPeople);

@@ -37,11 +37,11 @@ class DirectPath : public PairPath {
         anglesOption_(app.inputD1.Option1.Value() ? 0 : (app.inputD1.Option2.Value() ? 1 : 2)),
         filesOpen_(app.ephemeris) {}
 
-  void Begin(const PairWalk& walk, const PairFilters& filters) override {
+  void Begin(const PairWalk& walk, const PairFilters& filters, EmptiedLines emptied) override {
     people_.KeepRecordsAtStart();
     scorer_.emplace(app_, anglesOption_, pass_);
     if (walk.Count() > 0)
-      foresight_.emplace(walk, filters, people_, *scorer_, workers_, app_.ProgramFolder, run_);
+      foresight_.emplace(walk, filters, people_, *scorer_, workers_, app_.ProgramFolder, run_, std::move(emptied));
   }
 
   bool Load(int i, int j) override {

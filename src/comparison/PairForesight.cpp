@@ -1,7 +1,9 @@
 #include "comparison/PairForesight.h"
 
 #include <cstdint>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "shell/LongRun.h"
 
@@ -9,13 +11,15 @@ namespace comparison {
 
 PairForesight::PairForesight(const PairWalk& walk, const PairFilters& filters, PersonCache& people,
                              const PairScorer& scorer, int workers,
-                             const std::filesystem::path& programFolder, shell::LongRun& run)
+                             const std::filesystem::path& programFolder, shell::LongRun& run,
+                             EmptiedLines emptied)
     : walk_(walk),
       filters_(filters),
       people_(people),
       scorer_(scorer),
       run_(run),
       painting_([this] { run_.KeepPainting(); }),
+      emptied_(std::move(emptied)),
       work_(
           static_cast<std::size_t>(walk.Count()), workers, programFolder,
           [this](chart::EphemerisWorker& worker, std::size_t k) { return Foresee(worker.ephemeris(), k); }) {}
@@ -28,7 +32,14 @@ ScoredItem* PairForesight::Take(int i, int j) {
   return &taken_;
 }
 
+void PairForesight::GiveBack(std::size_t k) {
+  for (std::vector<std::string>* lines : {&emptied_.data, &emptied_.page, &emptied_.results}) {
+    if (k < lines->size()) std::string().swap((*lines)[k]);
+  }
+}
+
 ScoredItem PairForesight::Foresee(chart::Ephemeris& ephemeris, std::size_t k) {
+  GiveBack(k);
   const auto [i, j] = walk_.PairAt(static_cast<std::int64_t>(k));
   if (!filters_.SexesPass(people_.SexCode(i), people_.SexCode(j))) return {};
   // Person j is read only when person i passes: a row whose first person cannot be

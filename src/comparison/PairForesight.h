@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "chart/EphemerisWorker.h"
+#include "comparison/PairPath.h"
 #include "comparison/PairScorer.h"
 #include "comparison/PairWalk.h"
 #include "comparison/PersonCache.h"
@@ -31,9 +32,11 @@ class PairForesight {
  public:
   // Starts the pool: `workers` 0 for one per core the process may use; the walk holds
   // at least one pair. `people` and `scorer` outlive the foresight.
+  // The workers give back the lines the run's start emptied, line k of each with pair
+  // k of the walk.
   PairForesight(const PairWalk& walk, const PairFilters& filters, PersonCache& people,
                 const PairScorer& scorer, int workers, const std::filesystem::path& programFolder,
-                shell::LongRun& run);
+                shell::LongRun& run, EmptiedLines emptied = {});
 
   // The workers' result for pair (i, j) of the walk, held here until the next Take
   // (its persons tell with which two it was scored: none when the workers passed over
@@ -49,6 +52,8 @@ class PairForesight {
   // A worker's work on pair k of the walk: scored when it passes the filters and
   // both persons' charts stand, as the first loadings read them.
   ScoredItem Foresee(chart::Ephemeris& ephemeris, std::size_t k);
+  // Line k of each emptied list back to the heap, by the worker of pair k alone.
+  void GiveBack(std::size_t k);
 
   const PairWalk walk_;
   const PairFilters filters_;
@@ -58,6 +63,7 @@ class PairForesight {
   std::size_t next_ = 0;                   // the next pair of the walk to take from the workers
   ScoredItem taken_;                       // the pair taken last
   std::function<void()> painting_;         // while the run waits for the workers
+  EmptiedLines emptied_;                   // its lists keep their lengths while the pool lives
   chart::EphemerisWork<ScoredItem> work_;  // last: started when the rest stands
 };
 

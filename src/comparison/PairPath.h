@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "comparison/JudgedPass.h"
 #include "comparison/PairWalk.h"
@@ -37,12 +38,19 @@ class PairPass {
   virtual void AfterLastPass(App& app) = 0;
 };
 
+// The lines a run's start emptied from the report buffers and the result list, still
+// to be given back to the heap: the direct path's workers give them back as they go,
+// so that the program's thread does not spend the run's start on them.
+struct EmptiedLines {
+  std::vector<std::string> data, page, results;
+};
+
 class PairPath {
  public:
   virtual ~PairPath() = default;
   // Before the first pair: the walk the run takes and its filters, read when the loops
-  // start.
-  virtual void Begin(const PairWalk& /*walk*/, const PairFilters& /*filters*/) {}
+  // start, and the lines the run's start emptied.
+  virtual void Begin(const PairWalk& /*walk*/, const PairFilters& /*filters*/, EmptiedLines /*emptied*/) {}
   // The loading step: person i into the natal window, j into the second-chart window
   // as its "2nd Person"; false when a record's date cannot be read.
   virtual bool Load(int i, int j) = 0;

@@ -220,15 +220,15 @@ ProgressWindow::ProgressWindow(App& app) : ui::Form(app.desktop, "StatusDlg"), P
   };
 }
 
-void ProgressWindow::DrawBar(double width) {
+void ProgressWindow::DrawBar(double width, const ui::Rect& box) {
   ui::RetainedCanvas& bar = Picture2.canvas();
   if (bar.Commands().empty()) drawnWidth_ = 0;  // the run cleared the box
   // A bar that grows by less than a twip (a fifteenth of a pixel) looks the same: it
   // is drawn again once it grows by a twip or fills the box.
-  if (width <= drawnWidth_ || (width < drawnWidth_ + 1 && width < Picture2.Geometry().width)) return;
+  if (width <= drawnWidth_ || (width < drawnWidth_ + 1 && width < box.width)) return;
   // Only the widest bar is ever visible, so it replaces the narrower ones.
   bar.Cls();
-  bar.Box(0, 0, width, Picture2.Geometry().height, ui::kRed, true);
+  bar.Box(0, 0, width, box.height, ui::kRed, true);
   drawnWidth_ = width;
 }
 
@@ -247,7 +247,8 @@ void UpdateProgressBar(App& app, long done, long total) {
   float percent =
       total > 0 ? static_cast<float>(done) / static_cast<float>(total) * 100.0f : (done > 0 ? 100.0f : 0.0f);
   percent = std::clamp(percent, 0.0f, 100.0f);
-  window.DrawBar(window.Picture2.Geometry().width / 100.0 * percent);
+  const ui::Rect box = window.Picture2.Geometry();
+  window.DrawBar(box.width / 100.0 * percent, box);
   app.platform.RepaintNow(window);
 }
 

@@ -81,8 +81,9 @@ class ProgressWindow : public ui::Form {
 
   ui::Picture Picture2;
 
-  // Widens the red bar to this many twips; a narrower bar leaves the wider one standing.
-  void DrawBar(double width);
+  // Widens the red bar to this many twips in the bar's box (Picture2's geometry, as
+  // read already); a narrower bar leaves the wider one standing.
+  void DrawBar(double width, const ui::Rect& box);
 
  private:
   double drawnWidth_ = 0;

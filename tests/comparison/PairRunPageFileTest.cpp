@@ -27,6 +27,7 @@
 #include "shell/MainWindow.h"
 #include "shell/OptionsFiles.h"
 #include "shell/ReportOutput.h"
+#include "support/SaveSteps.h"
 
 namespace {
 
@@ -42,6 +43,23 @@ std::vector<std::string> FilesIn(const fs::path& folder) {
   return names;
 }
 
+// Whether two texts are the same, told by the first line where they part (the pages
+// at the limit are too long to be shown whole).
+::testing::AssertionResult SameText(const std::string& actual, const std::string& expected) {
+  if (actual == expected) return ::testing::AssertionSuccess();
+  const auto parting = std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end()).first;
+  const std::size_t at = static_cast<std::size_t>(parting - actual.begin());
+  const std::size_t line = static_cast<std::size_t>(std::count(actual.begin(), parting, '\n')) + 1;
+  const std::size_t lineEnd = at == 0 ? std::string::npos : actual.rfind('\n', at - 1);
+  const std::size_t from = lineEnd == std::string::npos ? 0 : lineEnd + 1;
+  auto lineAt = [from](const std::string& text) {
+    return text.substr(from, std::min<std::size_t>(text.find('\n', from) - from, 160));
+  };
+  return ::testing::AssertionFailure()
+         << actual.size() << " bytes against " << expected.size() << ", parting in line " << line << ":\n  \""
+         << lineAt(actual) << "\"\nagainst\n  \"" << lineAt(expected) << "\"";
+}
+
 // The page a run shows: the page buffer's lines and its spare entry, each ended by CR LF.
 std::string PageBufferText(const App& app) {
   const common::ReportBuffer& report = app.shell.Report;
@@ -55,7 +73,8 @@ class PageWrites {
   explicit PageWrites(fs::path pageFile) : pageFile_(std::move(pageFile)) {
     common::SetSaveRecorder([this](const common::SaveCall& call) {
       calls_.push_back(call);
-      if (call.step == common::SaveStep::Rename && call.to == pageFile_) pages_.push_back(ReadFileBytes(pageFile_));
+      if (call.step == common::SaveStep::Rename && call.to == pageFile_)
+        pages_.push_back(ReadFileBytes(pageFile_));
     });
   }
   ~PageWrites() { common::SetSaveRecorder({}); }
@@ -71,7 +90,8 @@ class PageWrites {
     for (std::size_t k = 0; k < calls_.size(); ++k) {
       const common::SaveCall& call = calls_[k];
       if (call.step != common::SaveStep::Rename && call.path == pageFile_) {
-        return ::testing::AssertionFailure() << "the page file was written in place:\n" << DescribeCalls(calls_);
+        return ::testing::AssertionFailure() << "the page file was written in place:\n"
+                                             << DescribeCalls(calls_);
       }
       if (call.step != common::SaveStep::Rename || call.to != pageFile_) continue;
       bool created = false, written = false;
@@ -81,24 +101,15 @@ class PageWrites {
         written = written || (created && calls_[before].step == common::SaveStep::Write);
       }
       if (!created || !written) {
-        return ::testing::AssertionFailure() << "a file renamed over the page file was not written in full first:\n"
-                                             << DescribeCalls(calls_);
+        return ::testing::AssertionFailure()
+               << "a file renamed over the page file was not written in full first:\n"
+               << DescribeCalls(calls_);
       }
     }
     return ::testing::AssertionSuccess();
   }
 
  private:
-  static std::string DescribeCalls(const std::vector<common::SaveCall>& calls) {
-    std::string text;
-    for (const common::SaveCall& call : calls) {
-      text += std::to_string(static_cast<int>(call.step)) + " " + call.path.string();
-      if (!call.to.empty()) text += " -> " + call.to.string();
-      text += "\n";
-    }
-    return text;
-  }
-
   fs::path pageFile_;
   std::vector<common::SaveCall> calls_;
   std::vector<std::string> pages_;
@@ -107,7 +118,7 @@ class PageWrites {
 // ---- The endings of a run ------------------------------------------------------------
 
 enum class Run { AllVsAll, OneVsAll, SearchAllVsAll };
-enum class Ending { AfterTheLastPair, AtTheReportLimit, AtAnUnreadableRecord, WithRefusedPairs };
+enum class Ending { AfterTheLastPair, AtALimit, AtAnUnreadableRecord, WithRefusedPairs };
 
 struct EndingCase {
   const char* what;
@@ -117,24 +128,25 @@ struct EndingCase {
 
 const EndingCase kEndings[] = {
     {"All vs All after the last pair", Run::AllVsAll, Ending::AfterTheLastPair},
-    {"All vs All at the report limit", Run::AllVsAll, Ending::AtTheReportLimit},
+    {"All vs All at the report limit", Run::AllVsAll, Ending::AtALimit},
     {"All vs All at an unreadable record", Run::AllVsAll, Ending::AtAnUnreadableRecord},
     {"All vs All with refused pairs", Run::AllVsAll, Ending::WithRefusedPairs},
     {"One vs All after the last pair", Run::OneVsAll, Ending::AfterTheLastPair},
-    {"One vs All at the report limit", Run::OneVsAll, Ending::AtTheReportLimit},
+    {"One vs All at the report limit", Run::OneVsAll, Ending::AtALimit},
     {"One vs All at an unreadable record", Run::OneVsAll, Ending::AtAnUnreadableRecord},
     {"One vs All with refused pairs", Run::OneVsAll, Ending::WithRefusedPairs},
     {"Parameters All vs All after the last pair", Run::SearchAllVsAll, Ending::AfterTheLastPair},
-    {"Parameters All vs All at the report limit", Run::SearchAllVsAll, Ending::AtTheReportLimit},
+    {"Parameters All vs All at the result list limit", Run::SearchAllVsAll, Ending::AtALimit},
     {"Parameters All vs All at an unreadable record", Run::SearchAllVsAll, Ending::AtAnUnreadableRecord},
     {"Parameters All vs All with refused pairs", Run::SearchAllVsAll, Ending::WithRefusedPairs},
 };
 
 // People whose every pair computes; One vs All starts from the first of them.
-const std::vector<Person> kFew = RosterPeople(
-    {"F Chloe Garnier", "M Arthur Penwell", "F Mabel Quist", "M Tomas Reyna", "M Kenji Hayasaka", "F Amara Nwosu"});
+const std::vector<Person> kFew = RosterPeople({"F Chloe Garnier", "M Arthur Penwell", "F Mabel Quist",
+                                               "M Tomas Reyna", "M Kenji Hayasaka", "F Amara Nwosu"});
 
-class PairRunPageFileTest : public AppTest, public ::testing::WithParamInterface<std::tuple<EndingCase, int>> {
+class PairRunPageFileTest : public AppTest,
+                            public ::testing::WithParamInterface<std::tuple<EndingCase, int>> {
  protected:
   fs::path PageFile() const { return folder.path() / "REPORTS" / "LASTPAGE.TXT"; }
 
@@ -149,7 +161,7 @@ class PairRunPageFileTest : public AppTest, public ::testing::WithParamInterface
 
 TEST_P(PairRunPageFileTest, ThePageFileIsThePageShownOrElseTheOldFileWhole) {
   const auto& [c, workers] = GetParam();
-  const bool limit = c.ending == Ending::AtTheReportLimit;
+  const bool limit = c.ending == Ending::AtALimit;
   // One vs All fills the report with one line of its own and one of the sorted list
   // for each pair, All vs All with its line for each ordered pair; a search over the
   // ordered pairs fills the result list.
@@ -176,14 +188,21 @@ TEST_P(PairRunPageFileTest, ThePageFileIsThePageShownOrElseTheOldFileWhole) {
   const std::string before = ShowPageBefore();
   ASSERT_EQ(before, "  the page shown before the run\r\n\r\n\r\n");
   ASSERT_EQ(app->dataWindow.RichText1.Text(), before);
-  if (c.ending == Ending::AtTheReportLimit || c.ending == Ending::AtAnUnreadableRecord) platform.ExpectMessage();
+  if (c.ending == Ending::AtALimit || c.ending == Ending::AtAnUnreadableRecord)
+    platform.ExpectMessage();
 
   PageWrites writes(PageFile());
   const comparison::BatchRunOptions options{BatchPath::Direct, nullptr, workers};
   switch (c.run) {
-    case Run::AllVsAll: comparison::RunAllVsAll(*app, options); break;
-    case Run::OneVsAll: comparison::RunOneVsAll(*app, options); break;
-    case Run::SearchAllVsAll: search::RunParamsAllVsAll(*app, options); break;
+    case Run::AllVsAll:
+      comparison::RunAllVsAll(*app, options);
+      break;
+    case Run::OneVsAll:
+      comparison::RunOneVsAll(*app, options);
+      break;
+    case Run::SearchAllVsAll:
+      search::RunParamsAllVsAll(*app, options);
+      break;
   }
   ASSERT_TRUE(platform.ScriptDone());
 
@@ -193,8 +212,9 @@ TEST_P(PairRunPageFileTest, ThePageFileIsThePageShownOrElseTheOldFileWhole) {
     case Ending::AfterTheLastPair:
       EXPECT_EQ(page.find("skipped"), std::string::npos) << page;
       break;
-    case Ending::AtTheReportLimit:
-      EXPECT_TRUE(platform.messages.back().text.starts_with("The report is full: ")) << platform.messages.back().text;
+    case Ending::AtALimit:
+      EXPECT_TRUE(platform.messages.back().text.starts_with("The report is full: "))
+          << platform.messages.back().text;
       EXPECT_NE(page.find("\r\n  The report is full: "), std::string::npos);
       // The names window's runs stop where the report is full, a search with its
       // few printed pairs where the result list is.
@@ -203,7 +223,8 @@ TEST_P(PairRunPageFileTest, ThePageFileIsThePageShownOrElseTheOldFileWhole) {
           << app->shell.Report.PageLineCount << " page lines";
       break;
     case Ending::AtAnUnreadableRecord:
-      EXPECT_NE(platform.messages.back().text.find("\r\nRecord 4 of NAMES.FIL: M Bad Date,"), std::string::npos)
+      EXPECT_NE(platform.messages.back().text.find("\r\nRecord 4 of NAMES.FIL: M Bad Date,"),
+                std::string::npos)
           << platform.messages.back().text;
       break;
     case Ending::WithRefusedPairs:
@@ -212,25 +233,28 @@ TEST_P(PairRunPageFileTest, ThePageFileIsThePageShownOrElseTheOldFileWhole) {
   }
 
   const std::string file = ReadFileBytes(PageFile());
-  EXPECT_EQ(FilesIn(folder.path() / "REPORTS"), std::vector<std::string>{"LASTPAGE.TXT"}) << "no scratch file is left";
+  EXPECT_EQ(FilesIn(folder.path() / "REPORTS"), std::vector<std::string>{"LASTPAGE.TXT"})
+      << "no scratch file is left";
   EXPECT_TRUE(writes.OnlyReplacedWhole());
-  EXPECT_EQ(file, app->dataWindow.RichText1.Text()) << "the page file is what the Data window shows";
+  EXPECT_TRUE(SameText(file, app->dataWindow.RichText1.Text()))
+      << "the page file is what the Data window shows";
   if (c.ending == Ending::AtAnUnreadableRecord) {
     // The run ends in its error box without showing its page: the page shown before stays.
-    EXPECT_EQ(file, before);
+    EXPECT_TRUE(SameText(file, before));
     EXPECT_TRUE(writes.pages().empty());
     return;
   }
-  EXPECT_EQ(file, page) << "the page file is the page buffer";
+  EXPECT_TRUE(SameText(file, page)) << "the page file is the page buffer";
   EXPECT_TRUE(app->dataWindow.IsShown());
   ASSERT_FALSE(writes.pages().empty());
-  EXPECT_EQ(writes.pages().back(), file);
+  EXPECT_TRUE(SameText(writes.pages().back(), file)) << "the last page written";
   // Each page the run wrote is a whole page of the run: it begins as the last one
   // and ends with the page's blank line and its spare entry.
   const std::string head = file.substr(0, file.find("\r\n", 2) + 2);
   for (const std::string& written : writes.pages()) {
     EXPECT_TRUE(written.starts_with(head)) << written.substr(0, 200);
-    EXPECT_TRUE(written.ends_with("\r\n\r\n\r\n")) << written.substr(written.size() - std::min<size_t>(200, written.size()));
+    EXPECT_TRUE(written.ends_with("\r\n\r\n\r\n"))
+        << written.substr(written.size() - std::min<size_t>(200, written.size()));
   }
 }
 
@@ -298,7 +322,8 @@ class StopAtPair : public shell::ProgressSink {
         }
       });
     }
-    comparison::RunAllVsAll(app, {BatchPath::Direct, point == KillPoint::AmongThePairs ? &stop : nullptr, workers});
+    comparison::RunAllVsAll(
+        app, {BatchPath::Direct, point == KillPoint::AmongThePairs ? &stop : nullptr, workers});
   } catch (...) {
   }
   const char ended = 'E';
@@ -342,7 +367,7 @@ TEST_P(KilledPairRunTest, LeavesTheOldPageFileWholeAndNoScratchFileTakenForIt) {
   ASSERT_EQ(said, 'K') << "the run ended before its kill point";
   ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
 
-  EXPECT_EQ(ReadFileBytes(pageFile), old) << "the old page file stands whole";
+  EXPECT_TRUE(SameText(ReadFileBytes(pageFile), old)) << "the old page file stands whole";
   std::vector<std::string> files = FilesIn(reports);
   std::erase(files, "LASTPAGE.TXT");
   if (c.point == KillPoint::AmongThePairs) {
@@ -352,7 +377,8 @@ TEST_P(KilledPairRunTest, LeavesTheOldPageFileWholeAndNoScratchFileTakenForIt) {
     ASSERT_EQ(files.size(), 1u);
     const std::string scratch = ReadFileBytes(reports / files.front());
     if (c.point == KillPoint::PageScratchWritten) {
-      EXPECT_TRUE(scratch.starts_with("\r\n" + std::string(comparison::kAllVsAllHeader) + "\r\n")) << scratch.substr(0, 200);
+      EXPECT_TRUE(scratch.starts_with("\r\n" + std::string(comparison::kAllVsAllHeader) + "\r\n"))
+          << scratch.substr(0, 200);
     }
   }
 
@@ -362,7 +388,7 @@ TEST_P(KilledPairRunTest, LeavesTheOldPageFileWholeAndNoScratchFileTakenForIt) {
   TestPlatform platform;
   App app(platform, folder.path());
   app.dataWindow.Touch();
-  EXPECT_EQ(ReadFileBytes(pageFile), old);
+  EXPECT_TRUE(SameText(ReadFileBytes(pageFile), old));
   shell::StartNewPage(app);
   shell::AppendReportLine(app, "  the next page");
   shell::ShowOutputPage(app);

@@ -276,8 +276,8 @@ struct KillCase {
 
 const KillCase kKills[] = {
     {"among the pairs", KillPoint::AmongThePairs},
-    {"with the page's scratch file created", KillPoint::PageScratchCreated},
-    {"with the page's scratch file written", KillPoint::PageScratchWritten},
+    {"with the scratch file of the page created", KillPoint::PageScratchCreated},
+    {"with the scratch file of the page written", KillPoint::PageScratchWritten},
 };
 
 constexpr int kKilledRunPeople = 120;  // 7,140 pairs

@@ -36,7 +36,7 @@ using namespace testing_support;
 using comparison::BatchPath;
 
 // The names of the files in a folder, sorted.
-std::vector<std::string> FilesIn(const fs::path& folder) {
+std::vector<std::string> ReportFiles(const fs::path& folder) {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
   std::sort(names.begin(), names.end());
@@ -117,36 +117,37 @@ class PageWrites {
 
 // ---- The endings of a run ------------------------------------------------------------
 
-enum class Run { AllVsAll, OneVsAll, SearchAllVsAll };
-enum class Ending { AfterTheLastPair, AtALimit, AtAnUnreadableRecord, WithRefusedPairs };
+enum class RunKind { AllVsAll, OneVsAll, SearchAllVsAll };
+enum class PageFileEnding { AfterTheLastPair, AtALimit, AtAnUnreadableRecord, WithRefusedPairs };
 
-struct EndingCase {
+struct PageFileCase {
   const char* what;
-  Run run;
-  Ending ending;
+  RunKind run;
+  PageFileEnding ending;
 };
 
-const EndingCase kEndings[] = {
-    {"All vs All after the last pair", Run::AllVsAll, Ending::AfterTheLastPair},
-    {"All vs All at the report limit", Run::AllVsAll, Ending::AtALimit},
-    {"All vs All at an unreadable record", Run::AllVsAll, Ending::AtAnUnreadableRecord},
-    {"All vs All with refused pairs", Run::AllVsAll, Ending::WithRefusedPairs},
-    {"One vs All after the last pair", Run::OneVsAll, Ending::AfterTheLastPair},
-    {"One vs All at the report limit", Run::OneVsAll, Ending::AtALimit},
-    {"One vs All at an unreadable record", Run::OneVsAll, Ending::AtAnUnreadableRecord},
-    {"One vs All with refused pairs", Run::OneVsAll, Ending::WithRefusedPairs},
-    {"Parameters All vs All after the last pair", Run::SearchAllVsAll, Ending::AfterTheLastPair},
-    {"Parameters All vs All at the result list limit", Run::SearchAllVsAll, Ending::AtALimit},
-    {"Parameters All vs All at an unreadable record", Run::SearchAllVsAll, Ending::AtAnUnreadableRecord},
-    {"Parameters All vs All with refused pairs", Run::SearchAllVsAll, Ending::WithRefusedPairs},
+const PageFileCase kPageFileEndings[] = {
+    {"All vs All after the last pair", RunKind::AllVsAll, PageFileEnding::AfterTheLastPair},
+    {"All vs All at the report limit", RunKind::AllVsAll, PageFileEnding::AtALimit},
+    {"All vs All at an unreadable record", RunKind::AllVsAll, PageFileEnding::AtAnUnreadableRecord},
+    {"All vs All with refused pairs", RunKind::AllVsAll, PageFileEnding::WithRefusedPairs},
+    {"One vs All after the last pair", RunKind::OneVsAll, PageFileEnding::AfterTheLastPair},
+    {"One vs All at the report limit", RunKind::OneVsAll, PageFileEnding::AtALimit},
+    {"One vs All at an unreadable record", RunKind::OneVsAll, PageFileEnding::AtAnUnreadableRecord},
+    {"One vs All with refused pairs", RunKind::OneVsAll, PageFileEnding::WithRefusedPairs},
+    {"Parameters All vs All after the last pair", RunKind::SearchAllVsAll, PageFileEnding::AfterTheLastPair},
+    {"Parameters All vs All at the result list limit", RunKind::SearchAllVsAll, PageFileEnding::AtALimit},
+    {"Parameters All vs All at an unreadable record", RunKind::SearchAllVsAll,
+     PageFileEnding::AtAnUnreadableRecord},
+    {"Parameters All vs All with refused pairs", RunKind::SearchAllVsAll, PageFileEnding::WithRefusedPairs},
 };
 
 // People whose every pair computes; One vs All starts from the first of them.
-const std::vector<Person> kFew = RosterPeople({"F Chloe Garnier", "M Arthur Penwell", "F Mabel Quist",
-                                               "M Tomas Reyna", "M Kenji Hayasaka", "F Amara Nwosu"});
+const std::vector<Person> kFewPeople = RosterPeople({"F Chloe Garnier", "M Arthur Penwell", "F Mabel Quist",
+                                                     "M Tomas Reyna", "M Kenji Hayasaka", "F Amara Nwosu"});
 
 class PairRunPageFileTest : public AppTest,
-                            public ::testing::WithParamInterface<std::tuple<EndingCase, int>> {
+                            public ::testing::WithParamInterface<std::tuple<PageFileCase, int>> {
  protected:
   fs::path PageFile() const { return folder.path() / "REPORTS" / "LASTPAGE.TXT"; }
 
@@ -161,24 +162,25 @@ class PairRunPageFileTest : public AppTest,
 
 TEST_P(PairRunPageFileTest, ThePageFileIsThePageShownOrElseTheOldFileWhole) {
   const auto& [c, workers] = GetParam();
-  const bool limit = c.ending == Ending::AtALimit;
+  const bool limit = c.ending == PageFileEnding::AtALimit;
   // One vs All fills the report with one line of its own and one of the sorted list
   // for each pair, All vs All with its line for each ordered pair; a search over the
   // ordered pairs fills the result list.
-  Crowd crowd(limit ? (c.run == Run::OneVsAll ? 16400 : 182) : 0);
-  std::vector<Person> people = limit ? crowd.people() : kFew;
-  if (c.ending == Ending::AtAnUnreadableRecord) people.insert(people.begin() + 3, kBadDate);
-  if (c.ending == Ending::WithRefusedPairs) people.insert(people.begin() + 3, {kLeftOutDay, kBeyondThePole});
+  Crowd crowd(limit ? (c.run == RunKind::OneVsAll ? 16400 : 182) : 0);
+  std::vector<Person> people = limit ? crowd.people() : kFewPeople;
+  if (c.ending == PageFileEnding::AtAnUnreadableRecord) people.insert(people.begin() + 3, kBadDate);
+  if (c.ending == PageFileEnding::WithRefusedPairs)
+    people.insert(people.begin() + 3, {kLeftOutDay, kBeyondThePole});
   WriteNamesFile(folder.path() / "NAMES.FIL", people);
   shell::ReadOptionsFile(*app);
   app->inputD.Touch();
   app->names.Unload();
   app->names.Touch();
   RunSettings settings;
-  settings.orderedPairs = limit && c.run != Run::OneVsAll ? 1 : 0;
+  settings.orderedPairs = limit && c.run != RunKind::OneVsAll ? 1 : 0;
   settings.years = "999";
   Apply(*app, settings);
-  if (c.run == Run::SearchAllVsAll) {
+  if (c.run == RunKind::SearchAllVsAll) {
     app->params.Text1.SetText("0");
     // Ordered pairs without the sorted list: the limit is reached with its entries.
     if (limit) app->shell.OptionValues.Set(Slot::AllVsAllOrderedPairs, 1);
@@ -188,19 +190,19 @@ TEST_P(PairRunPageFileTest, ThePageFileIsThePageShownOrElseTheOldFileWhole) {
   const std::string before = ShowPageBefore();
   ASSERT_EQ(before, "  the page shown before the run\r\n\r\n\r\n");
   ASSERT_EQ(app->dataWindow.RichText1.Text(), before);
-  if (c.ending == Ending::AtALimit || c.ending == Ending::AtAnUnreadableRecord)
+  if (c.ending == PageFileEnding::AtALimit || c.ending == PageFileEnding::AtAnUnreadableRecord)
     platform.ExpectMessage();
 
   PageWrites writes(PageFile());
   const comparison::BatchRunOptions options{BatchPath::Direct, nullptr, workers};
   switch (c.run) {
-    case Run::AllVsAll:
+    case RunKind::AllVsAll:
       comparison::RunAllVsAll(*app, options);
       break;
-    case Run::OneVsAll:
+    case RunKind::OneVsAll:
       comparison::RunOneVsAll(*app, options);
       break;
-    case Run::SearchAllVsAll:
+    case RunKind::SearchAllVsAll:
       search::RunParamsAllVsAll(*app, options);
       break;
   }
@@ -209,10 +211,10 @@ TEST_P(PairRunPageFileTest, ThePageFileIsThePageShownOrElseTheOldFileWhole) {
   // The run ended the way the case makes it end.
   const std::string page = PageBufferText(*app);
   switch (c.ending) {
-    case Ending::AfterTheLastPair:
+    case PageFileEnding::AfterTheLastPair:
       EXPECT_EQ(page.find("skipped"), std::string::npos) << page;
       break;
-    case Ending::AtALimit:
+    case PageFileEnding::AtALimit:
       EXPECT_TRUE(platform.messages.back().text.starts_with("The report is full: "))
           << platform.messages.back().text;
       EXPECT_NE(page.find("\r\n  The report is full: "), std::string::npos);
@@ -222,23 +224,23 @@ TEST_P(PairRunPageFileTest, ThePageFileIsThePageShownOrElseTheOldFileWhole) {
                   app->comparison.Results.ResultLineCount == comparison::kMaxResultLines)
           << app->shell.Report.PageLineCount << " page lines";
       break;
-    case Ending::AtAnUnreadableRecord:
+    case PageFileEnding::AtAnUnreadableRecord:
       EXPECT_NE(platform.messages.back().text.find("\r\nRecord 4 of NAMES.FIL: M Bad Date,"),
                 std::string::npos)
           << platform.messages.back().text;
       break;
-    case Ending::WithRefusedPairs:
+    case PageFileEnding::WithRefusedPairs:
       EXPECT_NE(page.find(" skipped; the first: "), std::string::npos) << page;
       break;
   }
 
   const std::string file = ReadFileBytes(PageFile());
-  EXPECT_EQ(FilesIn(folder.path() / "REPORTS"), std::vector<std::string>{"LASTPAGE.TXT"})
+  EXPECT_EQ(ReportFiles(folder.path() / "REPORTS"), std::vector<std::string>{"LASTPAGE.TXT"})
       << "no scratch file is left";
   EXPECT_TRUE(writes.OnlyReplacedWhole());
   EXPECT_TRUE(SameText(file, app->dataWindow.RichText1.Text()))
       << "the page file is what the Data window shows";
-  if (c.ending == Ending::AtAnUnreadableRecord) {
+  if (c.ending == PageFileEnding::AtAnUnreadableRecord) {
     // The run ends in its error box without showing its page: the page shown before stays.
     EXPECT_TRUE(SameText(file, before));
     EXPECT_TRUE(writes.pages().empty());
@@ -259,7 +261,7 @@ TEST_P(PairRunPageFileTest, ThePageFileIsThePageShownOrElseTheOldFileWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, PairRunPageFileTest,
-                         ::testing::Combine(::testing::ValuesIn(kEndings), ::testing::Values(1, 4)),
+                         ::testing::Combine(::testing::ValuesIn(kPageFileEndings), ::testing::Values(1, 4)),
                          [](const auto& info) {
                            return CaseName(std::get<0>(info.param).what) + "On" +
                                   std::to_string(std::get<1>(info.param)) + "Workers";
@@ -315,7 +317,7 @@ class StopAtPair : public shell::ProgressSink {
     if (point != KillPoint::AmongThePairs) {
       const common::SaveStep step =
           point == KillPoint::PageScratchCreated ? common::SaveStep::Create : common::SaveStep::Write;
-      common::SetSaveRecorder([&](const common::SaveCall& call) {
+      common::SetSaveRecorder([step, pageFile, fd](const common::SaveCall& call) {
         if (call.step == step && call.path.parent_path() == pageFile.parent_path() &&
             call.path.filename().string().starts_with("LASTPAGE.TXT") && call.path != pageFile) {
           StandStill(fd);
@@ -368,7 +370,7 @@ TEST_P(KilledPairRunTest, LeavesTheOldPageFileWholeAndNoScratchFileTakenForIt) {
   ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
 
   EXPECT_TRUE(SameText(ReadFileBytes(pageFile), old)) << "the old page file stands whole";
-  std::vector<std::string> files = FilesIn(reports);
+  std::vector<std::string> files = ReportFiles(reports);
   std::erase(files, "LASTPAGE.TXT");
   if (c.point == KillPoint::AmongThePairs) {
     EXPECT_TRUE(files.empty()) << "nothing is written before the run's end: " << files.front();
@@ -384,7 +386,7 @@ TEST_P(KilledPairRunTest, LeavesTheOldPageFileWholeAndNoScratchFileTakenForIt) {
 
   // The program started again does not take the scratch file for the page file, and
   // the next page shown replaces the page file whole beside it.
-  const std::vector<std::string> left = FilesIn(reports);
+  const std::vector<std::string> left = ReportFiles(reports);
   TestPlatform platform;
   App app(platform, folder.path());
   app.dataWindow.Touch();
@@ -393,7 +395,7 @@ TEST_P(KilledPairRunTest, LeavesTheOldPageFileWholeAndNoScratchFileTakenForIt) {
   shell::AppendReportLine(app, "  the next page");
   shell::ShowOutputPage(app);
   EXPECT_EQ(ReadFileBytes(pageFile), "  the next page\r\n\r\n\r\n");
-  EXPECT_EQ(FilesIn(reports), left);
+  EXPECT_EQ(ReportFiles(reports), left);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kills, KilledPairRunTest,

@@ -31,14 +31,6 @@ namespace {
 using namespace testing_support;
 using comparison::BatchPath;
 
-// Under date order 2 the year-first rewrite leaves this date without a blank in fifth
-// place, so every load rewrites it again, until it no longer reads.
-const Person kShortYear{"F Short Year", "05 Mar 960", "5.00", "A", "5", "074.00", "40.43", ""};
-// A day that the change of calendars left out, and a place beyond the pole: the checks
-// of both windows refuse them, whatever the house system.
-const Person kLeftOutDay{"F Greta Change", "10 Oct 1582", "1.00", "P", "-1", "-012.29", "41.54", ""};
-const Person kBeyondThePole{"M Nils Pole", "02 Feb 1970", "4.10", "P", "0", "010.00", "95.00", ""};
-
 enum class Run { AllVsAll, OneVsAll };
 
 struct Case {
@@ -49,6 +41,7 @@ struct Case {
   bool withBadDate = false;   // a record whose date cannot be read stands after the tenth
   bool withShortYear = false;  // a record of a three-digit year stands after the tenth
   bool withNoSuchDayOrPlace = false;  // kLeftOutDay and kBeyondThePole stand after the tenth, Morinus houses
+  int crowd = 0;  // people of a Crowd after the roster, enough to fill the report
 };
 
 const Case kCases[] = {
@@ -67,6 +60,11 @@ const Case kCases[] = {
      true},
     {"All vs All, ordered, a left-out day and a place beyond the pole, Morinus houses", Run::AllVsAll,
      {1, 0, 0, "All", "999", "0", true}, "", false, false, true},
+    // Each pair takes a page line and a line of the sorted list, so the crowd fills the
+    // report; the run stops there, with the records past its last pair as the file
+    // held them and the three-digit year rewritten by its one load.
+    {"One vs All stopped at the report limit, date order 2, a three-digit year", Run::OneVsAll,
+     {0, 0, 2, "All", "99", "0", true}, "M Paul Okafor", false, true, false, 16400},
 };
 
 // ---- One run on an App of its own -------------------------------------------------
@@ -83,6 +81,8 @@ Outcome RunOnce(const Case& c, BatchPath path, int workers = 0) {
   if (c.withBadDate) people.insert(people.begin() + 11, kBadDate);
   if (c.withShortYear) people.insert(people.begin() + 11, kShortYear);
   if (c.withNoSuchDayOrPlace) people.insert(people.begin() + 11, {kLeftOutDay, kBeyondThePole});
+  const Crowd crowd(c.crowd);
+  people.insert(people.end(), crowd.people().begin(), crowd.people().end());
   WriteNamesFile(folder.path() / "NAMES.FIL", people);
 
   TestPlatform platform;
@@ -92,6 +92,7 @@ Outcome RunOnce(const Case& c, BatchPath path, int workers = 0) {
   Apply(app, c.settings);
   if (c.withNoSuchDayOrPlace) app.mainWindow.mnuHouseMorinus.SetChecked(true);
   if (*c.selected != '\0') SelectName(app, c.selected);
+  // The error box of a record that no longer reads, or the box that says the report is full.
   if (c.withBadDate || c.withShortYear) platform.ExpectMessage();
   RecordingProgress progress;
   if (c.run == Run::AllVsAll) {

@@ -69,6 +69,39 @@ inline const std::vector<Person> kRoster = {
 };
 // A record whose date cannot be read.
 inline const Person kBadDate{"M Bad Date", "31 Xyz 19x", "5.00", "A", "5", "074.00", "40.43", ""};
+// Under date order 2 the year-first rewrite leaves this date without a blank in fifth
+// place, so every load rewrites it again, until it no longer reads.
+inline const Person kShortYear{"F Short Year", "05 Mar 960", "5.00", "A", "5", "074.00", "40.43", ""};
+// A day that the change of calendars left out, and a place beyond the pole: the checks
+// of both windows refuse them, whatever the house system.
+inline const Person kLeftOutDay{"F Greta Change", "10 Oct 1582", "1.00", "P", "-1", "-012.29", "41.54", ""};
+inline const Person kBeyondThePole{"M Nils Pole", "02 Feb 1970", "4.10", "P", "0", "010.00", "95.00", ""};
+
+// Many people for the runs that fill the report: named "<sex> P<k>", alternately men
+// and women (or all of one sex), born in 1960, 1961 or 1962 in one place, so that every
+// pair passes a years filter of 2 or more. The people point into the names it keeps.
+class Crowd {
+ public:
+  explicit Crowd(int count, const char* sexes = "mf") {
+    const std::string codes = sexes;
+    const char* dates[] = {"05 Mar 1960", "14 Jul 1962", "22 Nov 1961"};
+    names_.reserve(static_cast<std::size_t>(count));
+    for (int k = 0; k < count; ++k) {
+      names_.push_back(std::string(1, codes[static_cast<std::size_t>(k) % codes.size()]) + " P" + std::to_string(k));
+    }
+    for (int k = 0; k < count; ++k) {
+      people_.push_back({names_[static_cast<std::size_t>(k)].c_str(), dates[k % 3], "10.30", "A", "5", "074.00",
+                         "40.43", ""});
+    }
+  }
+  Crowd(const Crowd&) = delete;
+  Crowd& operator=(const Crowd&) = delete;
+  const std::vector<Person>& people() const { return people_; }
+
+ private:
+  std::vector<std::string> names_;
+  std::vector<Person> people_;
+};
 // The roster's people of these names, in this order.
 inline std::vector<Person> RosterPeople(std::initializer_list<std::string_view> names) {
   std::vector<Person> people;

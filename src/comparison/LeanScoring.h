@@ -51,14 +51,25 @@ class RulePlans {
 
   const RuleSettings& Settings() const { return settings_; }
 
-  // The amounts of the rules of an aspect (code 2..11) of score s between chart-A
-  // point a and chart-B point b (1..15), into the harmony or the discord.
-  void AddAspect(int a, int b, int code, double s, double& harmony, double& discord) const {
-    Add(aspect_[Index(a, b, code)], s, harmony, discord);
+  // The plans of chart-A point a (1..15) and chart-B point b (0..15) start at this
+  // index, one for each code from it on: those of an aspect of that code (2..11; code
+  // 1 has none), and those of a parallel whose pair's aspect has that code (1 for
+  // none).
+  static std::size_t PairIndex(int a, int b) { return Index(a, b, 0); }
+  static constexpr std::size_t kCodes = AspectCode::Quincunx + 1;
+
+  // The amounts of the rules of plan `at` (PairIndex + code) of score s into the
+  // harmony and the discord. s is finite, and neither sum is -0, which a sum begun
+  // at +0 never is (a sum of two numbers is -0 only when both are).
+  void AddAspect(std::size_t at, double s, double& harmony, double& discord) const {
+    Add(aspectQuick_[at], aspect_[at], s, harmony, discord);
   }
-  // The same for a parallel of score q; code is the pair's aspect (1 for none).
-  void AddParallel(int a, int b, int code, double q, double& harmony, double& discord) const {
-    Add(parallel_[Index(a, b, code)], q, harmony, discord);
+  void AddParallel(std::size_t at, double s, double& harmony, double& discord) const {
+    Add(parallelQuick_[at], parallel_[at], s, harmony, discord);
+  }
+  // The same for any s (and sums) of an aspect, rule by rule.
+  void AddAspectInOrder(std::size_t at, double s, double& harmony, double& discord) const {
+    AddInOrder(aspect_[at], s, harmony, discord);
   }
 
  private:
@@ -66,24 +77,52 @@ class RulePlans {
   // always set, bit 2 set for harmony, bits 0..1 the Share.
   using Plan = std::uint64_t;
   static_assert(kMostRulesOfOnePair * 8 <= 64, "a plan holds every rule of a pair");
+  // A plan in 12 bits, for the plans whose harmony and discord take two rules each at
+  // most (all but a few, under every setting): bits 0..2 the harmony's first rule,
+  // 3..5 the discord's first, 6..8 the harmony's second and 9..11 the discord's
+  // second, each as its Share + 1 (0 for none); any other plan is kInOrder.
+  using QuickPlan = std::uint16_t;
+  static constexpr QuickPlan kInOrder = 0x1000;
   static constexpr int kLastCode = AspectCode::Quincunx;
-  using Plans = std::array<Plan, 16 * 16 * (kLastCode + 1)>;
+  using Plans = std::array<Plan, 16 * 16 * kCodes>;
+  using QuickPlans = std::array<QuickPlan, 16 * 16 * kCodes>;
+  // By a quick plan's rule: its share of the score (nothing for none).
+  static constexpr std::array<double, 8> kQuickFactors = {
+      0, kShareFactors[0], kShareFactors[1], kShareFactors[2], kShareFactors[3], 0, 0, 0};
 
   static std::size_t Index(int a, int b, int code) {
-    assert(a >= 0 && a <= 15 && b >= 0 && b <= 15 && code >= AspectCode::None && code <= kLastCode);
-    return (static_cast<std::size_t>(a) * 16 + static_cast<std::size_t>(b)) * (kLastCode + 1) +
+    assert(a >= 0 && a <= 15 && b >= 0 && b <= 15 && code >= 0 && code <= kLastCode);
+    return (static_cast<std::size_t>(a) * 16 + static_cast<std::size_t>(b)) * kCodes +
            static_cast<std::size_t>(code);
   }
   static Plan PlanOf(const RuleShares& shares);
-  static void Add(Plan plan, double score, double& harmony, double& discord) {
+  static QuickPlan QuickPlanOf(const RuleShares& shares);
+
+  // Each sum's amounts in the rules' order: what the rules' amounts add (AmountOf).
+  static void AddInOrder(Plan plan, double s, double& harmony, double& discord) {
     for (; plan != 0; plan >>= 8) {
-      (plan & 4u ? harmony : discord) += AmountOf(static_cast<Share>(plan & 3u), score);
+      (plan & 4u ? harmony : discord) += AmountOf(static_cast<Share>(plan & 3u), s);
     }
+  }
+  // The same from the quick plan without a branch on it: each sum is added its
+  // rule's amount, or s times 0 for none, which leaves it as it was (s finite, the sum
+  // not -0).
+  static void Add(QuickPlan quick, Plan plan, double s, double& harmony, double& discord) {
+    if (quick & kInOrder) {
+      AddInOrder(plan, s, harmony, discord);
+      return;
+    }
+    harmony += s * kQuickFactors[quick & 7u];
+    discord += s * kQuickFactors[(quick >> 3) & 7u];
+    harmony += s * kQuickFactors[(quick >> 6) & 7u];
+    discord += s * kQuickFactors[(quick >> 9) & 7u];
   }
 
   RuleSettings settings_;
   Plans aspect_{};
   Plans parallel_{};
+  QuickPlans aspectQuick_{};
+  QuickPlans parallelQuick_{};
 };
 
 // Chart A's totals of the comparison of two charts by the options (the pair's point

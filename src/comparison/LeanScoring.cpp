@@ -187,20 +187,19 @@ struct LeanSteps {
     power += score;
     const std::size_t at = pairAt + static_cast<std::size_t>(code);
     if constexpr (kFiniteAspects) {
-      plans.AddAspect(at, score, harmony, discord);
+      plans.AddAspect(at, score, sums);
     } else {
-      plans.AddAspectInOrder(at, score, harmony, discord);
+      plans.AddAspectInOrder(at, score, sums);
     }
   }
   void Parallel(int aspectCode, double parallelPower) {
     power += parallelPower;
-    plans.AddParallel(pairAt + static_cast<std::size_t>(aspectCode), parallelPower, harmony, discord);
+    plans.AddParallel(pairAt + static_cast<std::size_t>(aspectCode), parallelPower, sums);
   }
   const RulePlans& plans;
   std::size_t pairAt;  // the pair's plans (RulePlans::PairIndex)
   double& power;
-  double& harmony;
-  double& discord;
+  RulePlans::Sums& sums;  // the harmony and the discord
 };
 
 }  // namespace
@@ -290,8 +289,7 @@ ChartTotals LeanPairTotals(const PersonPoints& a, const PersonPoints& b, const C
     const int p = std::countr_zero(left);
     const auto ip = static_cast<std::size_t>(p);
     double power = 0;
-    double harmony = 0;
-    double discord = 0;
+    RulePlans::Sums sums{0, 0};  // the harmony and the discord
     const double longitudeA = a.longitudes[ip];
     const double declinationA = a.declinations[ip];
     const AspectWindows* const* windowsByKindB = tables.WindowsRow(a.valueKinds[ip]);
@@ -303,11 +301,11 @@ ChartTotals LeanPairTotals(const PersonPoints& a, const PersonPoints& b, const C
       const std::size_t at = RulePlans::PairIndex(p, static_cast<int>(iq));
       int degree = 0;
       if (AspectWindows::Holds(separation, degree)) {
-        LeanSteps<true> steps{plans, at, power, harmony, discord};
+        LeanSteps<true> steps{plans, at, power, sums};
         ScorePairSteps(windows.AspectIn(degree, separation), declinationA, b.declinations[iq],
                        windows.ParallelPower(), steps);
       } else {
-        LeanSteps<false> steps{plans, at, power, harmony, discord};
+        LeanSteps<false> steps{plans, at, power, sums};
         ScorePairSteps(chart::FindAspect(separation, windows.Values()), declinationA, b.declinations[iq],
                        windows.ParallelPower(), steps);
       }
@@ -316,10 +314,10 @@ ChartTotals LeanPairTotals(const PersonPoints& a, const PersonPoints& b, const C
     // five points a reception, one after the other.
     if (options.IncludeMutualReceptions && p <= 10) {
       for (unsigned r = a.receivedAsA[ip] & b.receivesAsB[ip] & ~(1u << p); r != 0; r &= r - 1)
-        harmony += ReceptionHarmony(1);
+        sums[0] += ReceptionHarmony(1);
     }
     totals.power += power;
-    totals.netHarmony += harmony - discord;
+    totals.netHarmony += sums[0] - sums[1];
   }
   return totals;
 }

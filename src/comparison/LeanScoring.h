@@ -58,19 +58,19 @@ class RulePlans {
   static std::size_t PairIndex(int a, int b) { return Index(a, b, 0); }
   static constexpr std::size_t kCodes = AspectCode::Quincunx + 1;
 
+  // A point's harmony ([0]) and discord ([1]) side by side, so that one instruction
+  // adds to both: each adds on its own, exactly as a double of its own would.
+  __extension__ typedef double Sums __attribute__((vector_size(16)));
+
   // The amounts of the rules of plan `at` (PairIndex + code) of score s into the
   // harmony and the discord. s is finite, and neither sum is -0, which a sum begun
   // at +0 never is (a sum of two numbers is -0 only when both are).
-  void AddAspect(std::size_t at, double s, double& harmony, double& discord) const {
-    Add(aspectQuick_[at], aspect_[at], s, harmony, discord);
-  }
-  void AddParallel(std::size_t at, double s, double& harmony, double& discord) const {
-    Add(parallelQuick_[at], parallel_[at], s, harmony, discord);
+  void AddAspect(std::size_t at, double s, Sums& sums) const { Add(aspectQuick_[at], aspect_[at], s, sums); }
+  void AddParallel(std::size_t at, double s, Sums& sums) const {
+    Add(parallelQuick_[at], parallel_[at], s, sums);
   }
   // The same for any s (and sums) of an aspect, rule by rule.
-  void AddAspectInOrder(std::size_t at, double s, double& harmony, double& discord) const {
-    AddInOrder(aspect_[at], s, harmony, discord);
-  }
+  void AddAspectInOrder(std::size_t at, double s, Sums& sums) const { AddInOrder(aspect_[at], s, sums); }
 
  private:
   // One byte a rule, the first in the lowest byte, up to the first zero byte: bit 3
@@ -89,6 +89,20 @@ class RulePlans {
   // By a quick plan's rule: its share of the score (nothing for none).
   static constexpr std::array<double, 8> kQuickFactors = {
       0, kShareFactors[0], kShareFactors[1], kShareFactors[2], kShareFactors[3], 0, 0, 0};
+  // By six bits of a quick plan (a harmony rule and a discord rule): their shares.
+  struct alignas(16) FactorPair {
+    double harmony;
+    double discord;
+  };
+  static constexpr std::array<FactorPair, 64> kQuickFactorPairs = [] {
+    std::array<FactorPair, 64> pairs{};
+    for (std::size_t k = 0; k < pairs.size(); ++k) pairs[k] = {kQuickFactors[k & 7u], kQuickFactors[k >> 3]};
+    return pairs;
+  }();
+  static Sums FactorsOf(unsigned rules) {
+    const FactorPair& pair = kQuickFactorPairs[rules & 63u];
+    return Sums{pair.harmony, pair.discord};
+  }
 
   static std::size_t Index(int a, int b, int code) {
     assert(a >= 0 && a <= 15 && b >= 0 && b <= 15 && code >= 0 && code <= kLastCode);
@@ -99,23 +113,27 @@ class RulePlans {
   static QuickPlan QuickPlanOf(const RuleShares& shares);
 
   // Each sum's amounts in the rules' order: what the rules' amounts add (AmountOf).
-  static void AddInOrder(Plan plan, double s, double& harmony, double& discord) {
+  static void AddInOrder(Plan plan, double s, Sums& sums) {
     for (; plan != 0; plan >>= 8) {
-      (plan & 4u ? harmony : discord) += AmountOf(static_cast<Share>(plan & 3u), s);
+      const double amount = AmountOf(static_cast<Share>(plan & 3u), s);
+      if (plan & 4u) {
+        sums[0] += amount;
+      } else {
+        sums[1] += amount;
+      }
     }
   }
   // The same from the quick plan without a branch on it: each sum is added its
   // rule's amount, or s times 0 for none, which leaves it as it was (s finite, the sum
   // not -0).
-  static void Add(QuickPlan quick, Plan plan, double s, double& harmony, double& discord) {
+  static void Add(QuickPlan quick, Plan plan, double s, Sums& sums) {
     if (quick & kInOrder) {
-      AddInOrder(plan, s, harmony, discord);
+      AddInOrder(plan, s, sums);
       return;
     }
-    harmony += s * kQuickFactors[quick & 7u];
-    discord += s * kQuickFactors[(quick >> 3) & 7u];
-    harmony += s * kQuickFactors[(quick >> 6) & 7u];
-    discord += s * kQuickFactors[(quick >> 9) & 7u];
+    const Sums score{s, s};
+    sums += score * FactorsOf(quick);
+    sums += score * FactorsOf(quick >> 6u);
   }
 
   RuleSettings settings_;

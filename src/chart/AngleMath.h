@@ -3,6 +3,7 @@
 // Conversions use common::Pi (3.1415926535), not the full-precision constant, and
 // "whole part" always means rounding toward minus infinity.
 
+#include <algorithm>
 #include <cmath>
 
 namespace chart {
@@ -44,9 +45,13 @@ double Normalize360(double x);
 
 // The distance of two longitudes folded into 0..180: more than 180 apart is measured
 // the other way round, exactly 180 stays 180. Longitudes are meant to lie in 0..360.
+// Written as the smaller of the two ways, which is the same value for every input
+// (above 180 the other way is smaller; up to 180 it is not; a NaN stays itself),
+// so that the fold compiles to a minimum rather than a branch that two random
+// longitudes take half the time.
 inline double FoldedSeparation(double longitudeA, double longitudeB) {
   const double separation = std::fabs(longitudeA - longitudeB);
-  return separation > 180 ? 360 - separation : separation;
+  return std::min(separation, 360 - separation);
 }
 
 // A whole value as an int: NaN gives 0 and a value beyond the range of int the end

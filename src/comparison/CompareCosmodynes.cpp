@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/App.h"
@@ -208,12 +209,14 @@ void WriteTexts(ScoredPair& scored, const BatchPair& pair, const BatchModes& mod
   PrefixFields fields{pair.natalName,       pair.natalDate,   pair.natalEmail,   pair.secondPerson,
                       pair.secondPersonName, pair.diurnalDate, pair.diurnalEmail, modes.fullDetails};
   const int width = ResultLineWidth(modes.fullDetails);
-  const std::string prefix = ResultPrefix(fields);
   if (modes.dayList) {
-    scored.text = ScorePart(texts, prefix.size(), width);
+    scored.text = ScorePart(texts, ResultPrefix(fields).size(), width);
     return;
   }
-  scored.resultLine = ResultLineOf(prefix, texts, width);
+  // The prefix is made in the result line, and the short line takes it from there.
+  ResultLineText result = ResultLineOf(fields, texts, width);
+  scored.resultLine = std::move(result.line);
+  const std::string_view prefix = std::string_view(scored.resultLine).substr(0, result.prefixLength);
   if (modes.magiSearch) {
     scored.text = SearchText(texts);
   } else if (modes.pairSearch) {

@@ -33,24 +33,35 @@ class AspectWindows {
     for (int n = 0; n < 180; ++n) {
       const double middle = n + 0.5;
       const Aspect found = chart::FindAspect(middle, values);
-      Step step{found.code, found.maxPower, found.Found() ? middle - found.deviation : 0.0};
-      auto same = std::find_if(steps_.begin(), steps_.end(), [&](const Step& s) {
+      const Step step{found.code, found.maxPower, found.Found() ? middle - found.deviation : 0.0,
+                      found.Found() ? 1.0 : 0.0};
+      const auto end = steps_.begin() + static_cast<std::ptrdiff_t>(stepCount_);
+      auto same = std::find_if(steps_.begin(), end, [&](const Step& s) {
         return s.code == step.code && s.maxPower == step.maxPower && s.angle == step.angle;
       });
-      if (same == steps_.end()) same = steps_.insert(steps_.end(), step);
+      if (same == end) {
+        // One step an aspect code at most, and one for none.
+        assert(stepCount_ < steps_.size());
+        *same = step;
+        ++stepCount_;
+      }
       window_[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(same - steps_.begin());
     }
   }
 
-  Aspect AspectAt(double separation) const {
-    if (!(separation > 0 && separation < 180)) return chart::FindAspect(separation, values_);
-    // Above 0 the conversion is the whole degree below.
-    const auto degree = static_cast<std::size_t>(separation);
-    if (separation == static_cast<double>(degree)) return chart::FindAspect(separation, values_);
-    const Step& step = steps_[window_[degree]];
-    if (step.code == AspectCode::None) return {};
-    return {step.code, step.maxPower, separation - step.angle};
+  // Whether the window tells the aspect of this separation (AspectIn): it lies above 0
+  // and below 180 and is no whole degree, `degree` being the whole degree below it.
+  static bool Holds(double separation, int& degree) {
+    if (!(separation > 0 && separation < 180)) return false;
+    degree = static_cast<int>(separation);
+    return separation != static_cast<double>(degree);
   }
+  // FindAspect(separation, Values()) of a separation the window holds.
+  Aspect AspectIn(int degree, double separation) const {
+    const Step& step = steps_[window_[static_cast<std::size_t>(degree)]];
+    return {step.code, step.maxPower, (separation - step.angle) * step.scale};
+  }
+  const ScoringValues& Values() const { return values_; }
   int ParallelPower() const { return values_.power[4]; }
 
  private:
@@ -58,10 +69,14 @@ class AspectWindows {
     int code;
     double maxPower;
     double angle;
+    // 1 for an aspect; 0 for none, whose deviation is then 0 and, its power being 0
+    // too, its score 0, as the none aspect's is.
+    double scale;
   };
   ScoringValues values_;
-  std::vector<Step> steps_;
   std::array<std::uint8_t, 180> window_{};
+  std::array<Step, AspectCode::Quincunx + 1> steps_{};
+  std::size_t stepCount_ = 0;
 };
 
 // The distinct values a point can have (by its body and house class), the aspect
@@ -81,6 +96,7 @@ class LeanTables {
     }
     kindCount_ = kinds.size();
     std::vector<ScoringValues> pairs;
+    std::vector<std::size_t> pairOf;
     for (const ScoringValues& a : kinds) {
       for (const ScoringValues& b : kinds) {
         const ScoringValues values = chart::PairScoringValues(a, b);
@@ -89,10 +105,12 @@ class LeanTables {
           found = pairs.insert(pairs.end(), values);
           windows_.emplace_back(values);
         }
-        pairOf_.push_back(static_cast<std::size_t>(found - pairs.begin()));
+        pairOf.push_back(static_cast<std::size_t>(found - pairs.begin()));
       }
     }
-    // PairIsScored reads "Use Chiron?" and "Outer planets" of the options.
+    // Once every pair's windows stand, where they stay.
+    for (const std::size_t pair : pairOf) windowsByKinds_.push_back(&windows_[pair]);
+    // PairIsScored and PointIsScored read "Use Chiron?" and "Outer planets" of the options.
     for (std::size_t k = 0; k < 4; ++k) {
       ComparisonOptions options;
       options.UseChiron = (k & 1) != 0;
@@ -102,6 +120,7 @@ class LeanTables {
           if (PairIsScored(p, q, options))
             scoredWith_[k][static_cast<std::size_t>(p)] |= static_cast<std::uint16_t>(1u << q);
         }
+        if (PointIsScored(p, options)) scoredPoints_[k] |= static_cast<std::uint16_t>(1u << p);
       }
     }
     for (int sign = 0; sign <= 12; ++sign) {
@@ -117,12 +136,17 @@ class LeanTables {
                                             std::begin(kClasses));
     return kindOf_[static_cast<std::size_t>(body)][c];
   }
-  const AspectWindows& Windows(std::uint8_t a, std::uint8_t b) const {
-    return windows_[pairOf_[a * kindCount_ + b]];
+  // The windows of a pair of points of kinds a and b, by b: the a-th row.
+  const AspectWindows* const* WindowsRow(std::uint8_t a) const {
+    return windowsByKinds_.data() + static_cast<std::size_t>(a) * kindCount_;
   }
   // Bit q of the p-th: the pair of points p and q is scored by the options.
   const std::array<std::uint16_t, 16>& ScoredWith(const ComparisonOptions& options) const {
-    return scoredWith_[(options.UseChiron ? 1u : 0u) | (options.OuterPlanets ? 2u : 0u)];
+    return scoredWith_[OptionsKey(options)];
+  }
+  // Bit p: point p is scored by the options (PointIsScored).
+  std::uint16_t ScoredPoints(const ComparisonOptions& options) const {
+    return scoredPoints_[OptionsKey(options)];
   }
   // The planets whose reception sets hold the sign (bit by planet); none for no sign.
   std::uint16_t ReceiversOf(int sign) const {
@@ -130,12 +154,17 @@ class LeanTables {
   }
 
  private:
+  static std::size_t OptionsKey(const ComparisonOptions& options) {
+    return (options.UseChiron ? 1u : 0u) | (options.OuterPlanets ? 2u : 0u);
+  }
+
   std::array<std::array<std::uint8_t, 4>, 16> kindOf_{};
   std::size_t kindCount_ = 0;
-  std::vector<std::size_t> pairOf_;
   std::vector<AspectWindows> windows_;
+  std::vector<const AspectWindows*> windowsByKinds_;  // by kind a and kind b, a's rows
   std::array<std::uint16_t, 13> receiversOfSign_{};
   std::array<std::array<std::uint16_t, 16>, 4> scoredWith_{};
+  std::array<std::uint16_t, 4> scoredPoints_{};
 };
 
 const LeanTables& Tables() {
@@ -144,22 +173,33 @@ const LeanTables& Tables() {
 }
 
 // The pair's steps into chart A's point's sums: the power, and the rules' amounts by
-// the plans.
+// the pair's plans. kFiniteAspects: every aspect's score is finite, as it is for the
+// separations the windows hold (a parallel's always is: its gap lies below 1).
+//
+// It takes the steps of a pair without an aspect too (kTakesPairsWithoutAspect), as
+// an aspect of code 1 and score 0, which changes no sum: 0 added to the power, and
+// the code's plan has no rule. The loop then has no branch on whether the pair has
+// an aspect, which two random charts' pairs have about half the time.
+template <bool kFiniteAspects>
 struct LeanSteps {
+  static constexpr bool kTakesPairsWithoutAspect = true;
   void Aspect(int code, double score) {
     power += score;
-    plans.AddAspect(a, b, code, score, harmony, discord);
+    const std::size_t at = pairAt + static_cast<std::size_t>(code);
+    if constexpr (kFiniteAspects) {
+      plans.AddAspect(at, score, sums);
+    } else {
+      plans.AddAspectInOrder(at, score, sums);
+    }
   }
   void Parallel(int aspectCode, double parallelPower) {
     power += parallelPower;
-    plans.AddParallel(a, b, aspectCode, parallelPower, harmony, discord);
+    plans.AddParallel(pairAt + static_cast<std::size_t>(aspectCode), parallelPower, sums);
   }
   const RulePlans& plans;
-  int a;
-  int b;
+  std::size_t pairAt;  // the pair's plans (RulePlans::PairIndex)
   double& power;
-  double& harmony;
-  double& discord;
+  RulePlans::Sums& sums;  // the harmony and the discord
 };
 
 }  // namespace
@@ -169,8 +209,14 @@ RulePlans::RulePlans(const RuleSettings& settings) : settings_(settings) {
     for (int b = 1; b <= 15; ++b) {
       for (int code = AspectCode::None; code <= kLastCode; ++code) {
         const std::size_t k = Index(a, b, code);
-        if (code != AspectCode::None) aspect_[k] = PlanOf(AspectRuleShares(a, b, code, settings));
-        parallel_[k] = PlanOf(ParallelRuleShares(a, b, code, settings));
+        if (code != AspectCode::None) {
+          const RuleShares shares = AspectRuleShares(a, b, code, settings);
+          aspect_[k] = PlanOf(shares);
+          aspectQuick_[k] = QuickPlanOf(shares);
+        }
+        const RuleShares shares = ParallelRuleShares(a, b, code, settings);
+        parallel_[k] = PlanOf(shares);
+        parallelQuick_[k] = QuickPlanOf(shares);
       }
     }
   }
@@ -185,6 +231,20 @@ RulePlans::Plan RulePlans::PlanOf(const RuleShares& shares) {
     shift += 8;
   }
   return plan;
+}
+
+RulePlans::QuickPlan RulePlans::QuickPlanOf(const RuleShares& shares) {
+  unsigned quick = 0;
+  int harmony = 0;
+  int discord = 0;
+  for (const RuleShare& rule : shares) {
+    int& count = rule.effect == Effect::Harmony ? harmony : discord;
+    if (count == 2) return kInOrder;
+    const unsigned shift = (rule.effect == Effect::Harmony ? 0u : 3u) + 6u * static_cast<unsigned>(count);
+    quick |= (static_cast<unsigned>(rule.share) + 1) << shift;
+    ++count;
+  }
+  return static_cast<QuickPlan>(quick);
 }
 
 PersonPoints PersonPointsOf(const common::ChartSet& chart) {
@@ -216,32 +276,48 @@ ChartTotals LeanPairTotals(const PersonPoints& a, const PersonPoints& b, const C
   const int countB = std::clamp(options.ChartBPointCount, 1, 15);
   const auto& kindsB = options.HousesFromChartA ? a.valueKinds : b.valueKinds;
   const auto& scoredWith = tables.ScoredWith(options);
-
-  // The reported points (ReportedPoints) in ascending order, each with its sums over
-  // its pairs in the comparison's order: aspect then parallel, chart-B point ascending.
-  ChartTotals totals;
+  // Chart B's points 1..countB, and the reported points (ReportedPoints) 1..reported
+  // that are scored.
+  const unsigned pointsB = (2u << countB) - 2u;
   const int reported = ReportedPointCount(options.AnglesOption);
-  for (int p = 1; p <= reported; ++p) {
-    if (!PointIsScored(p, options)) continue;
+  const unsigned pointsA = tables.ScoredPoints(options) & ((2u << reported) - 2u);
+
+  // The reported points in ascending order, each with its sums over its pairs in the
+  // comparison's order: aspect then parallel, chart-B point ascending.
+  ChartTotals totals;
+  for (unsigned left = pointsA; left != 0; left &= left - 1) {
+    const int p = std::countr_zero(left);
     const auto ip = static_cast<std::size_t>(p);
     double power = 0;
-    double harmony = 0;
-    double discord = 0;
-    for (int q = 1; p <= countA && q <= countB; ++q) {
-      if (!((scoredWith[ip] >> q) & 1u)) continue;
-      const auto iq = static_cast<std::size_t>(q);
-      const AspectWindows& windows = tables.Windows(a.valueKinds[ip], kindsB[iq]);
-      const Aspect aspect = windows.AspectAt(chart::FoldedSeparation(a.longitudes[ip], b.longitudes[iq]));
-      LeanSteps steps{plans, p, q, power, harmony, discord};
-      ScorePairSteps(aspect, a.declinations[ip], b.declinations[iq], windows.ParallelPower(), steps);
+    RulePlans::Sums sums{0, 0};  // the harmony and the discord
+    const double longitudeA = a.longitudes[ip];
+    const double declinationA = a.declinations[ip];
+    const AspectWindows* const* windowsByKindB = tables.WindowsRow(a.valueKinds[ip]);
+    const unsigned partners = p <= countA ? scoredWith[ip] & pointsB : 0u;
+    for (unsigned q = partners; q != 0; q &= q - 1) {
+      const auto iq = static_cast<std::size_t>(std::countr_zero(q));
+      const AspectWindows& windows = *windowsByKindB[kindsB[iq]];
+      const double separation = chart::FoldedSeparation(longitudeA, b.longitudes[iq]);
+      const std::size_t at = RulePlans::PairIndex(p, static_cast<int>(iq));
+      int degree = 0;
+      if (AspectWindows::Holds(separation, degree)) {
+        LeanSteps<true> steps{plans, at, power, sums};
+        ScorePairSteps(windows.AspectIn(degree, separation), declinationA, b.declinations[iq],
+                       windows.ParallelPower(), steps);
+      } else {
+        LeanSteps<false> steps{plans, at, power, sums};
+        ScorePairSteps(chart::FindAspect(separation, windows.Values()), declinationA, b.declinations[iq],
+                       windows.ParallelPower(), steps);
+      }
     }
-    // The receptions' harmony of the planet with each other planet, after its pairs.
+    // The receptions' harmony of the planet with each other planet, after its pairs:
+    // five points a reception, one after the other.
     if (options.IncludeMutualReceptions && p <= 10) {
-      const unsigned receptions = a.receivedAsA[ip] & b.receivesAsB[ip] & ~(1u << p);
-      for (int n = std::popcount(receptions); n > 0; --n) harmony += ReceptionHarmony(1);
+      for (unsigned r = a.receivedAsA[ip] & b.receivesAsB[ip] & ~(1u << p); r != 0; r &= r - 1)
+        sums[0] += ReceptionHarmony(1);
     }
     totals.power += power;
-    totals.netHarmony += harmony - discord;
+    totals.netHarmony += sums[0] - sums[1];
   }
   return totals;
 }

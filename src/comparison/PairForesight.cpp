@@ -41,7 +41,9 @@ void PairForesight::GiveBack(std::size_t k) {
 ScoredItem PairForesight::Foresee(chart::Ephemeris& ephemeris, std::size_t k) {
   GiveBack(k);
   const auto [i, j] = walk_.PairAt(static_cast<std::int64_t>(k));
-  if (!filters_.SexesPass(people_.SexCode(i), people_.SexCode(j))) return {};
+  // The sex codes are read only when the filter compares them.
+  if (filters_.sexes != SexesFilter::All && !filters_.SexesPass(people_.SexCode(i), people_.SexCode(j)))
+    return {};
   // Person j is read only when person i passes: a row whose first person cannot be
   // compared makes no reading of the others.
   const PersonReading& a = people_.First(i);

@@ -10,7 +10,8 @@
 // before the pool, which do not change while the pool lives, and each person's slot,
 // shared with the program's thread: made by whichever thread needs it first (an
 // atomic exchange publishes it), it has its own lock, under which the person's first
-// reading and its chart are made once and then only read.
+// reading and its chart are made once and then only read (each published by a flag,
+// after which it is read without the lock).
 
 #include <cstddef>
 #include <filesystem>

@@ -63,18 +63,14 @@ std::pair<int, int> PairWalk::PairAt(std::int64_t k) const {
     const std::int64_t r = k % (n - 1);
     return {static_cast<int>(i), static_cast<int>(r < i ? r : r + 1)};
   }
-  // The last row that starts at or before k.
-  std::int64_t low = 0;
-  std::int64_t high = n - 2;
-  while (low < high) {
-    const std::int64_t mid = (low + high + 1) / 2;
-    if (RowStart(n, mid) <= k) {
-      low = mid;
-    } else {
-      high = mid - 1;
-    }
-  }
-  return {static_cast<int>(low), static_cast<int>(low + 1 + (k - RowStart(n, low)))};
+  // The last row that starts at or before k: near the root of RowStart(n, i) = k,
+  // then set right by the rows' own starts.
+  const double b = 2.0 * static_cast<double>(n) - 1;
+  const double root = (b - std::sqrt(std::max(0.0, b * b - 8.0 * static_cast<double>(k)))) / 2;
+  std::int64_t i = std::clamp<std::int64_t>(static_cast<std::int64_t>(root), 0, n - 2);
+  while (i > 0 && RowStart(n, i) > k) --i;
+  while (i < n - 2 && RowStart(n, i + 1) <= k) ++i;
+  return {static_cast<int>(i), static_cast<int>(i + 1 + (k - RowStart(n, i)))};
 }
 
 int PairWalk::Rows() const {

@@ -130,16 +130,24 @@ PersonCache::Record& PersonCache::At(int k) {
 
 const PersonReading& PersonCache::First(int k) {
   Record& record = At(k);
+  if (record.firstMade.load(std::memory_order_acquire)) return *record.first;
   std::lock_guard lock(record.mutex);
-  if (!record.first) record.first = ReadFirst(k);
+  if (!record.first) {
+    record.first = ReadFirst(k);
+    record.firstMade.store(true, std::memory_order_release);
+  }
   return *record.first;
 }
 
 ChartedPersonPtr PersonCache::FirstCharted(int k, chart::Ephemeris& ephemeris) {
-  const PersonReading& reading = First(k);
   Record& record = At(k);
+  if (record.firstChartedMade.load(std::memory_order_acquire)) return record.firstCharted;
+  const PersonReading& reading = First(k);
   std::lock_guard lock(record.mutex);
-  if (!record.firstCharted) record.firstCharted = Chart(reading, std::string(start_.Name(k)), ephemeris);
+  if (!record.firstCharted) {
+    record.firstCharted = Chart(reading, std::string(start_.Name(k)), ephemeris);
+    record.firstChartedMade.store(true, std::memory_order_release);
+  }
   return record.firstCharted;
 }
 

@@ -8,8 +8,8 @@
 // ways in one run. The record holds both readings the run needs:
 // - the first: the record as its first loading reads it (its date prepared then),
 //   made from the texts kept before the workers start. The workers read only this
-//   one; its chart is made by whichever thread needs it first, under the record's
-//   lock, and then shared.
+//   one; it and its chart are each made by whichever thread needs it first, under
+//   the record's lock, and then shared: once made, they are read without the lock.
 // - a re-read: the record as it reads after a later loading rewrote its date again
 //   (a date that the year-first rewrite does not leave with a blank in fifth place
 //   changes at every load). Only the program's thread reads and makes it.
@@ -133,10 +133,15 @@ class PersonCache {
 
  private:
   struct Record {
-    // Shared with the workers, under the lock.
+    // Shared with the workers: made once, under the lock, by whichever thread needs
+    // it first, then never changed. Each is published by its flag (set with release
+    // once it stands), so that a thread that reads the flag set (with acquire) reads
+    // it without the lock.
     std::mutex mutex;
     std::optional<PersonReading> first;
     ChartedPersonPtr firstCharted;
+    std::atomic<bool> firstMade{false};
+    std::atomic<bool> firstChartedMade{false};
     // The program's thread's alone, read without the lock: the re-read (rare: only a
     // date that a later load rewrote again has one), the reading the person reads by
     // now (the first or the re-read) and its chart once made.

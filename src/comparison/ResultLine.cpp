@@ -21,11 +21,15 @@ std::string_view FirstWordOf(std::string_view name) {
 
 std::string FirstWord(std::string_view name) { return std::string(FirstWordOf(name)); }
 
-std::string ResultPrefix(const PrefixFields& f) {
-  // Made once a pair: its room is taken at once.
-  std::string prefix;
-  prefix.reserve(f.natalName.size() + f.natalDate.size() + f.natalEmail.size() + f.secondPersonName.size() +
-                 f.diurnalDate.size() + f.diurnalEmail.size() + 24);
+namespace {
+
+// Room for a prefix of these fields.
+std::size_t PrefixRoom(const PrefixFields& f) {
+  return f.natalName.size() + f.natalDate.size() + f.natalEmail.size() + f.secondPersonName.size() +
+         f.diurnalDate.size() + f.diurnalEmail.size() + 24;
+}
+
+void AppendResultPrefix(std::string& prefix, const PrefixFields& f) {
   prefix += "  ";
   prefix += FirstWordOf(f.natalName);
   if (f.fullDetails) {
@@ -48,6 +52,15 @@ std::string ResultPrefix(const PrefixFields& f) {
     prefix += f.diurnalDate;
     prefix += ")";
   }
+}
+
+}  // namespace
+
+std::string ResultPrefix(const PrefixFields& f) {
+  // Made once a pair: its room is taken at once.
+  std::string prefix;
+  prefix.reserve(PrefixRoom(f));
+  AppendResultPrefix(prefix, f);
   return prefix;
 }
 
@@ -64,17 +77,20 @@ void AppendAligned(std::string& line, const std::string& text, const common::Fix
   line += text;
 }
 
-// The harmony's key field from its "#0.00" text.
-std::string HarmonyKeyFieldOf(const std::string& harmonyText, const common::FixedPointShape& shape,
-                              double harmony) {
-  std::string field;
-  AppendAligned(field, harmonyText, shape, 4);
+// The harmony's key field from its "#0.00" text, after the text it ends.
+void AppendHarmonyKeyField(std::string& line, const std::string& harmonyText,
+                           const common::FixedPointShape& shape, double harmony) {
+  const std::size_t start = line.size();
+  AppendAligned(line, harmonyText, shape, 4);
   // Up to 7 characters the field is its own key; a wider one only while its last 7
   // still read the whole number.
-  if (field.size() <= 7) return field;
-  if (common::LeadingNumber(field.substr(field.size() - 7)) == common::LeadingNumber(field)) return field;
-  std::string whole = common::FormatNumber(harmony, "#0");
-  return whole.size() < 7 ? std::string(7 - whole.size(), ' ') + whole : whole;
+  const std::string_view field = std::string_view(line).substr(start);
+  if (field.size() <= 7) return;
+  if (common::LeadingNumber(field.substr(field.size() - 7)) == common::LeadingNumber(field)) return;
+  line.resize(start);
+  const std::string whole = common::FormatNumber(harmony, "#0");
+  if (whole.size() < 7) line.append(7 - whole.size(), ' ');
+  line += whole;
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -92,7 +108,7 @@ void AppendScorePart(std::string& line, const ScoreTexts& texts, std::size_t pre
   line += "   (P*H = ";
   AppendAligned(line, texts.productText, texts.productShape, 6);
   line += ")   H =";
-  line += HarmonyKeyFieldOf(texts.harmonyText, texts.harmonyShape, texts.harmony);
+  AppendHarmonyKeyField(line, texts.harmonyText, texts.harmonyShape, texts.harmony);
 }
 
 void AppendSearchText(std::string& line, const ScoreTexts& texts) {
@@ -111,7 +127,9 @@ constexpr std::size_t kScoreFieldsRoom = 64;
 std::string HarmonyKeyField(double harmony) {
   std::string text;
   const common::FixedPointShape shape = common::AppendFixedPoint(text, harmony, 2);
-  return HarmonyKeyFieldOf(text, shape, harmony);
+  std::string field;
+  AppendHarmonyKeyField(field, text, shape, harmony);
+  return field;
 }
 
 ScoreTexts ScoreTextsOf(double power, double harmony) {
@@ -140,6 +158,15 @@ std::string ResultLineOf(std::string_view prefix, const ScoreTexts& texts, int w
   line += prefix;
   AppendScorePart(line, texts, prefix.size(), width);
   return line;
+}
+
+ResultLineText ResultLineOf(const PrefixFields& fields, const ScoreTexts& texts, int width) {
+  ResultLineText result;
+  result.line.reserve(std::max(PrefixRoom(fields), static_cast<std::size_t>(width)) + kScoreFieldsRoom);
+  AppendResultPrefix(result.line, fields);
+  result.prefixLength = result.line.size();
+  AppendScorePart(result.line, texts, result.prefixLength, width);
+  return result;
 }
 
 std::string ResultLineOf(std::string_view prefix, double power, double harmony, int width) {

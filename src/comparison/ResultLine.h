@@ -75,6 +75,13 @@ std::string ScorePart(const ScoreTexts& texts, std::size_t prefixLength, int wid
 // both people and its last 7 characters still read H.
 std::string ResultLineOf(std::string_view prefix, double power, double harmony, int width);
 std::string ResultLineOf(std::string_view prefix, const ScoreTexts& texts, int width);
+// The same of the prefix of these fields, made in the line itself: the line's first
+// prefixLength characters are ResultPrefix(fields).
+struct ResultLineText {
+  std::string line;
+  std::size_t prefixLength = 0;
+};
+ResultLineText ResultLineOf(const PrefixFields& fields, const ScoreTexts& texts, int width);
 
 // Two blanks, the prefix without its outer blanks, three blanks, then P, H and P x H
 // by "0.00", separated by ",".

@@ -5,6 +5,7 @@
 // totals run them in their inner loop.
 
 #include <algorithm>
+#include <cassert>
 #include <string_view>
 
 #include "chart/AngleMath.h"
@@ -36,10 +37,20 @@ constexpr double ReceptionHarmony(double receptions) { return 5 * receptions; }
 // (1 - gap) times the pair's parallel power (its Power5) to the power and to the
 // parallel's rules, which see the code of the aspect found (1 for none). `pair` takes
 // them as pair.Aspect(code, score) and pair.Parallel(aspectCode, power).
+//
+// A pair that declares kTakesPairsWithoutAspect is given the aspect step of a pair
+// without an aspect too, as code 1 (None) and the none aspect's score, 0 (its power
+// and deviation are 0), so that its caller need not branch on the aspect; such a
+// pair's step of code 1 must change nothing (the lean totals': 0 added, no rules).
 template <typename Pair>
 inline void ScorePairSteps(const chart::Aspect& aspect, double declinationA, double declinationB,
                            int parallelMaxPower, Pair& pair) {
-  if (aspect.Found()) pair.Aspect(aspect.code, aspect.Score());
+  if constexpr (requires { Pair::kTakesPairsWithoutAspect; }) {
+    assert(aspect.Found() || aspect.Score() == 0);
+    pair.Aspect(aspect.code, aspect.Score());
+  } else if (aspect.Found()) {
+    pair.Aspect(aspect.code, aspect.Score());
+  }
   const double gap = chart::ParallelGap(declinationA, declinationB);
   if (gap < 1) pair.Parallel(aspect.code, (1 - gap) * parallelMaxPower);
 }

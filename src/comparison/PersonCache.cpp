@@ -153,11 +153,9 @@ ChartedPersonPtr PersonCache::FirstCharted(int k, chart::Ephemeris& ephemeris) {
 
 const ChartedPerson& PersonCache::FirstChart(int k, chart::Ephemeris& ephemeris) {
   Record& record = At(k);
-  {
-    std::lock_guard lock(record.mutex);
-    if (record.firstCharted) return *record.firstCharted;
-  }
-  return *FirstCharted(k, ephemeris);
+  if (!record.firstChartedMade.load(std::memory_order_acquire)) FirstCharted(k, ephemeris);
+  // Made once (the making published it) and kept for the run: read as it stands.
+  return *record.firstCharted;
 }
 
 const PersonReading& PersonCache::NowRead(int k) {

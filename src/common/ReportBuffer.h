@@ -20,4 +20,15 @@ struct ReportBuffer {
   std::int16_t PageLineCount = 0;
 };
 
+// A list of lines to n entries; a list that grows by one takes one more entry, as
+// appending does when it keeps the spare entry behind the lines, so that reserved
+// room is kept.
+inline void SizeLinesTo(std::vector<std::string>& lines, std::size_t n) {
+  if (lines.size() + 1 == n) {
+    lines.emplace_back();
+  } else if (lines.size() != n) {
+    lines.resize(n);
+  }
+}
+
 }  // namespace common

@@ -6,6 +6,7 @@
 #include "common/FixedPoint.h"
 #include "common/Mask.h"
 #include "common/NumberText.h"
+#include "common/ReportBuffer.h"
 #include "comparison/ReportText.h"
 
 namespace comparison {
@@ -217,11 +218,7 @@ void StoreResultLine(ResultList& list, std::string line, std::optional<double> s
   }
   ++list.ResultLineCount;
   // The spare entry behind the lines.
-  if (list.ResultLines.size() == index + 1) {
-    list.ResultLines.emplace_back();
-  } else {
-    list.ResultLines.resize(index + 2);
-  }
+  common::SizeLinesTo(list.ResultLines, index + 2);
 }
 
 void AddToBatchTotals(BatchTotals& totals, double power, double harmony) {

@@ -8,29 +8,19 @@ namespace shell {
 
 namespace {
 
-// The buffer to n entries; a buffer that grows by one takes one more entry (appending
-// keeps a spare entry behind the lines).
-void SizeTo(std::vector<std::string>& lines, std::size_t n) {
-  if (lines.size() + 1 == n) {
-    lines.emplace_back();
-  } else if (lines.size() != n) {
-    lines.resize(n);
-  }
-}
-
 // The one rule for both forms: `data` and `page` put the line into an entry.
 template <class PutData, class PutPage>
 AppendOutcome Append(common::ReportBuffer& buffer, PutData data, PutPage page) {
   if (buffer.DataLineCount == common::kMaxReportLines) return AppendOutcome::DataFull;
-  SizeTo(buffer.DataLines, static_cast<size_t>(buffer.DataLineCount) + 2);
+  common::SizeLinesTo(buffer.DataLines, static_cast<size_t>(buffer.DataLineCount) + 2);
   data(buffer.DataLines[static_cast<size_t>(buffer.DataLineCount)]);
   buffer.DataLineCount += 1;
 
-  SizeTo(buffer.PageLines, static_cast<size_t>(buffer.PageLineCount) + 1);
+  common::SizeLinesTo(buffer.PageLines, static_cast<size_t>(buffer.PageLineCount) + 1);
   page(buffer.PageLines[static_cast<size_t>(buffer.PageLineCount)]);
   if (buffer.PageLineCount == common::kMaxReportLines) return AppendOutcome::PageFull;
   buffer.PageLineCount += 1;
-  SizeTo(buffer.PageLines, static_cast<size_t>(buffer.PageLineCount) + 1);
+  common::SizeLinesTo(buffer.PageLines, static_cast<size_t>(buffer.PageLineCount) + 1);
   return AppendOutcome::Stored;
 }
 

@@ -57,11 +57,11 @@ class EphemerisWork : public common::OrderedWork<Result> {
  public:
   template <class Work>
   EphemerisWork(std::size_t items, int requestedWorkers, std::filesystem::path programFolder, Work work,
-                const common::ThreadStarter& startThread = {})
+                const common::ThreadStarter& startThread = {}, std::size_t oneByOne = 0)
       : common::OrderedWork<Result>(
             items, EphemerisWorkerCount(items, requestedWorkers),
             [folder = std::move(programFolder)] { return EphemerisWorker(folder); }, std::move(work),
-            startThread) {}
+            startThread, oneByOne) {}
 };
 
 }  // namespace chart

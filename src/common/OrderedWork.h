@@ -55,12 +55,16 @@ class OrderedWork {
  public:
   // `makeContext()` runs at the start of each worker, in that worker; `work(context,
   // item)` gives one item's result.
+  // The first `oneByOne` items are taken one at a time: each of them costs far more
+  // than the items after it (the persons' charts are made there), and a chunk of them
+  // would leave the other workers waiting on the one that took it.
   template <class MakeContext, class Work>
   OrderedWork(std::size_t items, int workers, MakeContext makeContext, Work work,
-              const ThreadStarter& startThread = {})
+              const ThreadStarter& startThread = {}, std::size_t oneByOne = 0)
       : items_(items),
         chunk_(ChunkSize(items, workers)),
         window_(chunk_ * static_cast<std::size_t>(workers) * 8),
+        oneByOne_(oneByOne),
         slots_(window_) {
     assert(workers >= 1 && "a pool needs at least one worker");
     threads_.reserve(static_cast<std::size_t>(workers));
@@ -111,19 +115,36 @@ class OrderedWork {
     Take(item, result, waiting, interval);
     return result;
   }
-  // The same moved into `result` (a large result then moves once).
+  // The same into `result`, exchanged with what it held (a large result then moves
+  // once, and what `result` held is freed by a worker).
   void Take(std::size_t item, Result& result, const std::function<void()>& waiting = {},
             std::chrono::milliseconds interval = std::chrono::milliseconds(50)) {
     assert(item == takenHere_ && item < items_ && "items are taken in order, each once");
     if (item >= seenReady_) WaitUntilReady(item, waiting, interval);
     Slot& slot = slots_[item % window_];
-    result = std::move(slot.result);
+    // The taker's previous result goes into the slot in exchange: the worker that puts
+    // a later item's result there (once the wait after this one has said this item was
+    // taken) frees it, so that the program's thread frees nothing the workers made.
+    std::swap(result, slot.result);
     std::exception_ptr error = std::move(slot.error);
-    // What the move leaves in the slot stays until a worker puts the next item's
-    // result there, once the wait after this one has said this item was taken.
     slot.ready = false;
     takenHere_ = item + 1;
     if (error) std::rethrow_exception(error);
+  }
+
+  // The result of `item` where it stands, read in place: valid until the next Take,
+  // after which a worker may put a later item's result there (and frees what the
+  // taker left in it). Items are taken in order, each once, as with Take.
+  Result& TakeInPlace(std::size_t item, const std::function<void()>& waiting = {},
+                      std::chrono::milliseconds interval = std::chrono::milliseconds(50)) {
+    assert(item == takenHere_ && item < items_ && "items are taken in order, each once");
+    if (item >= seenReady_) WaitUntilReady(item, waiting, interval);
+    Slot& slot = slots_[item % window_];
+    std::exception_ptr error = std::move(slot.error);
+    slot.ready = false;
+    takenHere_ = item + 1;
+    if (error) std::rethrow_exception(error);
+    return slot.result;
   }
 
   // The workers take no further item; those at work finish their chunk. No item is
@@ -156,16 +177,17 @@ class OrderedWork {
 
   // Under the lock: the items taken so far are told to the workers, then the wait
   // lasts until `item` is ready; the ready items from it on are counted. A wait that
-  // cannot be spared lasts until a chunk more is ready too, and the workers wake the
-  // program's thread only for those two items: it is woken about once for every two
-  // chunks, not for every chunk that any worker ends.
+  // cannot be spared lasts until four chunks more are ready too (half of what one
+  // worker may run ahead), and the workers wake the program's thread only for those
+  // two items: it is woken about once for every four chunks, not for every chunk
+  // that any worker ends, and each wake costs it a sleep and a switch.
   void WaitUntilReady(std::size_t item, const std::function<void()>& waiting, std::chrono::milliseconds interval) {
     std::unique_lock lock(mutex_);
     taken_ = item;
     // One waiting worker is woken once a whole chunk fits (it wakes the next).
     if (workersWaiting_ > 0 && RoomForAChunk()) roomFree_.notify_one();
     if (!slots_[item % window_].ready) {
-      awaited_ = {item, std::min(item + chunk_, items_ - 1)};
+      awaited_ = {item, std::min(item + 4 * chunk_, items_ - 1)};
       auto isReady = [this] {
         return slots_[awaited_.first % window_].ready && slots_[awaited_.second % window_].ready;
       };
@@ -212,7 +234,7 @@ class OrderedWork {
           --workersWaiting_;
           if (stopped_ || next_ >= items_) break;
           first = next_;
-          end = std::min({next_ + chunk_, items_, taken_ + window_});
+          end = std::min({next_ + (next_ < oneByOne_ ? 1 : chunk_), items_, taken_ + window_});
           next_ = end;
           farthestLead_ = std::max(farthestLead_, next_ - taken_);
           if (workersWaiting_ > 0 && next_ < items_ && RoomForAChunk()) roomFree_.notify_one();
@@ -251,6 +273,7 @@ class OrderedWork {
   const std::size_t items_;
   const std::size_t chunk_;
   const std::size_t window_;
+  const std::size_t oneByOne_;
 
   mutable std::mutex mutex_;
   std::condition_variable resultReady_;

@@ -20,6 +20,14 @@ struct ReportBuffer {
   std::int16_t PageLineCount = 0;
 };
 
+// A line made by a run's worker comes with its copies for the page buffer and for the
+// output line, so that the program's thread appends it without reading its text. The
+// output line's old text is left in `output` for the line's owner to free with it.
+struct LineCopies {
+  std::string page;
+  std::string output;
+};
+
 // A list of lines to n entries; a list that grows by one takes one more entry, as
 // appending does when it keeps the spare entry behind the lines, so that reserved
 // room is kept.

@@ -279,6 +279,13 @@ std::optional<std::filesystem::path> ReserveTemporaryBeside(const std::filesyste
 std::string JoinCrLf(std::vector<std::string>::const_iterator first,
                      std::vector<std::string>::const_iterator last) {
   std::string text;
+  JoinCrLfInto(text, first, last);
+  return text;
+}
+
+void JoinCrLfInto(std::string& text, std::vector<std::string>::const_iterator first,
+                  std::vector<std::string>::const_iterator last) {
+  text.clear();
   std::size_t size = 0;
   for (auto line = first; line != last; ++line) size += line->size() + 2;
   text.reserve(size);
@@ -286,7 +293,6 @@ std::string JoinCrLf(std::vector<std::string>::const_iterator first,
     text += *line;
     text += "\r\n";
   }
-  return text;
 }
 
 }  // namespace common

@@ -114,6 +114,9 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 // Every line from first up to last followed by CR LF.
 std::string JoinCrLf(std::vector<std::string>::const_iterator first,
                      std::vector<std::string>::const_iterator last);
+// The same into `text`, whose room is used again.
+void JoinCrLfInto(std::string& text, std::vector<std::string>::const_iterator first,
+                  std::vector<std::string>::const_iterator last);
 inline std::string JoinCrLf(const std::vector<std::string>& lines) {
   return JoinCrLf(lines.begin(), lines.end());
 }

@@ -288,6 +288,7 @@ void BatchRun::Loop(PairPath& path, shell::ProgressSink& progress) {
   path.Begin(walk_, filters_, std::move(emptied_));
   // A line a pair and one after each row, at most.
   shell::ReserveLines(app_.shell.Report, walk_.Count() + walk_.Rows() + ClosingLines());
+  ReserveResultLines(app_.comparison.Results, walk_.Count());
   if (!AllVsAll() && n - 1 <= 0 && !Search()) throw RunFailure(kOneVsAllNeedsTwoPeople);
 
   // The progress bar. All vs All: (n - 2) i + j of (n - 2)(n - 1) at each pair; with two

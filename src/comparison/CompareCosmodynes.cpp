@@ -270,7 +270,7 @@ void StorePairResult(App& app, ScoredPair& scored, const BatchModes& modes) {
   s.LastComparisonHarmony = static_cast<float>(totals.netHarmony);
   if (modes.dayList) {
     AddToBatchTotals(s.Totals, totals.power, totals.netHarmony);
-    app.shell.Report.OutputLine = std::move(scored.text);
+    app.shell.Report.OutputLine.swap(scored.text);
     return;
   }
   // A full list ends the run before this comparison adds anything.
@@ -278,9 +278,9 @@ void StorePairResult(App& app, ScoredPair& scored, const BatchModes& modes) {
   AddToBatchTotals(s.Totals, totals.power, totals.netHarmony);
   StoreResultLine(s.Results, std::move(scored.resultLine));
   if (!TextGoesOnPage(modes)) {
-    app.shell.Report.OutputLine = std::move(scored.text);
-  } else if (scored.pageCopy) {
-    shell::AppendReportLine(app, std::move(scored.text), std::move(*scored.pageCopy));
+    app.shell.Report.OutputLine.swap(scored.text);
+  } else if (scored.copies) {
+    shell::AppendReportLine(app, std::move(scored.text), *scored.copies);
   } else {
     shell::AppendReportLine(app, std::move(scored.text));
   }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/ChartTypes.h"
+#include "common/ReportBuffer.h"
 #include "comparison/LeanScoring.h"
 #include "comparison/Scoring.h"
 
@@ -74,10 +75,10 @@ struct ScoredPair {
   // The day list's score part, the search's text, the pair search's line (with CR LF)
   // or the short line for the page.
   std::string text;
-  // The text once more, when it goes onto the page (TextGoesOnPage) and a run's worker
-  // made the copy, for the page buffer: the program's thread then appends the line
-  // without copying it.
-  std::optional<std::string> pageCopy;
+  // The text's copies for the page buffer and the output line, when it goes onto the
+  // page (TextGoesOnPage) and a run's worker made them: the program's thread then
+  // appends the line without copying it.
+  std::optional<common::LineCopies> copies;
 };
 
 // Whether a batch comparison in these modes appends its text to the report (else the
@@ -110,7 +111,8 @@ void KeepPairScores(App& app, const common::ChartSet& chartA, const common::Char
 // aspect lines onto the page, the harmony for the search, then the totals, the result
 // line and the text. A full result list ends it with ComparisonError before the
 // totals.
-// The result line and the text are moved into the state.
+// The result line and the text are moved into the state; the output line's old text
+// is left in `scored`, whose owner frees it (a run's worker, with the pair it scored).
 void StorePairResult(App& app, ScoredPair& scored, const BatchModes& modes);
 
 // The comparison of one pair in batch mode: the scores into the comparison state, the

@@ -35,6 +35,7 @@ class DirectPath : public PairPath {
         people_(app.people.NameRecords, app.shell.DateOrder, chart::CheckedHouseSystemCode(app),
                 chart::PolarRuleApplies(app), app.chart.CurrentChart),
         anglesOption_(app.inputD1.Option1.Value() ? 0 : (app.inputD1.Option2.Value() ? 1 : 2)),
+        last_(people_.DateOrder() != 2),
         filesOpen_(app.ephemeris) {}
 
   void Begin(const PairWalk& walk, const PairFilters& filters, EmptiedLines emptied) override {
@@ -48,22 +49,12 @@ class DirectPath : public PairPath {
     // The loaders rewrite a date when they read it (date order 2 only); the texts
     // before are kept so that the end can load the last pairs into the windows as they
     // were loaded.
-    std::optional<LastPairs::Loading> before;
-    if (people_.DateOrder() == 2) before = LastPairs::Loading{i, j, Date(i), Date(j), true};
-    pair_ = {};
-    people::PrepareRecordDate(app_.people.NameRecords, i, people_.DateOrder());
-    const PersonReading* a = &people_.Now(i);
-    const PersonReading* b = nullptr;
-    if (a->data) {
-      people::PrepareRecordDate(app_.people.NameRecords, j, people_.DateOrder());
-      b = &people_.Now(j);
-    }
-    if (b == nullptr || !b->data) {
-      before ? last_.LoadFailed(std::move(*before)) : last_.LoadFailed(i, j);
+    if (people_.DateOrder() == 2) return LoadKeepingDates(i, j);
+    if (!Read(i, j)) {
+      last_.LoadFailed(i, j);
       return false;
     }
-    before ? last_.Loaded(std::move(*before)) : last_.Loaded(i, j);
-    pair_ = {i, j, a, b};
+    last_.Loaded(i, j);
     return true;
   }
 
@@ -120,20 +111,18 @@ class DirectPath : public PairPath {
     // since is another object.
     ScoredItem* item = computed ? pair_.foreseen : nullptr;
     if (item != nullptr && (item->a != a.get() || item->b != b.get())) item = nullptr;
-    ++(item != nullptr ? counts_.fromWorkers : counts_.onProgramThread);
-    // A pair the workers did not foresee (a date the loading rewrote since): scored here.
-    std::optional<ScoredItem> scoredHere;
-    if (item == nullptr) item = &scoredHere.emplace(scorer_->Score(*a, *b));
     // The scores go into the comparison state once, scored again for the last pair
     // (nothing reads them in between); the rest of the result now, in the
     // comparison's order.
     last_.Compared(a, b, pass_ != nullptr);
-    if (pass_ != nullptr) {
-      app_.shell.Report.OutputLine.clear();
-      StorePairResult(app_, item->scored, scorer_->Modes());
-      pass_->KeepPass(app_, std::move(*item->judged));
+    if (item != nullptr) {
+      ++counts_.fromWorkers;
+      Keep(*item);
     } else {
-      StorePairResult(app_, item->scored, scorer_->Modes());
+      // A pair the workers did not foresee (a date the loading rewrote since).
+      ++counts_.onProgramThread;
+      ScoredItem scoredHere = scorer_->Score(*a, *b);
+      Keep(scoredHere);
     }
   }
 
@@ -150,6 +139,39 @@ class DirectPath : public PairPath {
 
  private:
   std::string& Date(int k) { return app_.people.NameRecords.NamesFileDates[static_cast<std::size_t>(k)]; }
+  // The loading's reading of the pair's records, person j only when person i reads:
+  // true when both read, and the pair is then the one loaded.
+  bool Read(int i, int j) {
+    pair_ = {};
+    people::PrepareRecordDate(app_.people.NameRecords, i, people_.DateOrder());
+    const PersonReading* a = &people_.Now(i);
+    if (!a->data) return false;
+    people::PrepareRecordDate(app_.people.NameRecords, j, people_.DateOrder());
+    const PersonReading* b = &people_.Now(j);
+    if (!b->data) return false;
+    pair_ = {i, j, a, b};
+    return true;
+  }
+  bool LoadKeepingDates(int i, int j) {
+    LastPairs::Loading before{i, j, Date(i), Date(j), true};
+    if (!Read(i, j)) {
+      last_.LoadFailed(std::move(before));
+      return false;
+    }
+    last_.Loaded(std::move(before));
+    return true;
+  }
+  // A compared pair's result into the report, the list and the totals, and the
+  // search's pass.
+  void Keep(ScoredItem& item) {
+    if (pass_ != nullptr) {
+      app_.shell.Report.OutputLine.clear();
+      StorePairResult(app_, item.scored, scorer_->Modes());
+      pass_->KeepPass(app_, std::move(*item.judged));
+    } else {
+      StorePairResult(app_, item.scored, scorer_->Modes());
+    }
+  }
   // Person k as the record reads now: one of the pair last loaded, read by its loading
   // (no date changes until the next one), or read now.
   const PersonReading& Reading(int k) {

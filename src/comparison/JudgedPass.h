@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "common/ReportBuffer.h"
+
 namespace comparison {
 
 struct JudgedPass {
@@ -12,9 +14,10 @@ struct JudgedPass {
   // What the pass leaves in the report's output line: the printed entry, or the
   // stages' text when the pass is not printed.
   std::string text;
-  // A printed pass's text once more, when made where the pass was judged (a run's
-  // worker), for the page buffer: the program's thread then appends it without copying.
-  std::optional<std::string> pageCopy;
+  // A printed pass's copies of its text for the page buffer and the output line, when
+  // made where the pass was judged (a run's worker): the program's thread then appends
+  // it without copying.
+  std::optional<common::LineCopies> copies;
 };
 
 }  // namespace comparison

@@ -20,14 +20,14 @@ void LastPairs::ComputationBegins(int i, int j) {
 
 void LastPairs::Computed(const ChartedPersonPtr& natal, const ChartedPersonPtr& second) {
   flag_ = 0;
-  computed_.first = natal;
-  computed_.second = second;
+  computed_.first.Set(natal, chartsStay_);
+  computed_.second.Set(second, chartsStay_);
   passed_ = false;
 }
 
 void LastPairs::Compared(const ChartedPersonPtr& a, const ChartedPersonPtr& b, bool passed) {
-  compared_.first = a;
-  compared_.second = b;
+  compared_.first.Set(a, chartsStay_);
+  compared_.second.Set(b, chartsStay_);
   if (passed) passed_ = true;
 }
 
@@ -42,9 +42,9 @@ void LastPairs::Replay(App& app, const ComparisonOptions& options, int anglesOpt
 void LastPairs::KeepScoresOfLastCompared(App& app, const ComparisonOptions& options) const {
   // The scores went into the comparison state once a pair; they are scored again for
   // the last pair, as nothing read them in between.
-  if (!compared_.first) return;
-  const chart::PersonChart& a = compared_.first->chart;
-  const chart::PersonChart& b = compared_.second->chart;
+  if (compared_.first.chart == nullptr) return;
+  const chart::PersonChart& a = compared_.first.chart->chart;
+  const chart::PersonChart& b = compared_.second.chart->chart;
   KeepPairScores(app, a.current, b.current, PairOptions(options, a.input, b.input));
 }
 
@@ -68,10 +68,10 @@ void LastPairs::LoadLastPairsIntoWindows(App& app) const {
 }
 
 void LastPairs::KeepChartsOfLastComputed(App& app, int anglesOption, PairPass* pass) const {
-  if (!computed_.first) return;
+  if (computed_.first.chart == nullptr) return;
   app.chart.AnglesOption = anglesOption;
-  const ChartedPerson& natal = *computed_.first;
-  chart::KeepComputedCharts(app, natal.name, natal.chart, computed_.second->chart);
+  const ChartedPerson& natal = *computed_.first.chart;
+  chart::KeepComputedCharts(app, natal.name, natal.chart, computed_.second.chart->chart);
   if (pass != nullptr && passed_) pass->AfterLastPass(app);
 }
 

@@ -22,8 +22,25 @@ namespace comparison {
 class PairPass;
 struct ComparisonOptions;
 
+// A chart handed over to the replay: its address, and the chart itself held while the
+// person cache may drop it.
+struct KeptChart {
+  const ChartedPerson* chart = nullptr;
+  ChartedPersonPtr held;
+  void Set(const ChartedPersonPtr& given, bool chartsStay) {
+    chart = given.get();
+    if (!chartsStay && held != given) held = given;
+  }
+};
+
 class LastPairs {
  public:
+  // `chartsStay`: every chart the run hands over stays in the person cache until the
+  // replay (no loading rewrites a date, so no person is read again). The charts are
+  // then kept by address alone, without touching their counts, which the workers'
+  // cores share; else each is held, as a later reading may drop it from the cache.
+  explicit LastPairs(bool chartsStay = false) : chartsStay_(chartsStay) {}
+
   // One loading step: the pair and, when the loading may rewrite them, the two dates
   // before it.
   struct Loading {
@@ -75,13 +92,12 @@ class LastPairs {
   std::pair<int, int> tried_{0, 0};
   int flag_ = 0;  // the input error flag the last computation leaves
   std::string error_;
-  // The charts of the last pair computed (a later reading may replace a person's;
-  // none before the first), and whether the pass ran on it.
-  // Each pair of charts is set in place, so that a person who stays (a row's first)
-  // costs nothing.
-  std::pair<ChartedPersonPtr, ChartedPersonPtr> computed_;
+  bool chartsStay_;
+  // The charts of the last pair computed (none before the first), and whether the
+  // pass ran on it.
+  std::pair<KeptChart, KeptChart> computed_;
   bool passed_ = false;
-  std::pair<ChartedPersonPtr, ChartedPersonPtr> compared_;
+  std::pair<KeptChart, KeptChart> compared_;
 };
 
 }  // namespace comparison

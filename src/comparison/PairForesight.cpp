@@ -22,24 +22,26 @@ PairForesight::PairForesight(const PairWalk& walk, const PairFilters& filters, P
       emptied_(std::move(emptied)),
       work_(
           static_cast<std::size_t>(walk.Count()), workers, programFolder,
-          [this](chart::EphemerisWorker& worker, std::size_t k) { return Foresee(worker.ephemeris(), k); }) {}
+          [this](chart::EphemerisWorker& worker, std::size_t k) { return Foresee(worker.ephemeris(), k); },
+          {}, static_cast<std::size_t>(walk.FirstMeetings())) {}
 
 ScoredItem* PairForesight::Take(int i, int j) {
   const std::size_t k = static_cast<std::size_t>(walk_.IndexOf(i, j));
   if (k < next_) return nullptr;
-  while (next_ < k) work_.Take(next_++, taken_, painting_);
-  work_.Take(next_++, taken_, painting_);
-  return &taken_;
+  while (next_ < k) work_.TakeInPlace(next_++, painting_);
+  return &work_.TakeInPlace(next_++, painting_);
 }
 
-void PairForesight::GiveBack(std::size_t k) {
-  for (std::vector<std::string>* lines : {&emptied_.data, &emptied_.page, &emptied_.results}) {
-    if (k < lines->size()) std::string().swap((*lines)[k]);
-  }
+common::LineCopies PairForesight::TakeBack(std::size_t k) {
+  common::LineCopies room;
+  if (k < emptied_.page.size()) room.page.swap(emptied_.page[k]);
+  if (k < emptied_.data.size()) room.output.swap(emptied_.data[k]);
+  if (k < emptied_.results.size()) std::string().swap(emptied_.results[k]);
+  return room;
 }
 
 ScoredItem PairForesight::Foresee(chart::Ephemeris& ephemeris, std::size_t k) {
-  GiveBack(k);
+  common::LineCopies room = TakeBack(k);
   const auto [i, j] = walk_.PairAt(static_cast<std::int64_t>(k));
   // The sex codes are read only when the filter compares them.
   if (filters_.sexes != SexesFilter::All && !filters_.SexesPass(people_.SexCode(i), people_.SexCode(j)))
@@ -55,7 +57,7 @@ ScoredItem PairForesight::Foresee(chart::Ephemeris& ephemeris, std::size_t k) {
   if (!chartA.chart.ok) return {};
   const ChartedPerson& chartB = people_.FirstChart(j, ephemeris);
   if (!chartB.chart.ok) return {};
-  ScoredItem item = scorer_.Score(chartA, chartB);
+  ScoredItem item = scorer_.Score(chartA, chartB, std::move(room));
   item.a = &chartA;
   item.b = &chartB;
   return item;

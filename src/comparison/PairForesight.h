@@ -39,10 +39,11 @@ class PairForesight {
                 const PairScorer& scorer, int workers, const std::filesystem::path& programFolder,
                 shell::LongRun& run, EmptiedLines emptied = {});
 
-  // The workers' result for pair (i, j) of the walk, held here until the next Take
-  // (its persons tell with which two it was scored: none when the workers passed over
-  // the pair); the walk's pairs before it, which the run did not compare, are passed
-  // over. Null for a pair taken already.
+  // The workers' result for pair (i, j) of the walk, where the workers left it, valid
+  // until the next Take (its persons tell with which two it was scored: none when the
+  // workers passed over the pair); the walk's pairs before it, which the run did not
+  // compare, are passed over. Null for a pair taken already. What the run leaves in it
+  // is freed by the worker that puts a later pair's result there.
   ScoredItem* Take(int i, int j);
 
   std::size_t FarthestLead() const { return work_.FarthestLead(); }
@@ -53,8 +54,10 @@ class PairForesight {
   // A worker's work on pair k of the walk: scored when it passes the filters and
   // both persons' charts stand, as the first loadings read them.
   ScoredItem Foresee(chart::Ephemeris& ephemeris, std::size_t k);
-  // Line k of each emptied list back to the heap, by the worker of pair k alone.
-  void GiveBack(std::size_t k);
+  // Line k of the emptied lists, by the worker of pair k alone: the page's and the
+  // data's lines for the room of the pair's copies of its text, the result list's
+  // back to the heap.
+  common::LineCopies TakeBack(std::size_t k);
 
   const PairWalk walk_;
   const PairFilters filters_;
@@ -62,7 +65,6 @@ class PairForesight {
   const PairScorer& scorer_;
   shell::LongRun& run_;
   std::size_t next_ = 0;                   // the next pair of the walk to take from the workers
-  ScoredItem taken_;                       // the pair taken last
   std::function<void()> painting_;         // while the run waits for the workers
   EmptiedLines emptied_;                   // its lists keep their lengths while the pool lives
   chart::EphemerisWork<ScoredItem> work_;  // last: started when the rest stands

@@ -32,7 +32,8 @@ class PairPass {
   // second is what the program's thread keeps of it, after the pair's result.
   using Judge = std::function<JudgedPass(const BatchPair& pair, const ScoredPair& scored)>;
   virtual Judge MakeJudge(App& app) = 0;
-  virtual void KeepPass(App& app, JudgedPass judged) = 0;
+  // The output line's old text is left in `judged` for its owner to free.
+  virtual void KeepPass(App& app, JudgedPass&& judged) = 0;
   // Once the direct path has put the last passed pair into the chart slots: what the
   // passes on the charts would have left besides.
   virtual void AfterLastPass(App& app) = 0;

@@ -16,7 +16,7 @@ PairScorer::PairScorer(App& app, int anglesOption, PairPass* pass)
   }
 }
 
-ScoredItem PairScorer::Score(const ChartedPerson& a, const ChartedPerson& b) const {
+ScoredItem PairScorer::Score(const ChartedPerson& a, const ChartedPerson& b, common::LineCopies room) const {
   BatchPair pair{a.chart.current, b.chart.current, a.chart.input, b.chart.input, anglesOption_,
                  a.shownDate,     b.shownDate,     a.name,        a.email,       true,
                  b.name,          b.email};
@@ -28,8 +28,12 @@ ScoredItem PairScorer::Score(const ChartedPerson& a, const ChartedPerson& b) con
   if (judge_) item.judged = judge_(pair, item.scored);
   item.scored.run.reset();  // the end scores the last pair again
   // The page's copies of the lines, made here on the worker.
-  if (TextGoesOnPage(modes_)) item.scored.pageCopy = item.scored.text;
-  if (item.judged && item.judged->printed) item.judged->pageCopy = item.judged->text;
+  if (TextGoesOnPage(modes_)) {
+    room.page.assign(item.scored.text);
+    room.output.assign(item.scored.text);
+    item.scored.copies = std::move(room);
+  }
+  if (item.judged && item.judged->printed) item.judged->copies = common::LineCopies{item.judged->text, item.judged->text};
   return item;
 }
 

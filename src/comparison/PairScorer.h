@@ -33,7 +33,8 @@ class PairScorer {
 
   // Person a as chart A, b as the "2nd Person"'s chart B. The scores themselves are
   // dropped: the end scores the last pair again.
-  ScoredItem Score(const ChartedPerson& a, const ChartedPerson& b) const;
+  // `room`: strings whose room the page's copies of the text are made in.
+  ScoredItem Score(const ChartedPerson& a, const ChartedPerson& b, common::LineCopies room = {}) const;
 
   int AnglesOption() const { return anglesOption_; }
   const ComparisonOptions& Options() const { return options_; }

@@ -26,6 +26,9 @@ struct PairWalk {
   // Pair k of the walk (0 <= k < Count()).
   std::pair<int, int> PairAt(std::int64_t k) const;
 
+  // The pairs at the head of the walk that each meet a person no pair before met:
+  // the first row, whose pairs meet every person (all of One vs All's).
+  std::int64_t FirstMeetings() const { return people < 2 ? 0 : people - 1; }
   // The rows of the walk: the pairs of one first person i. All vs All over unordered
   // pairs has a row for every person but the last, over ordered pairs one for every
   // person (a single person's row holds no pair); One vs All has one row.

@@ -221,6 +221,12 @@ void StoreResultLine(ResultList& list, std::string line, std::optional<double> s
   common::SizeLinesTo(list.ResultLines, index + 2);
 }
 
+void ReserveResultLines(ResultList& list, std::int64_t lines) {
+  // The lines and the spare entry behind them.
+  const std::int64_t most = std::int64_t{kMaxResultLines} + 1;
+  list.ResultLines.reserve(static_cast<std::size_t>(std::clamp<std::int64_t>(list.ResultLineCount + lines + 1, 0, most)));
+}
+
 void AddToBatchTotals(BatchTotals& totals, double power, double harmony) {
   totals.BatchPowerSum += power;
   totals.BatchHarmonySum += harmony;

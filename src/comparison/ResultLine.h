@@ -3,6 +3,7 @@
 // power P and net harmony H, and P x H. The line goes into the result list, whose
 // sort key is its last 7 characters; the numbers go into the batch totals.
 
+#include <cstdint>
 #include <stdexcept>
 #include <optional>
 #include <string>
@@ -99,6 +100,9 @@ bool ResultListFull(const ResultList& list);
 // Adds a line; score, when given, is what the sorted list ranks and filters it by
 // instead of the number in its last 7 characters.
 void StoreResultLine(ResultList& list, std::string line, std::optional<double> score = std::nullopt);
+// Room for this many more lines (at most as many as the list holds), so that a long
+// run's lines do not grow the list line by line.
+void ReserveResultLines(ResultList& list, std::int64_t lines);
 
 void AddToBatchTotals(BatchTotals& totals, double power, double harmony);
 

@@ -28,7 +28,7 @@ class SearchPass : public comparison::PairPass {
     RunCriteriaSearch(app);
   }
   Judge MakeJudge(App& app) override { return MakePairJudge(app); }
-  void KeepPass(App& app, JudgedPass judged) override { KeepPairPass(app, std::move(judged)); }
+  void KeepPass(App& app, JudgedPass&& judged) override { KeepPairPass(app, std::move(judged)); }
   void AfterLastPass(App& app) override { SettleAfterPairPasses(app); }
 };
 

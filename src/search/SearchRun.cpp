@@ -46,13 +46,14 @@ PassSettings ReadPassSettings(App& app) {
 }
 
 // A judged pass into the report: OutputLine holds its text, and a printed pass is one
-// report entry. True when it was printed.
-bool KeepJudgedPass(App& app, JudgedPass judged) {
-  if (judged.printed && judged.pageCopy) {
-    shell::AppendReportLine(app, std::move(judged.text), std::move(*judged.pageCopy));
+// report entry. True when it was printed. The output line's old text is left in
+// `judged`, whose owner frees it (a run's worker, with the pass it made).
+bool KeepJudgedPass(App& app, JudgedPass&& judged) {
+  if (judged.printed && judged.copies) {
+    shell::AppendReportLine(app, std::move(judged.text), *judged.copies);
     return true;
   }
-  app.shell.Report.OutputLine = std::move(judged.text);
+  app.shell.Report.OutputLine.swap(judged.text);
   if (judged.printed) shell::AppendOutputLine(app);
   return judged.printed;
 }
@@ -476,7 +477,7 @@ PairJudge MakePairJudge(App& app) {
   };
 }
 
-void KeepPairPass(App& app, JudgedPass judged) { KeepJudgedPass(app, std::move(judged)); }
+void KeepPairPass(App& app, JudgedPass&& judged) { KeepJudgedPass(app, std::move(judged)); }
 
 void SettleAfterPairPasses(App& app) {
   common::ChartSet& current = app.chart.CurrentChart;

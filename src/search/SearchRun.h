@@ -68,7 +68,7 @@ void RunCriteriaSearch(App& app, const SearchRunOptions& options = {});
 // the judged pass kept in the report.
 using PairJudge = std::function<JudgedPass(const comparison::BatchPair& pair, const comparison::ScoredPair& scored)>;
 PairJudge MakePairJudge(App& app);
-void KeepPairPass(App& app, JudgedPass judged);
+void KeepPairPass(App& app, JudgedPass&& judged);
 
 // What PrepareSearchRun and a pair pass leave in the chart slots and the run's cells,
 // for the pair that stands in the chart slots now.

@@ -42,12 +42,11 @@ void AppendReportLine(App& app, std::string text) {
   AppendOutputLine(app);
 }
 
-void AppendReportLine(App& app, std::string&& dataCopy, std::string&& pageCopy) {
-  // Into the line's own room, which it keeps from line to line.
-  app.shell.Report.OutputLine.assign(dataCopy);
+void AppendReportLine(App& app, std::string&& dataCopy, common::LineCopies& copies) {
+  app.shell.Report.OutputLine.swap(copies.output);
   AppendOutcome outcome;
   try {
-    outcome = AppendLine(app.shell.Report, std::move(dataCopy), std::move(pageCopy));
+    outcome = AppendLine(app.shell.Report, std::move(dataCopy), std::move(copies.page));
   } catch (const std::bad_alloc&) {
     outcome = AppendOutcome::DataFull;
   }
@@ -85,7 +84,8 @@ void ShowOutputPage(App& app, PageShown shown) {
   const common::ReportBuffer& report = app.shell.Report;
   // The page's lines and the spare entry behind them, each ended by CR LF.
   const auto begin = report.PageLines.begin();
-  std::string text = common::JoinCrLf(begin, begin + report.PageLineCount + 1);
+  std::string text = std::move(app.shell.SparePageText);
+  common::JoinCrLfInto(text, begin, begin + report.PageLineCount + 1);
   // The page file is what the Data window shows; when it cannot be written the old
   // file stays whole, the page is still shown from the buffer, which holds the same
   // text, and the user is told once. It is rewritten for every page shown, so the
@@ -93,7 +93,7 @@ void ShowOutputPage(App& app, PageShown shown) {
   // name is replaced, never written through.
   const std::filesystem::path pageFile = app.ProgramFile("REPORTS\\LASTPAGE.TXT");
   const bool written = common::WriteScratchFileAtomically(pageFile, text);
-  window.RichText1.SetText(std::move(text));
+  app.shell.SparePageText = window.RichText1.ExchangeText(std::move(text));
   window.Show();
   window.SetCaption(app.shell.CaptionPrefix + "Data");
   if (written) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "common/ReportBuffer.h"
+
 class App;
 
 namespace shell {
@@ -21,9 +23,11 @@ inline constexpr const char* kBufferFullMessage =
 void AppendOutputLine(App& app);
 // Sets OutputLine to text and appends it.
 void AppendReportLine(App& app, std::string text);
-// The same with the text's two copies for the buffers made by the caller (a run's
-// worker), so that the program's thread appends the line without copying it.
-void AppendReportLine(App& app, std::string&& dataCopy, std::string&& pageCopy);
+// The same with the text's copies made by the caller (a run's worker), so that the
+// program's thread appends the line without copying it: the data buffer takes
+// `dataCopy`, the page buffer `copies.page`, and the output line swaps its text with
+// `copies.output`.
+void AppendReportLine(App& app, std::string&& dataCopy, common::LineCopies& copies);
 // Each line in turn, as AppendReportLine.
 void AppendReportLines(App& app, const std::vector<std::string>& lines);
 // Empties OutputLine, then appends it.

@@ -1,6 +1,8 @@
 #include "shell/SmallWindows.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "app/App.h"
 #include "common/TextFile.h"
@@ -223,9 +225,7 @@ ProgressWindow::ProgressWindow(App& app) : ui::Form(app.desktop, "StatusDlg"), P
 void ProgressWindow::DrawBar(double width, const ui::Rect& box) {
   ui::RetainedCanvas& bar = Picture2.canvas();
   if (bar.Commands().empty()) drawnWidth_ = 0;  // the run cleared the box
-  // A bar that grows by less than a twip (a fifteenth of a pixel) looks the same: it
-  // is drawn again once it grows by a twip or fills the box.
-  if (width <= drawnWidth_ || (width < drawnWidth_ + 1 && width < box.width)) return;
+  if (!Grows(width, box)) return;
   // Only the widest bar is ever visible, so it replaces the narrower ones.
   bar.Cls();
   bar.Box(0, 0, width, box.height, ui::kRed, true);
@@ -241,14 +241,69 @@ WaitWindow::WaitWindow(App& app) : ui::Form(app.desktop, "WAIT"), Label1(*this, 
   onLoad = [this] { Show(); };
 }
 
-void UpdateProgressBar(App& app, long done, long total) {
-  ProgressWindow& window = app.progressWindow;
-  if (!window.IsShown()) window.Show();
+bool ProgressWindow::Grows(double width, const ui::Rect& box) const {
+  // A bar that grows by less than a twip (a fifteenth of a pixel) looks the same: it
+  // is drawn again once it grows by a twip or fills the box.
+  return width > drawnWidth_ && (width >= drawnWidth_ + 1 || width >= box.width);
+}
+
+double ProgressWindow::ShareWidth(long done, long total, const ui::Rect& box) {
   float percent =
       total > 0 ? static_cast<float>(done) / static_cast<float>(total) * 100.0f : (done > 0 ? 100.0f : 0.0f);
   percent = std::clamp(percent, 0.0f, 100.0f);
-  const ui::Rect box = window.Picture2.Geometry();
-  window.DrawBar(box.width / 100.0 * percent, box);
+  return box.width / 100.0 * percent;
+}
+
+long ProgressWindow::FirstGrowth(long done, long total, const ui::Rect& box) const {
+  constexpr long kNever = std::numeric_limits<long>::max();
+  if (done >= kNever - 1) return kNever;
+  // From the share's end on the width no longer changes.
+  const long last = std::max(total, done + 1);
+  auto grows = [&](long d) { return Grows(ShareWidth(d, total, box), box); };
+  if (!grows(last)) return kNever;
+  if (total <= 0) return done + 1;
+  // Near where the next twip (or the full box) falls: a done at which the bar does
+  // not grow (this one: the bar stands as drawn for it) and one at which it does,
+  // found in steps that double away from the estimate, then the first between them.
+  const double target = std::min(drawnWidth_ + 1, box.width);
+  const double estimate = std::ceil(target / box.width * static_cast<double>(total));
+  long hi = static_cast<long>(std::clamp(estimate, static_cast<double>(done + 1), static_cast<double>(last)));
+  long lo = done;
+  if (grows(hi)) {
+    for (long step = 1; hi - step > done; step *= 2) {
+      if (!grows(hi - step)) {
+        lo = hi - step;
+        break;
+      }
+      hi -= step;
+    }
+  } else {
+    lo = hi;
+    for (long step = 1;; step *= 2) {
+      hi = std::min(last, lo + step);
+      if (grows(hi)) break;
+      lo = hi;
+    }
+  }
+  while (hi - lo > 1) {
+    const long mid = lo + (hi - lo) / 2;
+    (grows(mid) ? hi : lo) = mid;
+  }
+  return hi;
+}
+
+void ProgressWindow::ShowShare(long done, long total) {
+  if (total == shareTotal_ && done < growsAt_ && !Picture2.canvas().Commands().empty()) return;
+  const ui::Rect box = Picture2.Geometry();
+  DrawBar(ShareWidth(done, total, box), box);
+  shareTotal_ = total;
+  growsAt_ = FirstGrowth(done, total, box);
+}
+
+void UpdateProgressBar(App& app, long done, long total) {
+  ProgressWindow& window = app.progressWindow;
+  if (!window.IsShown()) window.Show();
+  window.ShowShare(done, total);
   app.platform.RepaintNow(window);
 }
 

@@ -84,9 +84,23 @@ class ProgressWindow : public ui::Form {
   // Widens the red bar to this many twips in the bar's box (Picture2's geometry, as
   // read already); a narrower bar leaves the wider one standing.
   void DrawBar(double width, const ui::Rect& box);
+  // The bar for the share done / total of its box, drawn by DrawBar. A long run reports
+  // every item, and the bar grows by a twip only every so many items: a report before
+  // the first done at which the bar can grow again returns at once.
+  void ShowShare(long done, long total);
 
  private:
+  // The bar's width for done of total in the box.
+  static double ShareWidth(long done, long total, const ui::Rect& box);
+  // Whether DrawBar would draw a bar this wide.
+  bool Grows(double width, const ui::Rect& box) const;
+  // The first done past this one at which the bar would grow (the width only grows
+  // with done); none past the share's end, where the width stays as it is.
+  long FirstGrowth(long done, long total, const ui::Rect& box) const;
+
   double drawnWidth_ = 0;
+  long shareTotal_ = 0;
+  long growsAt_ = 0;  // for shareTotal_: below it the bar stays as drawn
 };
 
 // WAIT: a note that shows itself when loaded.

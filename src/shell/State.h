@@ -52,6 +52,10 @@ struct State {
   // Set once the page file could not be written and the user was told; a later
   // write that succeeds clears it, so that one failure is told once.
   bool LastPageWriteWarned = false;
+  // The text of the page the Data window showed before the one it shows now, kept for
+  // its room: the next page is joined into it, so that a long page shown again and
+  // again does not take fresh memory each time.
+  std::string SparePageText;
   // Set when a full buffer refused a line and the user was told, with the count of
   // commands then (ui::Desktop::Commands): the box is not shown again for this command
   // or this page, however many lines are refused after it.

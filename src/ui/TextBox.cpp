@@ -9,20 +9,23 @@ namespace ui {
 
 const std::string& TextBox::Text() const { return Read().text; }
 
-void TextBox::SetText(std::string text) {
+void TextBox::SetText(std::string text) { ExchangeText(std::move(text)); }
+
+std::string TextBox::ExchangeText(std::string text) {
   if (InDesign()) {
-    p_.text = std::move(text);
-    return;
+    p_.text.swap(text);
+    return text;
   }
   Touch();
   GuardPaint();
-  if (text == p_.text) return;
-  p_.text = std::move(text);
+  if (text == p_.text) return text;
+  p_.text.swap(text);
   // A new text puts the caret at the start, as a list box's edit field does.
   p_.selStart = 0;
   p_.selLength = 0;
   Notify(Prop::Text);
   if (onChange) onChange();
+  return text;
 }
 
 int TextBox::SelStart() const { return Read().selStart; }

@@ -36,6 +36,9 @@ class TextBox : public ControlWith<TextBoxProps> {
 
   const std::string& Text() const;
   void SetText(std::string text);
+  // SetText, giving back the text the box held before (or `text` itself when the box
+  // held it already), whose room a caller can fill again.
+  std::string ExchangeText(std::string text);
   int SelStart() const;
   void SetSelStart(int start);
   int SelLength() const;

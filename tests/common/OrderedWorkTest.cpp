@@ -107,6 +107,34 @@ TEST(OrderedWorkTest, ARunThatStopsEarlyWorksOnlyAWindowAhead) {
   EXPECT_LT(worked.load(), 10000);
 }
 
+// The first items, each far dearer than the rest, go to the workers one at a time:
+// item 0 waits for item 1 to start, which it cannot while item 1 shares item 0's
+// chunk; taken alone, item 1 starts on the other worker. The results are read in
+// place, in order.
+TEST(OrderedWorkTest, TheDearItemsAtTheHeadAreTakenOneAtATime) {
+  for (const std::size_t oneByOne : {std::size_t{0}, std::size_t{2}}) {
+    SCOPED_TRACE("one by one: " + std::to_string(oneByOne));
+    std::atomic<bool> secondStarted = false;
+    std::atomic<bool> firstSawIt = false;
+    {
+      common::OrderedWork<std::size_t> work(
+          1000, 2, [] { return 0; },
+          [&](int&, std::size_t item) {
+            if (item == 1) secondStarted = true;
+            if (item == 0) {
+              const auto until = std::chrono::steady_clock::now() + 2s;
+              while (!secondStarted && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(1ms);
+              firstSawIt = secondStarted.load();
+            }
+            return item;
+          },
+          {}, oneByOne);
+      for (std::size_t k = 0; k < 1000; ++k) ASSERT_EQ(work.TakeInPlace(k), k);
+    }
+    EXPECT_EQ(firstSawIt.load(), oneByOne > 0);
+  }
+}
+
 // While the item in turn is slow, the program's thread is called back to paint.
 TEST(OrderedWorkTest, TheProgramsThreadIsCalledBackWhileItWaits) {
   common::OrderedWork<int> work(

@@ -468,7 +468,7 @@ class FailingPass : public comparison::PairPass {
       throw std::runtime_error("The pass failed.");
     };
   }
-  void KeepPass(App&, comparison::JudgedPass) override {}
+  void KeepPass(App&, comparison::JudgedPass&&) override {}
   void AfterLastPass(App&) override {}
 };
 
@@ -521,7 +521,7 @@ class WatchingPass : public comparison::PairPass {
   Judge MakeJudge(App&) override {
     return [](const comparison::BatchPair&, const comparison::ScoredPair&) { return comparison::JudgedPass{}; };
   }
-  void KeepPass(App&, comparison::JudgedPass) override {}
+  void KeepPass(App&, comparison::JudgedPass&&) override {}
   void AfterLastPass(App& app) override {
     ++ends;
     pageShown = app.dataWindow.IsShown();

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <string>
 
 #include "shell/SmallWindows.h"
 #include "support/TestSupport.h"
@@ -84,6 +86,37 @@ TEST_F(SmallWindowsTest, TheProgressBarGrowsAndNeverShrinks) {
   app->progressWindow.Picture2.canvas().Cls();  // the next run clears the box
   shell::UpdateProgressBar(*app, 1, 100);
   EXPECT_DOUBLE_EQ(BarWidth(app->progressWindow), 45.75);
+}
+
+// Reports that cannot grow the bar return at once; the bar still grows at exactly the
+// reports where the rule, applied to every report, grows it: each report's width
+// against the widest drawn so far, grown by a twip or filling the box.
+TEST_F(SmallWindowsTest, TheBarGrowsAtTheSameReportsAsWhenEveryReportIsWorkedOut) {
+  const struct {
+    double boxWidth;
+    long total;
+    long step;  // every step-th done, then the end and past it
+  } cases[] = {{4575, 1, 1}, {4575, 7, 1}, {4575, 64770, 1}, {4575, 99990000, 997}, {100, 5000, 1}, {9999, 3, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("box " + std::to_string(c.boxWidth) + ", total " + std::to_string(c.total));
+    shell::ProgressWindow& window = app->progressWindow;
+    ui::Rect box = window.Picture2.Geometry();
+    box.width = c.boxWidth;
+    window.Picture2.SetGeometry(box);
+    window.Picture2.canvas().Cls();
+    double drawn = 0;
+    auto report = [&](long done) {
+      shell::UpdateProgressBar(*app, done, c.total);
+      float percent = std::clamp(static_cast<float>(done) / static_cast<float>(c.total) * 100.0f, 0.0f, 100.0f);
+      const double width = c.boxWidth / 100.0 * percent;
+      if (width > drawn && (width >= drawn + 1 || width >= c.boxWidth)) drawn = width;
+      ASSERT_EQ(BarWidth(window), drawn) << "at " << done;
+    };
+    for (long done = 0; done <= c.total; done += c.step) report(done);
+    report(c.total / 3);  // a smaller share after a larger one
+    report(c.total);
+    report(c.total + 1);
+  }
 }
 
 TEST_F(SmallWindowsTest, TheAboutWindowDrawsItsTitleAndClosesOnAClick) {

@@ -278,8 +278,14 @@ TEST_F(ActiveWindowScreenTest, AClosedWindowGivesTheKeysBackToItsOpener) {
     c.open();
     ASSERT_TRUE(WaitActive(c.opened));
     ASSERT_TRUE(testing_support::WaitUntil([this] { return !renderer->ActivationPending(); }));
-    Key("alt+F4");
-    ASSERT_TRUE(testing_support::WaitUntil([&] { return !c.opened.IsShown(); })) << "still open";
+    // On a loaded desktop the window manager can drop a key; it is pressed again only
+    // while the window it closes still has the keys, so it never reaches the opener.
+    ASSERT_TRUE(testing_support::AskUntil(
+        [&] {
+          if (Active(c.opened)) Key("alt+F4");
+        },
+        [&] { return !c.opened.IsShown(); }, 3000))
+        << "still open";
     EXPECT_TRUE(WaitActive(c.opener));
     EXPECT_TRUE(KeepsTheKeys(c.opener));
   }

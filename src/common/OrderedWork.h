@@ -106,9 +106,9 @@ class OrderedWork {
   // `waiting` is called about every `interval` (the progress window keeps painting).
   //
   // The lock is taken only to wait for an item the program's thread has not seen
-  // ready: it then counts the ready items that follow, which it takes without the
-  // lock (a ready slot is the taker's until it is taken), and tells the workers how
-  // far it has taken at that next wait.
+  // ready, and every quarter of a window to tell the workers how far it has taken:
+  // each time it counts the ready items that follow, which it takes without the lock
+  // (a ready slot is the taker's until it is taken).
   Result Take(std::size_t item, const std::function<void()>& waiting = {},
               std::chrono::milliseconds interval = std::chrono::milliseconds(50)) {
     Result result;
@@ -120,7 +120,11 @@ class OrderedWork {
   void Take(std::size_t item, Result& result, const std::function<void()>& waiting = {},
             std::chrono::milliseconds interval = std::chrono::milliseconds(50)) {
     assert(item == takenHere_ && item < items_ && "items are taken in order, each once");
-    if (item >= seenReady_) WaitUntilReady(item, waiting, interval);
+    if (item >= seenReady_) {
+      WaitUntilReady(item, waiting, interval);
+    } else if (item >= tellAt_) {
+      TellTaken(item);
+    }
     Slot& slot = slots_[item % window_];
     // The taker's previous result goes into the slot in exchange: the worker that puts
     // a later item's result there (once the wait after this one has said this item was
@@ -138,7 +142,11 @@ class OrderedWork {
   Result& TakeInPlace(std::size_t item, const std::function<void()>& waiting = {},
                       std::chrono::milliseconds interval = std::chrono::milliseconds(50)) {
     assert(item == takenHere_ && item < items_ && "items are taken in order, each once");
-    if (item >= seenReady_) WaitUntilReady(item, waiting, interval);
+    if (item >= seenReady_) {
+      WaitUntilReady(item, waiting, interval);
+    } else if (item >= tellAt_) {
+      TellTaken(item);
+    }
     Slot& slot = slots_[item % window_];
     std::exception_ptr error = std::move(slot.error);
     slot.ready = false;
@@ -205,9 +213,27 @@ class OrderedWork {
       }
       awaited_ = kNoneAwaited;
     }
-    std::size_t ready = item + 1;
+    CountReady(item);
+  }
+
+  // Under the lock, without waiting: the items taken so far are told to the workers,
+  // so that they go on filling the window while the program's thread takes the items
+  // it has seen ready (else they would stop at the window's end until its next wait),
+  // and the ready items from `item` on are counted again.
+  void TellTaken(std::size_t item) {
+    std::lock_guard lock(mutex_);
+    taken_ = item;
+    if (workersWaiting_ > 0 && RoomForAChunk()) roomFree_.notify_one();
+    CountReady(item);
+  }
+
+  // Under the lock: the end of the ready items from `item` on, and where the program's
+  // thread next tells the workers how far it has taken (a quarter of the window on).
+  void CountReady(std::size_t item) {
+    std::size_t ready = std::max(seenReady_, item + 1);
     while (ready < items_ && ready < item + window_ && slots_[ready % window_].ready) ++ready;
     seenReady_ = ready;
+    tellAt_ = item + std::max<std::size_t>(window_ / 4, 1);
   }
 
   // Whether the window has room for the next chunk (or for all the items left).
@@ -289,6 +315,7 @@ class OrderedWork {
   // the end of those it has seen ready.
   std::size_t takenHere_ = 0;
   std::size_t seenReady_ = 0;
+  std::size_t tellAt_ = 0;  // the item at which it next tells the workers how far it has taken
   std::size_t farthestLead_ = 0;
   int workersWaiting_ = 0;
   bool stopped_ = false;

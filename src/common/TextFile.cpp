@@ -4,10 +4,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <future>
 #include <random>
+#include <system_error>
 #include <utility>
 
 namespace common {
@@ -53,13 +56,19 @@ bool SyncToDisk(int fd, const std::filesystem::path& path, SaveStep step) {
   return Sync()(SaveCall{step, path, {}}, fd) == 0 || errno == EINVAL;
 }
 
-bool WriteAll(int fd, std::string_view content, const std::filesystem::path& path) {
+// The bytes written in full, going on after a short write from where it stopped.
+bool WriteBytes(int fd, std::string_view content) {
   while (!content.empty()) {
     const ssize_t count = ::write(fd, content.data(), content.size());
     if (count < 0 && errno == EINTR) continue;
     if (count <= 0) return false;
     content.remove_prefix(static_cast<std::size_t>(count));
   }
+  return true;
+}
+
+bool WriteAll(int fd, std::string_view content, const std::filesystem::path& path) {
+  if (!WriteBytes(fd, content)) return false;
   Record(SaveStep::Write, path);
   return true;
 }
@@ -86,12 +95,20 @@ std::optional<mode_t> ModeOfRegularFile(const std::filesystem::path& path) {
   return info.st_mode & 07777;
 }
 
-// Writes content to an open file and closes it, with durable: true only once the
-// bytes are on the disk; false when any step fails.
-bool WriteAndClose(Fd& fd, std::string_view content, const std::filesystem::path& path, bool durable) {
-  bool written = WriteAll(fd.get(), content, path);
+// Writes the bytes to an open file (writeBytes(fd, path) writes them all) and closes
+// it, with durable: true only once the bytes are on the disk; false when any step
+// fails.
+template <class WriteBytesTo>
+bool WriteBytesAndClose(Fd& fd, const WriteBytesTo& writeBytes, const std::filesystem::path& path, bool durable) {
+  bool written = writeBytes(fd.get(), path);
   if (durable) written = written && SyncToDisk(fd.get(), path, SaveStep::SyncFile);
   return fd.Close() && written;
+}
+
+bool WriteAndClose(Fd& fd, std::string_view content, const std::filesystem::path& path, bool durable) {
+  return WriteBytesAndClose(
+      fd, [content](int file, const std::filesystem::path& at) { return WriteAll(file, content, at); }, path,
+      durable);
 }
 
 // Creates a new file beside target under a name no other file has; the name goes to temp.
@@ -115,8 +132,9 @@ int CreateTemporaryBeside(const std::filesystem::path& target, std::filesystem::
 // leaves the old or the new file, never an empty one. throughLink: a link standing
 // under the name leads to the file written (a file the user owns); else the name
 // itself is replaced, whatever stands there (a file the program names).
-SaveResult ReplaceFile(const std::filesystem::path& given, std::string_view content, bool durable,
-                       bool throughLink) {
+template <class WriteBytesTo>
+SaveResult ReplaceFileWith(const std::filesystem::path& given, const WriteBytesTo& writeBytes, bool durable,
+                           bool throughLink) {
   const std::filesystem::path path = throughLink ? SaveTarget(given) : given;
   std::filesystem::path temp;
   Fd file(CreateTemporaryBeside(path, temp));
@@ -124,12 +142,19 @@ SaveResult ReplaceFile(const std::filesystem::path& given, std::string_view cont
   if (std::optional<mode_t> mode = throughLink ? ModeOf(path) : ModeOfRegularFile(path)) {
     ::fchmod(file.get(), *mode);
   }
-  if (!WriteAndClose(file, content, temp, durable) || !RenameFile(temp, path)) {
+  if (!WriteBytesAndClose(file, writeBytes, temp, durable) || !RenameFile(temp, path)) {
     ::unlink(temp.c_str());
     return SaveResult::Outcome::NotWritten;
   }
   if (durable && !SyncFolderOf(path)) return SaveResult::Outcome::NotConfirmed;
   return SaveResult::Outcome::OnTheDisk;
+}
+
+SaveResult ReplaceFile(const std::filesystem::path& given, std::string_view content, bool durable,
+                       bool throughLink) {
+  return ReplaceFileWith(
+      given, [content](int file, const std::filesystem::path& at) { return WriteAll(file, content, at); }, durable,
+      throughLink);
 }
 
 // A new file under a fixed name: what stands under the name goes first (a file, or a
@@ -279,13 +304,6 @@ std::optional<std::filesystem::path> ReserveTemporaryBeside(const std::filesyste
 std::string JoinCrLf(std::vector<std::string>::const_iterator first,
                      std::vector<std::string>::const_iterator last) {
   std::string text;
-  JoinCrLfInto(text, first, last);
-  return text;
-}
-
-void JoinCrLfInto(std::string& text, std::vector<std::string>::const_iterator first,
-                  std::vector<std::string>::const_iterator last) {
-  text.clear();
   std::size_t size = 0;
   for (auto line = first; line != last; ++line) size += line->size() + 2;
   text.reserve(size);
@@ -293,6 +311,50 @@ void JoinCrLfInto(std::string& text, std::vector<std::string>::const_iterator fi
     text += *line;
     text += "\r\n";
   }
+  return text;
 }
+
+bool JoinCrLfIntoScratchFile(std::string& text, const std::filesystem::path& path,
+                             std::vector<std::string>::const_iterator first,
+                             std::vector<std::string>::const_iterator last) {
+  text.clear();
+  std::size_t size = 0;
+  for (auto line = first; line != last; ++line) size += line->size() + 2;
+  text.reserve(size);
+  // How much of the text stands joined: the writer writes up to it and waits for more.
+  // The text's room is reserved, so the joining never moves what the writer reads.
+  std::atomic<std::size_t> joined{0};
+  auto writeJoined = [&text, &joined, size](int file, const std::filesystem::path& at) {
+    for (std::size_t done = 0; done < size;) {
+      joined.wait(done, std::memory_order_acquire);
+      const std::size_t ready = joined.load(std::memory_order_acquire);
+      if (!WriteBytes(file, std::string_view(text.data() + done, ready - done))) return false;
+      done = ready;
+    }
+    Record(SaveStep::Write, at);
+    return true;
+  };
+  std::future<bool> writing;
+  try {
+    writing = std::async(std::launch::async, [&path, &writeJoined] {
+      return static_cast<bool>(ReplaceFileWith(path, writeJoined, false, false));
+    });
+  } catch (const std::system_error&) {
+  }
+  // Published a piece at a time, so that the writer follows a piece behind.
+  constexpr std::size_t kPiece = std::size_t{1} << 20;
+  std::size_t published = 0;
+  for (auto line = first; line != last; ++line) {
+    text += *line;
+    text += "\r\n";
+    if (text.size() - published >= kPiece || line + 1 == last) {
+      published = text.size();
+      joined.store(published, std::memory_order_release);
+      joined.notify_one();
+    }
+  }
+  return writing.valid() ? writing.get() : WriteScratchFileAtomically(path, text);
+}
+
 
 }  // namespace common

@@ -114,9 +114,14 @@ std::optional<std::string> ReadWholeFile(const std::filesystem::path& path);
 // Every line from first up to last followed by CR LF.
 std::string JoinCrLf(std::vector<std::string>::const_iterator first,
                      std::vector<std::string>::const_iterator last);
-// The same into `text`, whose room is used again.
-void JoinCrLfInto(std::string& text, std::vector<std::string>::const_iterator first,
-                  std::vector<std::string>::const_iterator last);
+// The same into `text`, whose room is used again, the text being written meanwhile to
+// a scratch file (as WriteScratchFileAtomically) by a thread of its own that follows
+// the joining a piece behind, so that a long text costs about the time of one of the
+// two; false when the file could not be written. Without a thread, the file is
+// written after the join.
+[[nodiscard]] bool JoinCrLfIntoScratchFile(std::string& text, const std::filesystem::path& path,
+                                           std::vector<std::string>::const_iterator first,
+                                           std::vector<std::string>::const_iterator last);
 inline std::string JoinCrLf(const std::vector<std::string>& lines) {
   return JoinCrLf(lines.begin(), lines.end());
 }

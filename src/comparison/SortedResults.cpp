@@ -1,6 +1,7 @@
 #include "comparison/SortedResults.h"
 
 #include <cmath>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -11,8 +12,45 @@
 
 namespace comparison {
 
+namespace {
+
+// The usual end of a line, blanks then [sign] digits [. digits] and nothing after,
+// read at once; nothing for any other text, which the general reader reads. The
+// digits make an exact whole number and the point an exact power of ten, so their
+// quotient is the double nearest the decimal, as the general reader gives it.
+std::optional<double> PlainDecimal(std::string_view text) {
+  static constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
+  std::size_t at = 0;
+  while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
+  const bool negative = at < text.size() && text[at] == '-';
+  if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
+  std::int64_t whole = 0;
+  int digits = 0;
+  int decimals = 0;
+  bool point = false;
+  for (; at < text.size(); ++at) {
+    const char c = text[at];
+    if (c >= '0' && c <= '9') {
+      whole = whole * 10 + (c - '0');
+      ++digits;
+      if (point) ++decimals;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (digits == 0 || decimals > 8 || digits > 15) return std::nullopt;
+  const double value = static_cast<double>(whole) / kPowersOfTen[decimals];
+  return (negative ? -value : value) + 0.0;  // no negative zero
+}
+
+}  // namespace
+
 double LineScore(std::string_view line) {
-  return common::LeadingNumber(line.size() > 7 ? line.substr(line.size() - 7) : line);
+  const std::string_view end = line.size() > 7 ? line.substr(line.size() - 7) : line;
+  if (std::optional<double> plain = PlainDecimal(end)) return *plain;
+  return common::LeadingNumber(end);
 }
 
 std::int32_t SortMidpoint(std::int32_t low, std::int32_t high) {
@@ -28,27 +66,35 @@ std::int32_t SortMidpoint(std::int32_t low, std::int32_t high) {
 
 namespace {
 
-// A line with its score read once: single precision for the sort, double as the line
-// shows it.
+// A line's score read once: single precision for the sort, double as the line shows
+// it, with the line's place in the list. The sort moves these, not the lines, which
+// take their sorted places once at the end.
 struct ScoredLine {
-  std::string line;
   float key = 0;
   double value = 0;
   std::optional<double> kept;  // the score stored beside the line, if any
+  std::size_t index = 0;
 };
 
-std::vector<ScoredLine> Scored(std::vector<std::string>& lines, std::int32_t low, std::int32_t high,
+std::vector<ScoredLine> Scored(const std::vector<std::string>& lines, std::int32_t low, std::int32_t high,
                                const std::vector<std::optional<double>>& kept = {}) {
   std::vector<ScoredLine> scored;
   scored.reserve(static_cast<std::size_t>(high - low + 1));
   for (std::int32_t k = low; k <= high; ++k) {
-    std::string& line = lines[static_cast<std::size_t>(k)];
     const auto index = static_cast<std::size_t>(k);
     std::optional<double> keptScore = index < kept.size() ? kept[index] : std::nullopt;
-    double value = keptScore ? *keptScore : LineScore(line);
-    scored.push_back({std::move(line), static_cast<float>(value), value, keptScore});
+    double value = keptScore ? *keptScore : LineScore(lines[index]);
+    scored.push_back({static_cast<float>(value), value, keptScore, index});
   }
   return scored;
+}
+
+// The lines in the scored order, moved out of the list.
+std::vector<std::string> LinesInOrder(std::vector<std::string>& lines, const std::vector<ScoredLine>& scored) {
+  std::vector<std::string> ordered;
+  ordered.reserve(scored.size());
+  for (const ScoredLine& s : scored) ordered.push_back(std::move(lines[s.index]));
+  return ordered;
 }
 
 // The partition steps on entries low..high of the scored lines, recursing into the
@@ -93,7 +139,8 @@ void SortLinesByTrailingScore(std::vector<std::string>& lines, std::int32_t low,
   if (low < 0 || high >= static_cast<std::int32_t>(lines.size()) || low >= high) return;
   std::vector<ScoredLine> scored = Scored(lines, low, high);
   SortScored(scored);
-  for (std::size_t k = 0; k < scored.size(); ++k) lines[static_cast<std::size_t>(low) + k] = std::move(scored[k].line);
+  std::vector<std::string> ordered = LinesInOrder(lines, scored);
+  for (std::size_t k = 0; k < ordered.size(); ++k) lines[static_cast<std::size_t>(low) + k] = std::move(ordered[k]);
 }
 
 void PrintSortedResults(App& app, const char* noneShown) {
@@ -104,6 +151,7 @@ void PrintSortedResults(App& app, const char* noneShown) {
   std::vector<ScoredLine> scored = Scored(list.ResultLines, 0, last, list.ResultScores);
   const common::RunModeFlags& flags = app.shell.RunMode;
   if (!(flags.DayListMode == 1 && flags.GraphRunMode == 1)) SortScored(scored);
+  std::vector<std::string> ordered = LinesInOrder(list.ResultLines, scored);
 
   shell::AppendBlankLine(app);
   bool anyShown = false;
@@ -111,14 +159,15 @@ void PrintSortedResults(App& app, const char* noneShown) {
   const double threshold = common::LeadingNumber(app.names.Text1.Text());
   for (std::size_t k = 0; k < scored.size(); ++k) {
     bool shown = std::fabs(scored[k].value) >= threshold;
-    list.ResultLines[k] = std::move(scored[k].line);
+    list.ResultLines[k] = std::move(ordered[k]);
     if (k < list.ResultScores.size()) list.ResultScores[k] = scored[k].kept;
-    app.shell.Report.OutputLine = list.ResultLines[k];
     if (shown) {
-      shell::AppendOutputLine(app);
+      shell::AppendLineAsIs(app, list.ResultLines[k]);
       anyShown = true;
     }
   }
+  // Each line went through the output line in turn: the last stays there.
+  if (!scored.empty()) app.shell.Report.OutputLine = list.ResultLines[scored.size() - 1];
   if (!anyShown && noneShown != nullptr) shell::AppendReportLine(app, noneShown);
   shell::ShowOutputPage(app);
 }

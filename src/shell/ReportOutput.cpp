@@ -27,10 +27,12 @@ void TellRefusal(App& app, AppendOutcome outcome) {
 
 }  // namespace
 
-void AppendOutputLine(App& app) {
+void AppendOutputLine(App& app) { AppendLineAsIs(app, app.shell.Report.OutputLine); }
+
+void AppendLineAsIs(App& app, const std::string& line) {
   AppendOutcome outcome;
   try {
-    outcome = AppendLine(app.shell.Report, app.shell.Report.OutputLine);
+    outcome = AppendLine(app.shell.Report, line);
   } catch (const std::bad_alloc&) {
     outcome = AppendOutcome::DataFull;
   }
@@ -85,14 +87,13 @@ void ShowOutputPage(App& app, PageShown shown) {
   // The page's lines and the spare entry behind them, each ended by CR LF.
   const auto begin = report.PageLines.begin();
   std::string text = std::move(app.shell.SparePageText);
-  common::JoinCrLfInto(text, begin, begin + report.PageLineCount + 1);
   // The page file is what the Data window shows; when it cannot be written the old
   // file stays whole, the page is still shown from the buffer, which holds the same
   // text, and the user is told once. It is rewritten for every page shown, so the
   // write does not wait for the disk. The program names it: a link standing under its
   // name is replaced, never written through.
   const std::filesystem::path pageFile = app.ProgramFile("REPORTS\\LASTPAGE.TXT");
-  const bool written = common::WriteScratchFileAtomically(pageFile, text);
+  const bool written = common::JoinCrLfIntoScratchFile(text, pageFile, begin, begin + report.PageLineCount + 1);
   app.shell.SparePageText = window.RichText1.ExchangeText(std::move(text));
   window.Show();
   window.SetCaption(app.shell.CaptionPrefix + "Data");

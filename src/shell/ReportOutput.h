@@ -21,6 +21,9 @@ inline constexpr const char* kBufferFullMessage =
 // Appends OutputLine to the data buffer and the page buffer; a refused line shows
 // kBufferFullMessage unless it was shown since the page or the command began.
 void AppendOutputLine(App& app);
+// Appends this line as AppendOutputLine appends OutputLine, leaving OutputLine as it
+// is (a caller that puts many lines through it sets it once, to the last).
+void AppendLineAsIs(App& app, const std::string& line);
 // Sets OutputLine to text and appends it.
 void AppendReportLine(App& app, std::string text);
 // The same with the text's copies made by the caller (a run's worker), so that the

@@ -179,6 +179,12 @@ TEST_F(TextFileTest, EveryWriterFailsOnAMissingFolderOrAFolderAsTarget) {
       {"WriteScratchFileAtomically",
        [](const fs::path& p) { return WriteScratchFileAtomically(p, "line\r\n"); }},
       {"WriteTextFileBytes", [](const fs::path& p) { return WriteTextFileBytes(p, "line\r\n"); }},
+      {"JoinCrLfIntoScratchFile",
+       [](const fs::path& p) {
+         const std::vector<std::string> lines{"line"};
+         std::string text;
+         return JoinCrLfIntoScratchFile(text, p, lines.begin(), lines.end());
+       }},
   };
   const fs::path taken = folder_ / "TAKEN";
   fs::create_directory(taken);
@@ -211,6 +217,12 @@ TEST_F(TextFileTest, WritersOfAFixedNameCreateTheirFileAfreshAndNeverThroughALin
        [](const fs::path& p) { return bool(WriteProgramFileAtomically(p, "new\r\n")); }},
       {"WriteScratchFileAtomically",
        [](const fs::path& p) { return WriteScratchFileAtomically(p, "new\r\n"); }},
+      {"JoinCrLfIntoScratchFile",
+       [](const fs::path& p) {
+         const std::vector<std::string> lines{"new"};
+         std::string text;
+         return JoinCrLfIntoScratchFile(text, p, lines.begin(), lines.end());
+       }},
   };
   const fs::path elsewhere = folder_ / "ELSEWHERE";
   fs::create_directory(elsewhere);
@@ -347,6 +359,25 @@ TEST_F(TextFileTest, ADurableWriteTellsAFailedSyncOfTheFolderFromAFailedWrite) {
       NotConfirmedMessage("/p/OPTIONS.OPT"),
       "The file /p/OPTIONS.OPT was written, but the system could not confirm that it reached the disk; it "
       "may be lost if the power fails.");
+}
+
+// A text of several pieces, written while it is joined: the file and the text are
+// JoinCrLf's, and a shorter text joined next uses the same room.
+TEST_F(TextFileTest, AJoinWrittenWhileItIsMadeGivesTheFileItsText) {
+  std::vector<std::string> lines;
+  for (int k = 0; k < 12000; ++k) lines.push_back(std::string(static_cast<std::size_t>(k % 400), 'a' + k % 26));
+  const fs::path page = folder_ / "LASTPAGE.TXT";
+  std::string text;
+  ASSERT_TRUE(JoinCrLfIntoScratchFile(text, page, lines.begin(), lines.end()));
+  ASSERT_GT(text.size(), std::size_t{2} << 20);
+  EXPECT_TRUE(text == JoinCrLf(lines));
+  EXPECT_TRUE(ReadRaw(page) == text);
+  const char* room = text.data();
+  ASSERT_TRUE(JoinCrLfIntoScratchFile(text, page, lines.begin() + 10, lines.begin() + 20));
+  EXPECT_EQ(text.data(), room);
+  EXPECT_EQ(text, JoinCrLf({lines.begin() + 10, lines.begin() + 20}));
+  EXPECT_EQ(ReadRaw(page), text);
+  EXPECT_EQ(FolderEntries(), std::vector<fs::path>{page}) << "no scratch file is left";
 }
 
 TEST(JoinCrLf, EndsEveryLineWithCrLf) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -72,6 +75,27 @@ TEST(SortedResultsTest, TheScoreIsTheNumberInTheLastSevenCharacters) {
       {"", 0},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(LineScore(c.line), c.score) << c.line;
+}
+
+// The usual line ends are read at once, every other text by the general reader: both
+// give the same number, to the last bit, for ends of every shape.
+TEST(SortedResultsTest, TheQuickReadingOfALineEndIsTheGeneralReaders) {
+  std::vector<std::string> ends = {"  12.50", "-1234.5", " -0.00", "+7", "7.", ".5", "-.5", "1 2.5", "12.5 ",
+                                   "1e3", "1E-2", "&H1F", "--5", "5-", "1.2.3", " ", "", "0.1", "9999999",
+                                   "0.00001", "-999.99", "\t3.25"};
+  for (int k = 0; k < 20000; ++k) {
+    const int whole = (k * 7919) % 100000 - 50000;
+    ends.push_back(std::to_string(whole / 100) + "." + std::to_string(100 + std::abs(whole % 100)).substr(1));
+    ends.push_back(std::to_string(k * 13 % 9973) + "." + std::to_string(k % 10));
+  }
+  for (const std::string& end : ends) {
+    for (const std::string& line : {end, "a line that ends in " + end}) {
+      const double quick = LineScore(line);
+      const double general =
+          common::LeadingNumber(line.size() > 7 ? std::string_view(line).substr(line.size() - 7) : line);
+      ASSERT_EQ(std::bit_cast<std::uint64_t>(quick), std::bit_cast<std::uint64_t>(general)) << "\"" << line << "\"";
+    }
+  }
 }
 
 TEST(SortedResultsTest, EqualScoresComeOutInTheOrderTheStepsGive) {

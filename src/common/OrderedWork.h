@@ -116,24 +116,12 @@ class OrderedWork {
     return result;
   }
   // The same into `result`, exchanged with what it held (a large result then moves
-  // once, and what `result` held is freed by a worker).
+  // once). The taker's previous result goes into the slot in exchange: the worker that
+  // puts a later item's result there frees it, so that the program's thread frees
+  // nothing the workers made.
   void Take(std::size_t item, Result& result, const std::function<void()>& waiting = {},
             std::chrono::milliseconds interval = std::chrono::milliseconds(50)) {
-    assert(item == takenHere_ && item < items_ && "items are taken in order, each once");
-    if (item >= seenReady_) {
-      WaitUntilReady(item, waiting, interval);
-    } else if (item >= tellAt_) {
-      TellTaken(item);
-    }
-    Slot& slot = slots_[item % window_];
-    // The taker's previous result goes into the slot in exchange: the worker that puts
-    // a later item's result there (once the wait after this one has said this item was
-    // taken) frees it, so that the program's thread frees nothing the workers made.
-    std::swap(result, slot.result);
-    std::exception_ptr error = std::move(slot.error);
-    slot.ready = false;
-    takenHere_ = item + 1;
-    if (error) std::rethrow_exception(error);
+    std::swap(result, TakeInPlace(item, waiting, interval));
   }
 
   // The result of `item` where it stands, read in place: valid until the next Take,

@@ -11,7 +11,8 @@
 // ahead of the program's thread, so that a run that stops at an item (a refusal, a
 // full report) computes only a little past it and no more results wait than fit the
 // window. A worker's exception travels with its item and is thrown by Take on the
-// program's thread when that item's turn comes, not before.
+// program's thread when that item's turn comes, not before. When the pool is
+// destroyed, its workers free what the slots still hold before they end.
 //
 // The rules for an owner of a pool:
 // - The workers read nothing of the App: only what their owner declared before the
@@ -84,7 +85,12 @@ class OrderedWork {
   }
 
   ~OrderedWork() {
-    Stop();
+    {
+      std::lock_guard lock(mutex_);
+      stopped_ = true;
+      clearing_ = true;
+    }
+    roomFree_.notify_all();
     threads_.clear();  // joins every worker before the slots go
   }
   OrderedWork(const OrderedWork&) = delete;
@@ -158,6 +164,7 @@ class OrderedWork {
     Result result{};
     std::exception_ptr error;
     bool ready = false;
+    int filledBy = -1;  // the worker that put the result there last
   };
 
   // No thread could be started: the system's reason, said as the run's failure.
@@ -236,6 +243,11 @@ class OrderedWork {
 
   template <class MakeContext, class Work>
   void WorkerLoop(const MakeContext& makeContext, const Work& work) {
+    int me = 0;
+    {
+      std::lock_guard lock(mutex_);
+      me = workersStarted_++;
+    }
     try {
       auto context = makeContext();
       for (;;) {
@@ -250,12 +262,14 @@ class OrderedWork {
           first = next_;
           end = std::min({next_ + (next_ < oneByOne_ ? 1 : chunk_), items_, taken_ + window_});
           next_ = end;
+          ++atWork_;
           farthestLead_ = std::max(farthestLead_, next_ - taken_);
           if (workersWaiting_ > 0 && next_ < items_ && RoomForAChunk()) roomFree_.notify_one();
         }
         // The chunk's slots belong to this worker until they are marked ready.
         for (std::size_t item = first; item < end; ++item) {
           Slot& slot = slots_[item % window_];
+          slot.filledBy = me;
           try {
             slot.result = work(context, item);
           } catch (...) {
@@ -263,13 +277,16 @@ class OrderedWork {
           }
         }
         bool awaited = false;
+        bool lastAtWork = false;
         {
           std::lock_guard lock(mutex_);
           for (std::size_t item = first; item < end; ++item) slots_[item % window_].ready = true;
           awaited = (awaited_.first >= first && awaited_.first < end) ||
                     (awaited_.second >= first && awaited_.second < end);
+          lastAtWork = --atWork_ == 0 && clearing_;
         }
         if (awaited) resultReady_.notify_one();
+        if (lastAtWork) roomFree_.notify_all();
       }
     } catch (...) {
       // The context could not be made (or given back): the run cannot rely on this
@@ -281,6 +298,25 @@ class OrderedWork {
       }
       resultReady_.notify_one();
       roomFree_.notify_all();
+      return;
+    }
+    ClearSlots(me);
+  }
+
+  // Once the pool is being destroyed and no worker is at work on a chunk, each worker
+  // frees what the slots it filled last still hold (the last window's results, which
+  // the program's thread left there): together, and mostly into the heap of the thread
+  // that made them, so that the end of a run does not free them one by one on the
+  // program's thread.
+  void ClearSlots(int me) {
+    {
+      std::unique_lock lock(mutex_);
+      roomFree_.wait(lock, [this] { return clearing_ && atWork_ == 0; });
+    }
+    for (Slot& slot : slots_) {
+      if (slot.filledBy != me) continue;
+      slot.result = Result{};
+      slot.error = nullptr;
     }
   }
 
@@ -306,7 +342,10 @@ class OrderedWork {
   std::size_t tellAt_ = 0;  // the item at which it next tells the workers how far it has taken
   std::size_t farthestLead_ = 0;
   int workersWaiting_ = 0;
+  int atWork_ = 0;  // the workers at work on a chunk
   bool stopped_ = false;
+  bool clearing_ = false;  // the pool is being destroyed: its workers clear the slots
+  int workersStarted_ = 0;  // each worker's number, in the order they started
   std::exception_ptr workerFailure_;
 
   std::vector<std::jthread> threads_;  // last: started when the rest stands

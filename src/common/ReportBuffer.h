@@ -5,8 +5,11 @@
 // are 16-bit, so a buffer holds at most 32,767 lines.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "common/PageFollower.h"
 
 namespace common {
 
@@ -18,6 +21,12 @@ struct ReportBuffer {
   std::int16_t DataLineCount = 0;
   std::vector<std::string> PageLines{"", ""};
   std::int16_t PageLineCount = 0;
+  // While a long run's page is joined and written as it grows; ended before the page
+  // list changes in any way but by appending.
+  std::unique_ptr<PageFollower> Follower;
+  // The follower of the page shown last, kept while its thread closes the page file
+  // it replaced.
+  std::unique_ptr<PageFollower> FinishedFollower;
 };
 
 // A line made by a run's worker comes with its copies for the page buffer and for the

@@ -294,6 +294,17 @@ bool WriteScratchFileAtomically(const std::filesystem::path& path, std::string_v
   return static_cast<bool>(ReplaceFile(path, content, false, false));
 }
 
+bool WriteScratchFileAtomicallyWith(const std::filesystem::path& path, const std::function<bool(int)>& writeBytes) {
+  auto write = [&writeBytes](int file, const std::filesystem::path& at) {
+    if (!writeBytes(file)) return false;
+    Record(SaveStep::Write, at);
+    return true;
+  };
+  return static_cast<bool>(ReplaceFileWith(path, write, false, false));
+}
+
+bool WriteAllTo(int fd, std::string_view bytes) { return WriteBytes(fd, bytes); }
+
 std::optional<std::filesystem::path> ReserveTemporaryBeside(const std::filesystem::path& target) {
   std::filesystem::path temp;
   Fd file(CreateTemporaryBeside(target, temp));

@@ -62,6 +62,14 @@ std::string NotConfirmedMessage(const std::filesystem::path& file);
 // the program rewrites all the time and can lose without harm; false on failure.
 [[nodiscard]] bool WriteScratchFileAtomically(const std::filesystem::path& path, std::string_view content);
 
+// The same with the bytes written by writeBytes(fd) (with WriteAllTo, say), which
+// returns false when it could not write them all.
+[[nodiscard]] bool WriteScratchFileAtomicallyWith(const std::filesystem::path& path,
+                                                  const std::function<bool(int)>& writeBytes);
+
+// Writes all the bytes to an open file, going on after a short write; false on failure.
+[[nodiscard]] bool WriteAllTo(int fd, std::string_view bytes);
+
 // Creates a file afresh with these bytes, as WriteTextFileBytes does, and returns once
 // they are on the disk; false on failure. With modeOf, the new file takes the
 // permissions of that file (when it is there) before its bytes are written.

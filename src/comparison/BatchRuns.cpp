@@ -40,6 +40,9 @@ namespace {
 
 enum class RunKind { AllVsAll, OneVsAll };
 
+// From this many pairs on, a run's page is joined and written while it grows.
+constexpr std::int64_t kFollowedPageLines = 2048;
+
 // A run ends early at one of the limits: the report buffers cannot take the next
 // pair's lines together with the closing lines, or the result list is full.
 class RunLimit : public std::runtime_error {
@@ -259,6 +262,7 @@ void BatchRun::Start() {
   app_.people.NamesJustSaved = 0;
   // The old lines are taken out first, for the path to give back; the buffers and the
   // list are then emptied as always.
+  shell::StopFollowingPage(app_.shell.Report);
   std::swap(emptied_.data, app_.shell.Report.DataLines);
   std::swap(emptied_.page, app_.shell.Report.PageLines);
   std::swap(emptied_.results, app_.comparison.Results.ResultLines);
@@ -289,6 +293,8 @@ void BatchRun::Loop(PairPath& path, shell::ProgressSink& progress) {
   // A line a pair and one after each row, at most.
   shell::ReserveLines(app_.shell.Report, walk_.Count() + walk_.Rows() + ClosingLines());
   ReserveResultLines(app_.comparison.Results, walk_.Count());
+  // A long page is joined and written while the pairs append it.
+  if (walk_.Count() >= kFollowedPageLines) shell::FollowPage(app_);
   if (!AllVsAll() && n - 1 <= 0 && !Search()) throw RunFailure(kOneVsAllNeedsTwoPeople);
 
   // The progress bar. All vs All: (n - 2) i + j of (n - 2)(n - 1) at each pair; with two
@@ -303,9 +309,11 @@ void BatchRun::Loop(PairPath& path, shell::ProgressSink& progress) {
     for (; nextPerson <= j && n >= 2; ++nextPerson) progress.Report(nextPerson, n - 1);
   };
   int rowsEnded = 0;
+  common::ReportBuffer& report = app_.shell.Report;
   for (PairCursor pair(walk_); !pair.Done(); pair.Next()) {
     reportUpTo(pair.I(), pair.J());
     if (!Pair(path, pair.I(), pair.J())) return;
+    shell::TellPageLines(report);
     if (pair.EndsRow()) {
       ++rowsEnded;
       EndRow();
@@ -475,6 +483,8 @@ void BatchRun::ErrorPath(const std::string& text, std::optional<int> record) {
 }
 
 void BatchRun::CleanUp() {
+  // A page that was not shown (an error, a Data window without height) is no longer followed.
+  shell::StopFollowingPage(app_.shell.Report);
   // A pair search clears BatchFullDetails at its end; the names window's runs keep it.
   if (Search()) app_.shell.RunMode.BatchFullDetails = 0;
   app_.inputD1.chk2ndPerson.SetValue(0);

@@ -37,7 +37,10 @@ AppendOutcome AppendLine(common::ReportBuffer& buffer, std::string&& dataCopy, s
       [&pageCopy](std::string& entry) { entry = std::move(pageCopy); });
 }
 
+void StopFollowingPage(common::ReportBuffer& buffer) { buffer.Follower.reset(); }
+
 void ReserveLines(common::ReportBuffer& buffer, std::int64_t lines) {
+  StopFollowingPage(buffer);
   // The lines and the spare entries behind them.
   auto reserve = [lines](std::vector<std::string>& entries, std::int64_t count) {
     const std::int64_t most = common::kMaxReportLines + 2;
@@ -53,6 +56,7 @@ void EmptyDataBuffer(common::ReportBuffer& buffer) {
 }
 
 void EmptyPageBuffer(common::ReportBuffer& buffer) {
+  StopFollowingPage(buffer);
   buffer.PageLineCount = 0;
   buffer.PageLines.assign(2, std::string());
 }

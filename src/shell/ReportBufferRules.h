@@ -22,6 +22,9 @@ AppendOutcome AppendLine(common::ReportBuffer& buffer, std::string&& dataCopy, s
 // Room for this many more lines in both buffers (at most as many as they hold), so
 // that a long run's lines do not grow them line by line.
 void ReserveLines(common::ReportBuffer& buffer, std::int64_t lines);
+// Ends the page's follower, if any (its scratch file removed), before the page list
+// changes in any way but by appending.
+void StopFollowingPage(common::ReportBuffer& buffer);
 // DataLineCount 0 and two empty entries.
 void EmptyDataBuffer(common::ReportBuffer& buffer);
 void EmptyPageBuffer(common::ReportBuffer& buffer);

@@ -1,7 +1,10 @@
 #include "shell/ReportOutput.h"
 
+#include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <new>
+#include <system_error>
 #include <utility>
 
 #include "app/App.h"
@@ -24,6 +27,9 @@ void TellRefusal(App& app, AppendOutcome outcome) {
   s.BufferFullWarnedAt = app.desktop.Commands();
   ui::ShowMessage(app.platform, kBufferFullMessage, ui::MsgIcon::Critical, "Warning!");
 }
+
+// The file that holds the page last shown.
+std::filesystem::path PageFile(const App& app) { return app.ProgramFile("REPORTS\\LASTPAGE.TXT"); }
 
 }  // namespace
 
@@ -83,17 +89,24 @@ void ShowOutputPage(App& app, PageShown shown) {
     window.SetCaption(app.shell.CaptionPrefix + "Data");
     return;
   }
-  const common::ReportBuffer& report = app.shell.Report;
+  common::ReportBuffer& report = app.shell.Report;
   // The page's lines and the spare entry behind them, each ended by CR LF.
   const auto begin = report.PageLines.begin();
+  const std::size_t lines = static_cast<std::size_t>(report.PageLineCount) + 1;
   std::string text = std::move(app.shell.SparePageText);
   // The page file is what the Data window shows; when it cannot be written the old
   // file stays whole, the page is still shown from the buffer, which holds the same
   // text, and the user is told once. It is rewritten for every page shown, so the
   // write does not wait for the disk. The program names it: a link standing under its
   // name is replaced, never written through.
-  const std::filesystem::path pageFile = app.ProgramFile("REPORTS\\LASTPAGE.TXT");
-  const bool written = common::JoinCrLfIntoScratchFile(text, pageFile, begin, begin + report.PageLineCount + 1);
+  const std::filesystem::path pageFile = PageFile(app);
+  bool written = false;
+  if (report.Follower) {
+    written = report.Follower->Finish(lines, text);
+    report.FinishedFollower = std::move(report.Follower);
+  } else {
+    written = common::JoinCrLfIntoScratchFile(text, pageFile, begin, begin + static_cast<std::ptrdiff_t>(lines));
+  }
   app.shell.SparePageText = window.RichText1.ExchangeText(std::move(text));
   window.Show();
   window.SetCaption(app.shell.CaptionPrefix + "Data");
@@ -103,6 +116,19 @@ void ShowOutputPage(App& app, PageShown shown) {
     app.shell.LastPageWriteWarned = true;
     ui::ShowMessage(app.platform, "The file " + pageFile.string() + " could not be written.",
                     ui::MsgIcon::Exclamation, "Warning!");
+  }
+}
+
+void FollowPage(App& app) {
+  common::ReportBuffer& report = app.shell.Report;
+  StopFollowingPage(report);
+  // Appending within this room never moves the lines the follower reads.
+  report.PageLines.reserve(static_cast<std::size_t>(common::kMaxReportLines) + 2);
+  try {
+    report.Follower = std::make_unique<common::PageFollower>(report.PageLines, std::move(app.shell.SparePageText),
+                                                             PageFile(app));
+  } catch (const std::system_error&) {
+    // No thread: the page is joined when it is shown.
   }
 }
 

@@ -43,7 +43,18 @@ void StartNewPage(App& app);
 // the last show.
 enum class PageShown { Last, AgainAtOnce };
 // Appends a blank line, writes the page file and shows the page in the Data window;
-// does nothing when the data buffer is empty or the Data window has no height.
+// does nothing when the data buffer is empty or the Data window has no height. A page
+// followed as it grew takes its text and file from its follower.
 void ShowOutputPage(App& app, PageShown shown = PageShown::Last);
+
+// A run that may append a long page has it joined and written while it grows (see
+// common::PageFollower): the page list's room is reserved for the most lines a page
+// holds, and the follower takes the spare page text. Without a thread, the page is
+// joined as always when it is shown.
+void FollowPage(App& app);
+// The page's lines so far stand: the follower, if any, may join them.
+inline void TellPageLines(common::ReportBuffer& report) {
+  if (report.Follower) report.Follower->Tell(static_cast<std::size_t>(report.PageLineCount));
+}
 
 }  // namespace shell

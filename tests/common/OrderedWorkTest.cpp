@@ -11,6 +11,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "common/OrderedWork.h"
@@ -105,6 +106,63 @@ TEST(OrderedWorkTest, ARunThatStopsEarlyWorksOnlyAWindowAhead) {
   }
   EXPECT_GE(worked.load(), 3);
   EXPECT_LT(worked.load(), 10000);
+}
+
+// What the slots still hold when the pool goes (the last window's results, read in
+// place, and what the taker gave back in exchange) is freed by the workers, never by
+// the program's thread, whether the run took every item or stopped early with chunks
+// at work.
+TEST(OrderedWorkTest, TheWorkersFreeWhatTheSlotsHoldWhenThePoolGoes) {
+  struct Log {
+    std::mutex mutex;
+    std::vector<std::thread::id> freedOn;
+  };
+  // A result that notes the thread that frees it.
+  struct Noted {
+    Log* log = nullptr;
+    Noted() = default;
+    explicit Noted(Log* log) : log(log) {}
+    Noted(Noted&& other) noexcept : log(std::exchange(other.log, nullptr)) {}
+    Noted& operator=(Noted&& other) noexcept {
+      Free();
+      log = std::exchange(other.log, nullptr);
+      return *this;
+    }
+    ~Noted() { Free(); }
+    void Free() {
+      if (log == nullptr) return;
+      std::lock_guard lock(log->mutex);
+      log->freedOn.push_back(std::this_thread::get_id());
+      log = nullptr;
+    }
+  };
+  struct Case {
+    std::size_t items, taken;
+    int workers;
+    bool exchanged;
+  };
+  for (const Case c : {Case{3000, 3000, 3, false}, Case{3000, 3000, 1, true}, Case{200000, 700, 4, true}}) {
+    SCOPED_TRACE(std::to_string(c.items) + " items, " + std::to_string(c.taken) + " taken, " +
+                 std::to_string(c.workers) + " workers");
+    Log log;
+    Noted kept;
+    {
+      common::OrderedWork<Noted> work(c.items, c.workers, [] { return 0; },
+                                      [&log](int&, std::size_t) { return Noted(&log); });
+      for (std::size_t k = 0; k < c.taken; ++k) {
+        if (c.exchanged) {
+          work.Take(k, kept);
+        } else {
+          ASSERT_NE(work.TakeInPlace(k).log, nullptr);
+        }
+      }
+    }
+    kept = Noted();  // the taker's own last result
+    std::lock_guard lock(log.mutex);
+    const auto onThisThread = std::count(log.freedOn.begin(), log.freedOn.end(), std::this_thread::get_id());
+    EXPECT_EQ(onThisThread, c.exchanged ? 1 : 0) << log.freedOn.size() << " freed";
+    EXPECT_GE(log.freedOn.size(), c.taken);
+  }
 }
 
 // The first items, each far dearer than the rest, go to the workers one at a time:

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <random>
 
+#include "common/PageFollower.h"
 #include "common/TextFile.h"
 #include "support/SaveSteps.h"
 
@@ -17,6 +18,18 @@ namespace common {
 namespace {
 
 namespace fs = std::filesystem;
+
+// The lines followed from the start and finished at once, as a page that is shown as
+// soon as it is followed; whether the file was written.
+bool FollowAndFinish(const fs::path& path, std::vector<std::string> lines) {
+  std::string text;
+  bool written = false;
+  {
+    PageFollower follower(lines, "", path);
+    written = follower.Finish(lines.size(), text);
+  }
+  return written && text == JoinCrLf(lines);
+}
 
 class TextFileTest : public ::testing::Test {
  protected:
@@ -185,6 +198,7 @@ TEST_F(TextFileTest, EveryWriterFailsOnAMissingFolderOrAFolderAsTarget) {
          std::string text;
          return JoinCrLfIntoScratchFile(text, p, lines.begin(), lines.end());
        }},
+      {"PageFollower", [](const fs::path& p) { return FollowAndFinish(p, {"line"}); }},
   };
   const fs::path taken = folder_ / "TAKEN";
   fs::create_directory(taken);
@@ -223,6 +237,7 @@ TEST_F(TextFileTest, WritersOfAFixedNameCreateTheirFileAfreshAndNeverThroughALin
          std::string text;
          return JoinCrLfIntoScratchFile(text, p, lines.begin(), lines.end());
        }},
+      {"PageFollower", [](const fs::path& p) { return FollowAndFinish(p, {"new"}); }},
   };
   const fs::path elsewhere = folder_ / "ELSEWHERE";
   fs::create_directory(elsewhere);

@@ -373,7 +373,15 @@ TEST_P(KilledPairRunTest, LeavesTheOldPageFileWholeAndNoScratchFileTakenForIt) {
   std::vector<std::string> files = ReportFiles(reports);
   std::erase(files, "LASTPAGE.TXT");
   if (c.point == KillPoint::AmongThePairs) {
-    EXPECT_TRUE(files.empty()) << "nothing is written before the run's end: " << files.front();
+    // A long page is written to its scratch file as it grows: the kill may leave that
+    // file, holding the first lines of the page, never the page file's name.
+    ASSERT_LE(files.size(), 1u);
+    if (!files.empty()) {
+      EXPECT_TRUE(files.front().starts_with("LASTPAGE.TXT.") && files.front().ends_with(".tmp")) << files.front();
+      const std::string scratch = ReadFileBytes(reports / files.front());
+      const std::string start = "\r\n" + std::string(comparison::kAllVsAllHeader) + "\r\n";
+      EXPECT_TRUE(scratch.empty() || scratch.starts_with(start) || start.starts_with(scratch)) << scratch.substr(0, 200);
+    }
   } else {
     // The kill left the page's scratch file beside the page file, under a name of its own.
     ASSERT_EQ(files.size(), 1u);

@@ -63,15 +63,16 @@ TEST_F(ReportOutputTest, LinesGoUnchangedToBothBuffersEachWithASpareEntry) {
 
 TEST_F(ReportOutputTest, AFullDataBufferRefusesEveryLineWithTheMessageOnce) {
   FillTo(report().DataLines, report().DataLineCount, common::kMaxReportLines);
-  auto before = report();
+  const std::vector<std::string> dataBefore = report().DataLines;
+  const std::vector<std::string> pageBefore = report().PageLines;
   platform.ExpectMessage(shell::kBufferFullMessage);
   Append("one");
   Append("two");
   ASSERT_EQ(platform.messages.size(), 1u) << "one box for the lines one command refuses";
   EXPECT_EQ(platform.messages[0].title, "Warning!");
   EXPECT_EQ(platform.messages[0].icon, ui::MsgIcon::Critical);
-  EXPECT_EQ(report().DataLines, before.DataLines);
-  EXPECT_EQ(report().PageLines, before.PageLines);
+  EXPECT_EQ(report().DataLines, dataBefore);
+  EXPECT_EQ(report().PageLines, pageBefore);
   EXPECT_EQ(report().PageLineCount, 0);
 }
 

@@ -45,6 +45,10 @@
 
 namespace common {
 
+// The size of a cache line here: data that one thread writes often and others read
+// is kept on lines of its own.
+inline constexpr std::size_t kCacheLine = 64;
+
 // How many workers a run of `items` items uses: `requested` when it is above 0, else
 // one per core the process may use; at least 1, at most one per item.
 int WorkerCount(std::size_t items, int requested = 0);
@@ -117,7 +121,7 @@ class OrderedWork {
   // (a ready slot is the taker's until it is taken).
   Result Take(std::size_t item, const std::function<void()>& waiting = {},
               std::chrono::milliseconds interval = std::chrono::milliseconds(50)) {
-    Result result;
+    Result result{};
     Take(item, result, waiting, interval);
     return result;
   }
@@ -320,26 +324,25 @@ class OrderedWork {
     }
   }
 
+  // Three groups, each on cache lines of its own, so that what one side writes often
+  // does not take from the other the lines it reads at every item: what every thread
+  // reads and no one changes, what the lock guards (written at every chunk), and what
+  // the program's thread alone writes at every item.
   const std::size_t items_;
   const std::size_t chunk_;
   const std::size_t window_;
   const std::size_t oneByOne_;
+  std::vector<Slot> slots_;  // item k in slot k % window_
 
-  mutable std::mutex mutex_;
+  alignas(kCacheLine) mutable std::mutex mutex_;
   std::condition_variable resultReady_;
   std::condition_variable roomFree_;
-  std::vector<Slot> slots_;  // item k in slot k % window_
-  std::size_t next_ = 0;     // the first item no worker has taken
-  std::size_t taken_ = 0;    // the items the program's thread has taken, as the workers know it
+  std::size_t next_ = 0;   // the first item no worker has taken
+  std::size_t taken_ = 0;  // the items the program's thread has taken, as the workers know it
   // The items the program's thread waits for (the first and the last), if it waits.
   static constexpr std::pair<std::size_t, std::size_t> kNoneAwaited{static_cast<std::size_t>(-1),
                                                                      static_cast<std::size_t>(-1)};
   std::pair<std::size_t, std::size_t> awaited_ = kNoneAwaited;
-  // The program's thread's own, read without the lock: the items it has taken, and
-  // the end of those it has seen ready.
-  std::size_t takenHere_ = 0;
-  std::size_t seenReady_ = 0;
-  std::size_t tellAt_ = 0;  // the item at which it next tells the workers how far it has taken
   std::size_t farthestLead_ = 0;
   int workersWaiting_ = 0;
   int atWork_ = 0;  // the workers at work on a chunk
@@ -347,6 +350,13 @@ class OrderedWork {
   bool clearing_ = false;  // the pool is being destroyed: its workers clear the slots
   int workersStarted_ = 0;  // each worker's number, in the order they started
   std::exception_ptr workerFailure_;
+
+  // The program's thread's own, read without the lock: the items it has taken, and
+  // the end of those it has seen ready.
+  alignas(kCacheLine) std::size_t takenHere_ = 0;
+  std::size_t seenReady_ = 0;
+  std::size_t tellAt_ = 0;  // the item at which it next tells the workers how far it has taken
+
 
   std::vector<std::jthread> threads_;  // last: started when the rest stands
 };

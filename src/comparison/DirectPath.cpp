@@ -11,6 +11,7 @@
 #include "chart/Ephemeris.h"
 #include "chart/SkipReason.h"
 #include "common/OptionSlots.h"
+#include "common/OrderedWork.h"
 #include "comparison/CompareCosmodynes.h"
 #include "comparison/LastPairs.h"
 #include "comparison/PairForesight.h"
@@ -35,8 +36,8 @@ class DirectPath : public PairPath {
         people_(app.people.NameRecords, app.shell.DateOrder, chart::CheckedHouseSystemCode(app),
                 chart::PolarRuleApplies(app), app.chart.CurrentChart),
         anglesOption_(app.inputD1.Option1.Value() ? 0 : (app.inputD1.Option2.Value() ? 1 : 2)),
-        last_(people_.DateOrder() != 2),
-        filesOpen_(app.ephemeris) {}
+        filesOpen_(app.ephemeris),
+        last_(people_.DateOrder() != 2) {}
 
   void Begin(const PairWalk& walk, const PairFilters& filters, EmptiedLines emptied) override {
     people_.KeepRecordsAtStart();
@@ -198,11 +199,14 @@ class DirectPath : public PairPath {
   int workers_;
   PairRunCounts* countsOut_;
   PairRunCounts counts_;
-  PersonCache people_;
-  int anglesOption_;
+  // The workers read the person cache and the scorer at every pair; the program's
+  // thread writes the counts, the last pairs and the loaded pair at every pair: each
+  // side keeps to cache lines of its own.
+  alignas(common::kCacheLine) PersonCache people_;
+  alignas(common::kCacheLine) int anglesOption_;
   chart::EphemerisFilesOpen filesOpen_;
-  std::optional<PairScorer> scorer_;  // the run's settings, read when the loops start
-  LastPairs last_;
+  alignas(common::kCacheLine) std::optional<PairScorer> scorer_;  // the run's settings, read when the loops start
+  alignas(common::kCacheLine) LastPairs last_;
   LoadedPair pair_;
   // Last: the workers read the people and the scorer, and are joined before them.
   std::optional<PairForesight> foresight_;

@@ -18,8 +18,8 @@ PairForesight::PairForesight(const PairWalk& walk, const PairFilters& filters, P
       people_(people),
       scorer_(scorer),
       run_(run),
-      painting_([this] { run_.KeepPainting(); }),
       emptied_(std::move(emptied)),
+      painting_([this] { run_.KeepPainting(); }),
       work_(
           static_cast<std::size_t>(walk.Count()), workers, programFolder,
           [this](chart::EphemerisWorker& worker, std::size_t k) { return Foresee(worker.ephemeris(), k); },

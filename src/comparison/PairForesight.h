@@ -59,15 +59,17 @@ class PairForesight {
   // back to the heap.
   common::LineCopies TakeBack(std::size_t k);
 
+  // What the workers read at every pair, which nothing changes while the pool lives,
+  // then, on cache lines of their own, what the program's thread writes at every pair.
   const PairWalk walk_;
   const PairFilters filters_;
   PersonCache& people_;
   const PairScorer& scorer_;
   shell::LongRun& run_;
-  std::size_t next_ = 0;                   // the next pair of the walk to take from the workers
-  std::function<void()> painting_;         // while the run waits for the workers
-  EmptiedLines emptied_;                   // its lists keep their lengths while the pool lives
-  chart::EphemerisWork<ScoredItem> work_;  // last: started when the rest stands
+  EmptiedLines emptied_;  // its lists keep their lengths while the pool lives
+  alignas(common::kCacheLine) std::size_t next_ = 0;  // the next pair of the walk to take from the workers
+  std::function<void()> painting_;  // while the run waits for the workers
+  alignas(common::kCacheLine) chart::EphemerisWork<ScoredItem> work_;  // last: started when the rest stands
 };
 
 }  // namespace comparison

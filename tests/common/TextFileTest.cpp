@@ -19,6 +19,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The lines joined into a text while they are written; whether the file was written.
+bool JoinIntoScratchFile(const fs::path& path, const std::vector<std::string>& lines) {
+  std::string text;
+  return JoinCrLfIntoScratchFile(text, path, lines.begin(), lines.end());
+}
+
 // The lines followed from the start and finished at once, as a page that is shown as
 // soon as it is followed; whether the file was written.
 bool FollowAndFinish(const fs::path& path, std::vector<std::string> lines) {
@@ -192,12 +198,7 @@ TEST_F(TextFileTest, EveryWriterFailsOnAMissingFolderOrAFolderAsTarget) {
       {"WriteScratchFileAtomically",
        [](const fs::path& p) { return WriteScratchFileAtomically(p, "line\r\n"); }},
       {"WriteTextFileBytes", [](const fs::path& p) { return WriteTextFileBytes(p, "line\r\n"); }},
-      {"JoinCrLfIntoScratchFile",
-       [](const fs::path& p) {
-         const std::vector<std::string> lines{"line"};
-         std::string text;
-         return JoinCrLfIntoScratchFile(text, p, lines.begin(), lines.end());
-       }},
+      {"JoinCrLfIntoScratchFile", [](const fs::path& p) { return JoinIntoScratchFile(p, {"line"}); }},
       {"PageFollower", [](const fs::path& p) { return FollowAndFinish(p, {"line"}); }},
   };
   const fs::path taken = folder_ / "TAKEN";
@@ -231,12 +232,7 @@ TEST_F(TextFileTest, WritersOfAFixedNameCreateTheirFileAfreshAndNeverThroughALin
        [](const fs::path& p) { return bool(WriteProgramFileAtomically(p, "new\r\n")); }},
       {"WriteScratchFileAtomically",
        [](const fs::path& p) { return WriteScratchFileAtomically(p, "new\r\n"); }},
-      {"JoinCrLfIntoScratchFile",
-       [](const fs::path& p) {
-         const std::vector<std::string> lines{"new"};
-         std::string text;
-         return JoinCrLfIntoScratchFile(text, p, lines.begin(), lines.end());
-       }},
+      {"JoinCrLfIntoScratchFile", [](const fs::path& p) { return JoinIntoScratchFile(p, {"new"}); }},
       {"PageFollower", [](const fs::path& p) { return FollowAndFinish(p, {"new"}); }},
   };
   const fs::path elsewhere = folder_ / "ELSEWHERE";

@@ -153,16 +153,6 @@ class OrderedWork {
     return slot.result;
   }
 
-  // The workers take no further item; those at work finish their chunk. No item is
-  // taken after this.
-  void Stop() {
-    {
-      std::lock_guard lock(mutex_);
-      stopped_ = true;
-    }
-    roomFree_.notify_all();
-  }
-
  private:
   struct Slot {
     Result result{};
@@ -356,7 +346,6 @@ class OrderedWork {
   alignas(kCacheLine) std::size_t takenHere_ = 0;
   std::size_t seenReady_ = 0;
   std::size_t tellAt_ = 0;  // the item at which it next tells the workers how far it has taken
-
 
   std::vector<std::jthread> threads_;  // last: started when the rest stands
 };

@@ -514,20 +514,12 @@ void RunAllVsAll(App& app, const BatchRunOptions& options) { BatchRun(app, RunKi
 
 namespace {
 
-// The first person of One vs All: the record of the name selected in the names list;
-// nothing when no name is selected or (after a message) when it names no record.
+// The first person of One vs All: the record of the row selected in the names list;
+// nothing when no row is selected or (after a message) when its record is not there.
 std::optional<int> SelectedPerson(App& app) {
   people::NamesWindow& names = app.names;
   if (names.NamesOnFile.ListIndex() < 0) return std::nullopt;
-  const std::string selected = names.NamesOnFile.SelectedText();
-  const auto& all = app.people.NameRecords.NamesFileNames;
-  int personOne = -1;
-  for (size_t k = 0; k < all.size(); ++k) {
-    if (all[k] == selected) {
-      personOne = static_cast<int>(k);
-      break;
-    }
-  }
+  const int personOne = names.SelectedRecord();
   if (personOne < 0) {
     ui::ShowMessage(app.platform, kSelectedNameNotInFile, ui::MsgIcon::Critical, "Error!");
     return std::nullopt;

@@ -92,7 +92,9 @@ void ReadNamesFile(App& app, const std::string& text) {
       break;
     }
     records.Add(fields);
+    // The row keeps its record's number wherever the sorted list puts it.
     list.AddItem(*name);
+    list.SetItemData(list.NewIndex(), records.Count() - 1);
   }
   list.SetRedraw(true);
 }

@@ -1,6 +1,5 @@
 #include "people/NamesWindow.h"
 
-#include <algorithm>
 #include <cctype>
 
 #include "app/App.h"
@@ -188,14 +187,21 @@ void NamesWindow::Check1_Click() {
   }
 }
 
+int NamesWindow::SelectedRecord() const {
+  const int row = NamesOnFile.ListIndex();
+  if (row < 0) return -1;
+  const long k = NamesOnFile.ItemData(row);
+  const auto& names = app_.people.NameRecords.NamesFileNames;
+  if (k < 0 || k >= static_cast<long>(names.size())) return -1;
+  return names[static_cast<size_t>(k)] == NamesOnFile.List(row) ? static_cast<int>(k) : -1;
+}
+
 bool NamesWindow::Pick() {
   State& s = app_.people;
   app_.chart.CompositeLatitudeText.clear();
   s.NamesJustSaved = 0;
-  std::string row = NamesOnFile.SelectedText();
   const auto& names = s.NameRecords.NamesFileNames;
-  auto found = std::find(names.begin(), names.end(), row);
-  int k = found == names.end() ? -1 : static_cast<int>(found - names.begin());
+  const int k = SelectedRecord();
   if (Check1.Value() == 1) s.LockedListIndex = NamesOnFile.ListIndex();
   bool loaded = false;
   if (k >= 0 && app_.inputD1.chk2ndPerson.Value() == 1) {

@@ -37,6 +37,11 @@ class NamesWindow : public ui::Form {
   ui::Label Label1;
   ui::TextBox Text1;  // "Display results >= +/-"
 
+  // The record of the selected row: the record number the row keeps (the sorted list
+  // moves rows, not records), so that of two people of one name each row is its own.
+  // -1 when no row is selected or that record no longer holds the row's name.
+  int SelectedRecord() const;
+
  private:
   void Form_Load();
   void NamesOnFile_Click();

@@ -42,6 +42,7 @@ struct Case {
   bool withShortYear = false;  // a record of a three-digit year stands after the tenth
   bool withNoSuchDayOrPlace = false;  // kLeftOutDay and kBeyondThePole stand after the tenth, Morinus houses
   int crowd = 0;  // people of a Crowd after the roster, enough to fill the report
+  bool withTwin = false;  // a second "M Arthur Penwell", born two hours later, stands after the tenth
 };
 
 const Case kCases[] = {
@@ -65,7 +66,12 @@ const Case kCases[] = {
     // held them and the three-digit year rewritten by its one load.
     {"One vs All stopped at the report limit, date order 2, a three-digit year", Run::OneVsAll,
      {0, 0, 2, "All", "99", "0", true}, "M Paul Okafor", false, true, false, 16400},
+    // The name's last row, the second record of that name, is person 1.
+    {"One vs All from the second of two people of one name", Run::OneVsAll, {}, "M Arthur Penwell", false, false,
+     false, 0, true},
 };
+
+const Person kLaterTwin{"M Arthur Penwell", "14 Feb 1902", "9.45", "A", "0", "000.10", "51.30", ""};
 
 // ---- One run on an App of its own -------------------------------------------------
 
@@ -81,6 +87,7 @@ Outcome RunOnce(const Case& c, BatchPath path, int workers = 0) {
   if (c.withBadDate) people.insert(people.begin() + 11, kBadDate);
   if (c.withShortYear) people.insert(people.begin() + 11, kShortYear);
   if (c.withNoSuchDayOrPlace) people.insert(people.begin() + 11, {kLeftOutDay, kBeyondThePole});
+  if (c.withTwin) people.insert(people.begin() + 11, kLaterTwin);
   const Crowd crowd(c.crowd);
   people.insert(people.end(), crowd.people().begin(), crowd.people().end());
   WriteNamesFile(folder.path() / "NAMES.FIL", people);

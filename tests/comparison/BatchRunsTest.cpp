@@ -632,6 +632,41 @@ TEST_F(BatchRunsTest, TheNamesWindowButtonsStartTheRuns) {
   EXPECT_EQ(app->comparison.Results.ResultLineCount, 1) << "two lines, sorted";
 }
 
+// Two people of one name, born two hours apart, as the first and the last record; the
+// sorted list shows them as rows 2 and 3. One vs All takes the selected row's own
+// record as person 1, whose pairs then follow the file's order past it; All vs All
+// pairs both.
+TEST_F(BatchRunsTest, OneVsAllFromEitherRowOfOneNameTakesThatRowsRecord) {
+  const Person early{"M Arthur Penwell", "14 Feb 1902", "7.45", "A", "0", "000.10", "51.30", ""};
+  const Person late{"M Arthur Penwell", "14 Feb 1902", "9.45", "A", "0", "000.10", "51.30", ""};
+  const struct {
+    int row;
+    std::vector<std::string> pairs;  // the start of each pair line, in page order
+  } cases[] = {
+      {2, {"  M Arthur and m Al ", "  M Arthur and f Bea ", "  M Arthur and M Arthur "}},
+      {3, {"  M Arthur and M Arthur ", "  M Arthur and m Al ", "  M Arthur and f Bea "}},
+  };
+  for (BatchPath path : kBothPaths) {
+    for (const auto& c : cases) {
+      UseNames({early, kThree[0], kThree[1], late});
+      ASSERT_EQ(app->names.NamesOnFile.List(c.row), "M Arthur Penwell");
+      app->names.NamesOnFile.UserClick(c.row);
+      OneVsAll(path);
+      std::vector<std::string> page = Page();
+      ASSERT_GE(page.size(), 5u) << c.row << ", " << PathName(path);
+      for (size_t k = 0; k < c.pairs.size(); ++k) {
+        EXPECT_EQ(page[k + 2].substr(0, c.pairs[k].size()), c.pairs[k])
+            << "row " << c.row << ", pair " << k << ", " << PathName(path);
+      }
+    }
+    UseNames({early, kThree[0], kThree[1], late});
+    AllVsAll(path);
+    EXPECT_EQ(Pairs(), (std::vector<std::string>{"M Arthur / m Al", "M Arthur / f Bea", "M Arthur / M Arthur",
+                                                 "m Al / f Bea", "m Al / M Arthur", "f Bea / M Arthur"}))
+        << PathName(path);
+  }
+}
+
 // Every pair run reads the names window's years box before it starts: a text that is
 // no number starts nothing and one box says so; an empty box is 0 (the two men born
 // in 1960 only), blanks before a number are read past.

@@ -76,12 +76,48 @@ TEST_F(NamesWindowTest, ALockWithNoRowSelectsTheFirstAtTheNextLoad) {
   EXPECT_EQ(app->inputD.txtName.Text(), "P 01");
 }
 
-TEST_F(NamesWindowTest, TwoRecordsOfOneNameLoadTheFirst) {
+// Two people of one name with others between them in the file: the sorted list puts
+// the two side by side as rows 2 and 3, and each row loads its own record however it
+// is picked.
+TEST_F(NamesWindowTest, EachRowOfTwoPeopleOfOneNameLoadsItsOwnRecord) {
   std::ofstream(folder.path() / "NAMES.FIL", std::ios::binary)
-      << Record("M Twin", 1971) << Record("M Twin", 1972);
-  Reload();
-  names().NamesOnFile.UserClick(1);
-  EXPECT_EQ(app->inputD.txtYear.Text(), "1971");
+      << "M Arthur Penwell,14 Feb 1902,7.45,A,0,000.10,51.30,\r\n"
+      << Record("F Zoe Ames", 1950) << Record("A Early", 1940)
+      << "M Arthur Penwell,14 Feb 1902,9.45,A,0,000.10,51.30,\r\n";
+  enum class Way { Click, DoubleClick, SecondPerson, LockedAndReloaded };
+  const struct {
+    const char* what;
+    Way way;
+    int row;
+    const char* hour;
+  } cases[] = {
+      {"a click on the first row", Way::Click, 2, "7"},
+      {"a click on the second row", Way::Click, 3, "9"},
+      {"a double click on the first row", Way::DoubleClick, 2, "7"},
+      {"a double click on the second row", Way::DoubleClick, 3, "9"},
+      {"the second row into the second chart", Way::SecondPerson, 3, "9"},
+      {"the second row locked, the list reloaded", Way::LockedAndReloaded, 3, "9"},
+  };
+  for (const auto& c : cases) {
+    Reload();
+    ASSERT_EQ(names().NamesOnFile.List(c.row), "M Arthur Penwell") << c.what;
+    app->inputD1.chk2ndPerson.SetValue(c.way == Way::SecondPerson ? 1 : 0);
+    if (c.way == Way::DoubleClick) {
+      names().NamesOnFile.UserDblClick(c.row);
+      EXPECT_EQ(app->chart.NatalName, "M Arthur Penwell") << c.what;
+    } else {
+      names().NamesOnFile.UserClick(c.row);
+    }
+    if (c.way == Way::LockedAndReloaded) {
+      names().Check1.UserClick();
+      app->inputD.txtBirthHour.SetText("1");
+      Reload();
+      names().Check1.UserClick();  // unlocked for the cases after it
+    }
+    const bool second = c.way == Way::SecondPerson;
+    EXPECT_EQ((second ? app->inputD1.txtDiurnalHour : app->inputD.txtBirthHour).Text(), c.hour) << c.what;
+    EXPECT_EQ((second ? app->inputD1.txtDiurnalMinute : app->inputD.txtBirthMinute).Text(), "45") << c.what;
+  }
 }
 
 TEST_F(NamesWindowTest, ADoubleClickComputesUnlessASecondPersonIsLoaded) {

@@ -1,5 +1,6 @@
 #include "common/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <system_error>
@@ -153,6 +154,11 @@ std::optional<double> WholeNumberBlanksInside(std::string_view text) {
   std::optional<double> value = ReadNumber(cursor);
   if (cursor.Position() != text.size()) return std::nullopt;  // the cursor skips blanks after the number
   return value;
+}
+
+std::optional<double> NumberBoxValue(std::string_view text) {
+  if (std::all_of(text.begin(), text.end(), IsBlank)) return 0.0;
+  return WholeNumber(text);
 }
 
 std::string PlainNumberText(float value) { return Plain(value, 7); }

@@ -34,6 +34,12 @@ std::optional<double> WholeNumber(std::string_view text);
 // number is out of range.
 std::optional<double> WholeNumberBlanksInside(std::string_view text);
 
+// A number box of a run (the search thresholds, the years filter) as the run reads it
+// before it starts: a text of blanks and tabs only is 0; any other text must be a number
+// as WholeNumber reads it (blanks and tabs around it, none inside: "1 0" and "- 5" are
+// no number); else nothing, and the run does not start.
+std::optional<double> NumberBoxValue(std::string_view text);
+
 // The plain number text: 7 significant digits for float, 15 for double, no leading
 // blank, no trailing zeros after the point and no point for a whole value ("5", "-5.5",
 // "0.25"). Very large and very small values use the form "1.234568E+07" / "1E-05".

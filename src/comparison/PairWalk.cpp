@@ -28,10 +28,7 @@ std::int64_t PairsWithin(std::vector<int> years, double limit) {
 
 }  // namespace
 
-std::optional<double> ReadYearLimit(std::string_view text) {
-  if (text.find_first_not_of(' ') == std::string_view::npos) return 0.0;
-  return common::WholeNumber(text);
-}
+std::optional<double> ReadYearLimit(std::string_view text) { return common::NumberBoxValue(text); }
 
 std::string YearLimitRefusal(std::string_view text) {
   return "\"" + std::string(text) + "\" in Yrs difference is not a number of years.";

@@ -73,9 +73,8 @@ struct PairFilters {
   bool YearsPass(int yearA, int yearB) const;
 };
 
-// The names window's years box as the pair runs read it: an empty or blank box is 0;
-// any other text must be a number as a whole (blanks around it and inside it, as in
-// "1 0"), else nothing: the run does not start.
+// The names window's years box as the pair runs read it, as every number box of a run
+// is read (common::NumberBoxValue): nothing when the run does not start.
 std::optional<double> ReadYearLimit(std::string_view text);
 // What a run says of a years box it cannot read.
 std::string YearLimitRefusal(std::string_view text);

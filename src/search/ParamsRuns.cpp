@@ -11,9 +11,11 @@
 #include "common/NumberText.h"
 #include "people/InputWindows.h"
 #include "search/ParamsWindow.h"
+#include "search/SearchText.h"
 #include "shell/ControlValues.h"
 #include "shell/ReportBufferRules.h"
 #include "shell/ScopedFlag.h"
+#include "ui/Platform.h"
 
 namespace search {
 
@@ -31,6 +33,17 @@ class SearchPass : public comparison::PairPass {
   void KeepPass(App& app, JudgedPass&& judged) override { KeepPairPass(app, std::move(judged)); }
   void AfterLastPass(App& app) override { SettleAfterPairPasses(app); }
 };
+
+// The threshold boxes read before the run touches anything; false, after the warning,
+// when one holds no number.
+bool ThresholdsRead(App& app) {
+  const ParamsWindow& p = app.params;
+  const std::optional<std::string> refusal =
+      PrintThresholdRefusal(p.Text1.Text(), p.Check20.Value() == 1, p.txtHarmonyNeeded.Text());
+  if (!refusal) return true;
+  ui::ShowMessage(app.platform, *refusal, ui::MsgIcon::Exclamation, "Warning!");
+  return false;
+}
 
 }  // namespace
 
@@ -77,6 +90,7 @@ bool StartDayRun(App& app, const DayRunStart& start) {
 }
 
 void RunParamsSearch(App& app, const SearchRunOptions& options) {
+  if (!ThresholdsRead(app)) return;
   const std::optional<DayRunStart> start = AskStartingYear(app, app.inputD.txtYear.Text());
   if (!start) return;
   // "Asc only" selected, "Cosmodynes put in natal chart?" unticked and the Magi mode
@@ -92,11 +106,13 @@ void RunParamsSearch(App& app, const SearchRunOptions& options) {
 }
 
 void RunParamsAllVsAll(App& app, const comparison::BatchRunOptions& options) {
+  if (!ThresholdsRead(app)) return;
   SearchPass pass;
   comparison::RunPairSearchAllVsAll(app, pass, options);
 }
 
 void RunParamsOneVsAll(App& app, const comparison::BatchRunOptions& options) {
+  if (!ThresholdsRead(app)) return;
   SearchPass pass;
   comparison::RunPairSearchOneVsAll(app, pass, options);
 }

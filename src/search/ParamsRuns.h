@@ -44,6 +44,9 @@ std::optional<int> ReadStartingYear(std::string_view answer);
 // charts computed before.
 bool StartDayRun(App& app, const DayRunStart& start);
 
+// Each of the three runs first checks the threshold boxes it reads
+// (PrintThresholdRefusal): one that holds no number starts nothing, and one warning
+// quotes it.
 // "Search" (Command1).
 void RunParamsSearch(App& app, const SearchRunOptions& options = {});
 // "All vs All" (Command2).

@@ -75,10 +75,24 @@ PrintSettings MakePrintSettings(std::string_view criteriaNeededText, bool cosmod
                                 std::string_view harmonyNeededText, const common::OptionValues& options) {
   PrintSettings settings;
   settings.printExclusions = options[Slot::SearchPrintExclusions];
-  settings.criteriaNeeded = common::LeadingNumber(criteriaNeededText);
+  settings.criteriaNeeded = common::NumberBoxValue(criteriaNeededText).value_or(0.0);
   settings.cosmodynes = cosmodynesTicked;
-  settings.harmonyNeeded = ToSingle(common::LeadingNumber(harmonyNeededText));
+  settings.harmonyNeeded = ToSingle(common::NumberBoxValue(harmonyNeededText).value_or(0.0));
   return settings;
+}
+
+std::optional<std::string> PrintThresholdRefusal(std::string_view criteriaNeededText, bool cosmodynesTicked,
+                                                 std::string_view harmonyNeededText) {
+  const auto refusal = [](std::string_view text, std::string_view box) {
+    std::string words = "\"";
+    words.append(text).append("\" in ").append(box).append(" is not a number.");
+    return words;
+  };
+  if (cosmodynesTicked && !common::NumberBoxValue(harmonyNeededText)) {
+    return refusal(harmonyNeededText, "Cosmodyne harmony needed");
+  }
+  if (!common::NumberBoxValue(criteriaNeededText)) return refusal(criteriaNeededText, "# of criteria needed");
+  return std::nullopt;
 }
 
 bool PassIsPrinted(const PrintSettings& settings, std::int16_t criteriaCount, std::int16_t exclusionCount,

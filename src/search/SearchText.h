@@ -4,6 +4,7 @@
 // answer to the number-of-years prompt.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -51,9 +52,17 @@ struct PrintSettings {
   float harmonyNeeded = 0;      // the harmony threshold, in single precision
 };
 
-// Reads the settings from the two boxes' texts, the tick and the options.
+// Reads the settings from the two boxes' texts, the tick and the options; a run has
+// checked the boxes with PrintThresholdRefusal before it starts.
 PrintSettings MakePrintSettings(std::string_view criteriaNeededText, bool cosmodynesTicked,
                                 std::string_view harmonyNeededText, const common::OptionValues& options);
+
+// What refuses a run before it starts when a threshold box it reads holds no number
+// (common::NumberBoxValue): the box's caption words and its text, for the first such
+// box as the window shows them from the top; nothing when both read. The harmony box
+// is read only with "Cosmodynes?" ticked.
+std::optional<std::string> PrintThresholdRefusal(std::string_view criteriaNeededText, bool cosmodynesTicked,
+                                                 std::string_view harmonyNeededText);
 
 // Whether a pass is printed: at once when slot 33 is not 0 and an exclusion matched;
 // otherwise when the criteria count reaches the number needed and, with "Cosmodynes?"

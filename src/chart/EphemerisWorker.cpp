@@ -64,4 +64,6 @@ int EphemerisWorkerCount(std::size_t items, int requestedWorkers) {
   return workers;
 }
 
+void CheckOneEphemerisWorkerFits() { EphemerisWorkerCount(1, 1); }
+
 }  // namespace chart

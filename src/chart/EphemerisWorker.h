@@ -48,6 +48,12 @@ int DescriptorsPerEphemerisWorker();
 // worker whatever the limit.
 int EphemerisWorkerCount(std::size_t items, int requestedWorkers);
 
+// What a run on workers checks before it changes anything, by EphemerisWorkerCount's
+// rule: throws OpenFileLimitTooLow when not even one worker's files fit the limit of
+// open files now, so that a run that cannot start leaves everything as it was. Its
+// pool counts again when it starts.
+void CheckOneEphemerisWorkerFits();
+
 // A run's items worked on by one worker per usable core (or `requestedWorkers`), as
 // many as the limit of open files lets open their files, each worker with its own door
 // to the ephemeris of the program folder; `work(worker, item)` gives one item's

@@ -14,6 +14,7 @@
 #include "chart/BirthDataChecks.h"
 #include "chart/ChartDriver.h"
 #include "chart/ColumnAlign.h"
+#include "chart/EphemerisWorker.h"
 #include "chart/PersonChart.h"
 #include "chart/SkipReason.h"
 #include "common/Mask.h"
@@ -146,7 +147,12 @@ class BatchRun {
     }
   };
 
+  // Whether the run's workers find their files within the limit of open files, asked
+  // before the run changes anything; false after the box that says the limit is too low.
+  bool WorkersFitTheFileLimit();
   void Start();
+  // The pairs the run walks, as the names list and the options stand.
+  PairWalk Walk() const;
   void Loop(PairPath& path, shell::ProgressSink& progress);
   // One candidate pair; false when the run ends here.
   bool Pair(PairPath& path, int i, int j);
@@ -206,6 +212,7 @@ void BatchRun::Run() {
     return;
   }
   filters_.yearLimit = *yearLimit;
+  if (!WorkersFitTheFileLimit()) return;
   {
     shell::LongRun guard(app_);
     shell::ScopedFlag batchMode(app_.shell.RunMode, &common::RunModeFlags::BatchMode);
@@ -258,6 +265,19 @@ void BatchRun::Run() {
   if (!endNote_.empty()) ui::ShowMessage(app_.platform, endNote_, ui::MsgIcon::Information, "Information");
 }
 
+bool BatchRun::WorkersFitTheFileLimit() {
+  // Only the direct path's workers open files of their own, and only for a walk with a
+  // pair (its pool's own rule); the run's box is its error path's.
+  if (options_.path != BatchPath::Direct || Walk().Count() == 0) return true;
+  try {
+    chart::CheckOneEphemerisWorkerFits();
+  } catch (const chart::OpenFileLimitTooLow& refusal) {
+    ui::ShowMessage(app_.platform, refusal.what(), ui::MsgIcon::Critical, "Error!");
+    return false;
+  }
+  return true;
+}
+
 void BatchRun::Start() {
   app_.people.NamesJustSaved = 0;
   // The old lines are taken out first, for the path to give back; the buffers and the
@@ -282,10 +302,15 @@ void BatchRun::Start() {
   if (AllVsAll()) app_.comparison.Totals = BatchTotals{};
 }
 
-void BatchRun::Loop(PairPath& path, shell::ProgressSink& progress) {
+PairWalk BatchRun::Walk() const {
   // One list entry per record; the runs address the records.
   const int n = std::min(app_.names.NamesOnFile.ListCount(), app_.people.NameRecords.Count());
-  walk_ = PairWalk{n, app_.shell.OptionValues[Slot::AllVsAllOrderedPairs] != 0, AllVsAll() ? -1 : personOne_};
+  return PairWalk{n, app_.shell.OptionValues[Slot::AllVsAllOrderedPairs] != 0, AllVsAll() ? -1 : personOne_};
+}
+
+void BatchRun::Loop(PairPath& path, shell::ProgressSink& progress) {
+  walk_ = Walk();
+  const int n = walk_.people;
   filters_.sexes = app_.params.optSame.Value()       ? SexesFilter::Same
                    : app_.params.optOpposite.Value() ? SexesFilter::Opposite
                                                      : SexesFilter::All;

@@ -546,6 +546,8 @@ void RunBestDays(App& app, const ScanOptions& options) {
     ui::ShowMessage(app.platform, kBestDaysLimitMessage, ui::MsgIcon::Exclamation, "Warning!");
     return;
   }
+  // A limit of open files too low for the workers ends the run before it changes anything.
+  if (options.path == ScanPath::Direct) chart::CheckOneEphemerisWorkerFits();
   app.inputD1.Option3.SetValue(true);
   shell::OnExit end(EndOfAScan(app));
   chart::HideInputAndEmptyReport(app);
@@ -553,6 +555,8 @@ void RunBestDays(App& app, const ScanOptions& options) {
 }
 
 void RunMinuteCosmodynes(App& app, const ScanOptions& options) {
+  // A limit of open files too low for the workers ends the run before it changes anything.
+  if (options.path == ScanPath::Direct) chart::CheckOneEphemerisWorkerFits();
   app.inputD1.Option3.SetValue(true);
   shell::OnExit end(EndOfAScan(app));
   chart::HideInputAndEmptyReport(app);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/App.h"
+#include "chart/EphemerisWorker.h"
 #include "comparison/ResultLine.h"
 #include "people/InputWindows.h"
 #include "people/NamesWindow.h"
@@ -45,6 +46,8 @@ void ScanDays(App& app, std::int16_t lastDayIndex) {
 void RunBestDaysForYou(App& app) {
   const std::optional<DayRunStart> start = AskStartingYear(app, app.inputD.txtYear.Text());
   if (!start) return;
+  // A limit of open files too low for the workers ends the run before it changes anything.
+  chart::CheckOneEphemerisWorkerFits();
   // The fixed values Best Days for You leaves on every exit.
   shell::ControlValues settings;
   settings.Select(app.inputD1.Option1, app.inputD1.Option2)
@@ -58,6 +61,8 @@ void RunBestDaysForYou(App& app) {
 void RunGraphRun(App& app, bool quickScore) {
   const std::optional<DayRunStart> start = AskStartingYear(app, app.inputD1.txtDiurnalYear.Text());
   if (!start) return;
+  // A limit of open files too low for the workers ends the run before it changes anything.
+  chart::CheckOneEphemerisWorkerFits();
   if (!StartDayRun(app, *start)) return;
   {
     DayListModes modes(app, true, quickScore);

@@ -8,6 +8,7 @@
 #include "app/App.h"
 #include "chart/BirthDataChecks.h"
 #include "chart/ChartDriver.h"
+#include "chart/EphemerisWorker.h"
 #include "common/NumberText.h"
 #include "people/InputWindows.h"
 #include "search/ParamsWindow.h"
@@ -93,6 +94,8 @@ void RunParamsSearch(App& app, const SearchRunOptions& options) {
   if (!ThresholdsRead(app)) return;
   const std::optional<DayRunStart> start = AskStartingYear(app, app.inputD.txtYear.Text());
   if (!start) return;
+  // A limit of open files too low for the workers ends the run before it changes anything.
+  if (!options.onProgramThread) chart::CheckOneEphemerisWorkerFits();
   // "Asc only" selected, "Cosmodynes put in natal chart?" unticked and the Magi mode
   // off on every exit.
   shell::ControlValues settings;

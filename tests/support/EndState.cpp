@@ -66,12 +66,14 @@ void DumpForms(Dump& d, App& app) {
   for (ui::Form* form : app.desktop.Forms()) {
     const std::string f = form->Name();
     d.Line(f + ".loaded", form->IsLoaded() ? "1" : "0");
+    // An unloaded form holds its design values, and reading one of its menu items
+    // would load it: the dump would change what it dumps.
+    if (!form->IsLoaded()) continue;
     for (ui::MenuItem* item : form->AllMenuItems()) {
       d.Line(f + "." + item->Name(), item->Caption() + " checked " + std::to_string(item->Checked()) + " enabled " +
                                           std::to_string(item->Enabled()) + " visible " +
                                           std::to_string(item->Visible()));
     }
-    if (!form->IsLoaded()) continue;
     d.Line(f + ".shown", form->IsShown() ? "1" : "0");
     d.Line(f + ".caption", form->Caption());
     for (ui::Control* control : form->Controls()) {

@@ -1,9 +1,8 @@
 #include "people/CitiesEditor.h"
 
 #include "app/App.h"
-#include "common/TextFile.h"
-#include "people/CitiesFile.h"
 #include "people/CitiesWindow.h"
+#include "people/RecordLineChecks.h"
 #include "shell/ValueFiles.h"
 
 namespace people {
@@ -43,15 +42,9 @@ void CitiesEditor::OpenOn(const std::filesystem::path& file) {
 
 bool CitiesEditor::CheckBeforeSave() {
   // What Save would write is what the cities window will read.
-  std::string content = shell::EditorFileContent(txtContent.Text());
-  std::optional<size_t> line = FirstLineWithoutZone(content);
-  if (!line) return true;
-  std::vector<std::string> lines = common::SplitTextLines(content);
-  std::string typed = *line <= lines.size() ? lines[*line - 1] : std::string();
-  ui::ShowMessage(app_.platform,
-                  "Line " + std::to_string(*line) + " holds no number for the time zone: \"" + typed +
-                      "\". Nothing was saved.",
-                  ui::MsgIcon::Exclamation, "Warning!");
+  std::optional<FaultyLine> faulty = FirstFaultyCitiesLine(shell::EditorFileContent(txtContent.Text()));
+  if (!faulty) return true;
+  ui::ShowMessage(app_.platform, RefusedSaveText(*faulty), ui::MsgIcon::Exclamation, "Warning!");
   return false;
 }
 

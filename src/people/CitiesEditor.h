@@ -1,8 +1,8 @@
 #pragma once
 // LongLat, the cities editor: the current cities file as plain text. Save replaces
 // the file and leaves the editor open; Quit (after asking about unsaved edits) shows
-// the cities window afresh, so it lists the file as last saved. Save refuses a text
-// holding a place whose time zone is no number, which the cities window cannot fill.
+// the cities window afresh, so it lists the file as last saved. Save refuses, naming
+// the line, a text that the cities window would read wrong (RecordLineChecks.h).
 
 #include <filesystem>
 
@@ -25,7 +25,8 @@ class CitiesEditor : public shell::TextFileEditor {
  protected:
   // The file OpenOn asked for, else the current cities file.
   std::filesystem::path FileToOpen() const override;
-  // A place whose zone holds no number is refused, naming its line.
+  // A line that holds no whole record, or a place the cities window cannot fill as it
+  // reads, is refused, naming the line.
   bool CheckBeforeSave() override;
   void CloseAsQuit() override;
 

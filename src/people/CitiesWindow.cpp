@@ -7,19 +7,25 @@
 #include "people/CitiesEditor.h"
 #include "people/InputWindows.h"
 #include "people/NamesWindow.h"
+#include "people/RecordLineChecks.h"
 #include "shell/FileChooser.h"
 
 namespace people {
 
 namespace {
 
-void ShowCitiesFileError(App& app) {
-  ui::ShowMessage(
-      app.platform,
+// The damaged file's message, naming the first line that holds no whole record: the
+// reader counts fields, not lines, so that line is where the damage starts, even when
+// the reader meets it only at the end.
+void ShowCitiesFileError(App& app, const std::string& text) {
+  std::string message =
       "You have an error in the current cities file. You need to check and see if "
       "you have entered the data correctly and in the proper amount. Please correct the data by "
-      "clicking on the Edit this List command button in the Cities window and edit the incorrect data.",
-      ui::MsgIcon::Critical, "Error!");
+      "clicking on the Edit this List command button in the Cities window and edit the incorrect data.";
+  if (std::optional<FaultyLine> faulty = FirstLineWithoutItsRecord(text, kCitiesRecord)) {
+    message += " " + FaultyLineText(*faulty) + ".";
+  }
+  ui::ShowMessage(app.platform, message, ui::MsgIcon::Critical, "Error!");
 }
 
 void ShowCityFormatError(App& app) {
@@ -104,13 +110,13 @@ bool CitiesWindow::ReadCitiesFile(const std::filesystem::path& file) {
 }
 
 void CitiesWindow::FillList(std::string text) {
-  CitiesFileContent content = ParseCitiesFile(std::move(text));
+  CitiesFileContent content = ParseCitiesFile(text);
   Cities = std::move(content.records);
   CitiesOnFile.SetRedraw(false);
   CitiesOnFile.Clear();
   for (const std::string& name : Cities.CityNames) CitiesOnFile.AddItem(name);
   CitiesOnFile.SetRedraw(true);
-  if (content.damaged) ShowCitiesFileError(app_);
+  if (content.damaged) ShowCitiesFileError(app_, text);
 }
 
 void CitiesWindow::CitiesOnFile_Click() {

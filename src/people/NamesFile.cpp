@@ -15,6 +15,7 @@
 #include "common/TextFile.h"
 #include "people/InputWindows.h"
 #include "people/NamesWindow.h"
+#include "people/RecordLineChecks.h"
 #include "shell/FileChooser.h"
 
 namespace people {
@@ -65,6 +66,21 @@ std::filesystem::path NamesBackupPath(const std::filesystem::path& file) {
   return path.size() >= 3 ? path.substr(0, path.size() - 3) + "OLD" : path + "OLD";
 }
 
+namespace {
+
+// The damaged file's message, naming the first line that holds no whole record: the
+// reader counts fields, not lines, so that line is where the damage starts, even when
+// the reader meets it only at the end.
+void ShowNamesFileError(App& app, const std::string& text) {
+  std::string message = kNamesFileError;
+  if (std::optional<FaultyLine> faulty = FirstLineWithoutItsRecord(text, kNamesRecord)) {
+    message += " " + FaultyLineText(*faulty) + ".";
+  }
+  ui::ShowMessage(app.platform, message, ui::MsgIcon::Critical, "Error!");
+}
+
+}  // namespace
+
 void ReadNamesFile(App& app, const std::string& text) {
   NameRecord& records = app.people.NameRecords;
   ui::ListBox& list = app.names.NamesOnFile;
@@ -77,7 +93,7 @@ void ReadNamesFile(App& app, const std::string& text) {
     std::optional<std::string> name = reader.Next();
     if (!name) break;
     if (name->empty()) {
-      ui::ShowMessage(app.platform, kNamesFileError, ui::MsgIcon::Critical, "Error!");
+      ShowNamesFileError(app, text);
       break;
     }
     std::vector<std::string> fields{*name};
@@ -88,7 +104,7 @@ void ReadNamesFile(App& app, const std::string& text) {
       if (whole) fields.push_back(std::move(*field));
     }
     if (!whole) {
-      ui::ShowMessage(app.platform, kNamesFileError, ui::MsgIcon::Critical, "Error!");
+      ShowNamesFileError(app, text);
       break;
     }
     records.Add(fields);

@@ -12,8 +12,10 @@
 #include "people/InputWindows.h"
 #include "people/NameRecordFill.h"
 #include "people/NamesFile.h"
+#include "people/RecordLineChecks.h"
 #include "search/ParamsWindow.h"
 #include "shell/FileChooser.h"
+#include "shell/ValueFiles.h"
 
 namespace people {
 
@@ -266,6 +268,15 @@ std::filesystem::path NamesEditor::FileToOpen() const {
   // With no current file the window shows the default one, so that is what is edited.
   if (app_.people.NamesFilePath.empty()) return app_.ProgramFile("NAMES.FIL");
   return app_.people.NamesFilePath;
+}
+
+bool NamesEditor::CheckBeforeSave() {
+  // What Save would write is what the names window will read.
+  std::optional<FaultyLine> faulty =
+      FirstFaultyNamesLine(shell::EditorFileContent(txtContent.Text()), app_.shell.DateOrder);
+  if (!faulty) return true;
+  ui::ShowMessage(app_.platform, RefusedSaveText(*faulty), ui::MsgIcon::Exclamation, "Warning!");
+  return false;
 }
 
 void NamesEditor::AfterSave() { app_.people.NamesJustSaved = 0; }

@@ -73,6 +73,9 @@ class NamesEditor : public shell::TextFileEditor {
 
  protected:
   std::filesystem::path FileToOpen() const override;
+  // A line that holds no whole record, or a date or time the names window cannot read
+  // as it shows, is refused, naming the line.
+  bool CheckBeforeSave() override;
   void AfterSave() override;
   // Quit shows the names window afresh, so it lists the file as last saved.
   void CloseAsQuit() override;

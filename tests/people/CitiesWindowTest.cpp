@@ -88,7 +88,8 @@ TEST_F(CitiesWindowTest, WithoutACitiesFileSetTheProgramFoldersListIsUsed) {
 
 TEST_F(CitiesWindowTest, AFileCutShortListsItsWholeRecordsAfterTheMessage) {
   UseCitiesFile("cut.ll", "Atlanta,GA,84W23,33N45,5\r\nBoston,MA,71W04,42N21\r\n");
-  platform.ExpectMessage(kMessageDamaged);
+  platform.ExpectMessage(std::string(kMessageDamaged) +
+                         " Line 2 has 4 fields, not 5: \"Boston,MA,71W04,42N21\".");
   cities().Show();
   EXPECT_EQ(platform.messages.at(0).title, "Error!");
   EXPECT_EQ(platform.messages.at(0).icon, ui::MsgIcon::Critical);

@@ -72,8 +72,11 @@ TEST_F(NamesFileTest, ARecordWithoutANameIsReportedAndKeptInTheFile) {
       "M First,05 Mar 1960,9.05,P,5,122.25,40.43,\r\n"
       ",05 Mar 1960,9.05,P,5,122.25,40.43,\r\n"
       "M Late,05 Mar 1960,9.05,P,5,122.25,40.43,\r\n";
+  const std::string damaged =
+      std::string(people::kNamesFileError) +
+      " Line 2 has no name, which ends the list: \",05 Mar 1960,9.05,P,5,122.25,40.43,\".";
   app->names.NamesOnFile.Clear();
-  platform.ExpectMessage(people::kNamesFileError);
+  platform.ExpectMessage(damaged);
   people::ReadNamesFile(*app, file);
   EXPECT_TRUE(platform.ScriptDone());
   EXPECT_EQ(platform.messages.back().title, "Error!");
@@ -82,14 +85,16 @@ TEST_F(NamesFileTest, ARecordWithoutANameIsReportedAndKeptInTheFile) {
   // A save keeps the nameless record and every one after it.
   Write("NAMES.FIL", file);
   TypePerson("F New", false, false);
-  platform.ExpectMessage(people::kNamesFileError);  // the names window reads the file again
+  platform.ExpectMessage(damaged);  // the names window reads the file again
   SaveInto("NAMES.FIL");
   EXPECT_EQ(ReadFileBytes(folder.path() / "NAMES.FIL"), file + "F New,05 Mar 1960,9.05,P,5,122.25,40.43,a@b.c\r\n");
 }
 
 TEST_F(NamesFileTest, AShortLineShiftsTheRecordsAndTheEndIsReported) {
   app->names.NamesOnFile.Clear();
-  platform.ExpectMessage(people::kNamesFileError);
+  // The reader meets the shift only at the file's end; the message names the line it starts on.
+  platform.ExpectMessage(std::string(people::kNamesFileError) +
+                         " Line 1 has 7 fields, not 8: \"M One,05 Mar 1960,9.05,P,5,122.25,40.43\".");
   people::ReadNamesFile(*app,
                         "M One,05 Mar 1960,9.05,P,5,122.25,40.43\r\n"  // seven fields
                         "M Two,05 Mar 1960,9.05,P,5,122.25,40.43,e\r\n"
@@ -349,7 +354,9 @@ TEST_F(NamesFileTest, ASaveNeverDropsARecordAndAFailedOneLeavesTheFileAsItWas) {
   platform.ExpectMessage(
       "The names file " + (folder.path() / "NAMES.FIL").string() +
       " was not saved: it ends inside a record, which would be lost. It was left as it was.");
-  platform.ExpectMessage(people::kNamesFileError);  // the names window reads the damaged file again
+  // The names window reads the damaged file again.
+  platform.ExpectMessage(std::string(people::kNamesFileError) +
+                         " Line 2 has 3 fields, not 8: \"M Cut,05 Mar 1960,9.05\".");
   SaveInto("NAMES.FIL");
   EXPECT_EQ(ReadFileBytes(folder.path() / "NAMES.FIL"), damaged);
   EXPECT_EQ(ReadFileBytes(folder.path() / "NAMES.OLD"), "previous backup\r\n");
@@ -409,8 +416,9 @@ TEST_F(NamesFileTest, BlankLinesAtTheEndHoldNoRecordButAShortRecordIsKept) {
 
   const std::string shortLast = "M Bob,05 Mar 1960,9.05,P,5,122.25,40.43,e\r\nM Cut,05 Mar 1960\r\n\r\n";
   Write("NAMES.FIL", shortLast);
-  platform.ExpectMessage();                         // the refusal
-  platform.ExpectMessage(people::kNamesFileError);  // the names window reads the file again
+  platform.ExpectMessage();  // the refusal
+  platform.ExpectMessage(std::string(people::kNamesFileError) +  // the names window reads the file again
+                         " Line 2 has 2 fields, not 8: \"M Cut,05 Mar 1960\".");
   SaveInto("NAMES.FIL");
   EXPECT_EQ(ReadFileBytes(folder.path() / "NAMES.FIL"), shortLast);
 }

@@ -159,6 +159,9 @@ void DataWindow::WriteReportFile(const std::string& path) {
   if (!saved) {
     ui::ShowMessage(app_.platform, "The file " + path + " could not be saved.", ui::MsgIcon::Exclamation,
                     "Warning!");
+    // A path that could not be written is not tried again: the next Save asks for a name.
+    // (path may be that remembered path itself, so it is forgotten last.)
+    app_.shell.LastSaveAsPath.clear();
   } else if (saved.NotConfirmed()) {
     ui::ShowMessage(app_.platform, common::NotConfirmedMessage(path), ui::MsgIcon::Exclamation, "Warning!");
   }

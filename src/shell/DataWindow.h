@@ -64,7 +64,8 @@ class DataWindow : public ui::Form {
   void Form_Resize();
   void RichText1_KeyPress(int& keyAscii);
   void RichText1_MouseUp(ui::MouseButton button);
-  // Writes the report file; a failure is reported naming the file.
+  // Writes the report file; a failure is reported naming the file, and the remembered
+  // Save As path is forgotten.
   void WriteReportFile(const std::string& path);
   void SendToPrintWindow(const std::vector<std::string>& lines, int count);
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/App.h"
@@ -132,9 +133,74 @@ OrbFileRead ReadOrbFile(App& app) {
   return read;
 }
 
-void LoadWheelLayoutTables(App& app) {
-  ReadIntegerItems(app.ProgramFile("HCDATA.DAT"), app.shell.CuspLabelPositions);
-  ReadIntegerItems(app.ProgramFile("RADIUS.DAT"), app.shell.RadiusTable);
+namespace {
+
+// A wheel layout table: its file, how many of its values the wheels read, and what the
+// wheels draw where a value is missing (it stays 0, the wheel's centre).
+struct WheelLayoutFile {
+  const char* name;
+  std::size_t valuesRead;
+  const char* missingValuesDrawn;
+};
+// The cusp labels read values 0 to 119 (ten a label, twelve labels); slot 120 is room the table
+// has. The outer ring reads a radius for each display angle rounded to a whole degree, 0 to 360.
+constexpr WheelLayoutFile kCuspLabelFile{
+    "HCDATA.DAT", 120,
+    "The cusp label characters that it does not place are drawn at the centre of the wheel."};
+constexpr WheelLayoutFile kRadiusFile{
+    "RADIUS.DAT", 361,
+    "The outer-ring bodies at the angles that it gives no radius are drawn at the centre of the wheel."};
+
+// Reads one table from its file and gives the sentences on what the file lacked for the wheels,
+// empty when it gave every value they read: the file first named in full, then by its name.
+std::string ReadWheelLayoutFile(App& app, const WheelLayoutFile& table, std::span<std::int16_t> slots) {
+  const std::filesystem::path file = app.ProgramFile(table.name);
+  const std::string named = std::string("the wheel layout file ") + table.name;
+  std::vector<std::string> told;
+  auto subject = [&](bool startsSentence) {
+    if (!told.empty()) return std::string(table.name);
+    return startsSentence ? "T" + named.substr(1) : named;
+  };
+  const std::optional<IntegerItemsRead> read = ReadIntegerItems(file, slots);
+  if (!read) {
+    std::error_code ignored;
+    told.push_back(subject(true) +
+                   (std::filesystem::exists(file, ignored) ? " could not be read." : " was not found."));
+  } else {
+    if (read->notANumber) {
+      const IntegerItem& item = *read->notANumber;
+      told.push_back("Item " + std::to_string(item.number) + " of " + subject(false) +
+                     " is not a number: \"" + item.text + "\". It reads " +
+                     std::to_string(slots[item.number - 1]) + ".");
+    }
+    if (read->tooLarge) {
+      const IntegerItem& item = *read->tooLarge;
+      told.push_back("Item " + std::to_string(item.number) + " of " + subject(false) +
+                     " holds a number too large to keep: \"" + item.text +
+                     "\". The items from it on are not read.");
+    } else if (read->items > slots.size()) {
+      told.push_back(subject(true) + " holds " + std::to_string(read->items) + " items, more than the " +
+                     std::to_string(slots.size()) + " of its table; those after item " +
+                     std::to_string(slots.size()) + " are not read.");
+    }
+    if (read->stored < table.valuesRead) {
+      told.push_back(subject(true) + " gives " + (read->stored == 0 ? "none" : std::to_string(read->stored)) +
+                     " of the " + std::to_string(table.valuesRead) + " values the wheels read.");
+    }
+  }
+  if (!read || read->stored < table.valuesRead) told.push_back(table.missingValuesDrawn);
+  std::string text;
+  for (const std::string& sentence : told) text += (text.empty() ? "" : " ") + sentence;
+  return text;
+}
+
+}  // namespace
+
+std::string LoadWheelLayoutTables(App& app) {
+  std::string told = ReadWheelLayoutFile(app, kCuspLabelFile, app.shell.CuspLabelPositions);
+  const std::string radius = ReadWheelLayoutFile(app, kRadiusFile, app.shell.RadiusTable);
+  if (!radius.empty()) told += (told.empty() ? "" : " ") + radius;
+  return told;
 }
 
 }  // namespace shell

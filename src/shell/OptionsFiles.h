@@ -34,7 +34,10 @@ struct OrbFileRead {
 // Fills OrbValues from the file named by OrbFilePath and says whether it gave every orb.
 // Shows no message of its own.
 OrbFileRead ReadOrbFile(App& app);
-// Fills the cusp-label positions and the radius table; a missing file leaves its table as it is.
-void LoadWheelLayoutTables(App& app);
+// Fills the cusp-label positions and the radius table from their files as they read; a file
+// that cannot be read leaves its table as it is. Gives the text of the one box that names each
+// file that did not give the wheels every value they read, or held items that are not numbers
+// or more than its table keeps; empty when both gave what the wheels read. Shows no box itself.
+std::string LoadWheelLayoutTables(App& app);
 
 }  // namespace shell

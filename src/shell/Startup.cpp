@@ -74,7 +74,9 @@ void StartUp(App& app) {
   // The title window shows while the wheel tables load; its OK ends the wait.
   s.TitleAcknowledged = 0;
   app.titleWindow.Touch();
-  LoadWheelLayoutTables(app);
+  // A damaged table is named, and the wheels draw with what it gave.
+  if (const std::string damaged = LoadWheelLayoutTables(app); !damaged.empty())
+    ui::ShowMessage(platform, damaged, ui::MsgIcon::Critical, "Error!");
   app.titleWindow.cmdOK.SetVisible(true);
   platform.WaitUntil([&s] { return s.TitleAcknowledged == 1; });
 

@@ -109,7 +109,11 @@ bool EveryReadLineHoldsAValueInItsRange(App& app, const std::string& boxText, st
            common::PlainNumberText(outside->range.high) + ". Nothing was saved.";
   } else if (bad) {
     std::string typed = *bad <= lines.size() ? lines[*bad - 1] : std::string();
-    text = "Line " + std::to_string(*bad) + " holds no number: \"" + typed + "\". Nothing was saved.";
+    // A number typed whole that single precision cannot hold is told as start-up tells it.
+    const bool tooLarge = common::WholeNumberBlanksInside(ValueField(typed)).has_value();
+    text = "Line " + std::to_string(*bad) +
+           (tooLarge ? " holds a number too large to keep: \"" : " holds no number: \"") + typed +
+           "\". Nothing was saved.";
   } else {
     return true;
   }

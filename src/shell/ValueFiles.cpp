@@ -96,27 +96,38 @@ bool ReadValueLines(const std::filesystem::path& file, std::span<float> slots) {
   return true;
 }
 
-void ParseIntegerItems(std::string_view text, std::span<std::int16_t> slots) {
+IntegerItemsRead ParseIntegerItems(std::string_view text, std::span<std::int16_t> slots) {
+  IntegerItemsRead read;
   std::size_t pos = 0;
-  for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+  while (true) {
     while (pos < text.size() && (IsBlank(text[pos]) || IsLineEnd(text[pos]))) ++pos;
     if (pos == text.size()) break;
     std::size_t start = pos;
     while (pos < text.size() && !EndsItem(text[pos])) ++pos;
-    std::optional<std::int16_t> item = RoundToInt16(common::LeadingNumber(text.substr(start, pos - start)));
-    if (!item) break;
-    slots[slot] = *item;
+    const std::string_view itemText = text.substr(start, pos - start);
+    ++read.items;
+    if (read.stored < slots.size()) {
+      std::optional<std::int16_t> item = RoundToInt16(common::LeadingNumber(itemText));
+      if (!item) {
+        read.tooLarge = IntegerItem{read.items, std::string(itemText)};
+        break;
+      }
+      if (!read.notANumber && !common::WholeNumber(itemText))
+        read.notANumber = IntegerItem{read.items, std::string(itemText)};
+      slots[read.stored++] = *item;
+    }
     // One comma after the item (blanks before it skipped) belongs to it.
     while (pos < text.size() && IsBlank(text[pos])) ++pos;
     if (pos < text.size() && text[pos] == ',') ++pos;
   }
+  return read;
 }
 
-bool ReadIntegerItems(const std::filesystem::path& file, std::span<std::int16_t> slots) {
+std::optional<IntegerItemsRead> ReadIntegerItems(const std::filesystem::path& file,
+                                                 std::span<std::int16_t> slots) {
   std::optional<std::string> text = common::ReadWholeFile(file);
-  if (!text) return false;
-  ParseIntegerItems(*text, slots);
-  return true;
+  if (!text) return std::nullopt;
+  return ParseIntegerItems(*text, slots);
 }
 
 std::string EditorText(const std::vector<std::string>& lines) { return common::JoinCrLf(lines); }

@@ -52,13 +52,30 @@ std::optional<ValueOutsideRange> FirstValueOutsideRange(const std::vector<std::s
 // ParseValueLines from a file; false (and nothing changed) when it cannot be read.
 bool ReadValueLines(const std::filesystem::path& file, std::span<float> slots);
 
+// An item of an integer-items text, counted from 1, and its text.
+struct IntegerItem {
+  std::size_t number = 0;
+  std::string text;
+};
+// What reading integer items met.
+struct IntegerItemsRead {
+  std::size_t items = 0;  // the items of the text up to the end of the reading, stored or not
+  std::size_t stored = 0;  // the slots filled, from slot 0 on
+  // The first stored item that is not wholly a number ("x", "5x", an empty item); it was
+  // stored as its leading number, 0 for none.
+  std::optional<IntegerItem> notANumber;
+  // The item that ended the reading for not fitting 16 bits, when one did.
+  std::optional<IntegerItem> tooLarge;
+};
 // Integer items separated by commas, blanks or line ends, into slots[0], slots[1], ... in file
-// order, never more than slots.size() (the rest is ignored). An item is read with the leading-number
-// rule and rounded half to even; an item that does not fit 16 bits ends the reading. Blanks and
-// line ends around an item are skipped; two commas with nothing between them hold an empty item,
-// which reads 0.
-void ParseIntegerItems(std::string_view text, std::span<std::int16_t> slots);
-bool ReadIntegerItems(const std::filesystem::path& file, std::span<std::int16_t> slots);
+// order, never more than slots.size() (the rest is counted, not stored). An item is read with the
+// leading-number rule and rounded half to even; an item that does not fit 16 bits ends the reading.
+// Blanks and line ends around an item are skipped; two commas with nothing between them hold an
+// empty item, which reads 0.
+IntegerItemsRead ParseIntegerItems(std::string_view text, std::span<std::int16_t> slots);
+// ParseIntegerItems from a file; nothing (and nothing changed) when it cannot be read.
+std::optional<IntegerItemsRead> ReadIntegerItems(const std::filesystem::path& file,
+                                                 std::span<std::int16_t> slots);
 
 // The text an editor window shows for a file: every line followed by CR LF.
 std::string EditorText(const std::vector<std::string>& lines);

@@ -233,18 +233,37 @@ TEST_F(DataWindowCommandsTest, SavingWithoutDataSaysSoAndAsksNothing) {
   EXPECT_TRUE(platform.saveDialogs.empty());
 }
 
-TEST_F(DataWindowCommandsTest, AFailedSaveWarnsNamingTheFile) {
+// A path that could not be written is not remembered: after a failed Save As, and after a
+// failed Save to the remembered path, Save asks for a name again, as after Input.
+TEST_F(DataWindowCommandsTest, AFailedSaveWarnsNamingTheFileAndSaveThenAsksForANameAgain) {
+  app->chart.NatalName = "Jane Doe";
   ShowPage(1);
-  std::string unwritable = (folder.path() / "no such folder" / "r.DOC").string();
+  const std::string unwritable = (folder.path() / "no such folder" / "r.DOC").string();
   platform.ExpectSaveDialog(unwritable);
   platform.ExpectMessage("The file " + unwritable + " could not be saved.");
   window().mnuFileSaveAs.UserClick();
   EXPECT_EQ(platform.messages.back().title, "Warning!");
-  EXPECT_EQ(app->shell.LastSaveAsPath, unwritable) << "the chosen path stays remembered";
+  EXPECT_EQ(app->shell.LastSaveAsPath, "") << "the failing path is forgotten";
 
-  platform.ExpectMessage("The file " + unwritable + " could not be saved.");
+  platform.ExpectSaveDialog(File("good.DOC"));
   window().mnuFileSave.UserClick();
-  EXPECT_EQ(platform.messages.back().title, "Warning!");
+  ASSERT_EQ(platform.saveDialogs.size(), 2u) << "Save asks for a name instead of the failing path";
+  EXPECT_EQ(platform.saveDialogs[1].fileName, "Jane.DOC");
+  EXPECT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(ReadFileBytes(File("good.DOC")), "line 0\r\n\r\n\r\n\f\r\n");
+  EXPECT_EQ(app->shell.LastSaveAsPath, File("good.DOC").string());
+
+  // The remembered file's place stops being writable: a folder now stands under its name.
+  std::filesystem::remove(File("good.DOC"));
+  std::filesystem::create_directories(File("good.DOC") / "inside");
+  platform.ExpectMessage("The file " + File("good.DOC").string() + " could not be saved.");
+  window().mnuFileSave.UserClick();
+  EXPECT_EQ(platform.saveDialogs.size(), 2u) << "the remembered path is tried once";
+  EXPECT_EQ(app->shell.LastSaveAsPath, "");
+  platform.ExpectSaveDialog(std::nullopt);
+  window().mnuFileSave.UserClick();
+  EXPECT_EQ(platform.saveDialogs.size(), 3u) << "then Save asks again";
+  EXPECT_EQ(platform.messages.size(), 2u);
 }
 
 TEST_F(DataWindowCommandsTest, SlotFortyFiveBelowTwoWritesOnlyTheClosingFormFeed) {

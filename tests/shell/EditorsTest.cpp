@@ -147,7 +147,11 @@ TEST_F(EditorsTest, ASaveThatLeavesAReadLineWithoutANumberOrOutsideItsRangeIsRef
       {"an empty line inserted before a read slot", "OPTIONS.OPT",
        [](auto& l) { l.insert(l.begin() + 29, ""); }, "Line 30 holds no number: \"\". Nothing was saved."},
       {"a read value too large to keep", "OPTIONS.OPT", [](auto& l) { l[0] = "9E99   1 orb: conjunction"; },
-       "Line 1 holds no number: \"9E99   1 orb: conjunction\". Nothing was saved."},
+       "Line 1 holds a number too large to keep: \"9E99   1 orb: conjunction\". Nothing was saved."},
+      {"1e39 for an orb", "NATAL.ORB", [](auto& l) { l[1] = "1e39   orb: sextile"; },
+       "Line 2 holds a number too large to keep: \"1e39   orb: sextile\". Nothing was saved."},
+      {"1e39 with a letter after it", "NATAL.ORB", [](auto& l) { l[1] = "1e39x  orb: sextile"; },
+       "Line 2 holds no number: \"1e39x  orb: sextile\". Nothing was saved."},
       // A value field holds its number and blanks, nothing else: look-alike typos are refused.
       {"1O (one and the letter O) for the conjunction orb", "OPTIONS.OPT",
        [](auto& l) { l[0] = "1O     orb: conjunction"; },

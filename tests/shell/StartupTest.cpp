@@ -9,6 +9,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -66,6 +68,9 @@ class StartupTest : public AppTest {
 TEST_F(StartupTest, StartsThroughTheTitleWaitToTheMainWindow) {
   std::filesystem::path hcdata = folder.path() / "HCDATA.DAT";
   { std::ofstream(hcdata) << "12, 34\r\n56\r\n"; }
+  platform.ExpectMessage(
+      "The wheel layout file HCDATA.DAT gives 3 of the 120 values the wheels read. The cusp label characters "
+      "that it does not place are drawn at the centre of the wheel.");
   Start();
   EXPECT_TRUE(titleShownDuringWait);
   EXPECT_TRUE(okVisibleDuringWait) << "the title's OK shows once the wheel tables are read";
@@ -95,7 +100,7 @@ TEST_F(StartupTest, StartsThroughTheTitleWaitToTheMainWindow) {
   EXPECT_EQ(app->people.NamesJustSaved, 1);
   EXPECT_EQ(platform.CurrentPointer(), ui::Pointer::Default);
   EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "REPORTS"));
-  EXPECT_TRUE(platform.messages.empty());
+  EXPECT_EQ(platform.messages.size(), 1u) << "the short HCDATA.DAT is told, nothing else";
 }
 
 // However the user closes the title window during the wait, the start-up goes on to
@@ -458,6 +463,140 @@ TEST_F(StartupTest, TheShippedOptionsAndOrbFilesReadWithoutABox) {
     EXPECT_TRUE(read.complete) << name;
     EXPECT_FALSE(read.lineWithoutOrb.has_value()) << name;
   }
+}
+
+// A wheel layout table's items, written ten a line as the shipped files are.
+std::string LayoutFileText(const std::vector<std::string>& items) {
+  std::string text;
+  for (std::size_t k = 0; k < items.size(); ++k)
+    text += items[k] + (k % 10 == 9 || k + 1 == items.size() ? "\r\n" : ",");
+  return text;
+}
+
+// The items of a shipped wheel layout table.
+std::vector<std::string> ShippedLayoutItems(const char* name) {
+  std::vector<std::string> items;
+  std::string item;
+  for (char c : ReadFileBytes(std::filesystem::path(PROGRAM_DATA_DIR) / name) + ",") {
+    if (c == ',' || c == '\r' || c == '\n' || c == ' ') {
+      if (!item.empty()) items.push_back(item);
+      item.clear();
+    } else {
+      item += c;
+    }
+  }
+  return items;
+}
+
+// A damaged wheel layout table is named in one box at start-up, and the program goes on with
+// the table as read (what the file does not give stays 0) and the other table whole. The
+// shipped files hold 120 values for the cusp labels' table of 121 (the labels read 120) and the
+// 361 radii; they give no box.
+TEST_F(StartupTest, ADamagedWheelLayoutTableIsNamedInOneBoxAndStartUpGoesOnWithWhatItGave) {
+  const std::string labelsCentred =
+      " The cusp label characters that it does not place are drawn at the centre of the wheel.";
+  const std::string bodiesCentred =
+      " The outer-ring bodies at the angles that it gives no radius are drawn at the centre of the wheel.";
+  struct Table {
+    const char* name;
+    std::size_t size;  // slots of the table
+    std::size_t read;  // values the wheels read
+    std::string centred;
+  };
+  const Table tables[] = {{"HCDATA.DAT", 121, 120, labelsCentred}, {"RADIUS.DAT", 361, 361, bodiesCentred}};
+  for (const Table& table : tables) {
+    const std::vector<std::string> shipped = ShippedLayoutItems(table.name);
+    ASSERT_EQ(shipped.size(), std::string(table.name) == "HCDATA.DAT" ? 120u : 361u);
+    const std::string named = std::string("the wheel layout file ") + table.name;
+    const std::string Named = "T" + named.substr(1);
+    std::vector<std::string> half(shipped.begin(), shipped.begin() + static_cast<long>(table.read / 2));
+    std::vector<std::string> letter = shipped;
+    letter[9] = "x";
+    std::vector<std::string> over = shipped;
+    while (over.size() <= table.size) over.push_back("7");
+    std::vector<std::string> full = shipped;
+    full.resize(table.size, "7");  // every slot of the table, the spare one too
+    struct Case {
+      std::string what;
+      std::optional<std::vector<std::string>> items;  // nothing: no file; empty: an empty file
+      bool folderInItsPlace;
+      std::string message;  // "": no box
+      std::vector<std::string> expected;  // the table's values as read; the rest 0
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt, false, Named + " was not found." + table.centred, {}},
+        {"empty", std::vector<std::string>{}, false,
+         Named + " gives none of the " + std::to_string(table.read) + " values the wheels read." +
+             table.centred,
+         {}},
+        {"half", half, false,
+         Named + " gives " + std::to_string(half.size()) + " of the " + std::to_string(table.read) +
+             " values the wheels read." + table.centred,
+         half},
+        {"a letter at item 10", letter, false,
+         "Item 10 of " + named + " is not a number: \"x\". It reads 0.", letter},
+        {"a folder", std::nullopt, true, Named + " could not be read." + table.centred, {}},
+        {"one item more than the table holds", over, false,
+         Named + " holds " + std::to_string(table.size + 1) + " items, more than the " +
+             std::to_string(table.size) + " of its table; those after item " + std::to_string(table.size) +
+             " are not read.",
+         full},
+        {"every slot of the table", full, false, "", full},
+        {"the shipped file", shipped, false, "", shipped},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(table.name) + ", " + c.what);
+      testing_support::TempFolder programFolder;
+      testing_support::FillProgramFolder(programFolder.path());
+      const std::filesystem::path file = programFolder.path() / table.name;
+      std::filesystem::remove(file);
+      if (c.folderInItsPlace) std::filesystem::create_directory(file);
+      if (c.items) std::ofstream(file, std::ios::binary) << LayoutFileText(*c.items);
+      App fresh(platform, programFolder.path());
+      platform.QueueWhileWaiting([&fresh] { fresh.titleWindow.cmdOK.Press(); });
+      if (!c.message.empty()) platform.ExpectMessage(c.message);
+      shell::StartUp(fresh);
+      ASSERT_EQ(platform.messages.size(), c.message.empty() ? 0u : 1u);
+      if (!c.message.empty()) {
+        EXPECT_EQ(platform.messages[0].title, "Error!");
+        EXPECT_EQ(platform.messages[0].icon, ui::MsgIcon::Critical);
+      }
+      EXPECT_TRUE(fresh.mainWindow.IsShown()) << "start-up goes on";
+      const bool labels = std::string(table.name) == "HCDATA.DAT";
+      const std::span<const std::int16_t> values =
+          labels ? std::span<const std::int16_t>(fresh.shell.CuspLabelPositions)
+                 : std::span<const std::int16_t>(fresh.shell.RadiusTable);
+      for (std::size_t k = 0; k < values.size(); ++k) {
+        const std::int16_t expected =
+            k < c.expected.size() ? static_cast<std::int16_t>(common::LeadingNumber(c.expected[k])) : 0;
+        ASSERT_EQ(values[k], expected) << "slot " << k;
+      }
+      const std::vector<std::string> other = ShippedLayoutItems(labels ? "RADIUS.DAT" : "HCDATA.DAT");
+      EXPECT_EQ(labels ? fresh.shell.RadiusTable[200] : fresh.shell.CuspLabelPositions[45],
+                static_cast<std::int16_t>(common::LeadingNumber(other[labels ? 200 : 45])))
+          << "the other table is read whole";
+      platform.messages.clear();
+    }
+  }
+}
+
+// Both tables damaged: one box names each, and a number too large for a table's 16 bits ends
+// its reading there.
+TEST_F(StartupTest, TwoDamagedWheelLayoutTablesAreNamedInOneBox) {
+  { std::ofstream(folder.path() / "HCDATA.DAT", std::ios::binary) << "1,2,40000,4\r\n"; }
+  std::filesystem::remove(folder.path() / "RADIUS.DAT");
+  platform.ExpectMessage(
+      "Item 3 of the wheel layout file HCDATA.DAT holds a number too large to keep: \"40000\". The items "
+      "from it on are not read. HCDATA.DAT gives 2 of the 120 values the wheels read. The cusp label "
+      "characters that it does not place are drawn at the centre of the wheel. The wheel layout file "
+      "RADIUS.DAT was not found. The outer-ring bodies at the angles that it gives no radius are drawn at "
+      "the centre of the wheel.");
+  Start();
+  EXPECT_EQ(platform.messages.size(), 1u);
+  EXPECT_EQ(app->shell.CuspLabelPositions[1], 2);
+  EXPECT_EQ(app->shell.CuspLabelPositions[2], 0);
+  EXPECT_EQ(app->shell.CuspLabelPositions[3], 0);
+  EXPECT_TRUE(app->mainWindow.IsShown());
 }
 
 TEST(OptionSlotsTest, EveryNamedSlotIsAReadSlotAndTheReservedOnesAreNot) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,49 @@ TEST(IntegerItems, AreSeparatedByCommasBlanksAndLineEnds) {
   }
 }
 
+// What the reading met, for the start-up box: the items up to the end of the reading, the
+// slots filled, the first item that is not wholly a number and the one too large for 16 bits.
+TEST(IntegerItems, TellWhatTheReadingMet) {
+  const struct {
+    const char* text;
+    std::size_t items;
+    std::size_t stored;
+    std::optional<IntegerItem> notANumber;
+    std::optional<IntegerItem> tooLarge;
+  } cases[] = {
+      {"1,2,3", 3, 3, {}, {}},
+      {"", 0, 0, {}, {}},
+      {" \r\n ", 0, 0, {}, {}},
+      {"&H10, -2.5, 1e2", 3, 3, {}, {}},
+      {"1,x,3,y", 4, 4, IntegerItem{2, "x"}, {}},
+      {"1 5x 3", 3, 3, IntegerItem{2, "5x"}, {}},
+      {"1,,2", 3, 3, IntegerItem{2, ""}, {}},
+      {"1 - 2", 3, 3, IntegerItem{2, "-"}, {}},
+      {"1,40000,3", 2, 1, {}, IntegerItem{2, "40000"}},
+      {"x,1e39", 2, 1, IntegerItem{1, "x"}, IntegerItem{2, "1e39"}},
+      // Past the five slots the items are counted, not read: a letter there is not met.
+      {"1 2 3 4 5 6 x 40000", 8, 5, {}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::array<std::int16_t, 5> slots;
+    slots.fill(kUntouchedItem);
+    const IntegerItemsRead read = ParseIntegerItems(c.text, slots);
+    EXPECT_EQ(read.items, c.items);
+    EXPECT_EQ(read.stored, c.stored);
+    ASSERT_EQ(read.notANumber.has_value(), c.notANumber.has_value());
+    if (c.notANumber) {
+      EXPECT_EQ(read.notANumber->number, c.notANumber->number);
+      EXPECT_EQ(read.notANumber->text, c.notANumber->text);
+    }
+    ASSERT_EQ(read.tooLarge.has_value(), c.tooLarge.has_value());
+    if (c.tooLarge) {
+      EXPECT_EQ(read.tooLarge->number, c.tooLarge->number);
+      EXPECT_EQ(read.tooLarge->text, c.tooLarge->text);
+    }
+  }
+}
+
 TEST(IntegerItems, AFileWithMoreItemsFillsOnlyTheTable) {
   testing_support::TempFolder folder;
   std::filesystem::path file = folder.path() / "HCDATA.DAT";
@@ -165,7 +209,11 @@ TEST(IntegerItems, AFileWithMoreItemsFillsOnlyTheTable) {
 
   std::array<std::int16_t, 125> backing;
   backing.fill(kUntouchedItem);
-  ASSERT_TRUE(ReadIntegerItems(file, std::span<std::int16_t>(backing).first(121)));
+  const std::optional<IntegerItemsRead> read =
+      ReadIntegerItems(file, std::span<std::int16_t>(backing).first(121));
+  ASSERT_TRUE(read.has_value());
+  EXPECT_EQ(read->items, 130u);
+  EXPECT_EQ(read->stored, 121u);
   for (std::size_t k = 0; k < 121; ++k) EXPECT_EQ(backing[k], static_cast<std::int16_t>(k * 3)) << k;
   for (std::size_t k = 121; k < backing.size(); ++k) EXPECT_EQ(backing[k], kUntouchedItem) << k;
 

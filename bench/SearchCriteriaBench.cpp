@@ -57,6 +57,7 @@ void BM_SearchRowsOfOneDay(benchmark::State& state) {
   }
   search::CheckedBoxes boxes;
   for (int n = 1; n <= 63; ++n) boxes.Set(n);
+  const search::TickedRows ticked(boxes);  // listed once, as a run lists them
   const search::HeadSource head = [](search::HeadForm) { return std::string("  01 Jan 1990,1.00,2.00,2.00\r\n"); };
 
   std::size_t d = 0;
@@ -65,7 +66,7 @@ void BM_SearchRowsOfOneDay(benchmark::State& state) {
     const common::ChartSet& day = days[d++ % days.size()];
     search::SearchComposite composite = search::MakeSearchComposite(natal.Longitudes, day.Longitudes);
     search::StageInput input{natal.Longitudes, natal.Declinations, day.Longitudes, day.Declinations, composite,
-                             options, boxes, false, "W Ann", ""};
+                             options, boxes, false, "W Ann", "", &ticked};
     search::PassState pass = search::RunCriteriaStages(input, head, "");
     benchmark::DoNotOptimize(pass);
   }

@@ -20,6 +20,23 @@ SearchComposite MakeSearchComposite(const BodyValues& natalLongitudes, const Bod
   return composite;
 }
 
+TickedRows::TickedRows(CheckedBoxes boxes) : boxes_(boxes) {
+  for (std::size_t i = 0; i < kStageOrder.size(); ++i) {
+    starts_[i] = rows_.size();
+    for (const CriteriaRow& row : StageRows(static_cast<Stage>(i))) {
+      if (!boxes[row.box]) continue;
+      rows_.push_back(&row);
+      if (row.first.from == From::Composite || row.second.from == From::Composite) readsComposite_ = true;
+    }
+  }
+  starts_[kStageOrder.size()] = rows_.size();
+}
+
+std::span<const CriteriaRow* const> TickedRows::Of(Stage stage) const {
+  const auto i = static_cast<std::size_t>(stage);
+  return std::span<const CriteriaRow* const>(rows_).subspan(starts_[i], starts_[i + 1] - starts_[i]);
+}
+
 std::string_view AspectWord(int code) {
   std::string_view word = common::AspectNameField(code).substr(0, 11);
   while (!word.empty() && word.back() == ' ') word.remove_suffix(1);
@@ -166,10 +183,13 @@ int FindAspect(const CriteriaRow& row, double s, const common::OptionValues& opt
   return code;
 }
 
-void RunStage(Stage stage, const StageInput& input, const HeadSource& head, PassState& pass) {
+namespace {
+
+void RunTickedStage(Stage stage, const TickedRows& ticked, const StageInput& input, const HeadSource& head,
+                    PassState& pass) {
   const HeadForm form = stage == Stage::Parallels ? HeadForm::Parallels : HeadForm::Common;
-  for (const CriteriaRow& row : StageRows(stage)) {
-    if (!input.boxes[row.box]) continue;
+  for (const CriteriaRow* tickedRow : ticked.Of(stage)) {
+    const CriteriaRow& row = *tickedRow;
     const int code = RowCode(row, input);
     if (code <= AspectCode::None) continue;
     if (pass.SearchDayHeadWritten == 0) {
@@ -188,17 +208,33 @@ void RunStage(Stage stage, const StageInput& input, const HeadSource& head, Pass
   }
 }
 
-PassState RunCriteriaStages(const StageInput& input, const HeadSource& head, std::string outputLine) {
+PassState RunTickedStages(const TickedRows& ticked, const StageInput& input, const HeadSource& head,
+                          std::string outputLine) {
   PassState pass;
   pass.OutputLine = std::move(outputLine);
   for (Stage stage : kStageOrder) {
-    RunStage(stage, input, head, pass);
+    RunTickedStage(stage, ticked, input, head, pass);
     if (stage == Stage::Exclusions && pass.SearchExclusionCount > 0) {
       if (input.options[Slot::SearchCriteriaAfterExclusion] == 0.0f) return pass;
       pass.OutputLine += common::CrLf;
     }
   }
   return pass;
+}
+
+}  // namespace
+
+void RunStage(Stage stage, const StageInput& input, const HeadSource& head, PassState& pass) {
+  if (input.ticked != nullptr) {
+    RunTickedStage(stage, *input.ticked, input, head, pass);
+  } else {
+    RunTickedStage(stage, TickedRows(input.boxes), input, head, pass);
+  }
+}
+
+PassState RunCriteriaStages(const StageInput& input, const HeadSource& head, std::string outputLine) {
+  if (input.ticked != nullptr) return RunTickedStages(*input.ticked, input, head, std::move(outputLine));
+  return RunTickedStages(TickedRows(input.boxes), input, head, std::move(outputLine));
 }
 
 std::string PrintedText(const PassState& pass, const HeadSource& head) {

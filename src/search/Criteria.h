@@ -6,7 +6,8 @@
 // of the Parameters window, which is also the order in which their phrases stand.
 //
 // Everything here is a pure function of its inputs; the run reads the windows and the
-// options, calls RunCriteriaStages, and decides afterwards whether to print.
+// options, lists the ticked rows once (TickedRows), calls RunCriteriaStages for each
+// day or pair, and decides afterwards whether to print.
 
 #include <array>
 #include <bitset>
@@ -16,6 +17,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/ChartTypes.h"
 #include "common/OptionValues.h"
@@ -159,6 +161,26 @@ inline constexpr std::array<Stage, 9> kStageOrder = {
 // The rows of one stage, in the order they run.
 std::span<const CriteriaRow> StageRows(Stage stage);
 
+// The rows of every stage whose boxes are ticked, in their stage's order, and whether
+// any of them reads the composite. A run lists them once when it reads the boxes,
+// which cannot change while it runs, so that each day or pair visits only its
+// ticked rows and makes the composite only when one of them reads it.
+class TickedRows {
+ public:
+  // Implicit: a run's settings take the Parameters window's ticked boxes as they are.
+  TickedRows(CheckedBoxes boxes = {});
+
+  CheckedBoxes Boxes() const { return boxes_; }
+  std::span<const CriteriaRow* const> Of(Stage stage) const;
+  bool ReadsComposite() const { return readsComposite_; }
+
+ private:
+  CheckedBoxes boxes_;
+  std::vector<const CriteriaRow*> rows_;                      // stage after stage, by Stage value
+  std::array<std::size_t, kStageOrder.size() + 1> starts_{};  // where each stage's rows start
+  bool readsComposite_ = false;
+};
+
 // Which head a hit writes when it is the first of the day or pair: the common one, or
 // the declination stage's own (a day run's date written "dd mmm yyyy").
 enum class HeadForm : std::uint8_t { Common, Parallels };
@@ -179,6 +201,9 @@ struct StageInput {
   bool pairRun = false;
   std::string_view natalName;         // the natal input window's name box
   std::string_view secondPersonName;  // read in pair runs only
+  // The rows `boxes` tick, listed once for the run; when none is given the stages list
+  // them from `boxes` at each call.
+  const TickedRows* ticked = nullptr;
 };
 
 // What the stages leave: the day's or pair's text (head and phrases, each line ended
@@ -190,7 +215,7 @@ struct PassState {
   int SearchDayHeadWritten = 0;
 };
 
-// Runs the rows of one stage into the pass.
+// Runs the ticked rows of one stage into the pass.
 void RunStage(Stage stage, const StageInput& input, const HeadSource& head, PassState& pass);
 
 // Runs every stage of one day or pair in order, starting from the counters at 0, no

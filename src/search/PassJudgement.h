@@ -1,7 +1,8 @@
 #pragma once
 // Everything of a search pass after its comparison, made without the App (a run's
 // workers make it): the composite, the stages and the print decision. What every
-// pass of a run reads the same is read once on the program's thread.
+// pass of a run reads the same is read once on the program's thread, the ticked
+// rows listed from the boxes with it.
 
 #include <string>
 #include <string_view>
@@ -15,7 +16,7 @@ namespace search {
 
 struct PassSettings {
   PrintSettings print;
-  CheckedBoxes boxes;
+  TickedRows ticked;
   common::OptionValues options;
 };
 

@@ -73,10 +73,11 @@ bool WriteAll(int fd, std::string_view content, const std::filesystem::path& pat
   return true;
 }
 
-// Opens a new file under this name for writing: made here and now, never a file that
-// stood there already nor a link's target; -1 when the name is taken.
-int CreateExclusively(const std::filesystem::path& path) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+// Opens a new file under this name for writing (access: O_WRONLY, or O_RDWR to read it
+// back too): made here and now, never a file that stood there already nor a link's
+// target; -1 when the name is taken.
+int CreateExclusively(const std::filesystem::path& path, int access = O_WRONLY) {
+  const int fd = ::open(path.c_str(), access | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd >= 0) Record(SaveStep::Create, path);
   return fd;
 }
@@ -112,7 +113,8 @@ bool WriteAndClose(Fd& fd, std::string_view content, const std::filesystem::path
 }
 
 // Creates a new file beside target under a name no other file has; the name goes to temp.
-int CreateTemporaryBeside(const std::filesystem::path& target, std::filesystem::path& temp) {
+int CreateTemporaryBeside(const std::filesystem::path& target, std::filesystem::path& temp,
+                          int access = O_WRONLY) {
   std::random_device entropy;
   for (int attempt = 0; attempt < 16; ++attempt) {
     char digits[16];
@@ -120,7 +122,7 @@ int CreateTemporaryBeside(const std::filesystem::path& target, std::filesystem::
     temp = target;
     temp += "." + std::string(digits, result.ptr) + ".tmp";
     errno = 0;
-    const int fd = CreateExclusively(temp);
+    const int fd = CreateExclusively(temp, access);
     if (fd >= 0) return fd;
     if (errno != EEXIST) break;
   }
@@ -136,6 +138,8 @@ template <class WriteBytesTo>
 SaveResult ReplaceFileWith(const std::filesystem::path& given, const WriteBytesTo& writeBytes, bool durable,
                            bool throughLink) {
   const std::filesystem::path path = throughLink ? SaveTarget(given) : given;
+  // A file the user may not write stays: a rename in its folder would replace it all the same.
+  if (throughLink && !UserMayReplace(path)) return SaveResult::Outcome::NotWritten;
   std::filesystem::path temp;
   Fd file(CreateTemporaryBeside(path, temp));
   if (!file) return SaveResult::Outcome::NotWritten;
@@ -245,11 +249,6 @@ bool RenameFile(const std::filesystem::path& from, const std::filesystem::path& 
   return true;
 }
 
-bool SyncFileToDisk(const std::filesystem::path& file) {
-  Fd fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-  return fd && SyncToDisk(fd.get(), file, SaveStep::SyncFile);
-}
-
 bool SyncFolderOf(const std::filesystem::path& file) {
   std::filesystem::path folder = file.parent_path();
   if (folder.empty()) folder = ".";
@@ -305,11 +304,17 @@ bool WriteScratchFileAtomicallyWith(const std::filesystem::path& path, const std
 
 bool WriteAllTo(int fd, std::string_view bytes) { return WriteBytes(fd, bytes); }
 
-std::optional<std::filesystem::path> ReserveTemporaryBeside(const std::filesystem::path& target) {
-  std::filesystem::path temp;
-  Fd file(CreateTemporaryBeside(target, temp));
-  if (!file || !file.Close()) return std::nullopt;
-  return temp;
+int OpenTemporaryBeside(const std::filesystem::path& target, std::filesystem::path& temp) {
+  return CreateTemporaryBeside(target, temp, O_RDWR);
+}
+
+bool SyncOpenFileToDisk(int fd, const std::filesystem::path& file) {
+  return SyncToDisk(fd, file, SaveStep::SyncFile);
+}
+
+bool UserMayReplace(const std::filesystem::path& path) {
+  // After the links, as the save writes; a file not there yet is made.
+  return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 || errno == ENOENT;
 }
 
 std::string JoinCrLf(std::vector<std::string>::const_iterator first,

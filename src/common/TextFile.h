@@ -47,7 +47,8 @@ std::string NotConfirmedMessage(const std::filesystem::path& file);
 // then. The bytes are on the disk before the rename, and the rename after it, so that
 // a crash of the system cannot leave the target empty either. For the files the user
 // owns or picked: a target that is a symbolic link stays one, and the file it points
-// to is written (see SaveTarget).
+// to is written (see SaveTarget); a target the user may not write is not replaced
+// (see UserMayReplace): NotWritten, and nothing is made.
 [[nodiscard]] SaveResult WriteFileAtomically(const std::filesystem::path& path, std::string_view content);
 
 // As WriteFileAtomically, for a file whose name the program chooses: never written
@@ -84,10 +85,6 @@ bool LinkFile(const std::filesystem::path& existing, const std::filesystem::path
 // replace false, a file already named to stays and the rename fails.
 bool RenameFile(const std::filesystem::path& from, const std::filesystem::path& to, bool replace = true);
 
-// Waits until the bytes of a file that another writer filled are on the disk; false
-// when the file cannot be opened or synced.
-bool SyncFileToDisk(const std::filesystem::path& file);
-
 // The file that a save into path writes: path itself, or, when path is a symbolic
 // link (or a chain of them), the file the link points to, so that a save keeps the
 // link and puts the new text where it leads.
@@ -98,9 +95,20 @@ std::filesystem::path SaveTarget(const std::filesystem::path& path);
 bool SyncFolderOf(const std::filesystem::path& file);
 
 // Creates a new empty file beside target, named as the temporary files of the atomic
-// write are ("<target>.<hex digits>.tmp"), for a writer of its own to fill and rename;
-// nothing when the folder takes no new file.
-std::optional<std::filesystem::path> ReserveTemporaryBeside(const std::filesystem::path& target);
+// write are ("<target>.<hex digits>.tmp"), and opens it for reading and writing, for a
+// writer of its own to fill through the descriptor and the caller to rename; the name
+// goes to temp. -1 when the folder takes no new file.
+int OpenTemporaryBeside(const std::filesystem::path& target, std::filesystem::path& temp);
+
+// Waits until the bytes written to an open file (named file) are on the disk, as a
+// save's sync does; false when they could not be synced.
+bool SyncOpenFileToDisk(int fd, const std::filesystem::path& file);
+
+// Whether a save may replace the file the user owns or picked under path: no file
+// stands there yet, or the user may write the file that stands there (a link's
+// target). A file the user may not write (made read-only) is left as it is, although
+// a rename in its folder could replace it.
+bool UserMayReplace(const std::filesystem::path& path);
 
 // The lines of a text: a line ends at CR LF, at LF or at a CR alone, so that files
 // written with any of the three read alike; a last line without an ending counts; no

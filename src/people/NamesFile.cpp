@@ -239,6 +239,8 @@ common::SaveResult ReplaceNamesFile(const std::filesystem::path& chosen, const s
     if (ok && afterStep) afterStep();
     return ok;
   };
+  // Its own scratch file and backup are the program's; the file itself is the user's.
+  if (!common::UserMayReplace(target)) return common::SaveResult::Outcome::NotWritten;
   std::error_code error;
   bool ok = step(common::WriteFileToDisk(temp, newText, target));
   if (ok) {

@@ -52,7 +52,8 @@ std::optional<std::filesystem::path> FolderInTheWayOfNamesSave(const std::filesy
 // link. The scratch file is made afresh under its fixed name, never through a link
 // (a file or link standing there goes first), and takes the target's permissions; the
 // backup's names are replaced, never written through; a folder under any of these
-// names stays, and the save fails. afterStep, when set, runs after each step. On
+// names stays, and the save fails. A target the user may not write (made read-only)
+// is not replaced: nothing is made. afterStep, when set, runs after each step. On
 // failure the target is as it was and no scratch file stays; NotWritten then.
 // NotConfirmed: written, but the sync of a folder of the save failed.
 common::SaveResult ReplaceNamesFile(const std::filesystem::path& chosen, const std::string& oldText,

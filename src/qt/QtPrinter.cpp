@@ -1,9 +1,12 @@
 #include "qt/QtPrinter.h"
 
+#include <sys/stat.h>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <cmath>
@@ -25,6 +28,15 @@ namespace {
 bool NameTaken(const QString& name) {
   std::error_code error;
   return std::filesystem::exists(std::filesystem::symlink_status(PathFromQt(name), error));
+}
+
+// Whether the open file is the file standing under the name (not a link nor another
+// file put in its place).
+bool IsTheFileNamed(int fd, const QString& name) {
+  struct stat open = {};
+  struct stat named = {};
+  return ::fstat(fd, &open) == 0 && ::lstat(PathFromQt(name).c_str(), &named) == 0 &&
+         open.st_dev == named.st_dev && open.st_ino == named.st_ino;
 }
 
 }  // namespace
@@ -52,9 +64,7 @@ class QtPrintJob::PageCanvas : public PainterCanvas {
   QtPrintJob& job_;
 };
 
-QtPrintJob::QtPrintJob(const ui::PrintRequest& request, bool toFile)
-    : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {
-  printer_->setDocName(ToQt(request.documentName));
+QtPrintJob::QtPrintJob(const ui::PrintRequest& request, bool toFile) {
   if (toFile) {
     const QString folder = PathToQt(request.fileFolder);
     filePath_ = NewPrintoutFileName(folder);
@@ -63,14 +73,23 @@ QtPrintJob::QtPrintJob(const ui::PrintRequest& request, bool toFile)
       page_ = std::make_unique<PageCanvas>(*this, QSizeF());
       return;
     }
-    printer_->setOutputFormat(QPrinter::PdfFormat);
-    printer_->setOutputFileName(tempPath_);
+    // The resolution and the page of a high-resolution printer printing to a PDF file.
+    QPrinter pdfPrinter(QPrinter::HighResolution);
+    pdfPrinter.setOutputFormat(QPrinter::PdfFormat);
+    pdf_ = std::make_unique<QPdfWriter>(file_.get());
+    pdf_->setTitle(ToQt(request.documentName));
+    pdf_->setResolution(pdfPrinter.resolution());
+    pdf_->setPageLayout(pdfPrinter.pageLayout());
+    device_ = pdf_.get();
   } else {
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_->setDocName(ToQt(request.documentName));
     printer_->setPrinterName(QPrinterInfo::defaultPrinter().printerName());
+    device_ = printer_.get();
   }
-  printer_->setPageMargins(QMarginsF(kMarginPoints, kMarginPoints, kMarginPoints, kMarginPoints),
-                           QPageLayout::Point);
-  started_ = printer_->isValid() && painter_.begin(printer_.get());
+  device_->setPageMargins(QMarginsF(kMarginPoints, kMarginPoints, kMarginPoints, kMarginPoints),
+                          QPageLayout::Point);
+  started_ = (!printer_ || printer_->isValid()) && painter_.begin(device_);
   page_ = std::make_unique<PageCanvas>(*this, started_ ? QSizeF(painter_.viewport().size()) : QSizeF());
   if (started_) SetFont({"Courier New", 10, false, false, false});
   if (!started_) RemoveTemporaryFile();
@@ -82,13 +101,23 @@ QtPrintJob::~QtPrintJob() {
 }
 
 bool QtPrintJob::CreateTemporaryFile() {
-  // Named as the program's other temporary files, so that start-up clears one left by a kill.
-  std::optional<std::filesystem::path> temp = common::ReserveTemporaryBeside(PathFromQt(filePath_));
-  tempPath_ = temp ? PathToQt(*temp) : QString();
-  return temp.has_value();
+  // Named as the program's other temporary files, so that start-up clears one left by a
+  // kill; made here, never through a link, and written through its descriptor.
+  std::filesystem::path temp;
+  const int fd = common::OpenTemporaryBeside(PathFromQt(filePath_), temp);
+  if (fd < 0) return false;
+  tempPath_ = PathToQt(temp);
+  file_ = std::make_unique<QFile>();
+  if (!file_->open(fd, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    RemoveTemporaryFile();
+    return false;
+  }
+  return true;
 }
 
 void QtPrintJob::RemoveTemporaryFile() {
+  if (file_) file_->close();
   if (tempPath_.isEmpty()) return;
   QFile::remove(tempPath_);
   tempPath_.clear();
@@ -97,18 +126,18 @@ void QtPrintJob::RemoveTemporaryFile() {
 bool QtPrintJob::FinishFile() {
   // The PDF writer does not report a write that failed (a full disk), so the file
   // itself is checked: on the disk, not only in its cache, and reaching the
-  // end-of-file mark that the writer puts last.
-  bool whole = common::SyncFileToDisk(PathFromQt(tempPath_));
+  // end-of-file mark that the writer puts last. The file renamed is the one written.
+  bool whole = file_->flush() && common::SyncOpenFileToDisk(file_->handle(), PathFromQt(tempPath_));
   constexpr qint64 kTail = 64;
-  QFile file(tempPath_);
-  whole = whole && file.open(QIODevice::ReadOnly) && file.size() > kTail && file.seek(file.size() - kTail) &&
-          file.read(kTail).trimmed().endsWith("%%EOF");
-  file.close();
+  whole = whole && file_->size() > kTail && file_->seek(file_->size() - kTail) &&
+          file_->read(kTail).trimmed().endsWith("%%EOF") && IsTheFileNamed(file_->handle(), tempPath_);
+  file_->close();
   // Another printout may have taken the name meanwhile.
   if (whole && NameTaken(filePath_)) filePath_ = NewPrintoutFileName(QFileInfo(filePath_).path());
   if (whole && common::RenameFile(PathFromQt(tempPath_), PathFromQt(filePath_), false)) {
     tempPath_.clear();
-    common::SyncFolderOf(PathFromQt(filePath_));  // the new name on the disk too
+    // The new name on the disk too; a sync that fails is told.
+    notConfirmed_ = !common::SyncFolderOf(PathFromQt(filePath_));
     return true;
   }
   RemoveTemporaryFile();
@@ -120,7 +149,7 @@ const QtPrintJob::PrinterFont& QtPrintJob::Measured(const ui::Font& font) const 
   auto found = fonts_.find(key);
   if (found == fonts_.end()) {
     QFont q = ToQtFont(font);
-    QFontMetricsF metrics(q, printer_.get());
+    QFontMetricsF metrics(q, device_);
     found = fonts_.emplace(std::move(key), PrinterFont{std::move(q), metrics}).first;
   }
   return found->second;
@@ -164,7 +193,7 @@ void QtPrintJob::NewPage() {
 
 void QtPrintJob::ReachCurrentPage() {
   if (!started_ || ended_) return;
-  for (; startedPage_ < currentPage_; ++startedPage_) printer_->newPage();
+  for (; startedPage_ < currentPage_; ++startedPage_) device_->newPage();
 }
 
 ui::PrintOutcome QtPrintJob::EndDocument() {
@@ -174,6 +203,7 @@ ui::PrintOutcome QtPrintJob::EndDocument() {
   outcome.printed = painter_.end();
   outcome.toFile = !filePath_.isEmpty();
   if (outcome.toFile) outcome.printed = FinishFile() && outcome.printed;
+  outcome.notConfirmed = outcome.printed && notConfirmed_;
   outcome.destination =
       outcome.toFile ? FromQt(QDir::toNativeSeparators(filePath_)) : FromQt(printer_->printerName());
   return outcome;
@@ -181,11 +211,11 @@ ui::PrintOutcome QtPrintJob::EndDocument() {
 
 double QtPrintJob::TextWidth(const ui::Font& font, const std::string& text) const {
   if (!started_) return 0;
-  return Measured(font).metrics.horizontalAdvance(ToQt(text)) * 1440.0 / printer_->logicalDpiX();
+  return Measured(font).metrics.horizontalAdvance(ToQt(text)) * 1440.0 / device_->logicalDpiX();
 }
 
 double QtPrintJob::PrintableWidth() const {
-  return painter_.isActive() ? painter_.viewport().width() * 1440.0 / printer_->logicalDpiX() : 0;
+  return painter_.isActive() ? painter_.viewport().width() * 1440.0 / device_->logicalDpiX() : 0;
 }
 
 int QtPrintJob::LinesPerPageIn(const ui::Font& font) const {

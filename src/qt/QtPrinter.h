@@ -2,7 +2,8 @@
 // Print jobs through Qt: the desktop's default printer, or a PDF file when the
 // desktop has no printer. Lines and the page canvas draw with the same painter. A PDF
 // file is written under a temporary name beside it and takes its own name only once
-// it is whole, so that a full disk never leaves a printout that looks saved.
+// it is whole, so that a full disk never leaves a printout that looks saved; the
+// writer writes into the temporary file as it was created, never opened again by name.
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -16,6 +17,9 @@
 #include "qt/Drawing.h"
 #include "ui/Print.h"
 
+class QFile;
+class QPagedPaintDevice;
+class QPdfWriter;
 class QPrinter;
 
 namespace qtfront {
@@ -71,7 +75,10 @@ class QtPrintJob : public ui::PrintJob {
   bool FinishFile();
   void RemoveTemporaryFile();
 
-  std::unique_ptr<QPrinter> printer_;
+  std::unique_ptr<QPrinter> printer_;    // the default printer, when there is one
+  std::unique_ptr<QFile> file_;          // else the PDF's temporary file, open
+  std::unique_ptr<QPdfWriter> pdf_;      // and the writer that fills it
+  QPagedPaintDevice* device_ = nullptr;  // the printer or the writer
   QPainter painter_;
   std::unique_ptr<PainterCanvas> page_;
   int startedPage_ = 0;  // the printer's page, counted from 0
@@ -82,6 +89,7 @@ class QtPrintJob : public ui::PrintJob {
   QString filePath_;
   QString tempPath_;
   bool folderUnwritable_ = false;
+  bool notConfirmed_ = false;  // the PDF's folder could not be synced after its rename
   bool started_ = false;
   bool ended_ = false;
   double lineHeight_ = 1;

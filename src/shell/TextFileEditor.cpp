@@ -6,6 +6,7 @@
 #include "common/TextFile.h"
 #include "people/CitiesEditor.h"
 #include "people/NamesWindow.h"
+#include "shell/LeftoverFiles.h"
 #include "shell/OptionsFiles.h"
 #include "shell/Startup.h"
 #include "shell/ValueFiles.h"
@@ -75,9 +76,20 @@ bool TextFileEditor::LoadFileIntoBox() {
   return true;
 }
 
+namespace {
+
+// Saves text into a file the user owns or picked. Start-up clears only the program's
+// own folders: what a save killed earlier left beside the file (beside the file a link
+// leads to) goes first.
+common::SaveResult SaveUsersFile(const std::filesystem::path& file, std::string_view text) {
+  RemoveLeftoversOf(common::SaveTarget(file), std::filesystem::file_time_type::clock::now());
+  return common::WriteFileAtomically(file, text);
+}
+
+}  // namespace
+
 bool TextFileEditor::SaveBoxToFile() {
-  const common::SaveResult saved =
-      common::WriteFileAtomically(FilePath(), EditorFileContent(txtContent.Text()));
+  const common::SaveResult saved = SaveUsersFile(FilePath(), EditorFileContent(txtContent.Text()));
   if (!saved) {
     ui::ShowMessage(app_.platform,
                     "The file " + FilePath().string() + " could not be saved. It was left as it was.",
@@ -156,7 +168,7 @@ void OptionsEditor::cmdRestoreDefault_Click() {
   // The factory copy replaces the options file; the values in use stay until Save.
   auto factory = common::ReadWholeFile(app_.ProgramFile(kDefaultOptionsFileName));
   const common::SaveResult saved =
-      factory ? common::WriteFileAtomically(FilePath(), *factory) : common::SaveResult::Outcome::NotWritten;
+      factory ? SaveUsersFile(FilePath(), *factory) : common::SaveResult::Outcome::NotWritten;
   bool copied = static_cast<bool>(saved);
   if (saved.NotConfirmed()) {
     ui::ShowMessage(app_.platform, common::NotConfirmedMessage(FilePath()), ui::MsgIcon::Exclamation,

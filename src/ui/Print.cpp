@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "common/TextFile.h"
 #include "ui/Platform.h"
 
 namespace ui {
@@ -92,6 +93,10 @@ void TellPrintOutcome(Platform& platform, const PrintOutcome& outcome) {
     ShowMessage(platform,
                 "There is no printer on this computer. The printout was saved as " + outcome.destination + ".",
                 MsgIcon::Information, "Information");
+    if (outcome.notConfirmed) {
+      ShowMessage(platform, common::NotConfirmedMessage(outcome.destination), MsgIcon::Exclamation,
+                  "Warning!");
+    }
   }
 }
 

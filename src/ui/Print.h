@@ -24,6 +24,7 @@ struct PrintOutcome {
   bool printed = false;     // false: the document could not be finished (a file: none is left)
   bool toFile = false;      // true: a PDF file rather than a printer
   std::string destination;  // the printer's name or the file's path
+  bool notConfirmed = false;  // a file written whose new name the system could not confirm on the disk
 };
 
 class PrintJob;
@@ -75,7 +76,8 @@ Font FontFittingLines(const PrintJob& job, Font font, const std::vector<std::str
 // A print that did not start: the folder that cannot be written, or the printer.
 void TellPrintNotStarted(Platform& platform, const PrintRequest& request, const PrintStart& start);
 // A finished print: nothing for a printer; the file it was saved as when there is no
-// printer; a warning, naming the file, when it could not be finished.
+// printer, and the warning of every durable save when its name may not be on the
+// disk; a warning, naming the file, when it could not be finished.
 void TellPrintOutcome(Platform& platform, const PrintOutcome& outcome);
 
 }  // namespace ui

@@ -139,6 +139,7 @@ class ScriptedPrintJob : public PrintJob {
     } else {
       job.outcome.toFile = true;
       job.outcome.printed = !platform_.printFileFails;
+      job.outcome.notConfirmed = job.outcome.printed && platform_.printFileNotConfirmed;
       job.outcome.destination = (job.request.fileFolder / "PRINTOUT.PDF").string();
     }
     return job.outcome;

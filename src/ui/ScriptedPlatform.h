@@ -66,7 +66,8 @@ class ScriptedPlatform : public Platform {
   // Print jobs: each page holds printerLinesPerPage lines; without a printer a job
   // goes to "PRINTOUT.PDF" in the request's folder; printerFails refuses every job.
   // Without a printer, printFolderUnwritable refuses every job for its folder and
-  // printFileFails leaves every printout unfinished (a full disk).
+  // printFileFails leaves every printout unfinished (a full disk);
+  // printFileNotConfirmed saves it without the sync of its folder.
   std::vector<RecordedPrintJob> printJobs;
   int printerLinesPerPage = 66;
   // The printable area of a page in twips (8 by 10.5 inches); text on the page is
@@ -82,6 +83,7 @@ class ScriptedPlatform : public Platform {
   bool printerFails = false;
   bool printFolderUnwritable = false;
   bool printFileFails = false;
+  bool printFileNotConfirmed = false;
   std::vector<std::string> addedFonts;
   std::vector<std::string> removedFonts;
   std::vector<std::string> availableFonts{"COURIER NEW", "Courier New", "MS Sans Serif", "Arial"};

@@ -13,6 +13,7 @@
 #include "common/PageFollower.h"
 #include "common/TextFile.h"
 #include "support/SaveSteps.h"
+#include "support/UnprivilegedUser.h"
 
 namespace common {
 namespace {
@@ -325,6 +326,59 @@ TEST_F(TextFileTest, AnAtomicWriteIntoALinkWritesTheFileItPointsTo) {
     }
   }
   EXPECT_EQ(SaveTarget(folder_ / "PLAIN.TXT"), folder_ / "PLAIN.TXT");
+}
+
+// A file the user may not write (mode 0444), under its name or reached through a
+// link, is left byte for byte by the save of a file the user owns, which makes no
+// scratch file; the writers of the program's own files replace it as any file. Run as
+// a user who is not root: root may write every file.
+TEST_F(TextFileTest, AUsersSaveLeavesAFileTheUserMayNotWriteAndTheProgramsWritersReplaceIt) {
+  const fs::path other = folder_ / "OTHER";
+  fs::create_directory(other);
+  const fs::path plain = folder_ / "NATAL.ORB";
+  const fs::path target = other / "OPTIONS.OPT";
+  const fs::path link = folder_ / "OPTIONS.OPT";
+  fs::create_symlink(target, link);
+  const testing_support::ChildRun run = testing_support::RunAsUnprivilegedUser({folder_}, [&] {
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    for (const fs::path& file : {plain, target}) {
+      WriteRaw(file, "old\r\n");
+      fs::permissions(file, readOnly);
+    }
+    EXPECT_TRUE(UserMayReplace(folder_ / "ABSENT.TXT")) << "a new file is made";
+    for (const fs::path& file : {plain, link}) {
+      SCOPED_TRACE(file.string());
+      EXPECT_FALSE(UserMayReplace(file));
+      EXPECT_EQ(WriteFileAtomically(file, "new\r\n").outcome(), SaveResult::Outcome::NotWritten);
+      const fs::path written = SaveTarget(file);
+      EXPECT_EQ(ReadRaw(written), "old\r\n");
+      EXPECT_EQ(fs::status(written).permissions() & fs::perms::all, readOnly);
+    }
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(FolderEntries().size(), 3u) << "no scratch file is left";
+    EXPECT_EQ(std::distance(fs::directory_iterator(other), fs::directory_iterator()), 1) << "no scratch file";
+
+    fs::permissions(plain, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(UserMayReplace(plain));
+    EXPECT_TRUE(WriteFileAtomically(plain, "mine\r\n"));
+    EXPECT_EQ(ReadRaw(plain), "mine\r\n");
+
+    const fs::path own = folder_ / "PRNTFILE.XXX";
+    const std::function<bool(const fs::path&)> programWriters[] = {
+        [](const fs::path& p) { return bool(WriteProgramFileAtomically(p, "new\r\n")); },
+        [](const fs::path& p) { return WriteScratchFileAtomically(p, "new\r\n"); },
+        [](const fs::path& p) { return WriteTextFileBytes(p, "new\r\n"); },
+    };
+    for (const auto& write : programWriters) {
+      WriteRaw(own, "old\r\n");
+      fs::permissions(own, readOnly);
+      EXPECT_TRUE(write(own));
+      EXPECT_EQ(ReadRaw(own), "new\r\n");
+      fs::remove(own);
+    }
+  });
+  if (run == testing_support::ChildRun::NoSuchUser) GTEST_SKIP() << "cannot run as a user who is not root";
+  EXPECT_EQ(run, testing_support::ChildRun::Passed);
 }
 
 // The durable writers tell a save whose folder could not be synced (its new name may

@@ -132,6 +132,62 @@ TEST(QtPrinterTest, APdfPrintoutNeverWritesThroughALinkUnderItsName) {
   }
 }
 
+// The writer fills the temporary file it made, never a file opened again by its name:
+// a link put in the temporary file's place as soon as it is made (to a file outside,
+// or dangling) is never written through, and a printout that is not the file under
+// the name is not saved; no file is left under the temporary name.
+TEST(QtPrinterTest, APdfPrintoutIsWrittenIntoTheTemporaryFileItMadeNeverThroughItsName) {
+  TempFolder folder;
+  TempFolder outside;
+  const std::filesystem::path reports = folder.path() / "REPORTS";
+  std::filesystem::create_directory(reports);
+  const std::filesystem::path precious = outside.path() / "PRECIOUS.PDF";
+  const std::filesystem::path absent = outside.path() / "ABSENT.PDF";
+  qtfront::QtPlatform platform;
+  platform.SetPrintToFile(true);
+  for (const std::filesystem::path& pointsTo : {precious, absent}) {
+    SCOPED_TRACE(pointsTo == precious ? "a link to a file outside" : "a dangling link");
+    ASSERT_TRUE(common::WriteTextFileBytes(precious, "precious\r\n"));
+    common::SetSaveRecorder([&pointsTo](const common::SaveCall& call) {
+      if (call.step != common::SaveStep::Create) return;
+      std::filesystem::remove(call.path);
+      std::filesystem::create_symlink(pointsTo, call.path);
+    });
+    std::unique_ptr<ui::PrintJob> job = platform.StartPrintJob({"test", reports}).job;
+    common::SetSaveRecorder({});
+    ASSERT_NE(job, nullptr);
+    job->PrintLine("a line");
+    const ui::PrintOutcome outcome = job->EndDocument();
+    EXPECT_FALSE(outcome.printed) << "the file under the name is not the printout";
+    EXPECT_EQ(common::ReadWholeFile(precious), "precious\r\n");
+    std::vector<std::filesystem::path> inOutside;
+    for (const auto& entry : std::filesystem::directory_iterator(outside.path()))
+      inOutside.push_back(entry.path());
+    EXPECT_EQ(inOutside, std::vector<std::filesystem::path>{precious}) << "nothing is made outside";
+    EXPECT_TRUE(std::filesystem::is_empty(reports)) << "neither a printout nor its temporary name is left";
+  }
+}
+
+// A printout whose folder cannot be synced after its rename is saved, and its outcome
+// says that its name may not be on the disk, as every durable save tells it.
+TEST(QtPrinterTest, APdfPrintoutWhoseFolderSyncFailsIsSavedButNotConfirmed) {
+  TempFolder folder;
+  qtfront::QtPlatform platform;
+  platform.SetPrintToFile(true);
+  for (bool failing : {false, true}) {
+    SCOPED_TRACE(failing ? "the folder's sync failing" : "the folder synced");
+    testing_support::SaveRecording recording;
+    if (failing) recording.FailSync(common::SaveStep::SyncFolder);
+    std::unique_ptr<ui::PrintJob> job = platform.StartPrintJob({"test", folder.path() / "REPORTS"}).job;
+    ASSERT_NE(job, nullptr);
+    job->PrintLine("a line");
+    const ui::PrintOutcome outcome = job->EndDocument();
+    EXPECT_TRUE(outcome.printed);
+    EXPECT_EQ(outcome.notConfirmed, failing);
+    EXPECT_TRUE(common::ReadWholeFile(outcome.destination).value_or("").starts_with("%PDF"));
+  }
+}
+
 // The names of a folder's files, the filler of a full disk left out.
 std::vector<std::string> FilesIn(const std::filesystem::path& folder) {
   std::vector<std::string> names;

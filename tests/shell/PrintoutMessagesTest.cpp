@@ -42,6 +42,7 @@ TEST_F(PrintoutMessagesTest, EveryPrintCommandTellsTheSameWay) {
     const char* name;
     bool printer, folderUnwritable, fileFails, printerFails;
     std::string message, title;  // no message: nothing is said
+    bool notConfirmed = false;   // the file's folder is not synced: the durable saves' warning follows
   } cases[] = {
       {"a printer", true, false, false, false, "", ""},
       {"no printer", false, false, false, false,
@@ -52,6 +53,8 @@ TEST_F(PrintoutMessagesTest, EveryPrintCommandTellsTheSameWay) {
        "The printout could not be saved as " + pdf + ". Nothing was printed.", "Warning!"},
       {"a printer that cannot start", true, false, false, true,
        "The printer could not be started. Nothing was printed.", "Warning!"},
+      {"no printer, the folder's sync failing", false, false, false, false,
+       "There is no printer on this computer. The printout was saved as " + pdf + ".", "Information", true},
   };
   for (const auto& c : cases) {
     for (const auto& command : commands) {
@@ -60,13 +63,20 @@ TEST_F(PrintoutMessagesTest, EveryPrintCommandTellsTheSameWay) {
       platform.printFolderUnwritable = c.folderUnwritable;
       platform.printFileFails = c.fileFails;
       platform.printerFails = c.printerFails;
+      platform.printFileNotConfirmed = c.notConfirmed;
       const size_t shown = platform.messages.size() + (command.form ? 1 : 0);
       if (command.form) platform.ExpectMessage("", *command.form);
       if (!c.message.empty()) platform.ExpectMessage(c.message);
+      if (c.notConfirmed) platform.ExpectMessage(common::NotConfirmedMessage(pdf));
       command.print();
-      ASSERT_EQ(platform.messages.size(), shown + (c.message.empty() ? 0 : 1));
+      const size_t told = (c.message.empty() ? 0 : 1) + (c.notConfirmed ? 1 : 0);
+      ASSERT_EQ(platform.messages.size(), shown + told);
       if (!c.message.empty()) {
-        EXPECT_EQ(platform.messages.back().title, c.title);
+        EXPECT_EQ(platform.messages[shown].title, c.title);
+      }
+      if (c.notConfirmed) {
+        EXPECT_EQ(platform.messages.back().title, "Warning!");
+        EXPECT_EQ(platform.messages.back().icon, ui::MsgIcon::Exclamation);
       }
     }
   }

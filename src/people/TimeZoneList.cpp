@@ -83,6 +83,7 @@ TimeZoneList::TimeZoneList(App& app)
   Command1.SetCaption("Quit");
   Command1.SetGeometry({2295, 3450, 1215, 375});
   SetDefaultButton(&Command1);
+  SetCancelButton(&Command1);  // Esc closes the list too
 
   onLoad = [this] { Form_Load(); };
   lstTimeZones.onClick = [this] { lstTimeZones_Click(); };

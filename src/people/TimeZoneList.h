@@ -1,7 +1,8 @@
 #pragma once
 // TimeZone, the time-zone list: the zones of "TZ.DAT" in the program folder with
-// their abbreviations and offsets. A click sets the East/West choice and the zone of
-// the input window whose "TZ Help" opened the list; the list stays open for more.
+// their abbreviations and offsets. A click sets the zone of the input window whose
+// "TZ Help" opened the list, its East/West choice left as it is; the list stays open
+// for more until Quit, Enter or Esc closes it.
 
 #include <string>
 #include <string_view>

@@ -7,6 +7,7 @@
 #include "app/App.h"
 #include "common/TextFile.h"
 #include "shell/MainWindow.h"
+#include "ui/TextBox.h"
 
 namespace shell {
 
@@ -112,7 +113,14 @@ AboutWindow::AboutWindow(App& app)
     Show();
     DrawTitle();
   };
+  // A click anywhere on the window closes it, its text included, and so does Esc.
   onClick = [this] { Unload(); };
+  for (ui::Label* label : {&Label1, &lblNotice1, &lblNotice2}) label->onClick = [this] { Unload(); };
+  onKeyPress = [this](int& key) {
+    if (key != ui::kKeyEscape) return;
+    key = 0;
+    Unload();
+  };
 }
 
 void AboutWindow::DrawTitle() {

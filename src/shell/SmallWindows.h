@@ -32,7 +32,8 @@ class TitleWindow : public ui::Form {
   App& app_;
 };
 
-// About: the drawn title over the version and notice labels; a click closes it.
+// About: the drawn title over the version and notice labels; a click anywhere on it
+// or Esc closes it.
 class AboutWindow : public ui::Form {
  public:
   explicit AboutWindow(App& app);

@@ -7,6 +7,7 @@
 #include "people/InputWindows.h"
 #include "people/TimeZoneList.h"
 #include "support/InputFixture.h"
+#include "ui/TextBox.h"
 
 namespace {
 
@@ -110,6 +111,16 @@ TEST_F(TimeZoneListTest, TzHelpOfTheNatalWindowWritesTheZoneAndKeepsTheSide) {
   EXPECT_TRUE(list().IsShown()) << "the list stays open for more";
   list().Command1.Press();
   EXPECT_FALSE(list().IsLoaded());
+}
+
+TEST_F(TimeZoneListTest, EscAndEnterCloseTheListAsQuitDoes) {
+  for (int key : {ui::kKeyEscape, ui::kKeyEnter}) {
+    people::ShowTimeZoneList(*app, people::kTimeZoneTargetNatal);
+    ASSERT_TRUE(list().IsShown());
+    list().lstTimeZones.SetFocus();
+    list().UserKey(key);
+    EXPECT_FALSE(list().IsLoaded()) << key;
+  }
 }
 
 TEST_F(TimeZoneListTest, TzHelpOfTheSecondChartWritesThatWindowsZoneAndKeepsItsSide) {

@@ -100,7 +100,7 @@ TEST_F(EnterAndEscTest, EnterAndEscPressTheirButtonsFromEveryKindOfControl) {
        "",
        {&app->geograph.CitiesOnFile, nullptr},
        &app->geograph.cmdEditList},
-      {app->timeZone, "Command1", "", {&app->timeZone.lstTimeZones, nullptr}, nullptr},
+      {app->timeZone, "Command1", "Command1", {&app->timeZone.lstTimeZones, nullptr}, nullptr},
       {chooser,
        "cmdSelect",
        "cmdCancel",

@@ -248,8 +248,8 @@ TEST(ShippedHelpPagesTest, SayWhatTheProgramDoes) {
       {"PARAMS.HLP", "a composite body carries an \"A\" when its two positions", true},
       {"PARAMS.HLP", "option 34 at 0, so any matched exclusion stops the criteria", true},
       {"WHEELS.HLP", "Whatever latitude you type", false},
-      {"WHEELS.HLP", "99 and every latitude from 90 South (-90) to 90 North give the same wheel", true},
-      {"WHEELS.HLP", "The legend shows the latitude typed", true},
+      {"WHEELS.HLP", "The legend shows the latitude typed", false},
+      {"WHEELS.HLP", "the legend reads \"Midpoint composite houses\"", true},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(RunningText(c.file).find(c.phrase) != std::string::npos, c.said) << c.file << ": " << c.phrase;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "shell/SmallWindows.h"
@@ -136,6 +137,29 @@ TEST_F(SmallWindowsTest, TheAboutWindowDrawsItsTitleAndClosesOnAClick) {
   EXPECT_EQ(app->aboutWindow.Label1.Caption(), "Version  1.55qe");
   app->aboutWindow.onClick();
   EXPECT_FALSE(app->aboutWindow.IsLoaded());
+}
+
+TEST_F(SmallWindowsTest, TheAboutWindowClosesOnAClickOnItsTextAndOnEsc) {
+  shell::AboutWindow& about = app->aboutWindow;
+  const struct {
+    const char* what;
+    std::function<void()> close;
+  } cases[] = {
+      {"the version", [&] { about.Label1.UserClick(); }},
+      {"the first notice", [&] { about.lblNotice1.UserClick(); }},
+      {"the second notice", [&] { about.lblNotice2.UserClick(); }},
+      {"the empty part", [&] { about.UserMouseUp(ui::MouseButton::Left); }},
+      {"Esc", [&] { about.UserKey(ui::kKeyEscape); }},
+  };
+  for (const auto& c : cases) {
+    about.Show();
+    ASSERT_TRUE(about.IsShown()) << c.what;
+    c.close();
+    EXPECT_FALSE(about.IsLoaded()) << c.what;
+  }
+  about.Show();
+  about.UserKey('a');  // any other key leaves it open
+  EXPECT_TRUE(about.IsShown());
 }
 
 TEST_F(SmallWindowsTest, TheTitleWindowShowsItselfAndItsOkEndsTheWait) {

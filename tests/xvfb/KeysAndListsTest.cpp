@@ -2,7 +2,8 @@
 // Ctrl+letter edits (Ctrl+D, Ctrl+K, Ctrl+H, Ctrl+U, Ctrl+W) change nothing in the
 // program's boxes while copy and paste still work, every character typed over a
 // selected text stays, and a row of a list reached by the keyboard is clicked in the
-// model as a row clicked with the mouse.
+// model as a row clicked with the mouse. The About window closes on a click on its
+// text as on its empty part, and on Esc.
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include "shell/DataWindow.h"
 #include "shell/MainCommands.h"
 #include "shell/MainWindow.h"
+#include "shell/SmallWindows.h"
 #include "support/InputFixture.h"
 #include "support/TestSupport.h"
 #include "ui/ListBox.h"
@@ -233,6 +235,25 @@ TEST_F(KeysAndListsTest, ARowReachedByTheKeyboardLoadsItsPersonAndAClickLoadsOnc
     EXPECT_EQ(clicks, before + 1);
     EXPECT_EQ(list.ListIndex(), 1);
     EXPECT_TRUE(loaded());
+  }
+}
+
+TEST_F(KeysAndListsTest, AClickOnTheAboutWindowsTextOrEscClosesIt) {
+  app->mainWindow.Show();
+  shell::AboutWindow& about = app->aboutWindow;
+  for (bool esc : {false, true}) {
+    SCOPED_TRACE(esc ? "Esc" : "a click on the text");
+    about.Show();
+    QWidget* window = renderer->WindowOf(about);
+    ASSERT_TRUE(testing_support::MakeActive(window));
+    if (esc) {
+      QTest::keyClick(window, Qt::Key_Escape);
+    } else {
+      QWidget* label = WidgetOf(about.lblNotice1);
+      QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
+    }
+    EXPECT_TRUE(testing_support::WaitUntil([&] { return !about.IsLoaded(); }));
+    EXPECT_TRUE(testing_support::WaitUntil([&] { return !window->isVisible(); }));
   }
 }
 

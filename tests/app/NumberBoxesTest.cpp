@@ -17,6 +17,7 @@
 #include "search/DayListRuns.h"
 #include "search/ParamsRuns.h"
 #include "shell/OptionsFiles.h"
+#include "app/RunApp.h"
 #include "support/EndState.h"
 #include "support/InputFixture.h"
 
@@ -27,27 +28,6 @@ using namespace testing_support;
 
 const std::vector<Person> kPeople = RosterPeople({"F Leonie Marchetti", "M Paul Okafor", "F Ana Souza",
                                                   "M Omar Haddad", "F Chloe Garnier", "M Diego Alvarez"});
-
-// An App on a program folder of its own, the people on its names file, both input
-// windows typed and the Parameters window loaded with its shipped ticks.
-struct RunApp {
-  RunApp() {
-    FillProgramFolder(folder.path());
-    WriteNamesFile(folder.path() / "NAMES.FIL", kPeople);
-    app.emplace(platform, folder.path());
-    shell::ReadOptionsFile(*app);
-    app->inputD.Touch();
-    app->names.Touch();
-    app->params.Touch();
-    Apply(*app, RunSettings{});
-    app->inputD.txtName.SetText("F Leonie Marchetti");
-    TypeBirth(kNatalBirth, app->inputD.Birth());
-    TypeBirth(kSecondBirth, app->inputD1.Birth());
-  }
-  TempFolder folder;
-  TestPlatform platform;
-  std::optional<App> app;
-};
 
 enum Box { Harmony, Criteria, Years };
 
@@ -143,7 +123,7 @@ std::vector<std::string> Output(App& app) {
 // end state is checked against the one before the run).
 std::optional<std::vector<std::string>> RunWith(const RunCase& run, const BoxCase& b, const std::string& text,
                                                 bool refused) {
-  RunApp r;
+  RunApp r(kPeople);
   App& app = *r.app;
   app.params.Check20.SetValue(b.cosmodynes ? 1 : 0);
   SelectName(app, "M Omar Haddad");

@@ -23,6 +23,7 @@
 #include "search/ParamsRuns.h"
 #include "shell/OptionsFiles.h"
 #include "shell/SmallWindows.h"
+#include "app/RunApp.h"
 #include "support/EndState.h"
 #include "support/InputFixture.h"
 #include "support/SoftFileLimit.h"
@@ -36,26 +37,6 @@ using namespace testing_support;
 const std::vector<Person> kPeople =
     RosterPeople({"F Leonie Marchetti", "M Paul Okafor", "F Ana Souza", "M Omar Haddad", "F Chloe Garnier",
                   "M Diego Alvarez", "F Nora Quinn", "M Ivan Petrov", "F Grace Hill", "M Ken Adler"});
-
-// An App on a program folder of its own, the people on its names file, both input
-// windows typed.
-struct RunApp {
-  RunApp() {
-    FillProgramFolder(folder.path());
-    WriteNamesFile(folder.path() / "NAMES.FIL", kPeople);
-    app.emplace(platform, folder.path());
-    shell::ReadOptionsFile(*app);
-    app->inputD.Touch();
-    app->names.Touch();
-    Apply(*app, RunSettings{});
-    app->inputD.txtName.SetText("F Leonie Marchetti");
-    TypeBirth(kNatalBirth, app->inputD.Birth());
-    TypeBirth(kSecondBirth, app->inputD1.Birth());
-  }
-  TempFolder folder;
-  TestPlatform platform;
-  std::optional<App> app;
-};
 
 struct RunCase {
   const char* what;
@@ -114,7 +95,7 @@ std::string TooFewFilesBox(std::uint64_t soft) {
 TEST(OpenFileLimitRunsTest, NoRunOnWorkersStartsWhenNotOneWorkerFits) {
   for (const RunCase& c : kRuns) {
     SCOPED_TRACE(c.what);
-    RunApp r;
+    RunApp r(kPeople);
     ComputeAChartFirst(*r.app);
     if (c.selected != nullptr) SelectName(*r.app, c.selected);
     ASSERT_TRUE(r.platform.messages.empty());
@@ -160,7 +141,7 @@ struct PairRunEnd {
 // `workers` workers' files beside the descriptors open and the window system's share
 // (no limit set: as the process has it).
 PairRunEnd AllVsAllOnEight(std::optional<int> roomForWorkers) {
-  RunApp r;
+  RunApp r(kPeople);
   RecordingProgress progress;
   PairRunEnd end;
   {

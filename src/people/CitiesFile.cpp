@@ -20,9 +20,7 @@ CitiesFileContent ParseCitiesFile(std::string text) {
     std::optional<std::string> city = reader.Next();
     if (!city || city->empty()) break;
     std::optional<std::string> fields[4];
-    size_t zoneLine = 0;  // once all are read: the line the last field, the zone, starts on
     for (auto& field : fields) {
-      zoneLine = reader.Line();
       field = reader.Next();
       if (!field) {
         content.damaged = true;
@@ -34,7 +32,6 @@ CitiesFileContent ParseCitiesFile(std::string text) {
     r.CityLongitudes.push_back(*fields[1]);
     r.CityLatitudes.push_back(*fields[2]);
     r.CityTimeZones.push_back(*fields[3]);
-    content.zoneLines.push_back(zoneLine);
   }
   return content;
 }
@@ -58,15 +55,6 @@ std::string NumberOf(std::string_view digits) {
 std::optional<double> ZoneOf(const std::string& field) { return common::LeadingNumberIfAny(field); }
 
 }  // namespace
-
-std::optional<size_t> FirstLineWithoutZone(std::string text) {
-  CitiesFileContent content = ParseCitiesFile(std::move(text));
-  const std::vector<std::string>& zones = content.records.CityTimeZones;
-  for (size_t i = 0; i < zones.size(); ++i) {
-    if (!ZoneOf(zones[i])) return content.zoneLines[i];
-  }
-  return std::nullopt;
-}
 
 std::optional<CoordinateText> ParseCoordinate(std::string_view field, char negativeLetter) {
   std::string_view text = Trimmed(field);

@@ -26,15 +26,9 @@ struct CityRecord {
 struct CitiesFileContent {
   CityRecord records;    // the whole records read before the end or the damage
   bool damaged = false;  // a record was cut short by the end of the file
-  std::vector<size_t> zoneLines;  // the line, counted from 1, each record's zone stands on
 };
 
 CitiesFileContent ParseCitiesFile(std::string text);
-
-// Of the records a cities file's text lists, the first whose zone holds no number, so
-// that its place can never be filled: the line its zone stands on. Nothing when every
-// listed record has one.
-std::optional<size_t> FirstLineWithoutZone(std::string text);
 
 // A longitude or latitude field: degrees, a side letter (either case) and minutes,
 // the letter wherever it stands between the two ("5E30", "074W00", "33s52"). Only E

@@ -118,31 +118,4 @@ TEST(CitiesFileTest, ARecordIsRefusedWhenAFieldHasNoNumberOrIsMissing) {
   EXPECT_FALSE(people::ReadCityPlace(r, -1));
 }
 
-// What the cities editor's Save refuses: a listed record whose zone the window could
-// never fill, named by the line its zone stands on.
-TEST(CitiesFileTest, TheFirstListedZoneWithoutANumberIsNamedByItsLine) {
-  const struct {
-    const char* text;
-    size_t line;  // 0: none
-  } cases[] = {
-      {"Atlanta,GA,84W23,33N45,5\r\nTypo,XX,84W23,33N45,EST\r\nBoston,MA,71W04,42N21,X\r\n", 2},
-      {"Atlanta,GA,84W23,33N45,\r\n", 1},
-      {"\"Paris, East\",TX,95W33,33N40,CST\r\n", 1},
-      {"Atlanta,GA,84W23,33N45,5\nTypo,XX,84W23,33N45,EST", 2},
-      {"Atlanta,GA,84W23,33N45,5\rTypo,XX,84W23,33N45,EST\r", 2},
-      {"Atlanta,GA,84W23,33N45\r\nEST,5\r\n", 2},
-      {"Atlanta,GA,84W23,33N45,5 EST\r\nSydney,NSW,151E12,33S52,\"-10\"\r\n", 0},
-      {"Atlanta,GA,84W23,33N45,5\r\n\r\nTypo,XX,84W23,33N45,EST\r\n", 0},  // not listed
-      {"Atlanta,GA,84W23,33N45,5\r\nBoston,MA,71W04", 0},
-      {"", 0},
-  };
-  for (const auto& c : cases) {
-    std::optional<size_t> line = people::FirstLineWithoutZone(c.text);
-    EXPECT_EQ(line.value_or(0), c.line) << '"' << c.text << '"';
-  }
-  auto shipped = common::ReadWholeFile(std::filesystem::path(PROGRAM_DATA_DIR) / "GA_MA.LL");
-  ASSERT_TRUE(shipped);
-  EXPECT_FALSE(people::FirstLineWithoutZone(*shipped)) << "the shipped cities file";
-}
-
 }  // namespace

@@ -1,6 +1,7 @@
 // The benchmark program. "--full" adds the full-size cases (All vs All over 256
 // people and over names files that fill the report, Best Days and the day search over
-// 89 years) to the small ones that run by default.
+// 89 years, names files of 10,000 and 50,000 people) to the small ones that run by
+// default.
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,7 @@
 void RegisterFullSizeBenchmarks();
 void RegisterFullSizeScanBenchmarks();
 void RegisterFullSizeSearchBenchmarks();
+void RegisterFullSizeNamesBenchmarks();
 
 int main(int argc, char** argv) {
   if (argc == 2 && std::strncmp(argv[1], kAllVsAllOnceOption, std::strlen(kAllVsAllOnceOption)) == 0) {
@@ -29,6 +31,7 @@ int main(int argc, char** argv) {
     RegisterFullSizeBenchmarks();
     RegisterFullSizeScanBenchmarks();
     RegisterFullSizeSearchBenchmarks();
+    RegisterFullSizeNamesBenchmarks();
   }
   int count = static_cast<int>(args.size());
   benchmark::Initialize(&count, args.data());

@@ -114,7 +114,10 @@ void CitiesWindow::FillList(std::string text) {
   Cities = std::move(content.records);
   CitiesOnFile.SetRedraw(false);
   CitiesOnFile.Clear();
-  for (const std::string& name : Cities.CityNames) CitiesOnFile.AddItem(name);
+  std::vector<ui::ListRow> rows;
+  rows.reserve(Cities.CityNames.size());
+  for (const std::string& name : Cities.CityNames) rows.push_back({name, 0});
+  CitiesOnFile.AddItems(std::move(rows));
   CitiesOnFile.SetRedraw(true);
   if (content.damaged) ShowCitiesFileError(app_, text);
 }

@@ -87,13 +87,17 @@ void ReadNamesFile(App& app, const std::string& text) {
   records.Clear();
   list.SetRedraw(false);
   common::FieldReader reader(text);
+  // Each row keeps its record's number wherever the sorted list puts it; the list
+  // takes the rows at once and sorts them once.
+  std::vector<ui::ListRow> rows;
+  bool damaged = false;
   // Blank lines after the last record end the list quietly; a record without a name
   // also ends it, and is reported as damage (the file keeps it: a save copies it).
   while (!reader.RestIsBlank()) {
     std::optional<std::string> name = reader.Next();
     if (!name) break;
     if (name->empty()) {
-      ShowNamesFileError(app, text);
+      damaged = true;
       break;
     }
     std::vector<std::string> fields{*name};
@@ -104,14 +108,15 @@ void ReadNamesFile(App& app, const std::string& text) {
       if (whole) fields.push_back(std::move(*field));
     }
     if (!whole) {
-      ShowNamesFileError(app, text);
+      damaged = true;
       break;
     }
     records.Add(fields);
-    // The row keeps its record's number wherever the sorted list puts it.
-    list.AddItem(*name);
-    list.SetItemData(list.NewIndex(), records.Count() - 1);
+    rows.push_back({std::move(*name), records.Count() - 1});
   }
+  // The records before the damage are listed when the message comes.
+  list.AddItems(std::move(rows));
+  if (damaged) ShowNamesFileError(app, text);
   list.SetRedraw(true);
 }
 

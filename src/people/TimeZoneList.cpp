@@ -102,10 +102,12 @@ void TimeZoneList::Form_Load() {
   TimeZoneFileContent content = ParseTimeZoneFile(std::move(*text));
   Zones = std::move(content.zones);
   lstTimeZones.SetRedraw(false);
+  std::vector<ui::ListRow> rows;
   for (int k = 0; k < Zones.Count(); ++k) {
     size_t i = static_cast<size_t>(k);
-    lstTimeZones.AddItem(TimeZoneListLine(Zones.Names[i], Zones.Abbreviations[i], Zones.Offsets[i]));
+    rows.push_back({TimeZoneListLine(Zones.Names[i], Zones.Abbreviations[i], Zones.Offsets[i]), 0});
   }
+  lstTimeZones.AddItems(std::move(rows));
   lstTimeZones.SetRedraw(true);
   if (content.damaged) ShowCorruptTable(app_);
 }

@@ -48,16 +48,56 @@ int ListBox::SortedPosition(const std::string& text) const {
   return static_cast<int>(it - p_.rows.begin());
 }
 
+void ListBox::InsertRow(ListRow row, int index) {
+  int count = static_cast<int>(p_.rows.size());
+  int at = p_.sorted ? SortedPosition(row.text) : (index < 0 || index > count ? count : index);
+  p_.rows.insert(p_.rows.begin() + at, std::move(row));
+  p_.newIndex = at;
+  if (p_.listIndex >= at) p_.listIndex += 1;
+}
+
 void ListBox::AddItem(std::string text, int index) {
   if (!InDesign()) {
     Touch();
     GuardPaint();
   }
-  int count = static_cast<int>(p_.rows.size());
-  int at = p_.sorted ? SortedPosition(text) : (index < 0 || index > count ? count : index);
-  p_.rows.insert(p_.rows.begin() + at, ListRow{std::move(text), 0});
-  p_.newIndex = at;
-  if (p_.listIndex >= at) p_.listIndex += 1;
+  InsertRow(ListRow{std::move(text), 0}, index);
+  if (!InDesign()) Notify(Prop::List);
+}
+
+void ListBox::AddItems(std::vector<ListRow> added) {
+  if (!InDesign()) {
+    Touch();
+    GuardPaint();
+  }
+  if (added.empty()) return;
+  auto& rows = p_.rows;
+  const auto less = [](const ListRow& a, const ListRow& b) { return ListTextLess(a.text, b.text); };
+  if (!p_.sorted) {
+    rows.insert(rows.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+    p_.newIndex = static_cast<int>(rows.size()) - 1;
+  } else if (!std::is_sorted(rows.begin(), rows.end(), less)) {
+    // Rows a SetList put out of order: each new row goes where AddItem's search puts it.
+    for (ListRow& row : added) InsertRow(std::move(row), -1);
+  } else {
+    // One row at a time, each would go after every row not above it, and the selected
+    // row would move down by one for each new row above it. The stable sort and the
+    // merge (the rows already there first among equals) give the same order.
+    const std::string last = added.back().text;
+    std::stable_sort(added.begin(), added.end(), less);
+    if (p_.listIndex >= 0) {
+      const std::string& selected = rows[static_cast<size_t>(p_.listIndex)].text;
+      const auto above = std::lower_bound(
+          added.begin(), added.end(), selected,
+          [](const ListRow& row, const std::string& t) { return ListTextLess(row.text, t); });
+      p_.listIndex += static_cast<int>(above - added.begin());
+    }
+    const auto old = static_cast<std::ptrdiff_t>(rows.size());
+    rows.insert(rows.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+    std::inplace_merge(rows.begin(), rows.begin() + old, rows.end(), less);
+    // The last row added is the last of its text.
+    p_.newIndex = SortedPosition(last) - 1;
+  }
   if (!InDesign()) Notify(Prop::List);
 }
 

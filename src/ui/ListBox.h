@@ -45,6 +45,12 @@ class ListBox : public ControlWith<ListBoxProps> {
   // Adds a row (at its sorted place in a sorted list, else at index or the end);
   // NewIndex tells where it went. The selected row stays selected.
   void AddItem(std::string text, int index = -1);
+  // Adds rows at once, each with its item data, leaving the list as AddItem would
+  // adding them one after another (in a sorted list each after the equal rows before
+  // it, so rows of one text keep the order they came in; else at the end), NewIndex
+  // and the selection included. A sorted list sorts them once: a list filled from a
+  // large file costs n log n, not the n² of one sorted insert a row.
+  void AddItems(std::vector<ListRow> rows);
   void RemoveItem(int index);
   void Clear();
   int NewIndex() const { return Read().newIndex; }
@@ -74,6 +80,8 @@ class ListBox : public ControlWith<ListBoxProps> {
 
  private:
   int SortedPosition(const std::string& text) const;
+  // Puts one row where AddItem puts it, with no notification.
+  void InsertRow(ListRow row, int index);
 };
 
 // Case-insensitive order of two list texts, the order of a sorted list.

@@ -14,6 +14,8 @@
 #include "shell/FileChooser.h"
 #include "support/InputFixture.h"
 #include "support/SaveSteps.h"
+#include "ui/ListBox.h"
+#include "ui/Observer.h"
 
 namespace {
 
@@ -65,6 +67,98 @@ TEST_F(NamesFileTest, ReadsEightFieldsARecordWhateverTheLines) {
   people::ReadNamesFile(*app, "M Bob,05 Mar 1960,9.05,P,5,122.25,40.43,\r\n\r\n");
   EXPECT_EQ(app->people.NameRecords.Count(), 1) << "a blank line at the end ends the list quietly";
 
+}
+
+// The names list as a sorted insert a row fills it: each record's name after the rows
+// that sort before it or equal to it, in file order, the row then given its record's
+// number. The list that a names file's reading leaves must be this one, row for row.
+std::vector<ui::ListRow> ListedOneByOne(std::vector<ui::ListRow> rows, const people::NameRecord& records) {
+  for (int k = 0; k < records.Count(); ++k) {
+    const std::string& name = records.NamesFileNames[static_cast<size_t>(k)];
+    auto at = std::upper_bound(
+        rows.begin(), rows.end(), name,
+        [](const std::string& text, const ui::ListRow& row) { return ui::ListTextLess(text, row.text); });
+    rows.insert(at, ui::ListRow{name, k});
+  }
+  return rows;
+}
+
+// n records whose names come from a few, in every letter case and with either sex letter.
+std::string ManyRepeatedNames(int n) {
+  const char* const sexes[] = {"M", "F", "m", "f"};
+  const char* const names[] = {"Ann Lee", "ann lee", "ANN LEE", "Bob", "bob", "Ann", "Ann Lee ", "Bo"};
+  std::string file;
+  unsigned state = 12345;
+  for (int k = 0; k < n; ++k) {
+    state = state * 1103515245u + 12345u;
+    file += std::string(sexes[(state >> 16) % 4]) + " " + names[(state >> 20) % 8] + ",05 Mar " +
+            std::to_string(1900 + k % 100) + ",9.05,P,5,74.00,40.43,\r\n";
+  }
+  return file;
+}
+
+// How often the front end hears that the names list's rows changed.
+class NamesListChanges : public ui::Observer {
+ public:
+  explicit NamesListChanges(const ui::ListBox& list) : list_(list) {}
+  void FormChanged(ui::Form&, ui::Prop) override {}
+  void ControlChanged(ui::Control& control, ui::Prop prop) override {
+    if (&control == &list_ && prop == ui::Prop::List) ++count;
+  }
+  void MenuChanged(ui::MenuItem&, ui::Prop) override {}
+  int count = 0;
+
+ private:
+  const ui::ListBox& list_;
+};
+
+TEST_F(NamesFileTest, TheListHoldsEachNameWhereASortedInsertPutsItWithItsOwnRecord) {
+  const std::string repeats =
+      "M Bob,01 Jan 1901,1.00,A,0,0,0,\r\n"
+      "m bob,02 Jan 1902,2.00,A,0,0,0,\r\n"
+      "F Bob,03 Jan 1903,3.00,A,0,0,0,\r\n"
+      "M BOB,04 Jan 1904,4.00,A,0,0,0,\r\n"
+      "F Ann,05 Jan 1905,5.00,A,0,0,0,\r\n"
+      "M Bob,06 Jan 1906,6.00,A,0,0,0,\r\n"
+      "f bob,07 Jan 1907,7.00,A,0,0,0,\r\n"
+      "M Ann,08 Jan 1908,8.00,A,0,0,0,\r\n"
+      "M Bob,09 Jan 1909,9.00,A,0,0,0,\r\n";
+  const struct {
+    const char* what;
+    std::string file;
+    bool overRowsLeft;  // read again over the rows of the same file, with no Clear first
+    bool damaged;
+  } cases[] = {
+      {"names that repeat and differ only in case or sex letter", repeats, false, false},
+      {"the same read over a list that still holds its rows", repeats, true, false},
+      {"a file that ends inside a record", repeats + "M Bob,10 Jan 1910\r\n", false, true},
+      {"thousands of repeated names", ManyRepeatedNames(3000), false, false},
+  };
+  for (const auto& c : cases) {
+    ui::ListBox& list = app->names.NamesOnFile;
+    list.Clear();
+    if (c.overRowsLeft) people::ReadNamesFile(*app, c.file);
+    const std::vector<ui::ListRow> before = list.Rows();
+    if (c.damaged) platform.ExpectMessage();
+    NamesListChanges changes(list);
+    app->desktop.SetObserver(&changes);
+    people::ReadNamesFile(*app, c.file);
+    app->desktop.SetObserver(nullptr);
+    EXPECT_EQ(changes.count, 1) << c.what << ": the rows come in one fill, sorted once";
+    EXPECT_TRUE(platform.ScriptDone()) << c.what;
+    const people::NameRecord& records = app->people.NameRecords;
+    ASSERT_EQ(list.Rows(), ListedOneByOne(before, records)) << c.what;
+    // Each record has one row of its own, whichever rows share its name (beside the
+    // rows that were there before).
+    std::vector<int> rowsOfRecord(static_cast<size_t>(records.Count()));
+    for (const ui::ListRow& row : list.Rows()) {
+      ASSERT_LT(row.itemData, records.Count()) << c.what;
+      EXPECT_EQ(records.NamesFileNames[static_cast<size_t>(row.itemData)], row.text) << c.what;
+      ++rowsOfRecord[static_cast<size_t>(row.itemData)];
+    }
+    for (const ui::ListRow& row : before) --rowsOfRecord[static_cast<size_t>(row.itemData)];
+    EXPECT_EQ(std::count(rowsOfRecord.begin(), rowsOfRecord.end(), 1), records.Count()) << c.what;
+  }
 }
 
 TEST_F(NamesFileTest, ARecordWithoutANameIsReportedAndKeptInTheFile) {

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -18,6 +19,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <fstream>
 #include <functional>
 
 #include "people/InputWindows.h"
@@ -34,6 +36,7 @@
 #include "support/TestSupport.h"
 #include "ui/Buttons.h"
 #include "ui/Form.h"
+#include "ui/ListBox.h"
 #include "ui/MenuItem.h"
 #include "ui/TextBox.h"
 #include "ui/Timer.h"
@@ -384,6 +387,37 @@ TEST_F(ProgramWindowsTest, TheMainWindowAndADataPageShow) {
   ASSERT_NE(view, nullptr);
   EXPECT_EQ(view->toPlainText(), "Chart data\n\n\n");
   EXPECT_EQ(data->windowTitle(), "KoupLera (Tropical zodiac) - Data");
+}
+
+// A names file chosen with Change List while the names window is shown: its rows come
+// into the list at once with its redraw off, and the widget shows them in the model's
+// order as soon as the list draws again; a row picked then loads its own record.
+TEST_F(ProgramWindowsTest, ANamesFileChosenWithChangeListShowsInTheListAtOnce) {
+  qtfront::FormRenderer renderer(app->desktop);
+  const char* const names[] = {"M Bob", "f ann", "F Bob", "m bob", "F Ann", "M BOB", "M Bob"};
+  std::string file;
+  for (int k = 0; k < 7; ++k) {
+    file += std::string(names[k]) + ",05 Mar 1960," + std::to_string(k + 1) + ".05,P,5,74.00,40.43,\r\n";
+  }
+  std::ofstream(folder.path() / "REPEATS.FIL", std::ios::binary) << file;
+  app->names.Show();
+  ui::ListBox& list = app->names.NamesOnFile;
+  auto* widget = qobject_cast<QListWidget*>(renderer.WindowOf(app->names)->WidgetOf(list));
+  ASSERT_NE(widget, nullptr);
+  PickInChooserWhenAsked("REPEATS.FIL");
+  app->names.cmdNewFileList.Press();
+  ASSERT_EQ(list.ListCount(), 7);
+  EXPECT_EQ(list.List(0), "f ann") << "equal names keep their file order";
+  EXPECT_TRUE(widget->updatesEnabled());
+  ASSERT_EQ(widget->count(), list.ListCount());
+  for (int i = 0; i < list.ListCount(); ++i) {
+    EXPECT_EQ(widget->item(i)->text().toStdString(), list.List(i)) << i;
+  }
+  EXPECT_EQ(widget->currentRow(), list.ListIndex());
+  // The last of the four men named Bob in some letter case is the file's last record.
+  list.SetListIndex(6);
+  EXPECT_EQ(widget->currentRow(), 6);
+  EXPECT_EQ(app->inputD.txtBirthHour.Text(), "7");
 }
 
 TEST_F(ProgramWindowsTest, EachTitleBarAsksForTheButtonsItsWindowHasAndKeepsTitleAndCloseBox) {

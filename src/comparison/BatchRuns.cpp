@@ -30,6 +30,7 @@
 #include "search/ParamsWindow.h"
 #include "shell/LongRun.h"
 #include "shell/MainWindow.h"
+#include "shell/OnExit.h"
 #include "shell/ReportBufferRules.h"
 #include "shell/ReportOutput.h"
 #include "shell/ScopedFlag.h"
@@ -213,6 +214,12 @@ void BatchRun::Run() {
   }
   filters_.yearLimit = *yearLimit;
   if (!WorkersFitTheFileLimit()) return;
+  // The clean-up follows the guard's end on every way out, also when the ending
+  // itself fails and its exception leaves the run.
+  shell::OnExit cleanUp([this] {
+    run_ = nullptr;
+    CleanUp();
+  });
   {
     shell::LongRun guard(app_);
     shell::ScopedFlag batchMode(app_.shell.RunMode, &common::RunModeFlags::BatchMode);
@@ -260,8 +267,7 @@ void BatchRun::Run() {
       ErrorPath(failure.what(), std::nullopt);
     }
   }
-  run_ = nullptr;
-  CleanUp();
+  cleanUp.Now();
   if (!endNote_.empty()) ui::ShowMessage(app_.platform, endNote_, ui::MsgIcon::Information, "Information");
 }
 

@@ -175,11 +175,7 @@ bool FillPlaceFromCity(App& app, int k) {
   (place->latitude.negativeSide ? c.south : c.north).SetValue(true);
   c.latMin.SetText(place->latitude.minutes);
   if (second) return true;
-  if (app.inputD1.chkNatOrNow.Value() == 1) {
-    CopyNatalPlaceToDiurnal(app);
-  } else {
-    SetDiurnalToNow(app);
-  }
+  ApplyUseNatalData(app);
   return true;
 }
 

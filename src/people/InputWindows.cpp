@@ -459,11 +459,13 @@ void DiurnalInputWindow::chk2ndPerson_Click() {
   main.mnuDataComposite.SetEnabled(ticked);
 }
 
-void DiurnalInputWindow::chkNatOrNow_Click() {
-  if (chkNatOrNow.Value() == 1) {
-    CopyNatalPlaceToDiurnal(app_);
+void DiurnalInputWindow::chkNatOrNow_Click() { ApplyUseNatalData(app_); }
+
+void ApplyUseNatalData(App& app) {
+  if (app.inputD1.chkNatOrNow.Value() == 1) {
+    CopyNatalPlaceToDiurnal(app);
   } else {
-    SetDiurnalToNow(app_);
+    SetDiurnalToNow(app);
   }
 }
 

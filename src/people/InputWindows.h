@@ -164,5 +164,8 @@ void WriteNowDateAndTime(const BirthDataControls& controls, const common::DateTi
 void SetDiurnalToNow(App& app);
 // The natal clock time and place into the second-chart window (not the date).
 void CopyNatalPlaceToDiurnal(App& app);
+// What the "Use natal data" box asks of the second-chart window: when it is ticked,
+// the natal clock time and place; else the present moment and the home place.
+void ApplyUseNatalData(App& app);
 
 }  // namespace people

@@ -125,11 +125,7 @@ std::optional<RecordTexts> ReadNameRecordToLoad(App& app, int k) {
 void WriteNameRecordIntoNatalInput(App& app, const RecordTexts& t) {
   app.inputD.txtName.SetText(t.name);
   Fill(t, app.inputD.Birth(), app.inputD.txtEmail);
-  if (app.inputD1.chkNatOrNow.Value() == 1) {
-    CopyNatalPlaceToDiurnal(app);
-  } else {
-    SetDiurnalToNow(app);
-  }
+  ApplyUseNatalData(app);
 }
 
 void WriteNameRecordIntoDiurnalInput(App& app, const RecordTexts& t) {

@@ -85,6 +85,20 @@ Qt::WindowFlags WindowFlagsOf(const ui::Form& form) {
   return flags;
 }
 
+// One more on a counter while a scope lasts, and one less on every way out of it, an
+// exception included: a window that hands the model a change of the window system's
+// is marked so only while it does.
+class CountedScope {
+ public:
+  explicit CountedScope(int& count) : count_(count) { ++count_; }
+  ~CountedScope() { --count_; }
+  CountedScope(const CountedScope&) = delete;
+  CountedScope& operator=(const CountedScope&) = delete;
+
+ private:
+  int& count_;
+};
+
 }  // namespace
 
 FormWindow::FormWindow(ui::Form& form, Dispatcher& dispatcher, UserPresses& presses, KnownFrame& knownFrame)
@@ -276,11 +290,12 @@ void FormWindow::ReportGeometry() {
   // report passing places of it: the window is where it was placed.
   if (awaitingFrame_) outer.moveTo(placedOuter_.topLeft());
   ui::Rect place{ToTwips(outer.x()), ToTwips(outer.y()), ToTwips(outer.width()), ToTwips(outer.height())};
-  ++fromPlatform_;
-  dispatcher_.Deliver(Entry::Window, [&] {
-    form_.PlatformGeometry(place, ToTwips(client_->width()), ToTwips(client_->height()));
-  });
-  --fromPlatform_;
+  {
+    CountedScope fromPlatform(fromPlatform_);
+    dispatcher_.Deliver(Entry::Window, [&] {
+      form_.PlatformGeometry(place, ToTwips(client_->width()), ToTwips(client_->height()));
+    });
+  }
   ReportMenuBarReach();
 }
 
@@ -291,11 +306,12 @@ void FormWindow::ReportMaximisedClient() {
   // and learns the client area it now draws in.
   if (!isVisible()) return;
   const ui::Rect place = form_.Geometry();
-  ++fromPlatform_;
-  dispatcher_.Deliver(Entry::Window, [&] {
-    form_.PlatformGeometry(place, ToTwips(client_->width()), ToTwips(client_->height()));
-  });
-  --fromPlatform_;
+  {
+    CountedScope fromPlatform(fromPlatform_);
+    dispatcher_.Deliver(Entry::Window, [&] {
+      form_.PlatformGeometry(place, ToTwips(client_->width()), ToTwips(client_->height()));
+    });
+  }
   ReportMenuBarReach();
 }
 
@@ -405,18 +421,18 @@ void FormWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
     if (onActivated) onActivated();
-    ++fromPlatform_;
+    CountedScope fromPlatform(fromPlatform_);
     dispatcher_.Deliver(Entry::Window, [this] { form_.PlatformActivated(); });
-    --fromPlatform_;
     return;
   }
   if (event->type() != QEvent::WindowStateChange || syncing_ != 0) return;
   ui::WindowState state = isMinimized()   ? ui::WindowState::Minimized
                           : isMaximized() ? ui::WindowState::Maximized
                                           : ui::WindowState::Normal;
-  ++fromPlatform_;
-  dispatcher_.Deliver(Entry::Window, [&] { form_.PlatformWindowState(state); });
-  --fromPlatform_;
+  {
+    CountedScope fromPlatform(fromPlatform_);
+    dispatcher_.Deliver(Entry::Window, [&] { form_.PlatformWindowState(state); });
+  }
   // The client area may have taken its maximised size before the state was known.
   if (state == ui::WindowState::Maximized) ReportMaximisedClient();
 }

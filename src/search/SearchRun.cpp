@@ -80,8 +80,8 @@ void PairModePass(App& app) {
   chart::State& c = app.chart;
   app.wheels.GraphRun.ScanDayCount = 0;
   // Row 0 is chart 2 itself, so putting it into chart 2's place for the comparison
-  // changes nothing.
-  app.shell.RunMode.BatchMode = 1;
+  // changes nothing. The comparison runs in batch mode: the pair run that calls this
+  // pass holds that flag for its whole length.
   app.shell.Report.OutputLine.clear();
   comparison::CompareCosmodynes(app);
   const std::string comparisonText(WithoutLeadingBlanks(app.shell.Report.OutputLine));

@@ -281,8 +281,13 @@ void Form::SetFont(const Font& font) {
 void Form::SetFocus() {
   Touch();
   if (!p_.visible) return;
-  desktop_->ActivateForm(this);
-  Notify(Prop::Focus);
+  // The window system is asked once: by the activation, or, for the form already
+  // active (another program's window may stand in front of it), here.
+  if (desktop_->ActiveForm() == this) {
+    Notify(Prop::Focus);
+  } else {
+    desktop_->ActivateForm(this);
+  }
   FocusAControl();
 }
 

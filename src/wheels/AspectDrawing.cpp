@@ -131,7 +131,7 @@ void DrawWheelAspectLines(WheelPainter& painter, const WheelDrawing& drawing) {
   ui::Canvas& canvas = painter.canvas();
   if (in.LegendLine(1).ends_with("90 degree wheel")) return;
   painter.UseGlyphFont(style.aspectGlyphSize);
-  const double f = painter.Printer() ? kPrinterFactor : kWindowFactor;
+  const double f = painter.PrinterForm() ? kPrinterFactor : kWindowFactor;
 
   for (size_t i = 0; i < kLineBodies.size(); ++i) {
     const int a = kLineBodies[i];
@@ -167,7 +167,7 @@ void PrintAspectGrid(WheelPainter& painter) {
   const WheelStyle& style = painter.Style();
   ui::Canvas& canvas = painter.canvas();
   // Without the orbs of the file the page gets no grid at all.
-  if (!painter.Printer() || (in.wheelCount != 1 && in.wheelCount != 2) || !in.gridOrbs) return;
+  if (!painter.PrinterForm() || (in.wheelCount != 1 && in.wheelCount != 2) || !in.gridOrbs) return;
   const bool single = in.wheelCount == 1;
 
   painter.UseGlyphFont(single ? style.gridSizeSingle : style.gridSizeDual);

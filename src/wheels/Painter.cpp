@@ -63,9 +63,8 @@ double LegendSize(double setting) {
 
 }  // namespace
 
-WheelPainter::WheelPainter(ui::Canvas& canvas, WheelTarget target, const common::OptionValues& options,
-                           WheelInput input)
-    : canvas_(canvas), target_(target), style_(ReadWheelStyle(options, target)), input_(std::move(input)) {
+WheelPainter::WheelPainter(ui::Canvas& canvas, WheelForm form, const WheelStyle& style, WheelInput input)
+    : canvas_(canvas), form_(form), style_(style), input_(std::move(input)) {
   drawing_.chart = input_.chart;
 }
 
@@ -126,19 +125,19 @@ void WheelPainter::PrintUnitsDigit(double value, bool bold) {
 
 void WheelPainter::StepInwardByGlyphCell() {
   labelX_ -= glyphStep_.width * CosDeg(displayAngle_);
-  labelY_ -= (glyphStep_.height / (Printer() ? 600.0 / 480.0 : 640.0 / 480.0)) * SinDeg(displayAngle_);
+  labelY_ -= (glyphStep_.height / (PrinterForm() ? 600.0 / 480.0 : 640.0 / 480.0)) * SinDeg(displayAngle_);
   MoveTo(labelX_, labelY_);
 }
 
 void WheelPainter::StepInwardByDigitCell() {
   labelX_ -= digitStep_.width * CosDeg(displayAngle_);
-  labelY_ -= (digitStep_.height / (Printer() ? 600.0 / 480.0 : 640.0 / 480.0)) * SinDeg(displayAngle_);
+  labelY_ -= (digitStep_.height / (PrinterForm() ? 600.0 / 480.0 : 640.0 / 480.0)) * SinDeg(displayAngle_);
   MoveTo(labelX_, labelY_);
 }
 
 void WheelPainter::ShrinkDigitStep() {
   // The printer shortens the step on the right side of the wheel only.
-  if (Printer() && displayAngle_ > 75 && displayAngle_ < 310) return;
+  if (PrinterForm() && displayAngle_ > 75 && displayAngle_ < 310) return;
   if (style_.bodyMinutes.size >= style_.digitShrinkFrom) {
     digitStep_.height = common::WholeOptionValue(digitStep_.height - style_.digitShrinkBy);
   }
@@ -153,10 +152,10 @@ void WheelPainter::MeasureDigitCell(int code, float padWidth, float padHeight) {
 // ---- The dispatchers ------------------------------------------------------------------
 
 WheelDrawing WheelPainter::Draw(double clientWidthTwips, double clientHeightTwips) {
-  return Printer() ? DrawOnPrinter() : DrawOnWindow(clientWidthTwips, clientHeightTwips);
+  return PrinterForm() ? DrawPrinterForm() : DrawWindowForm(clientWidthTwips, clientHeightTwips);
 }
 
-WheelDrawing WheelPainter::DrawOnWindow(double clientWidthTwips, double clientHeightTwips) {
+WheelDrawing WheelPainter::DrawWindowForm(double clientWidthTwips, double clientHeightTwips) {
   if (clientWidthTwips <= 0 || clientHeightTwips <= 0) return drawing_;
   double r = std::abs(clientHeightTwips / clientWidthTwips);
   box_ = WindowBox(input_.halfExtent, r);
@@ -171,7 +170,7 @@ WheelDrawing WheelPainter::DrawOnWindow(double clientWidthTwips, double clientHe
   return drawing_;
 }
 
-WheelDrawing WheelPainter::DrawOnPrinter() {
+WheelDrawing WheelPainter::DrawPrinterForm() {
   box_ = PrinterBox(input_.halfExtent);
   // One scale for x and y: the box, with room at the sides for the cusp labels of the
   // Descendant's side, is grown to the page's shape and centred on it.
@@ -214,7 +213,7 @@ void WheelPainter::DrawFrameAndCusps() {
 }
 
 void WheelPainter::DrawFrame() {
-  const bool printer = Printer();
+  const bool printer = PrinterForm();
   const ui::Color circles = style_.circles;
   const ui::Color lines = style_.houseLines;
   const double f = printer ? kPrinterLineFactor : kWindowLineFactor;
@@ -293,7 +292,7 @@ void WheelPainter::DrawCuspLabels() {
         at[n] = {static_cast<double>(table[v]), static_cast<double>(table[v + 1])};
       }
     } else {
-      at = RimLabelPositions(CuspAngle(input_.cusps, i), Printer());
+      at = RimLabelPositions(CuspAngle(input_.cusps, i), PrinterForm());
     }
     UseText(style_.cuspDegrees);
     MoveTo(at[0].x, at[0].y);
@@ -391,7 +390,7 @@ void WheelPainter::DrawLabelStack(const RingPlacement& body, int h, bool outer) 
     radius += (ring.ring->Radii[static_cast<size_t>(next)] - ring.ring->Radii[static_cast<size_t>(h)]) *
               static_cast<double>(body.slot) / ring.slotsPerHouse;
   }
-  if (Printer()) radius *= 0.9875;
+  if (PrinterForm()) radius *= 0.9875;
   displayAngle_ = body.angle;
   labelY_ = SinDeg(displayAngle_) * radius;
   labelX_ = CosDeg(displayAngle_) * radius;

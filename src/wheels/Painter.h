@@ -1,10 +1,11 @@
 #pragma once
 // The one painter of the chart wheel: every drawing step, in the wheel's user units,
 // through a ui::Canvas. The same code draws the wheel window's persistent image, the
-// printed page and the recording canvas the tests read; the window form and the
-// printer form differ only in the coordinate system, the style read for the target
-// and a few offsets. The painter draws its input in its style and returns what the
-// drawing leaves; it reads and writes no program state.
+// printed page and the recording canvas the tests read. The canvas is the device;
+// the form (the window's or the printer's) gives the coordinate system, the order of
+// the steps and a few offsets; the style, read by the caller, gives sizes and colours.
+// The painter draws its input in its form and style and returns what the drawing
+// leaves; it reads and writes no program state.
 
 #include <array>
 #include <string>
@@ -20,17 +21,27 @@
 
 namespace wheels {
 
+// The two forms of the wheel's drawing, whatever canvas it is drawn on.
+enum class WheelForm {
+  // The window's coordinate system and steps: the wheel window, the half-page print's
+  // picture and that print's legends on the printed page.
+  Window,
+  // The printer's (WheelPrinterMode): the full printed page, with the printed legends,
+  // the address block and the aspect grid.
+  Printer,
+};
+
 // The face of the legends and the address block: ordinary text, never glyph codes.
 inline constexpr const char* kLegendFace = "KoupLera";
 
 class WheelPainter {
  public:
-  // A painter for one target, in the style the options give that target.
-  WheelPainter(ui::Canvas& canvas, WheelTarget target, const common::OptionValues& options, WheelInput input);
+  // A painter of one form on a canvas, in a style its caller read once.
+  WheelPainter(ui::Canvas& canvas, WheelForm form, const WheelStyle& style, WheelInput input);
 
-  // The whole wheel for the painter's target, and what the drawing left: the window
-  // and the half-page image in a client area of the given size in twips (an empty one
-  // draws nothing), the printer on the canvas's page (the size is not used).
+  // The whole wheel in the painter's form, and what the drawing left: the window's
+  // form in a client area of the given size in twips (an empty one draws nothing), the
+  // printer's on the canvas's page (the size is not used).
   WheelDrawing Draw(double clientWidthTwips = 0, double clientHeightTwips = 0);
 
   // The single drawing steps, in the order the two dispatchers call them.
@@ -67,8 +78,7 @@ class WheelPainter {
 
   // The coordinate system the wheel was drawn in (before fitting it to the page).
   const ScaleBox& Box() const { return box_; }
-  WheelTarget Target() const { return target_; }
-  bool Printer() const { return target_ == WheelTarget::Printer; }
+  bool PrinterForm() const { return form_ == WheelForm::Printer; }
   ui::Canvas& canvas() { return canvas_; }
   const WheelStyle& Style() const { return style_; }
   const WheelInput& Input() const { return input_; }
@@ -82,8 +92,8 @@ class WheelPainter {
  private:
   // The two dispatchers: the window's form (also the half-page image's) and the
   // printer's.
-  WheelDrawing DrawOnWindow(double clientWidthTwips, double clientHeightTwips);
-  WheelDrawing DrawOnPrinter();
+  WheelDrawing DrawWindowForm(double clientWidthTwips, double clientHeightTwips);
+  WheelDrawing DrawPrinterForm();
   void MoveTo(double x, double y);
   void PutChar(int code);
   void UseText(const TextStyle& text);
@@ -101,7 +111,7 @@ class WheelPainter {
   void DrawWindowLegends(const ScaleBox& box, float size);
 
   ui::Canvas& canvas_;
-  const WheelTarget target_;
+  const WheelForm form_;
   const WheelStyle style_;
   const WheelInput input_;
   WheelDrawing drawing_;

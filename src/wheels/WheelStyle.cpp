@@ -33,11 +33,9 @@ constexpr TextSlots kTextSlots[] = {
      Slot::PrinterLegendColour},
 };
 
-}  // namespace
-
-WheelStyle ReadWheelStyle(const common::OptionValues& o, WheelTarget target) {
-  const bool printer = target == WheelTarget::Printer;
-  const bool halfPage = target == WheelTarget::HalfPageImage;
+// The printer's twins or the window's slots; the window's with the half-page print's
+// white background and black lines.
+WheelStyle ReadWheelStyle(const common::OptionValues& o, bool printer, bool halfPage) {
   auto pick = [&](int window, int printerTwin) { return o[printer ? printerTwin : window]; };
   auto colour = [&](int window, int printerTwin) { return common::PaletteColor(pick(window, printerTwin)); };
 
@@ -87,5 +85,13 @@ WheelStyle ReadWheelStyle(const common::OptionValues& o, WheelTarget target) {
   }
   return s;
 }
+
+}  // namespace
+
+WheelStyle ReadWindowWheelStyle(const common::OptionValues& options, bool halfPagePrint) {
+  return ReadWheelStyle(options, false, halfPagePrint);
+}
+
+WheelStyle ReadPrinterWheelStyle(const common::OptionValues& options) { return ReadWheelStyle(options, true, false); }
 
 }  // namespace wheels

@@ -1,9 +1,9 @@
 #pragma once
 // How one drawing of the wheel looks: the type sizes, colours, cell pads and
-// switches of the options file, read once for the drawing's target (the window's
+// switches of the options file, read once by the drawing's caller (the window's
 // slots, their printer twins, or the window's slots with the half-page print's white
-// background and black lines). Sizes stay as the file gives them: the painter bounds
-// them where it uses them.
+// background and black lines) and handed to the painter. Sizes stay as the file
+// gives them: the painter bounds them where it uses them.
 
 #include <array>
 
@@ -12,13 +12,6 @@
 #include "wheels/AspectRules.h"
 
 namespace wheels {
-
-// The target a drawing is made for.
-enum class WheelTarget {
-  Window,         // the wheel window
-  HalfPageImage,  // the window's picture for a half-page print: white, black lines
-  Printer,        // the full printed page
-};
 
 // One kind of text: its type size as the options file holds it, and its colour.
 struct TextStyle {
@@ -82,6 +75,10 @@ struct WheelStyle {
   std::array<ui::Color, 7> gridColours{};
 };
 
-WheelStyle ReadWheelStyle(const common::OptionValues& options, WheelTarget target);
+// The window's slots. The half-page print's picture (WheelHalfPagePrint) takes them
+// with a white background, black house lines and black sextile and trine lines.
+WheelStyle ReadWindowWheelStyle(const common::OptionValues& options, bool halfPagePrint = false);
+// The printer's twins of the window's slots: the full printed page (WheelPrinterMode).
+WheelStyle ReadPrinterWheelStyle(const common::OptionValues& options);
 
 }  // namespace wheels

@@ -161,7 +161,8 @@ void WheelsWindow::Redraw() {
   State& w = app_.wheels;
   w.WheelHalfExtent = static_cast<std::int16_t>(WindowHalfExtent(ScaleWidth(), ScaleHeight()));
   canvas().Cls();
-  DrawWindowWheel(canvas(), WheelTarget::Window, ScaleWidth(), ScaleHeight(), w.WheelHalfExtent);
+  DrawWindowWheel(canvas(), ReadWindowWheelStyle(app_.shell.OptionValues), ScaleWidth(), ScaleHeight(),
+                  w.WheelHalfExtent);
   SetCaption(app_.shell.CaptionPrefix + "Chartwheels");
 }
 
@@ -180,10 +181,10 @@ void PutTransitsOutside(App& app) {
 
 }  // namespace
 
-ScaleBox WheelsWindow::DrawWindowWheel(ui::Canvas& canvas, WheelTarget target, double width, double height,
+ScaleBox WheelsWindow::DrawWindowWheel(ui::Canvas& canvas, const WheelStyle& style, double width, double height,
                                        int halfExtent) {
   if (width > 0 && height > 0) PutTransitsOutside(app_);
-  WheelPainter painter(canvas, target, app_.shell.OptionValues, ReadWheelInput(app_, halfExtent));
+  WheelPainter painter(canvas, WheelForm::Window, style, ReadWheelInput(app_, halfExtent));
   Keep(painter.Draw(width, height));
   return painter.Box();
 }
@@ -237,9 +238,8 @@ std::unique_ptr<ui::PrintJob> StartWheelPrint(App& app) {
 // What the full page draws: the window's wheel and, when the style asks for them, the
 // address block's lines (left out silently when the file cannot be read) and the orbs
 // of the current orb file for the grid (without them the page gets no grid at all).
-WheelInput PageInput(App& app) {
+WheelInput PageInput(App& app, const WheelStyle& style) {
   const State& w = app.wheels;
-  const WheelStyle style = ReadWheelStyle(app.shell.OptionValues, WheelTarget::Printer);
   WheelInput input = ReadWheelInput(app, w.WheelHalfExtent);
   if (style.addressBlock) input.addressLines = common::ReadTextLines(app.ProgramFile("PERSONAL.NAM"));
   if (style.aspectGrid && (w.WheelCount == 1 || w.WheelCount == 2) &&
@@ -256,7 +256,9 @@ void WheelsWindow::PrintFullPage() {
   std::unique_ptr<ui::PrintJob> job = StartWheelPrint(app_);
   if (!job) return;
   w.WheelHalfExtent = static_cast<std::int16_t>(PrinterHalfExtent(w.WheelChartType == 1 && w.WheelCount == 1));
-  WheelPainter painter(job->Page(), WheelTarget::Printer, app_.shell.OptionValues, PageInput(app_));
+  // The full page: the printer's form on the printer's page (WheelPrinterMode).
+  const WheelStyle style = ReadPrinterWheelStyle(app_.shell.OptionValues);
+  WheelPainter painter(job->Page(), WheelForm::Printer, style, PageInput(app_, style));
   Keep(painter.Draw());
   ui::TellPrintOutcome(app_.platform, job->EndDocument());
 }
@@ -271,9 +273,12 @@ void WheelsWindow::PrintHalfPage() {
     ui::ShowMessage(app_.platform, kPrintFailed, ui::MsgIcon::Exclamation, "Warning!");
     return;
   }
+  // The window's form in the half-page print's style (WheelHalfPagePrint), for the
+  // picture and for the legends that are drawn on the page beside it.
+  const WheelStyle style = ReadWindowWheelStyle(app_.shell.OptionValues, true);
   OffscreenDrawing image(app_.platform, width, height);
   const int halfExtent = WindowHalfExtent(width, height);
-  const ScaleBox box = DrawWindowWheel(image, WheelTarget::HalfPageImage, width, height, halfExtent);
+  const ScaleBox box = DrawWindowWheel(image, style, width, height, halfExtent);
 
   if (image.Commands().empty()) {
     ui::ShowMessage(app_.platform, kPrintFailed, ui::MsgIcon::Exclamation, "Warning!");
@@ -283,7 +288,7 @@ void WheelsWindow::PrintHalfPage() {
   if (!job) return;
   ui::Canvas& page = job->Page();
   ui::ReplayAtTopOfPage(image.Commands(), width, page, kLegendFace);
-  WheelPainter legends(page, WheelTarget::Window, app_.shell.OptionValues, ReadWheelInput(app_, halfExtent));
+  WheelPainter legends(page, WheelForm::Window, style, ReadWheelInput(app_, halfExtent));
   legends.DrawHalfPageLegends(box);
   ui::TellPrintOutcome(app_.platform, job->EndDocument());
 }

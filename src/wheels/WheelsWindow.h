@@ -49,10 +49,10 @@ class WheelsWindow : public ui::Form {
   void mnuPrintChartwheel_Click();
   void mnuSwitch_Click();
   void SetChartType(int type);
-  // Draws the wheel for the window or for the half-page image on a canvas of the
-  // window's shape, keeps what the drawing left, and returns the coordinate system it
-  // drew in.
-  ScaleBox DrawWindowWheel(ui::Canvas& canvas, WheelTarget target, double width, double height,
+  // Draws the wheel in the window's form and the given style (the window's, or the
+  // half-page print's) on a canvas of the window's shape, keeps what the drawing left,
+  // and returns the coordinate system it drew in.
+  ScaleBox DrawWindowWheel(ui::Canvas& canvas, const WheelStyle& style, double width, double height,
                            int halfExtent);
   // Keeps what a drawing left and writes its chart back as the current chart.
   void Keep(WheelDrawing drawing);

@@ -511,6 +511,37 @@ TEST_F(BatchRunsTest, AFailureThatIsNoRecordsShowsItsOwnTextAndCleansUp) {
   }
 }
 
+// An ending that itself fails (here the error box, which fails once it is answered)
+// leaves the run with its exception, and the run still cleans up: the pointer, the
+// Input menu and the "2nd Person" box as after every run.
+TEST_F(BatchRunsTest, AnEndingThatFailsStillCleansUp) {
+  UseNames(kThree);
+  for (BatchPath path : kBothPaths) {
+    for (bool allVsAll : {true, false}) {
+      const std::string what = std::string(PathName(path)) + (allVsAll ? ", All vs All" : ", One vs All");
+      app->mainWindow.mnuInputData.SetVisible(false);
+      app->inputD1.chk2ndPerson.SetValue(1);
+      SelectName(*app, "m Al");
+      FailingProgress failing;
+      const comparison::BatchRunOptions options{path, &failing, 1};
+      platform.ExpectMessage("std::bad_alloc");
+      platform.afterMessageBox = [this] {
+        platform.afterMessageBox = nullptr;
+        throw std::runtime_error("The box failed.");
+      };
+      EXPECT_THROW(allVsAll ? comparison::RunAllVsAll(*app, options) : comparison::RunOneVsAll(*app, options),
+                   std::runtime_error)
+          << what;
+      ASSERT_TRUE(platform.ScriptDone()) << what;
+      EXPECT_FALSE(app->progressWindow.IsLoaded()) << what;
+      EXPECT_EQ(app->shell.RunMode.BatchMode, 0) << what;
+      EXPECT_EQ(app->inputD1.chk2ndPerson.Value(), 0) << what;
+      EXPECT_EQ(platform.CurrentPointer(), ui::Pointer::Default) << what;
+      EXPECT_TRUE(app->mainWindow.mnuInputData.Visible()) << what;
+    }
+  }
+}
+
 // A search's pass that notes what stood when the direct path replayed the last passed
 // pair at the run's end (its finish), and can fail there.
 class WatchingPass : public comparison::PairPass {
@@ -590,6 +621,28 @@ TEST_F(BatchRunsTest, TheDirectPathFinishesOnceBeforeEveryEnding) {
       }
     }
   }
+}
+
+// A search's pass over the pair in the chart slots compares in batch mode: the pair
+// run holds that flag for its whole length, and puts it back at its end.
+class BatchModeWatchingPass : public comparison::PairPass {
+ public:
+  void PassOnCharts(App& app) override { seen.push_back(app.shell.RunMode.BatchMode); }
+  Judge MakeJudge(App&) override {
+    return [](const comparison::BatchPair&, const comparison::ScoredPair&) { return comparison::JudgedPass{}; };
+  }
+  void KeepPass(App&, comparison::JudgedPass&&) override {}
+  void AfterLastPass(App&) override {}
+
+  std::vector<int> seen;
+};
+
+TEST_F(BatchRunsTest, ASearchsPassOnTheChartsRunsInBatchMode) {
+  UseNames(kThree);
+  BatchModeWatchingPass pass;
+  comparison::RunPairSearchAllVsAll(*app, pass, {BatchPath::ThroughInputWindows, nullptr, 1});
+  EXPECT_EQ(pass.seen, std::vector<int>(3, 1)) << "one pass a pair, each in batch mode";
+  EXPECT_EQ(app->shell.RunMode.BatchMode, 0);
 }
 
 // A names window run that fails on a record has left the windows with the last pair

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -175,6 +176,29 @@ TEST_F(DispatchTest, ALongRunHoldsBackInputClosingAndTimersButTheWindowStillSize
   desktop.EndLongRun();
   QTest::mouseClick(Widget(form.cmdGo), Qt::LeftButton);
   EXPECT_EQ(form.hits, std::vector<std::string>{"button"});
+}
+
+// A place report whose error box itself fails (the failure leaves the report) leaves
+// the window hearing the model again: its echo rule ends with the report.
+TEST_F(DispatchTest, APlaceReportThatFailsEndsItsEchoRule) {
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  // The model reckons with another client area. Maximising the window tells the
+  // model the new state (its Resize passes), then the client area the window has
+  // (its Resize fails).
+  form.PlatformGeometry(form.Geometry(), 15, 15);
+  form.onResize = [this] {
+    form.Hit("resize");
+    form.failing = true;
+  };
+  platform.ExpectMessage("resize went wrong");
+  platform.afterMessageBox = [this] {
+    platform.afterMessageBox = nullptr;
+    throw std::runtime_error("the box failed");
+  };
+  EXPECT_THROW(Window()->showMaximized(), std::runtime_error);
+  EXPECT_EQ(form.hits, (std::vector<std::string>{"resize", "resize"}));
+  EXPECT_TRUE(platform.ScriptDone());
+  EXPECT_FALSE(Window()->HandlingPlatformEvent());
 }
 
 TEST_F(DispatchTest, MousePressesAndMovesArriveInTheirSurfacesScaleUnits) {

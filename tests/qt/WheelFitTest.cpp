@@ -167,15 +167,16 @@ class WheelFitTest : public testing_support::AppTest {
     wheels::State& s = app->wheels;
     s.WheelHalfExtent = static_cast<std::int16_t>(wheels::WindowHalfExtent(w, h));
     const wheels::WheelInput input = wheels::ReadWheelInput(*app, s.WheelHalfExtent);
+    const wheels::WheelStyle style = wheels::ReadWindowWheelStyle(app->shell.OptionValues);
     GlyphCellDrawing whole(w, h);
-    wheels::WheelPainter full(whole, wheels::WheelTarget::Window, app->shell.OptionValues, input);
+    wheels::WheelPainter full(whole, wheels::WheelForm::Window, style, input);
     full.Draw(w, h);
 
     Picture p;
     p.area = full.Box();
     GlyphCellDrawing parts(w, h);
     parts.Scale(p.area.left, p.area.top, p.area.right, p.area.bottom);
-    wheels::WheelPainter painter(parts, wheels::WheelTarget::Window, app->shell.OptionValues, input);
+    wheels::WheelPainter painter(parts, wheels::WheelForm::Window, style, input);
     painter.ComputeHouseSizes();
     painter.DrawCuspLabels();
     auto labelCharacters = parts.Characters(0);

@@ -122,15 +122,17 @@ class WheelPictureTest : public AppTest {
   MeasuredDrawing Ring(bool printer, int ringSelector, double width, double height) {
     const wheels::State& w = app->wheels;
     const int k = printer ? wheels::PrinterHalfExtent(w.WheelChartType == 1 && w.WheelCount == 1) : w.WheelHalfExtent;
-    const wheels::WheelTarget target = printer ? wheels::WheelTarget::Printer : wheels::WheelTarget::Window;
+    const wheels::WheelForm form = printer ? wheels::WheelForm::Printer : wheels::WheelForm::Window;
+    const wheels::WheelStyle style = printer ? wheels::ReadPrinterWheelStyle(app->shell.OptionValues)
+                                             : wheels::ReadWindowWheelStyle(app->shell.OptionValues);
     const wheels::WheelInput input = wheels::ReadWheelInput(*app, k);
     MeasuredDrawing full(width, height);
-    wheels::WheelPainter whole(full, target, app->shell.OptionValues, input);
+    wheels::WheelPainter whole(full, form, style, input);
     whole.Draw(width, height);
     MeasuredDrawing ring(width, height);
     const wheels::ScaleBox& scale = printer ? wheels::FitBox(wheels::PrinterBox(k), width, height) : whole.Box();
     ring.Scale(scale.left, scale.top, scale.right, scale.bottom);
-    wheels::WheelPainter painter(ring, target, app->shell.OptionValues, input);
+    wheels::WheelPainter painter(ring, form, style, input);
     painter.ComputeHouseSizes();
     ring.font = ui::Font{common::kGlyphFace, painter.Style().bodyGlyph.size};
     painter.MeasureCells();

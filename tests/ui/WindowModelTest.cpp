@@ -13,6 +13,7 @@
 #include "ui/Form.h"
 #include "ui/ListBox.h"
 #include "ui/MenuItem.h"
+#include "ui/Observer.h"
 #include "ui/Picture.h"
 #include "ui/Static.h"
 #include "ui/TextBox.h"
@@ -280,6 +281,35 @@ TEST_F(WindowModelTest, FocusMovesWithLostAndGotFocusAndOnlyToShownControls) {
   form.Hide();
   EXPECT_EQ(desktop.FocusedControl(), nullptr);
   EXPECT_EQ(form.log, (std::vector<std::string>{"Load", "txtA.GotFocus", "txtA.LostFocus", "txtB.GotFocus"}));
+}
+
+// The form focus requests the front end hears of, by form.
+class FocusRequests : public ui::Observer {
+ public:
+  void FormChanged(ui::Form& form, ui::Prop prop) override {
+    if (prop == ui::Prop::Focus) requests.push_back(form.Name());
+  }
+  void ControlChanged(ui::Control&, ui::Prop) override {}
+  void MenuChanged(ui::MenuItem&, ui::Prop) override {}
+  std::vector<std::string> requests;
+};
+
+// Setting the focus to a form asks the window system once for it, whether another
+// form was active (the form becomes the active one) or the form already was (the
+// user may have brought another program's window to the front).
+TEST_F(WindowModelTest, SettingTheFocusToAFormAsksForItOnce) {
+  ui::Form other(desktop, "Other");
+  form.Show();
+  other.Show();
+  FocusRequests focus;
+  desktop.SetObserver(&focus);
+  form.SetFocus();
+  EXPECT_EQ(focus.requests, (std::vector<std::string>{"Sample"})) << "from another active form";
+  EXPECT_EQ(desktop.ActiveForm(), &form);
+  focus.requests.clear();
+  form.SetFocus();
+  EXPECT_EQ(focus.requests, (std::vector<std::string>{"Sample"})) << "already the active form";
+  desktop.SetObserver(nullptr);
 }
 
 TEST_F(WindowModelTest, SizeChangesFromCodeRaiseResizeAlsoInsideLoadButMovesDoNot) {

@@ -389,13 +389,19 @@ TEST_F(WheelTest, HalfPageIsTheWhiteWindowImageAcrossTheTopOfThePage) {
   EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](auto& c) { return c.pie && c.color == ui::kBlack; }))
       << "black house lines";
   // The legends at the page's own legend size, one line below the other, not shrunk
-  // with the picture: fourteen lines, the first at the picture's top left.
+  // with the picture, in the window's legend colour: fourteen lines, the first at the
+  // picture's top left.
   SetOption(Slot::PrinterLegendSize, 10);
+  SetOption(Slot::WindowLegendColour, 4);
+  SetOption(Slot::PrinterLegendColour, 2);
   platform.ExpectMessage("", ui::MsgAnswer::No);
   app->wheelsWindow.mnuPrintChartwheel.UserClick();
   auto legends = Texts(platform.printJobs.back().drawings[0], wheels::kLegendFace);
   ASSERT_EQ(legends.size(), 14u);
-  for (const auto& t : legends) EXPECT_EQ(t.font.size, 10) << t.text;
+  for (const auto& t : legends) {
+    EXPECT_EQ(t.font.size, 10) << t.text;
+    EXPECT_EQ(t.color, common::PaletteColor(4)) << t.text;
+  }
   EXPECT_EQ(legends[0].text, "Ann - natal");
   EXPECT_DOUBLE_EQ(legends[0].x, -k + 10);
   EXPECT_NEAR(legends[0].y, k * height / width, 1e-9);

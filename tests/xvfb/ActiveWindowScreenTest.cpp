@@ -42,23 +42,14 @@
 #include "support/TestSupport.h"
 #include "wheels/AspectListWindow.h"
 #include "wheels/WheelsWindow.h"
+#include "xvfb/ScreenFixture.h"
 #include "xvfb/ScreenWaits.h"
 #include "xvfb/WindowManager.h"
 
 namespace {
 
-class ActiveWindowScreenTest : public ::testing::Test {
+class ActiveWindowScreenTest : public testing_support::ScreenTest {
  protected:
-  ActiveWindowScreenTest() {
-    testing_support::FillProgramFolder(folder.path());
-    app = std::make_unique<App>(platform, folder.path());
-    renderer = std::make_unique<qtfront::FormRenderer>(app->desktop);
-    platform.SetRenderer(renderer.get());
-  }
-  ~ActiveWindowScreenTest() override { platform.SetRenderer(nullptr); }
-
-  qtfront::FormWindow* Window(const ui::Form& form) const { return renderer->WindowOf(form); }
-
   // The form's window is the active one, for the window manager and for the program.
   bool Active(const ui::Form& form) const {
     qtfront::FormWindow* window = Window(form);
@@ -170,10 +161,6 @@ class ActiveWindowScreenTest : public ::testing::Test {
   }
 
   testing_support::WindowManager windowManager;
-  testing_support::TempFolder folder;
-  qtfront::QtPlatform platform;
-  std::unique_ptr<App> app;
-  std::unique_ptr<qtfront::FormRenderer> renderer;
   std::unique_ptr<QTimer> closer_;
   int dialogsClosed = 0;
 };

@@ -27,6 +27,7 @@
 #include "support/TestSupport.h"
 #include "ui/ListBox.h"
 #include "ui/TextBox.h"
+#include "xvfb/ScreenFixture.h"
 #include "xvfb/ScreenWaits.h"
 
 namespace {
@@ -34,10 +35,8 @@ namespace {
 using testing_support::AppTest;
 using testing_support::InputTest;
 
-class KeysAndListsTest : public AppTest {
+class KeysAndListsTest : public testing_support::OnScreen<AppTest> {
  protected:
-  KeysAndListsTest() { renderer = std::make_unique<qtfront::FormRenderer>(app->desktop); }
-
   QWidget* WidgetOf(const ui::Control& control) {
     return renderer->WindowOf(control.Owner())->WidgetOf(control);
   }
@@ -51,8 +50,6 @@ class KeysAndListsTest : public AppTest {
     if (auto* line = qobject_cast<QLineEdit*>(widget)) return line->cursorPosition();
     return qobject_cast<QPlainTextEdit*>(widget)->textCursor().position();
   }
-
-  std::unique_ptr<qtfront::FormRenderer> renderer;
 };
 
 TEST_F(KeysAndListsTest, TheToolkitsCtrlLetterEditsChangeNoBoxWhileCopyAndPasteWork) {
@@ -105,9 +102,8 @@ TEST_F(KeysAndListsTest, TheToolkitsCtrlLetterEditsChangeNoBoxWhileCopyAndPasteW
   EXPECT_EQ(mainKeys, 0);
 }
 
-class TypingTest : public InputTest {
+class TypingTest : public testing_support::OnScreen<InputTest> {
  protected:
-  TypingTest() { renderer = std::make_unique<qtfront::FormRenderer>(app->desktop); }
   QWidget* WidgetOf(const ui::Control& control) {
     return renderer->WindowOf(control.Owner())->WidgetOf(control);
   }
@@ -125,8 +121,6 @@ class TypingTest : public InputTest {
     }
     ASSERT_TRUE(widget->hasFocus());
   }
-
-  std::unique_ptr<qtfront::FormRenderer> renderer;
 };
 
 TEST_F(TypingTest, EveryCharacterTypedOverTheSelectedTextStays) {

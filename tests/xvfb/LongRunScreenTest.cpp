@@ -26,6 +26,7 @@
 #include "shell/SmallWindows.h"
 #include "support/TestSupport.h"
 #include "ui/Buttons.h"
+#include "xvfb/ScreenFixture.h"
 #include "xvfb/ScreenWaits.h"
 
 namespace {
@@ -34,18 +35,8 @@ using namespace std::chrono_literals;
 
 constexpr int kItems = 30;
 
-class LongRunScreenTest : public ::testing::Test {
+class LongRunScreenTest : public testing_support::ScreenTest {
  protected:
-  LongRunScreenTest() {
-    for (const auto& entry : std::filesystem::directory_iterator(PROGRAM_DATA_DIR))
-      std::filesystem::copy(entry.path(), folder.path() / entry.path().filename());
-    std::filesystem::create_directories(folder.path() / "REPORTS");
-    app = std::make_unique<App>(platform, folder.path());
-    renderer = std::make_unique<qtfront::FormRenderer>(app->desktop);
-    platform.SetRenderer(renderer.get());
-  }
-  ~LongRunScreenTest() override { platform.SetRenderer(nullptr); }
-
   // The pixels of a widget as the X screen shows them (not as the widget would paint).
   static QImage OnScreen(QWidget& widget) {
     QPoint origin = widget.mapToGlobal(QPoint(0, 0));
@@ -63,11 +54,6 @@ class LongRunScreenTest : public ::testing::Test {
     }
     return red;
   }
-
-  testing_support::TempFolder folder;
-  qtfront::QtPlatform platform;
-  std::unique_ptr<App> app;
-  std::unique_ptr<qtfront::FormRenderer> renderer;
 };
 
 TEST_F(LongRunScreenTest, TheProgressBarIsOnTheScreenAndGrowsThroughARunStartedInsideOneEvent) {

@@ -29,6 +29,7 @@
 #include "shell/OptionsFiles.h"
 #include "support/TestSupport.h"
 #include "wheels/WheelsWindow.h"
+#include "xvfb/ScreenFixture.h"
 #include "xvfb/ScreenWaits.h"
 #include "xvfb/WindowManager.h"
 
@@ -88,23 +89,16 @@ std::string Describe(const QRect& r) {
          std::to_string(r.height());
 }
 
-class WheelScreenTest : public ::testing::Test {
+class WheelScreenTest : public testing_support::ScreenTest {
  protected:
   WheelScreenTest() {
-    testing_support::FillProgramFolder(folder.path());
-    app = std::make_unique<App>(platform, folder.path());
     // What the start-up does for the wheel: the options, the layout tables, and the
     // window's size for this screen.
     shell::ReadOptionsFile(*app);
     shell::LoadWheelLayoutTables(*app);
     const ui::ScreenMetrics screen = platform.Screen();
     app->shell.WheelWindowLayout = common::ClassifyScreen(screen.widthTwips, screen.twipsPerPixelX);
-    renderer = std::make_unique<qtfront::FormRenderer>(app->desktop);
-    platform.SetRenderer(renderer.get());
   }
-  ~WheelScreenTest() override { platform.SetRenderer(nullptr); }
-
-  qtfront::FormWindow* Window(const ui::Form& form) const { return renderer->WindowOf(form); }
   static QRect Available() { return QGuiApplication::primaryScreen()->availableGeometry(); }
 
   // The window's frame once the window manager has framed it and it has stood still
@@ -142,10 +136,6 @@ class WheelScreenTest : public ::testing::Test {
   }
 
   testing_support::WindowManager windowManager;
-  testing_support::TempFolder folder;
-  qtfront::QtPlatform platform;
-  std::unique_ptr<App> app;
-  std::unique_ptr<qtfront::FormRenderer> renderer;
 };
 
 TEST_F(WheelScreenTest, AfterF9TheWheelWindowAndItsWheelLieWholeOnTheScreenAlsoMaximised) {

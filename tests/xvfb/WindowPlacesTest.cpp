@@ -29,6 +29,7 @@
 #include "support/TestSupport.h"
 #include "wheels/WheelCommands.h"
 #include "wheels/WheelsWindow.h"
+#include "xvfb/ScreenFixture.h"
 #include "xvfb/ScreenWaits.h"
 #include "xvfb/WindowManager.h"
 
@@ -36,7 +37,7 @@ namespace {
 
 using testing_support::AppTest;
 
-class WindowPlacesTest : public AppTest {
+class WindowPlacesTest : public testing_support::OnScreen<AppTest> {
  protected:
   WindowPlacesTest() {
     // The model sees the real screen.
@@ -47,10 +48,7 @@ class WindowPlacesTest : public AppTest {
     platform.screen.heightTwips = screen.height() * twips;
     platform.screen.availableTwips = {area.x() * twips, area.y() * twips, area.width() * twips,
                                       area.height() * twips};
-    renderer = std::make_unique<qtfront::FormRenderer>(app->desktop);
   }
-
-  qtfront::FormWindow* Window(const ui::Form& form) const { return renderer->WindowOf(form); }
 
   // The window's frame on the screen, once the window manager has framed it and
   // neither the frame nor the place the program last asked for has changed over a
@@ -86,7 +84,6 @@ class WindowPlacesTest : public AppTest {
   void Report() { app->inputD.cmdOK.Press(); }
 
   testing_support::WindowManager windowManager;
-  std::unique_ptr<qtfront::FormRenderer> renderer;
 };
 
 TEST_F(WindowPlacesTest, FiveShowsByTheProgramsCommandsLeaveEachWindowsFrameWhereItIs) {

@@ -9,7 +9,7 @@
 #include "chart/ColumnAlign.h"
 #include "common/AspectCodes.h"
 #include "common/Mask.h"
-#include "common/OptionSlots.h"
+#include "common/OptionReads.h"
 #include "common/Tables.h"
 #include "shell/ReportOutput.h"
 
@@ -54,7 +54,7 @@ AspectRuleTable NatalGridRules(const common::OptionValues& o) {
                  window(AspectCode::Trine),       window(AspectCode::Opposition, WindowReach::OpenAbove),
                  window(AspectCode::SemiSextile), window(AspectCode::SemiSquare),
                  window(AspectCode::Sesquisquare), window(AspectCode::Quincunx)};
-  if (o[Slot::QuintileFamily] == 1.0f) {
+  if (Slot::On(o, Slot::Switch::QuintilesTested)) {
     for (int code = AspectCode::SemiQuintile; code <= AspectCode::BiQuintile; ++code)
       table.rules.push_back(window(code));
   }
@@ -123,7 +123,7 @@ std::vector<std::string> NatalAspectGridLines(const common::ChartSet& chart,
   lines.push_back("  180  = opposition      P = parallel         CP = contra-parallel");
   lines.push_back("");
   lines.push_back("   30  = semi-sextile   45 = semi-square     135 = sesquisquare   150 = quincunx");
-  if (options[Slot::QuintileFamily] != 0) {
+  if (Slot::On(options, Slot::Switch::QuintileLegendPrinted)) {
     lines.push_back("   36  = semi-quintile  40 = nonagen          72 = quintile       108 = trecile");
     lines.push_back("  144  = bi-quintile");
   }

@@ -10,7 +10,7 @@
 #include "chart/JulianDay.h"
 #include "chart/PersonChart.h"
 #include "chart/ReportHeadings.h"
-#include "common/OptionSlots.h"
+#include "common/OptionReads.h"
 #include "comparison/CompareCosmodynes.h"
 #include "people/CitiesWindow.h"
 #include "people/InputWindows.h"
@@ -143,7 +143,8 @@ void CalcNatalAndDiurnalCharts(App& app) {
   }
 
   // With its option set, the data buffer is emptied after every computation.
-  if (app.shell.OptionValues[Slot::EmptyReportAfterChart] != 0) shell::EmptyDataBuffer(app.shell.Report);
+  if (Slot::On(app.shell.OptionValues, Slot::Switch::EmptyReportAfterChart))
+    shell::EmptyDataBuffer(app.shell.Report);
 }
 
 void HideInputWindows(App& app) {

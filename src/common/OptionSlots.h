@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <iterator>
 #include <limits>
+#include <stdexcept>
 
 #include "common/AspectCodes.h"
 
@@ -14,7 +15,8 @@ namespace Slot {
 // Orbs of the natal aspect grid: the orb of aspect code c (an AspectCode) is in slot
 // c - 1, from the conjunction in slot 1 to the bi-quintile in slot 15.
 constexpr int NatalOrbOf(int aspectCode) { return aspectCode - 1; }
-// 1 tests the quintile family in the natal grid; any non-zero value prints its legend.
+// 1 tests the quintile family in the natal grid; any non-zero value prints its legend
+// (two readings: Switch::QuintilesTested and Switch::QuintileLegendPrinted).
 inline constexpr int QuintileFamily = 16;
 
 // The home place the input windows start with.
@@ -24,14 +26,17 @@ inline constexpr int HomeLongitudeMinutes = 20;
 inline constexpr int HomeLongitudeEast = 21;  // non-zero: East
 inline constexpr int HomeLatitudeDegrees = 22;
 inline constexpr int HomeLatitudeMinutes = 23;
-inline constexpr int HomeLatitudeSouth = 24;  // non-zero: South (the composite wheel's prompt: exactly -1)
+// Non-zero: South (Switch::HomeSouth); the composite wheel's prompt takes only -1 as
+// South (Switch::CompositePromptSouth).
+inline constexpr int HomeLatitudeSouth = 24;
 
 // House system at start-up: 2 Regiomontanus .. 10 Antique, any other value Placidus.
 inline constexpr int HouseSystem = 27;
 inline constexpr int PrintedPageLines = 30;
 // The pair order of All vs All, read by the names window's run and by the Parameters
 // window's pair runs alike: 0 each pair once and the sorted list, 1 both orders
-// without it, any other value both orders with it.
+// without it, any other value both orders with it (two readings: Switch::OrderedPairs
+// and Switch::SortedPairList).
 inline constexpr int AllVsAllOrderedPairs = 36;
 inline constexpr int SavedPageLines = 45;
 
@@ -207,7 +212,8 @@ inline constexpr Range kPageLines{0, 9999999};
 // Type sizes in points; a size of 0 is the drawing's own choice, the top far beyond
 // any page.
 inline constexpr Range kFontSizes{0, 1000};
-// A colour number of the 16-colour palette.
+// A colour number of the 16-colour palette: what the editor saves; how a value outside
+// it reads is the colour-number rule (Slot::ColourNumber in OptionReads.h).
 inline constexpr Range kColours{0, 15};
 // The program's 16-bit whole numbers, and the wheel's units in the same range.
 inline constexpr Range kWholeNumbers{-32768, 32767};
@@ -352,6 +358,66 @@ inline constexpr Entry kTable[] = {
     {AddressDrop, "AddressDrop", Kind::Decimal, 0, kUnits},
 };
 
+// How a slot read as a switch turns on: when its value is not 0, exactly 1, anything
+// but 1, or exactly -1 (compared as the slot holds it, so that a value that is no
+// number is "not 0" and "not 1" but neither 1 nor -1).
+enum class OnWhen { NotZero, ExactlyOne, NotOne, ExactlyMinusOne };
+
+// Every reading of a slot as on or off, named for what it turns on. A slot whose
+// readers give it two meanings (16, 24, 36, 238) has a row for each, and each reader
+// names the one it means (Slot::On in OptionReads.h), so that no reader compares a
+// slot's value by hand.
+enum class Switch {
+  QuintilesTested,             // 16 exactly 1: the natal grid tests the quintile family
+  QuintileLegendPrinted,       // 16 not 0: the natal grid prints the quintile family's legend
+  HomeEast,                    // 21 not 0: the input windows start East
+  HomeSouth,                   // 24 not 0: the input windows start South
+  CompositePromptSouth,        // 24 exactly -1: the composite wheel's latitude prompt is South
+  MinutesFirstFromThirdHouse,  // 28 exactly 1: the wheel's stacks turn at the 3rd house
+  PrintMatchedExclusions,      // 33 not 0: the search prints a pass with a matched exclusion
+  CriteriaAfterExclusion,      // 34 not 0: the search tests the criteria after one
+  OrderedPairs,                // 36 not 0: All vs All takes both orders of every pair
+  SortedPairList,              // 36 not 1: All vs All ends with the sorted list
+  AspectLinesDrawn,            // 47 exactly 1: a single wheel draws its aspect lines
+  AddressBlockPrinted,         // 174 not 0
+  AspectGridPrinted,           // 178 not 0
+  SiderealMarkPrinted,         // 198 not 0
+  EmptyReportAfterChart,       // 211 not 0: the data buffer is emptied after each chart
+  TransitsOutside,             // 216 not 0: the transits dual wheel puts the transits outside
+  OppositionRules,             // 238 not 0: the comparison applies an opposition rule
+  EveryOppositionDiscord,      // 238 exactly 1: every opposition is discord
+};
+
+struct SwitchEntry {
+  Switch reading;
+  int slot;
+  OnWhen onWhen;
+};
+
+// In the order of Switch.
+inline constexpr SwitchEntry kSwitches[] = {
+    {Switch::QuintilesTested, QuintileFamily, OnWhen::ExactlyOne},
+    {Switch::QuintileLegendPrinted, QuintileFamily, OnWhen::NotZero},
+    {Switch::HomeEast, HomeLongitudeEast, OnWhen::NotZero},
+    {Switch::HomeSouth, HomeLatitudeSouth, OnWhen::NotZero},
+    {Switch::CompositePromptSouth, HomeLatitudeSouth, OnWhen::ExactlyMinusOne},
+    {Switch::MinutesFirstFromThirdHouse, MinutesFirstFromThirdHouse, OnWhen::ExactlyOne},
+    {Switch::PrintMatchedExclusions, SearchPrintExclusions, OnWhen::NotZero},
+    {Switch::CriteriaAfterExclusion, SearchCriteriaAfterExclusion, OnWhen::NotZero},
+    {Switch::OrderedPairs, AllVsAllOrderedPairs, OnWhen::NotZero},
+    {Switch::SortedPairList, AllVsAllOrderedPairs, OnWhen::NotOne},
+    {Switch::AspectLinesDrawn, WheelAspectLines, OnWhen::ExactlyOne},
+    {Switch::AddressBlockPrinted, PrintAddressBlock, OnWhen::NotZero},
+    {Switch::AspectGridPrinted, PrintAspectGrid, OnWhen::NotZero},
+    {Switch::SiderealMarkPrinted, PrintSiderealMark, OnWhen::NotZero},
+    {Switch::EmptyReportAfterChart, EmptyReportAfterChart, OnWhen::NotZero},
+    {Switch::TransitsOutside, TransitsOnOuterRing, OnWhen::NotZero},
+    {Switch::OppositionRules, OppositionRule, OnWhen::NotZero},
+    {Switch::EveryOppositionDiscord, OppositionRule, OnWhen::ExactlyOne},
+};
+
+constexpr const SwitchEntry& SwitchOf(Switch reading) { return kSwitches[static_cast<std::size_t>(reading)]; }
+
 inline constexpr int HighestRead = kTable[std::size(kTable) - 1].slot;
 
 // The table's entry of a slot, or nothing for a slot that nothing reads.
@@ -371,5 +437,49 @@ constexpr bool TableIsInSlotOrderAndHoldsItsFactoryValues() {
   return true;
 }
 static_assert(TableIsInSlotOrderAndHoldsItsFactoryValues());
+
+// A slot of the table of one kind, named when the program is compiled: a reader of
+// that kind takes only such a slot, so that no reader reads a colour as a size.
+template <Kind K>
+class Of {
+ public:
+  // A slot name of another kind, or one the table lacks, does not compile.
+  consteval Of(int slot) : slot_(slot) {
+    if (EntryOf(slot) == nullptr || EntryOf(slot)->kind != K) throw "a slot of another kind";
+  }
+  // The slot k places after this one, of the same kind (the colours of the aspect
+  // families stand side by side).
+  constexpr Of Plus(int k) const {
+    const Entry* entry = EntryOf(slot_ + k);
+    if (entry == nullptr || entry->kind != K) throw std::logic_error("no slot of the same kind there");
+    return Of(slot_ + k, 0);
+  }
+  constexpr int slot() const { return slot_; }
+
+ private:
+  constexpr Of(int slot, int) : slot_(slot) {}
+  int slot_;
+};
+using ColourSlot = Of<Kind::Colour>;
+using SizeSlot = Of<Kind::FontSize>;
+using WholeNumberSlot = Of<Kind::WholeNumber>;
+
+// Every switch reads a slot of the table that holds a switch or a whole number, its
+// rows stand in the order of Switch, and every switch slot has a reading.
+constexpr bool SwitchesAreReadingsOfTheTable() {
+  for (std::size_t k = 0; k < std::size(kSwitches); ++k) {
+    if (static_cast<std::size_t>(kSwitches[k].reading) != k) return false;
+    const Entry* entry = EntryOf(kSwitches[k].slot);
+    if (entry == nullptr || (entry->kind != Kind::Switch && entry->kind != Kind::WholeNumber)) return false;
+  }
+  for (const Entry& entry : kTable) {
+    if (entry.kind != Kind::Switch) continue;
+    bool read = false;
+    for (const SwitchEntry& s : kSwitches) read = read || s.slot == entry.slot;
+    if (!read) return false;
+  }
+  return std::size(kSwitches) == static_cast<std::size_t>(Switch::EveryOppositionDiscord) + 1;
+}
+static_assert(SwitchesAreReadingsOfTheTable());
 
 }  // namespace Slot

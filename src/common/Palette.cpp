@@ -1,9 +1,8 @@
 #include "common/Palette.h"
 
 #include <array>
-#include <cmath>
 
-#include "common/OptionBounds.h"
+#include "common/OptionReads.h"
 
 namespace common {
 
@@ -17,12 +16,9 @@ constexpr std::array<std::uint32_t, 16> kPaletteRgb = {
 }  // namespace
 
 int PaletteIndex(double colourNumber) {
-  // The colour numbers of the slot table, one for each entry.
-  constexpr int kCount = static_cast<int>(Slot::kColours.high - Slot::kColours.low) + 1;
-  static_assert(kCount == static_cast<int>(kPaletteRgb.size()) && Slot::kColours.low == 0);
-  // The remainder of a value that is no number, or infinite, is NaN: colour 0.
-  int n = WholeOptionValue(std::fmod(std::nearbyint(colourNumber), double{kCount}), -(kCount - 1), kCount - 1);
-  return (n + kCount) % kCount;
+  // One entry for each colour number of the slot table, whose rule makes the index.
+  static_assert(static_cast<std::size_t>(Slot::kColours.high - Slot::kColours.low) + 1 == kPaletteRgb.size());
+  return Slot::ColourNumber(colourNumber);
 }
 
 PaletteRgb PaletteColor(double colourNumber) {

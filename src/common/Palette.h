@@ -9,12 +9,11 @@ namespace common {
 // 0x00BBGGRR, the colour form of the window model.
 using PaletteRgb = std::uint32_t;
 
-// The colour numbered by an option value: the value rounded to a whole number (a
-// half to the even neighbour); a number outside 0 to 15 is taken modulo 16, so that
-// every value names a colour.
+// The colour numbered by an option value, by the colour-number rule of the slot
+// table (Slot::ColourNumber: every value names one of the 16).
 PaletteRgb PaletteColor(double colourNumber);
 
-// The palette entry 0 to 15 that a colour setting names, by the rule above.
+// The palette entry 0 to 15 that a colour setting names, by the same rule.
 int PaletteIndex(double colourNumber);
 
 }  // namespace common

@@ -18,7 +18,7 @@
 #include "chart/PersonChart.h"
 #include "chart/SkipReason.h"
 #include "common/Mask.h"
-#include "common/OptionSlots.h"
+#include "common/OptionReads.h"
 #include "comparison/CompareCosmodynes.h"
 #include "comparison/PairPath.h"
 #include "comparison/PairWalk.h"
@@ -311,7 +311,8 @@ void BatchRun::Start() {
 PairWalk BatchRun::Walk() const {
   // One list entry per record; the runs address the records.
   const int n = std::min(app_.names.NamesOnFile.ListCount(), app_.people.NameRecords.Count());
-  return PairWalk{n, app_.shell.OptionValues[Slot::AllVsAllOrderedPairs] != 0, AllVsAll() ? -1 : personOne_};
+  return PairWalk{n, Slot::On(app_.shell.OptionValues, Slot::Switch::OrderedPairs),
+                  AllVsAll() ? -1 : personOne_};
 }
 
 void BatchRun::Loop(PairPath& path, shell::ProgressSink& progress) {
@@ -379,8 +380,8 @@ int BatchRun::ClosingLines() const {
   // or the sorted list with its blank line and a line for each result (this pair's
   // included), the blank line after a first person's pairs, the line that says the
   // report is full and the skipped pairs' line.
-  const bool sortedList = Search() ? AllVsAll() && app_.shell.OptionValues[Slot::AllVsAllOrderedPairs] != 1
-                                   : !AllVsAll();
+  const bool sortedList =
+      Search() ? AllVsAll() && Slot::On(app_.shell.OptionValues, Slot::Switch::SortedPairList) : !AllVsAll();
   const int shown = sortedList ? 3 : 2;
   const int averages = AllVsAll() && !Search() ? 2 : 0;
   const int sorted = sortedList ? 1 + app_.comparison.Results.ResultLineCount + 1 : 0;
@@ -489,14 +490,14 @@ void BatchRun::EndAtLimit() {
 }
 
 void BatchRun::SearchSortedList() {
-  if (AllVsAll() && app_.shell.OptionValues[Slot::AllVsAllOrderedPairs] != 1) {
+  if (AllVsAll() && Slot::On(app_.shell.OptionValues, Slot::Switch::SortedPairList)) {
     PrintSortedResults(app_, kNoPairReachedTheThreshold);
   }
 }
 
 bool BatchRun::SortedListFollows() const {
   // The sorted list shows a page unless the list is empty.
-  return AllVsAll() && app_.shell.OptionValues[Slot::AllVsAllOrderedPairs] != 1 &&
+  return AllVsAll() && Slot::On(app_.shell.OptionValues, Slot::Switch::SortedPairList) &&
          app_.comparison.Results.ResultLineCount != 0;
 }
 

@@ -301,9 +301,18 @@ void CompareCosmodynes(App& app) {
     people::DiurnalInputWindow& w = app.inputD1;
     const std::string natalDate = chart::FormatChartDate(c.NatalChartInput.DateText, app.shell.DateOrder);
     const std::string diurnalDate = DiurnalDate(app);
-    CompareBatchPair(app, {c.NatalChart, c.DiurnalChart, c.NatalChartInput, c.DiurnalChartInput, c.AnglesOption,
-                           natalDate, diurnalDate, c.NatalName, app.inputD.txtEmail.Text(),
-                           w.chk2ndPerson.Value() == 1, w.chk2ndPerson.Caption(), w.txtDiurnalEmail.Text()});
+    CompareBatchPair(app, {.chartA = c.NatalChart,
+                           .chartB = c.DiurnalChart,
+                           .inputA = c.NatalChartInput,
+                           .inputB = c.DiurnalChartInput,
+                           .anglesOption = c.AnglesOption,
+                           .natalDate = natalDate,
+                           .diurnalDate = diurnalDate,
+                           .natalName = c.NatalName,
+                           .natalEmail = app.inputD.txtEmail.Text(),
+                           .secondPerson = w.chk2ndPerson.Value() == 1,
+                           .secondPersonName = w.chk2ndPerson.Caption(),
+                           .diurnalEmail = w.txtDiurnalEmail.Text()});
     return;
   }
   ComparisonOptions options = ReadComparisonOptions(app);

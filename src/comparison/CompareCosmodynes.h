@@ -30,7 +30,8 @@ ComparisonOptions ComparisonOptionsFor(App& app, int anglesOption, const common:
                                        const common::ChartInput& inputB);
 
 // What a batch comparison reads of a pair: the two charts, their inputs, and the names
-// and e-mails that its result line shows.
+// and e-mails that its result line shows. Filled by field name, so that two fields of
+// one type cannot change places unseen.
 struct BatchPair {
   const common::ChartSet& chartA;
   const common::ChartSet& chartB;

@@ -10,7 +10,7 @@
 #include "chart/ChartDriver.h"
 #include "chart/Ephemeris.h"
 #include "chart/SkipReason.h"
-#include "common/OptionSlots.h"
+#include "common/OptionReads.h"
 #include "common/OrderedWork.h"
 #include "comparison/CompareCosmodynes.h"
 #include "comparison/LastPairs.h"
@@ -82,7 +82,8 @@ class DirectPath : public PairPath {
     last_.Computed(chartA, chartB);
     pair_.chartA = &chartA;
     pair_.chartB = &chartB;
-    if (app_.shell.OptionValues[Slot::EmptyReportAfterChart] != 0) shell::EmptyDataBuffer(app_.shell.Report);
+    if (Slot::On(app_.shell.OptionValues, Slot::Switch::EmptyReportAfterChart))
+      shell::EmptyDataBuffer(app_.shell.Report);
     return true;
   }
 

@@ -5,6 +5,7 @@
 
 #include "common/AspectCodes.h"
 #include "common/ChartTypes.h"
+#include "common/OptionReads.h"
 
 namespace comparison {
 
@@ -90,8 +91,8 @@ void ApplyPairRows(RuleShares& out, const PairRow* first, const PairRow* last, i
 }
 
 void ApplyOppositionRules(RuleShares& out, int a, int b, const RuleSettings& settings) {
-  if (settings.oppositionRule == 0.0f) return;
-  if (settings.oppositionRule == 1.0f || settings.dayListMode) {
+  if (!Slot::IsOn(Slot::Switch::OppositionRules, settings.oppositionRule)) return;
+  if (Slot::IsOn(Slot::Switch::EveryOppositionDiscord, settings.oppositionRule) || settings.dayListMode) {
     out.Add({Effect::Discord, Share::Whole});
     return;
   }
@@ -118,7 +119,8 @@ bool BeneficMaleficRowApplies(const BodyRow& row, int a, int b, int aspectCode,
     case kVenus:
       // Venus with an outer planet loses its share in the hard aspects, unless every
       // opposition is discord anyway.
-      return settings.oppositionRule == 1.0f || !IsUranusNeptuneOrPluto(other) ||
+      return Slot::IsOn(Slot::Switch::EveryOppositionDiscord, settings.oppositionRule) ||
+             !IsUranusNeptuneOrPluto(other) ||
              !IsOneOf(aspectCode, {AspectCode::Conjunction, AspectCode::Opposition, AspectCode::Quincunx});
     default:
       return true;

@@ -71,8 +71,9 @@ class RuleAmounts : public RuleList<RuleAmount> {
 };
 
 struct RuleSettings {
-  // Slot 238 of the options: 0 no opposition rule, 1 every opposition is discord,
-  // any other value the planet-by-planet table. Compared exactly.
+  // Slot 238 of the options as it stands: 0 no opposition rule, 1 every opposition is
+  // discord, any other value the planet-by-planet table (read as
+  // Slot::Switch::OppositionRules and Slot::Switch::EveryOppositionDiscord).
   float oppositionRule = 0;
   // The best-days and graph day lists.
   bool dayListMode = false;

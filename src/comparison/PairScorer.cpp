@@ -17,9 +17,18 @@ PairScorer::PairScorer(App& app, int anglesOption, PairPass* pass)
 }
 
 ScoredItem PairScorer::Score(const ChartedPerson& a, const ChartedPerson& b, common::LineCopies room) const {
-  BatchPair pair{a.chart.current, b.chart.current, a.chart.input, b.chart.input, anglesOption_,
-                 a.shownDate,     b.shownDate,     a.name,        a.email,       true,
-                 b.name,          b.email};
+  BatchPair pair{.chartA = a.chart.current,
+                 .chartB = b.chart.current,
+                 .inputA = a.chart.input,
+                 .inputB = b.chart.input,
+                 .anglesOption = anglesOption_,
+                 .natalDate = a.shownDate,
+                 .diurnalDate = b.shownDate,
+                 .natalName = a.name,
+                 .natalEmail = a.email,
+                 .secondPerson = true,
+                 .secondPersonName = b.name,
+                 .diurnalEmail = b.email};
   // Each person's point values are made once, with the person's chart.
   if (a.chart.ok) pair.pointsA = &a.points;
   if (b.chart.ok) pair.pointsB = &b.points;

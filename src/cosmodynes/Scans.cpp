@@ -19,7 +19,7 @@
 #include "chart/SkipReason.h"
 #include "common/DateText.h"
 #include "common/NumberText.h"
-#include "common/OptionSlots.h"
+#include "common/OptionReads.h"
 #include "common/TextFile.h"
 #include "comparison/ResultLine.h"
 #include "comparison/SortedResults.h"
@@ -291,7 +291,8 @@ void BestDaysScan::KeepLastDirectDay() {
   lastHeading_ = CopyHeadingText(app_.inputD.txtName.Text(), lastDirect_->chart.input, app_.shell.DateOrder);
   // The driver empties the data buffer after every chart it computes, when asked to;
   // nothing is written to it between the days.
-  if (app_.shell.OptionValues[Slot::EmptyReportAfterChart] != 0) shell::EmptyDataBuffer(app_.shell.Report);
+  if (Slot::On(app_.shell.OptionValues, Slot::Switch::EmptyReportAfterChart))
+    shell::EmptyDataBuffer(app_.shell.Report);
 }
 
 void BestDaysScan::Run(int days) {
@@ -459,7 +460,8 @@ bool MinuteScan::Direct(shell::LongRun& run, shell::ProgressSink& progress) {
     app_.cosmodynes.Results = last->results;
     app_.chart.AnglesOption = kBothAngles;
     chart::KeepComputedCharts(app_, name, last->chart, charts.Second(last->chart));
-    if (app_.shell.OptionValues[Slot::EmptyReportAfterChart] != 0) shell::EmptyDataBuffer(app_.shell.Report);
+    if (Slot::On(app_.shell.OptionValues, Slot::Switch::EmptyReportAfterChart))
+      shell::EmptyDataBuffer(app_.shell.Report);
   }
   app_.chart.InputErrorFlag = refused ? 1 : 0;
   app_.chart.LastEphemerisError = refused ? charts.LastError() : std::string();

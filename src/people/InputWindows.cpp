@@ -7,7 +7,7 @@
 #include "chart/ChartDriver.h"
 #include "chart/RelationshipChart.h"
 #include "common/NumberText.h"
-#include "common/OptionSlots.h"
+#include "common/OptionReads.h"
 #include "people/Atlas.h"
 #include "people/NamesFile.h"
 #include "people/NamesWindow.h"
@@ -141,8 +141,8 @@ void SelectAmPmNow(App& app, const BirthDataControls& c, const common::DateTime&
 // it stands exactly as stored whatever side was selected before.
 void WriteHomePlace(App& app, const BirthDataControls& c) {
   const common::OptionValues& o = app.shell.OptionValues;
-  (o[Slot::HomeLongitudeEast] != 0 ? c.east : c.west).SetValue(true);
-  (o[Slot::HomeLatitudeSouth] != 0 ? c.south : c.north).SetValue(true);
+  (Slot::On(o, Slot::Switch::HomeEast) ? c.east : c.west).SetValue(true);
+  (Slot::On(o, Slot::Switch::HomeSouth) ? c.south : c.north).SetValue(true);
   c.zone.SetText(common::PlainNumberText(o[Slot::HomeTimeZone]));
   c.longDeg.SetText(common::PlainNumberText(o[Slot::HomeLongitudeDegrees]));
   c.longMin.SetText(common::PlainNumberText(o[Slot::HomeLongitudeMinutes]));

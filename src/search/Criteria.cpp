@@ -5,7 +5,7 @@
 #include "chart/AngleMath.h"
 #include "chart/CompositeChart.h"
 #include "common/AspectCodes.h"
-#include "common/OptionSlots.h"
+#include "common/OptionReads.h"
 #include "common/Tables.h"
 
 namespace search {
@@ -215,7 +215,7 @@ PassState RunTickedStages(const TickedRows& ticked, const StageInput& input, con
   for (Stage stage : kStageOrder) {
     RunTickedStage(stage, ticked, input, head, pass);
     if (stage == Stage::Exclusions && pass.SearchExclusionCount > 0) {
-      if (input.options[Slot::SearchCriteriaAfterExclusion] == 0.0f) return pass;
+      if (!Slot::On(input.options, Slot::Switch::CriteriaAfterExclusion)) return pass;
       pass.OutputLine += common::CrLf;
     }
   }

@@ -97,8 +97,18 @@ void PairModePass(App& app) {
 struct DaySetup {
   DaySetup(App& app, bool dayList, bool quickScore, bool magi);
   comparison::BatchPair Pair(const common::ChartSet& second) const {
-    return {natal,        second,      natalInput, secondInput,  anglesOption, natalDate,
-            diurnalDate,  natalName,   natalEmail, secondPerson, secondName,   diurnalEmail};
+    return {.chartA = natal,
+            .chartB = second,
+            .inputA = natalInput,
+            .inputB = secondInput,
+            .anglesOption = anglesOption,
+            .natalDate = natalDate,
+            .diurnalDate = diurnalDate,
+            .natalName = natalName,
+            .natalEmail = natalEmail,
+            .secondPerson = secondPerson,
+            .secondPersonName = secondName,
+            .diurnalEmail = diurnalEmail};
   }
 
   common::EphemerisRequest chart2Request;

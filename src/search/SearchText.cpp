@@ -5,7 +5,7 @@
 
 #include "common/Mask.h"
 #include "common/NumberText.h"
-#include "common/OptionSlots.h"
+#include "common/OptionReads.h"
 #include "common/Tables.h"
 
 namespace search {
@@ -74,7 +74,7 @@ std::string PassHead(const PassHeadParts& parts, HeadForm form) {
 PrintSettings MakePrintSettings(std::string_view criteriaNeededText, bool cosmodynesTicked,
                                 std::string_view harmonyNeededText, const common::OptionValues& options) {
   PrintSettings settings;
-  settings.printExclusions = options[Slot::SearchPrintExclusions];
+  settings.printExclusions = Slot::On(options, Slot::Switch::PrintMatchedExclusions);
   settings.criteriaNeeded = common::NumberBoxValue(criteriaNeededText).value_or(0.0);
   settings.cosmodynes = cosmodynesTicked;
   settings.harmonyNeeded = ToSingle(common::NumberBoxValue(harmonyNeededText).value_or(0.0));
@@ -97,7 +97,7 @@ std::optional<std::string> PrintThresholdRefusal(std::string_view criteriaNeeded
 
 bool PassIsPrinted(const PrintSettings& settings, std::int16_t criteriaCount, std::int16_t exclusionCount,
                    float lastComparisonHarmony) {
-  if (settings.printExclusions != 0.0f && exclusionCount > 0) return true;
+  if (settings.printExclusions && exclusionCount > 0) return true;
   if (static_cast<double>(criteriaCount) < settings.criteriaNeeded) return false;
   return !settings.cosmodynes || settings.harmonyNeeded <= lastComparisonHarmony;
 }

@@ -46,10 +46,10 @@ std::string PassHead(const PassHeadParts& parts, HeadForm form);
 
 // What the print decision reads of the Parameters window and the options.
 struct PrintSettings {
-  float printExclusions = 0;    // options slot 33: non-zero prints any matched exclusion
-  double criteriaNeeded = 0;    // "# of criteria needed to print day"
-  bool cosmodynes = false;      // "Cosmodynes?" ticked
-  float harmonyNeeded = 0;      // the harmony threshold, in single precision
+  bool printExclusions = false;  // Slot::Switch::PrintMatchedExclusions
+  double criteriaNeeded = 0;     // "# of criteria needed to print day"
+  bool cosmodynes = false;       // "Cosmodynes?" ticked
+  float harmonyNeeded = 0;       // the harmony threshold, in single precision
 };
 
 // Reads the settings from the two boxes' texts, the tick and the options; a run has

@@ -2,16 +2,17 @@
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
 
 #include "app/App.h"
 #include "chart/Ephemeris.h"
 #include "common/DateText.h"
-#include "common/OptionSlots.h"
+#include "common/OptionReads.h"
 #include "common/ScreenClass.h"
 #include "people/InputWindows.h"
 #include "people/NamesWindow.h"
-#include "shell/MainWindow.h"
 #include "shell/LeftoverFiles.h"
+#include "shell/MainWindow.h"
 #include "shell/OptionsFiles.h"
 #include "shell/RegionalFormat.h"
 #include "shell/ReportBufferRules.h"
@@ -32,12 +33,10 @@ void UpdateClockCaption(App& app) {
 
 void CheckHouseSystemFromOptions(App& app) {
   // Slot 27: 2 Regiomontanus ... 10 Antique in menu order; anything else Placidus.
-  float code = app.shell.OptionValues[Slot::HouseSystem];
+  const std::optional<int> code = Slot::WholeNumber(app.shell.OptionValues, Slot::HouseSystem);
   auto items = app.mainWindow.HouseSystemItems();
   size_t index = 0;
-  for (int k = 2; k <= 10; ++k) {
-    if (code == static_cast<float>(k)) index = static_cast<size_t>(k - 1);
-  }
+  if (code && *code >= 2 && *code <= 10) index = static_cast<size_t>(*code - 1);
   items[index]->SetChecked(true);
 }
 

@@ -54,8 +54,10 @@ MsgAnswer ScriptedPlatform::MessageBox(const MessageBoxRequest& request) {
   return expected.answer;
 }
 
-InputAnswer ScriptedPlatform::InputBox(const std::string& prompt, const std::string&, const std::string&) {
+InputAnswer ScriptedPlatform::InputBox(const std::string& prompt, const std::string&,
+                                       const std::string& defaultText) {
   inputPrompts.push_back(prompt);
+  inputDefaults.push_back(defaultText);
   if (painting_) Fail("input box shown by a Paint handler: " + prompt);
   if (expectedInputs_.empty()) {
     Fail("unexpected input box: \"" + prompt + "\"");

@@ -60,6 +60,7 @@ class ScriptedPlatform : public Platform {
 
   std::vector<MessageBoxRequest> messages;  // every message box shown, in order
   std::vector<std::string> inputPrompts;
+  std::vector<std::string> inputDefaults;  // the answer each input box offered
   std::vector<SaveFileRequest> saveDialogs;
   std::vector<ProgramRequest> programsStarted;  // every program start asked for, in order
   std::map<const Form*, int> repaints;

@@ -7,7 +7,7 @@
 #include "chart/CompositeChart.h"
 #include "common/Mask.h"
 #include "common/NumberText.h"
-#include "common/OptionSlots.h"
+#include "common/OptionReads.h"
 #include "people/InputWindows.h"
 #include "shell/MainWindow.h"
 #include "wheels/WheelsWindow.h"
@@ -126,7 +126,7 @@ void SingleChart2WheelCommand(App& app) {
 void SingleCompositeWheelCommand(App& app) {
   const common::OptionValues& o = app.shell.OptionValues;
   float home = static_cast<float>(o[Slot::HomeLatitudeDegrees] + o[Slot::HomeLatitudeMinutes] / 100.0);
-  if (o[Slot::HomeLatitudeSouth] == -1) home = -home;
+  if (Slot::On(o, Slot::Switch::CompositePromptSouth)) home = -home;
   const std::string defaultAnswer = common::SignedNumberText(home);
   const std::string prompt =
       "Enter the latitude of the relationship:\r\n\r\n(Enter 99 if you want midpoint composite houses)";
@@ -179,7 +179,8 @@ void ShowDualWheel(App& app) {
       inner[6] = c.DiurnalChart.SiderealTimeText;
       inner[7] = "Inner - natal";
     } else {
-      inner[6] = app.shell.OptionValues[Slot::TransitsOnOuterRing] != 0 ? "Outer = transits" : "Inner = transits";
+      inner[6] = Slot::On(app.shell.OptionValues, Slot::Switch::TransitsOutside) ? "Outer = transits"
+                                                                                 : "Inner = transits";
     }
   } else {
     outer[1] = SecondPersonName(app) + " - natal";

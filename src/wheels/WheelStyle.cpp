@@ -1,7 +1,6 @@
 #include "wheels/WheelStyle.h"
 
-#include "common/OptionSlots.h"
-#include "common/Palette.h"
+#include "common/OptionReads.h"
 
 namespace wheels {
 
@@ -10,7 +9,8 @@ namespace {
 // The size and colour slots of each kind of text, on the window and on the printer.
 struct TextSlots {
   TextStyle WheelStyle::*text;
-  int windowSize, printerSize, windowColour, printerColour;
+  Slot::SizeSlot windowSize, printerSize;
+  Slot::ColourSlot windowColour, printerColour;
 };
 constexpr TextSlots kTextSlots[] = {
     {&WheelStyle::cuspDegrees, Slot::WindowCuspDegreesSize, Slot::PrinterCuspDegreesSize,
@@ -33,19 +33,29 @@ constexpr TextSlots kTextSlots[] = {
      Slot::PrinterLegendColour},
 };
 
+// The first colour slot of each group of families.
+constexpr Slot::ColourSlot kWindowAspectLineColours = Slot::WindowAspectLineColours;
+constexpr Slot::ColourSlot kPrinterAspectLineColours = Slot::PrinterAspectLineColours;
+constexpr Slot::ColourSlot kGridColours = Slot::GridColours;
+
 // The printer's twins or the window's slots; the window's with the half-page print's
 // white background and black lines.
 WheelStyle ReadWheelStyle(const common::OptionValues& o, bool printer, bool halfPage) {
   auto pick = [&](int window, int printerTwin) { return o[printer ? printerTwin : window]; };
-  auto colour = [&](int window, int printerTwin) { return common::PaletteColor(pick(window, printerTwin)); };
+  auto colour = [&](Slot::ColourSlot window, Slot::ColourSlot printerTwin) {
+    return Slot::Colour(o, printer ? printerTwin : window);
+  };
+  auto size = [&](Slot::SizeSlot window, Slot::SizeSlot printerTwin) {
+    return Slot::Size(o, printer ? printerTwin : window);
+  };
 
   WheelStyle s;
-  s.background = halfPage ? ui::kWhite : common::PaletteColor(o[Slot::WheelBackground]);
+  s.background = halfPage ? ui::kWhite : Slot::Colour(o, Slot::WheelBackground);
   s.circles = colour(Slot::WindowWheelCircles, Slot::PrinterWheelCircles);
   s.houseLines = halfPage ? ui::kBlack : colour(Slot::WindowHouseLines, Slot::PrinterHouseLines);
 
   for (const TextSlots& t : kTextSlots) {
-    s.*t.text = TextStyle{pick(t.windowSize, t.printerSize), colour(t.windowColour, t.printerColour)};
+    s.*t.text = TextStyle{size(t.windowSize, t.printerSize), colour(t.windowColour, t.printerColour)};
   }
   s.pads.glyphWidth = pick(Slot::WindowGlyphCellPadWidth, Slot::PrinterGlyphCellPadWidth);
   s.pads.glyphHeight = pick(Slot::WindowGlyphCellPadHeight, Slot::PrinterGlyphCellPadHeight);
@@ -53,35 +63,35 @@ WheelStyle ReadWheelStyle(const common::OptionValues& o, bool printer, bool half
   s.pads.digitHeight = pick(Slot::WindowDigitCellPadHeight, Slot::PrinterDigitCellPadHeight);
   s.digitShrinkFrom = pick(Slot::WindowDigitShrinkFrom, Slot::PrinterDigitShrinkFrom);
   s.digitShrinkBy = pick(Slot::WindowDigitShrinkBy, Slot::PrinterDigitShrinkBy);
-  s.minutesFirstFromThirdHouse = o[Slot::MinutesFirstFromThirdHouse] == 1;
-  s.transitsOnOuterRing = o[Slot::TransitsOnOuterRing] != 0;
+  s.minutesFirstFromThirdHouse = Slot::On(o, Slot::Switch::MinutesFirstFromThirdHouse);
+  s.transitsOnOuterRing = Slot::On(o, Slot::Switch::TransitsOutside);
 
-  s.aspectLines = o[Slot::WheelAspectLines] == 1;
-  s.aspectGlyphSize = pick(Slot::WindowAspectGlyphSize, Slot::PrinterAspectGlyphSize);
+  s.aspectLines = Slot::On(o, Slot::Switch::AspectLinesDrawn);
+  s.aspectGlyphSize = size(Slot::WindowAspectGlyphSize, Slot::PrinterAspectGlyphSize);
   for (int family = 0; family < 3; ++family) {
     s.aspectLineColours[static_cast<size_t>(family)] =
-        colour(Slot::WindowAspectLineColours + family, Slot::PrinterAspectLineColours + family);
+        colour(kWindowAspectLineColours.Plus(family), kPrinterAspectLineColours.Plus(family));
   }
   if (halfPage) s.aspectLineColours[0] = ui::kBlack;
   s.aspectLineOrbs = WheelLineOrbsOf(o);
 
-  s.pageLegendSize = o[Slot::PrinterLegendSize];
+  s.pageLegendSize = Slot::Size(o, Slot::PrinterLegendSize);
 
   s.legendDrop = o[Slot::LegendDrop];
   s.secondLegendRaise = o[Slot::SecondLegendRaise];
-  s.siderealMark = o[Slot::PrintSiderealMark] != 0;
-  s.addressBlock = o[Slot::PrintAddressBlock] != 0;
-  s.address = TextStyle{o[Slot::AddressSize], common::PaletteColor(o[Slot::AddressColour])};
+  s.siderealMark = Slot::On(o, Slot::Switch::SiderealMarkPrinted);
+  s.addressBlock = Slot::On(o, Slot::Switch::AddressBlockPrinted);
+  s.address = TextStyle{Slot::Size(o, Slot::AddressSize), Slot::Colour(o, Slot::AddressColour)};
   s.addressDrop = o[Slot::AddressDrop];
   s.addressRightMargin = o[Slot::AddressRightMargin];
-  s.aspectGrid = o[Slot::PrintAspectGrid] != 0;
+  s.aspectGrid = Slot::On(o, Slot::Switch::AspectGridPrinted);
   s.gridRightOffset = o[Slot::GridRightOffset];
-  s.gridSizeSingle = o[Slot::GridSizeSingle];
-  s.gridSizeDual = o[Slot::GridSizeDual];
+  s.gridSizeSingle = Slot::Size(o, Slot::GridSizeSingle);
+  s.gridSizeDual = Slot::Size(o, Slot::GridSizeDual);
   s.gridRaiseSingle = o[Slot::GridRaiseSingle];
   s.gridRaiseDual = o[Slot::GridRaiseDual];
   for (int family = 0; family < 7; ++family) {
-    s.gridColours[static_cast<size_t>(family)] = common::PaletteColor(o[Slot::GridColours + family]);
+    s.gridColours[static_cast<size_t>(family)] = Slot::Colour(o, kGridColours.Plus(family));
   }
   return s;
 }

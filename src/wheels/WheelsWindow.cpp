@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "app/App.h"
-#include "common/OptionSlots.h"
+#include "common/OptionReads.h"
 #include "common/TextFile.h"
 #include "shell/FileChooser.h"
 #include "shell/HelpPages.h"
@@ -172,7 +172,7 @@ namespace {
 // for them there: once a showing, before the first drawing. The cusps stay chart 1's.
 void PutTransitsOutside(App& app) {
   State& w = app.wheels;
-  if (app.shell.OptionValues[Slot::TransitsOnOuterRing] == 0 || w.DualChartsSwapped != 0) return;
+  if (!Slot::On(app.shell.OptionValues, Slot::Switch::TransitsOutside) || w.DualChartsSwapped != 0) return;
   if (w.WheelRingMode != 1 || SecondPersonTicked(app)) return;
   w.DualChartsSwapped = 1;
   for (size_t i = 1; i <= 15; ++i) std::swap(w.WheelLongitudes[i], w.DiurnalWheelLongitudes[i]);

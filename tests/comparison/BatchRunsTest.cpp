@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <new>
 #include <stdexcept>
@@ -108,6 +109,35 @@ TEST_F(BatchRunsTest, PairsComeInTheirOrderThroughTheSexesAndYearsFilters) {
       AllVsAll(path);
       EXPECT_EQ(Pairs(), c.pairs) << c.ordered << " " << c.sexes << " " << c.years << ", " << PathName(path);
       EXPECT_EQ(app->comparison.Totals.BatchPairCount, static_cast<long>(c.pairs.size()));
+    }
+  }
+}
+
+// Slot 36 read both ways: any value but 0 gives All vs All both orders of every pair;
+// any value but exactly 1 ends the Parameters window's All vs All with the sorted list
+// (here at a threshold that no pair reaches, so that the list is its one line).
+TEST_F(BatchRunsTest, AllVsAllOrdersThePairsUnlessSlot36Is0AndSortsThemUnlessItIs1) {
+  const struct {
+    float slot36;
+    bool ordered;
+    bool sorted;
+  } cases[] = {{-1, true, true}, {0, false, true}, {0.5f, true, true},
+               {1, true, false}, {2, true, true},  {17, true, true}};
+  UseNames(kThree);
+  for (const auto& c : cases) {
+    for (BatchPath path : kBothPaths) {
+      const std::string what = std::to_string(c.slot36) + ", " + PathName(path);
+      RunSettings settings;
+      settings.threshold = "1000";
+      Apply(*app, settings);
+      app->shell.OptionValues.Set(Slot::AllVsAllOrderedPairs, c.slot36);
+      AllVsAll(path);
+      EXPECT_EQ(Pairs().size(), c.ordered ? 6u : 3u) << what;
+      search::RunParamsAllVsAll(*app, {path, &progress, 0});
+      const std::vector<std::string> page = Page();
+      const bool sortedShown =
+          std::find(page.begin(), page.end(), comparison::kNoPairReachedTheThreshold) != page.end();
+      EXPECT_EQ(sortedShown, c.sorted) << what;
     }
   }
 }

@@ -1,9 +1,11 @@
 // The slot table of the options file: every slot the program reads has a row with the
 // factory file's value and a range holding it, and the reading keeps every value as the
-// file gives it but for the held slots.
+// file gives it but for the held slots; the slots read two ways are read by each
+// reader in its own way.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <functional>
@@ -12,11 +14,15 @@
 #include <string>
 #include <vector>
 
+#include "chart/AspectReports.h"
+#include "common/OptionReads.h"
 #include "common/OptionSlots.h"
 #include "common/TextFile.h"
+#include "people/InputWindows.h"
 #include "shell/OptionsFiles.h"
 #include "shell/ValueFiles.h"
 #include "support/TestSupport.h"
+#include "wheels/WheelCommands.h"
 
 namespace {
 
@@ -118,6 +124,94 @@ TEST_F(OptionsReadingTest, ValuesAreKeptAsTheFileGivesThemButForTheHeldSlots) {
       read();
       EXPECT_EQ(app->shell.OptionValues[c.slot], c.value);
       EXPECT_EQ(app->shell.OptionValues[Slot::HomeLatitudeDegrees], 40) << "the other lines as they are";
+    }
+  }
+}
+
+// The slots that two readers read two ways, at values on both sides of each meaning:
+// -1, 0, 0.5, 1, 2 and 17.
+constexpr float kTwoWayValues[] = {-1, 0, 0.5f, 1, 2, 17};
+constexpr bool kNotZero[] = {true, false, true, true, true, true};
+constexpr bool kExactlyOne[] = {false, false, false, true, false, false};
+constexpr bool kNotOne[] = {true, true, true, false, true, true};
+constexpr bool kExactlyMinusOne[] = {true, false, false, false, false, false};
+
+TEST(OptionSlotReadingsTest, EachReadingOfASlotReadTwoWaysHasItsOwnMeaning) {
+  const struct {
+    Slot::Switch reading;
+    int slot;
+    const bool* on;
+  } cases[] = {
+      {Slot::Switch::QuintilesTested, Slot::QuintileFamily, kExactlyOne},
+      {Slot::Switch::QuintileLegendPrinted, Slot::QuintileFamily, kNotZero},
+      {Slot::Switch::HomeSouth, Slot::HomeLatitudeSouth, kNotZero},
+      {Slot::Switch::CompositePromptSouth, Slot::HomeLatitudeSouth, kExactlyMinusOne},
+      {Slot::Switch::OrderedPairs, Slot::AllVsAllOrderedPairs, kNotZero},
+      {Slot::Switch::SortedPairList, Slot::AllVsAllOrderedPairs, kNotOne},
+      {Slot::Switch::OppositionRules, Slot::OppositionRule, kNotZero},
+      {Slot::Switch::EveryOppositionDiscord, Slot::OppositionRule, kExactlyOne},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Slot::SwitchOf(c.reading).slot, c.slot);
+    for (std::size_t k = 0; k < std::size(kTwoWayValues); ++k) {
+      common::OptionValues options;
+      options.Set(c.slot, kTwoWayValues[k]);
+      EXPECT_EQ(Slot::On(options, c.reading), c.on[k]) << c.slot << " at " << kTwoWayValues[k];
+      EXPECT_EQ(Slot::IsOn(c.reading, kTwoWayValues[k]), c.on[k]) << c.slot << " at " << kTwoWayValues[k];
+    }
+  }
+}
+
+// Each reader of those slots, at the same values: the natal grid tests the quintile
+// family only at exactly 1 but prints its legend at any value but 0; the input
+// windows start South at any value but 0, the composite wheel's prompt only at -1.
+class SlotReadersTest : public testing_support::AppTest {};
+
+TEST_F(SlotReadersTest, EachReaderOfASlotReadTwoWaysReadsItsOwnMeaning) {
+  const std::string quintileLegend =
+      "   36  = semi-quintile  40 = nonagen          72 = quintile       108 = trecile";
+  const struct {
+    const char* reader;
+    int slot;
+    const bool* on;
+    std::function<bool()> read;
+  } readers[] = {
+      {"the natal grid's quintile tests", Slot::QuintileFamily, kExactlyOne,
+       [this] {
+         const chart::AspectRuleTable rules = chart::NatalGridRules(app->shell.OptionValues);
+         return std::any_of(rules.rules.begin(), rules.rules.end(),
+                            [](const chart::AspectRule& r) { return r.code == AspectCode::Quintile; });
+       }},
+      {"the natal grid's quintile legend", Slot::QuintileFamily, kNotZero,
+       [&] {
+         const std::vector<std::string> lines =
+             chart::NatalAspectGridLines(common::ChartSet{}, app->shell.OptionValues);
+         return std::find(lines.begin(), lines.end(), quintileLegend) != lines.end();
+       }},
+      {"the natal input window's South", Slot::HomeLatitudeSouth, kNotZero,
+       [this] {
+         app->inputD.optNorth.SetValue(true);
+         app->inputD.cmdNow_Click();
+         return app->inputD.optSouth.Value();
+       }},
+      {"the second input window's South", Slot::HomeLatitudeSouth, kNotZero,
+       [this] {
+         app->inputD1.optDiurnalNorth.SetValue(true);
+         people::SetDiurnalToNow(*app);
+         return app->inputD1.optDiurnalSouth.Value();
+       }},
+      {"the composite wheel's latitude prompt", Slot::HomeLatitudeSouth, kExactlyMinusOne,
+       [this] {
+         platform.ExpectInputCancel();
+         wheels::SingleCompositeWheelCommand(*app);
+         return !platform.inputDefaults.empty() && platform.inputDefaults.back().starts_with("-");
+       }},
+  };
+  app->shell.OptionValues.Set(Slot::HomeLatitudeDegrees, 40);
+  for (const auto& r : readers) {
+    for (std::size_t k = 0; k < std::size(kTwoWayValues); ++k) {
+      app->shell.OptionValues.Set(r.slot, kTwoWayValues[k]);
+      EXPECT_EQ(r.read(), r.on[k]) << r.reader << " at " << kTwoWayValues[k];
     }
   }
 }

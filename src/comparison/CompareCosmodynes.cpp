@@ -9,6 +9,7 @@
 
 #include "app/App.h"
 #include "chart/ChartListings.h"
+#include "chart/ScoringRules.h"
 #include "common/OptionSlots.h"
 #include "common/Tables.h"
 #include "comparison/ReportText.h"
@@ -247,7 +248,7 @@ ScoredPair ScoreBatchPairInFull(const BatchPair& pair, const ComparisonOptions& 
   ScoredPair scored;
   scored.run = std::make_unique<ComparisonRun>(ScoreComparison(pair.chartA, pair.chartB, options));
   scored.keepReceptions = options.IncludeMutualReceptions;
-  scored.totals = ChartATotals(*scored.run, ReportedPoints(options.AnglesOption, options.UseChiron));
+  scored.totals = ChartATotals(*scored.run, chart::ReportedPoints(options.AnglesOption, options.UseChiron));
   scored.individualAspectLines = std::move(scored.run->IndividualAspectLines);
   WriteTexts(scored, pair, modes);
   return scored;
@@ -323,7 +324,7 @@ void CompareCosmodynes(App& app) {
   KeepResults(app, run, options.IncludeMutualReceptions);
   for (const std::string& line : run.IndividualAspectLines) shell::AppendReportLine(app, line);
 
-  std::vector<int> reported = ReportedPoints(options.AnglesOption, options.UseChiron);
+  std::vector<int> reported = chart::ReportedPoints(options.AnglesOption, options.UseChiron);
   ChartTotals totals = ChartATotals(run, reported);
   app.comparison.LastComparisonHarmony = static_cast<float>(totals.netHarmony);
   PrintTables(app, copy, run, reported);
@@ -351,8 +352,8 @@ void PrintPowerHarmonyGrids(App& app, shell::ReportCopy& copy) {
   shell::AppendBlankLine(app);
 
   bool useChiron = app.inputD1.chkChiron.Value() == 1;
-  int pointCount = ReportedPointCount(app.chart.AnglesOption);
-  std::vector<int> points = ReportedPoints(app.chart.AnglesOption, useChiron);
+  int pointCount = chart::PointCount(app.chart.AnglesOption);
+  std::vector<int> points = chart::ReportedPoints(app.chart.AnglesOption, useChiron);
   std::string_view header = GridHeader(useChiron, pointCount);
   for (const std::string& line : GridLines("POWER   ", app.comparison.ComparisonPowerGrid, points, header)) {
     Add(app, copy, line);

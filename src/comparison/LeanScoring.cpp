@@ -1,17 +1,117 @@
 #include "comparison/LeanScoring.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cassert>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "chart/AngleMath.h"
 #include "chart/PairScoring.h"
+#include "chart/ScoringRules.h"
 #include "common/AspectCodes.h"
 #include "common/ReceptionSignSets.h"
-#include "comparison/ScoringRules.h"
 
 namespace comparison {
+
+// The plans of one setting of the rules, by pair of points and code.
+class RulePlans::Layout {
+ public:
+  explicit Layout(const RuleSettings& settings);
+
+  // The plans of chart-A point a (1..15) and chart-B point b (0..15) start at this
+  // index, one for each code from it on: those of an aspect of that code (2..11; code
+  // 1 has none), and those of a parallel whose pair's aspect has that code (1 for
+  // none).
+  static std::size_t PairIndex(int a, int b) { return Index(a, b, 0); }
+  static constexpr std::size_t kCodes = AspectCode::Quincunx + 1;
+
+  // A point's harmony ([0]) and discord ([1]) side by side, so that one instruction
+  // adds to both: each adds on its own, exactly as a double of its own would.
+  __extension__ typedef double Sums __attribute__((vector_size(16)));
+
+  // The amounts of the rules of plan `at` (PairIndex + code) of score s into the
+  // harmony and the discord. s is finite, and neither sum is -0, which a sum begun
+  // at +0 never is (a sum of two numbers is -0 only when both are).
+  void AddAspect(std::size_t at, double s, Sums& sums) const { Add(aspectQuick_[at], aspect_[at], s, sums); }
+  void AddParallel(std::size_t at, double s, Sums& sums) const {
+    Add(parallelQuick_[at], parallel_[at], s, sums);
+  }
+  // The same for any s (and sums) of an aspect, rule by rule.
+  void AddAspectInOrder(std::size_t at, double s, Sums& sums) const { AddInOrder(aspect_[at], s, sums); }
+
+ private:
+  // One byte a rule, the first in the lowest byte, up to the first zero byte: bit 3
+  // always set, bit 2 set for harmony, bits 0..1 the Share.
+  using Plan = std::uint64_t;
+  static_assert(kMostRulesOfOnePair * 8 <= 64, "a plan holds every rule of a pair");
+  // A plan in 12 bits, for the plans whose harmony and discord take two rules each at
+  // most (all but a few, under every setting): bits 0..2 the harmony's first rule,
+  // 3..5 the discord's first, 6..8 the harmony's second and 9..11 the discord's
+  // second, each as its Share + 1 (0 for none); any other plan is kInOrder.
+  using QuickPlan = std::uint16_t;
+  static constexpr QuickPlan kInOrder = 0x1000;
+  static constexpr int kLastCode = AspectCode::Quincunx;
+  using Plans = std::array<Plan, 16 * 16 * kCodes>;
+  using QuickPlans = std::array<QuickPlan, 16 * 16 * kCodes>;
+  // By a quick plan's rule: its share of the score (nothing for none).
+  static constexpr std::array<double, 8> kQuickFactors = {
+      0, kShareFactors[0], kShareFactors[1], kShareFactors[2], kShareFactors[3], 0, 0, 0};
+  // By six bits of a quick plan (a harmony rule and a discord rule): their shares.
+  struct alignas(16) FactorPair {
+    double harmony;
+    double discord;
+  };
+  static constexpr std::array<FactorPair, 64> kQuickFactorPairs = [] {
+    std::array<FactorPair, 64> pairs{};
+    for (std::size_t k = 0; k < pairs.size(); ++k) pairs[k] = {kQuickFactors[k & 7u], kQuickFactors[k >> 3]};
+    return pairs;
+  }();
+  static Sums FactorsOf(unsigned rules) {
+    const FactorPair& pair = kQuickFactorPairs[rules & 63u];
+    return Sums{pair.harmony, pair.discord};
+  }
+
+  static std::size_t Index(int a, int b, int code) {
+    assert(a >= 0 && a <= 15 && b >= 0 && b <= 15 && code >= 0 && code <= kLastCode);
+    return (static_cast<std::size_t>(a) * 16 + static_cast<std::size_t>(b)) * kCodes +
+           static_cast<std::size_t>(code);
+  }
+  static Plan PlanOf(const RuleShares& shares);
+  static QuickPlan QuickPlanOf(const RuleShares& shares);
+
+  // Each sum's amounts in the rules' order: what the rules' amounts add (AmountOf).
+  static void AddInOrder(Plan plan, double s, Sums& sums) {
+    for (; plan != 0; plan >>= 8) {
+      const double amount = AmountOf(static_cast<Share>(plan & 3u), s);
+      if (plan & 4u) {
+        sums[0] += amount;
+      } else {
+        sums[1] += amount;
+      }
+    }
+  }
+  // The same from the quick plan without a branch on it: each sum is added its
+  // rule's amount, or s times 0 for none, which leaves it as it was (s finite, the sum
+  // not -0).
+  static void Add(QuickPlan quick, Plan plan, double s, Sums& sums) {
+    if (quick & kInOrder) {
+      AddInOrder(plan, s, sums);
+      return;
+    }
+    const Sums score{s, s};
+    sums += score * FactorsOf(quick);
+    sums += score * FactorsOf(quick >> 6u);
+  }
+
+  Plans aspect_{};
+  Plans parallel_{};
+  QuickPlans aspectQuick_{};
+  QuickPlans parallelQuick_{};
+};
 
 namespace {
 
@@ -110,17 +210,19 @@ class LeanTables {
     }
     // Once every pair's windows stand, where they stay.
     for (const std::size_t pair : pairOf) windowsByKinds_.push_back(&windows_[pair]);
-    // PairIsScored and PointIsScored read "Use Chiron?" and "Outer planets" of the options.
-    for (std::size_t k = 0; k < 4; ++k) {
-      ComparisonOptions options;
-      options.UseChiron = (k & 1) != 0;
-      options.OuterPlanets = (k & 2) != 0;
-      for (int p = 1; p <= 15; ++p) {
-        for (int q = 1; q <= 15; ++q) {
-          if (PairIsScored(p, q, options))
-            scoredWith_[k][static_cast<std::size_t>(p)] |= static_cast<std::uint16_t>(1u << q);
+    for (const bool useChiron : {false, true}) {
+      for (const bool outerPlanets : {false, true}) {
+        auto& scoredWith = scoredWith_[OptionsKey(useChiron, outerPlanets)];
+        for (int p = 1; p <= 15; ++p) {
+          for (int q = 1; q <= 15; ++q) {
+            if (chart::PairIsScored(p, q, useChiron, outerPlanets))
+              scoredWith[static_cast<std::size_t>(p)] |= static_cast<std::uint16_t>(1u << q);
+          }
         }
-        if (PointIsScored(p, options)) scoredPoints_[k] |= static_cast<std::uint16_t>(1u << p);
+      }
+      for (int p = 1; p <= 15; ++p) {
+        if (chart::PointIsScored(p, useChiron))
+          scoredPoints_[useChiron ? 1 : 0] |= static_cast<std::uint16_t>(1u << p);
       }
     }
     for (int sign = 0; sign <= 12; ++sign) {
@@ -140,22 +242,20 @@ class LeanTables {
   const AspectWindows* const* WindowsRow(std::uint8_t a) const {
     return windowsByKinds_.data() + static_cast<std::size_t>(a) * kindCount_;
   }
-  // Bit q of the p-th: the pair of points p and q is scored by the options.
-  const std::array<std::uint16_t, 16>& ScoredWith(const ComparisonOptions& options) const {
-    return scoredWith_[OptionsKey(options)];
+  // Bit q of the p-th: the pair of points p and q is scored (chart::PairIsScored).
+  const std::array<std::uint16_t, 16>& ScoredWith(bool useChiron, bool outerPlanets) const {
+    return scoredWith_[OptionsKey(useChiron, outerPlanets)];
   }
-  // Bit p: point p is scored by the options (PointIsScored).
-  std::uint16_t ScoredPoints(const ComparisonOptions& options) const {
-    return scoredPoints_[OptionsKey(options)];
-  }
+  // Bit p: point p is scored (chart::PointIsScored).
+  std::uint16_t ScoredPoints(bool useChiron) const { return scoredPoints_[useChiron ? 1 : 0]; }
   // The planets whose reception sets hold the sign (bit by planet); none for no sign.
   std::uint16_t ReceiversOf(int sign) const {
     return sign >= 0 && sign <= 12 ? receiversOfSign_[static_cast<std::size_t>(sign)] : 0;
   }
 
  private:
-  static std::size_t OptionsKey(const ComparisonOptions& options) {
-    return (options.UseChiron ? 1u : 0u) | (options.OuterPlanets ? 2u : 0u);
+  static std::size_t OptionsKey(bool useChiron, bool outerPlanets) {
+    return (useChiron ? 1u : 0u) | (outerPlanets ? 2u : 0u);
   }
 
   std::array<std::array<std::uint8_t, 4>, 16> kindOf_{};
@@ -164,7 +264,7 @@ class LeanTables {
   std::vector<const AspectWindows*> windowsByKinds_;  // by kind a and kind b, a's rows
   std::array<std::uint16_t, 13> receiversOfSign_{};
   std::array<std::array<std::uint16_t, 16>, 4> scoredWith_{};
-  std::array<std::uint16_t, 4> scoredPoints_{};
+  std::array<std::uint16_t, 2> scoredPoints_{};
 };
 
 const LeanTables& Tables() {
@@ -196,15 +296,18 @@ struct LeanSteps {
     power += parallelPower;
     plans.AddParallel(pairAt + static_cast<std::size_t>(aspectCode), parallelPower, sums);
   }
-  const RulePlans& plans;
-  std::size_t pairAt;  // the pair's plans (RulePlans::PairIndex)
+  const RulePlans::Layout& plans;
+  std::size_t pairAt;  // the pair's plans (RulePlans::Layout::PairIndex)
   double& power;
-  RulePlans::Sums& sums;  // the harmony and the discord
+  RulePlans::Layout::Sums& sums;  // the harmony and the discord
 };
 
 }  // namespace
 
-RulePlans::RulePlans(const RuleSettings& settings) : settings_(settings) {
+RulePlans::RulePlans(const RuleSettings& settings)
+    : settings_(settings), plans_(std::make_shared<const Layout>(settings)) {}
+
+RulePlans::Layout::Layout(const RuleSettings& settings) {
   for (int a = 1; a <= 15; ++a) {
     for (int b = 1; b <= 15; ++b) {
       for (int code = AspectCode::None; code <= kLastCode; ++code) {
@@ -222,7 +325,7 @@ RulePlans::RulePlans(const RuleSettings& settings) : settings_(settings) {
   }
 }
 
-RulePlans::Plan RulePlans::PlanOf(const RuleShares& shares) {
+RulePlans::Layout::Plan RulePlans::Layout::PlanOf(const RuleShares& shares) {
   Plan plan = 0;
   unsigned shift = 0;
   for (const RuleShare& rule : shares) {
@@ -233,7 +336,7 @@ RulePlans::Plan RulePlans::PlanOf(const RuleShares& shares) {
   return plan;
 }
 
-RulePlans::QuickPlan RulePlans::QuickPlanOf(const RuleShares& shares) {
+RulePlans::Layout::QuickPlan RulePlans::Layout::QuickPlanOf(const RuleShares& shares) {
   unsigned quick = 0;
   int harmony = 0;
   int discord = 0;
@@ -254,7 +357,7 @@ PersonPoints PersonPointsOf(const common::ChartSet& chart) {
     points.longitudes[p] = chart.Longitudes[p];
     points.declinations[p] = chart.Declinations[p];
     const int point = static_cast<int>(p);
-    points.valueKinds[p] = tables.KindOf(point, PointHouseClass(chart.HousePlacementText, point));
+    points.valueKinds[p] = tables.KindOf(point, chart::PointHouseClass(chart.HousePlacementText, point));
   }
   // The reception test of FindMutualReceptions, split into each chart's half.
   const PlanetSigns signs = PlanetSignsOf(chart.Longitudes);
@@ -271,16 +374,17 @@ PersonPoints PersonPointsOf(const common::ChartSet& chart) {
 ChartTotals LeanPairTotals(const PersonPoints& a, const PersonPoints& b, const ComparisonOptions& options,
                            const RulePlans& plans) {
   assert(plans.Settings() == options.Rules);
+  const RulePlans::Layout& layout = plans.Plans();
   const LeanTables& tables = Tables();
-  const int countA = std::clamp(options.ChartAPointCount, 1, 15);
-  const int countB = std::clamp(options.ChartBPointCount, 1, 15);
+  const int countA = chart::HeldPointCount(options.ChartAPointCount);
+  const int countB = chart::HeldPointCount(options.ChartBPointCount);
   const auto& kindsB = options.HousesFromChartA ? a.valueKinds : b.valueKinds;
-  const auto& scoredWith = tables.ScoredWith(options);
-  // Chart B's points 1..countB, and the reported points (ReportedPoints) 1..reported
-  // that are scored.
+  const auto& scoredWith = tables.ScoredWith(options.UseChiron, options.OuterPlanets);
+  // Chart B's points 1..countB, and the reported points (chart::ReportedPoints):
+  // 1..reported that are scored.
   const unsigned pointsB = (2u << countB) - 2u;
-  const int reported = ReportedPointCount(options.AnglesOption);
-  const unsigned pointsA = tables.ScoredPoints(options) & ((2u << reported) - 2u);
+  const int reported = chart::PointCount(options.AnglesOption);
+  const unsigned pointsA = tables.ScoredPoints(options.UseChiron) & ((2u << reported) - 2u);
 
   // The reported points in ascending order, each with its sums over its pairs in the
   // comparison's order: aspect then parallel, chart-B point ascending.
@@ -289,7 +393,7 @@ ChartTotals LeanPairTotals(const PersonPoints& a, const PersonPoints& b, const C
     const int p = std::countr_zero(left);
     const auto ip = static_cast<std::size_t>(p);
     double power = 0;
-    RulePlans::Sums sums{0, 0};  // the harmony and the discord
+    RulePlans::Layout::Sums sums{0, 0};  // the harmony and the discord
     const double longitudeA = a.longitudes[ip];
     const double declinationA = a.declinations[ip];
     const AspectWindows* const* windowsByKindB = tables.WindowsRow(a.valueKinds[ip]);
@@ -298,23 +402,23 @@ ChartTotals LeanPairTotals(const PersonPoints& a, const PersonPoints& b, const C
       const auto iq = static_cast<std::size_t>(std::countr_zero(q));
       const AspectWindows& windows = *windowsByKindB[kindsB[iq]];
       const double separation = chart::FoldedSeparation(longitudeA, b.longitudes[iq]);
-      const std::size_t at = RulePlans::PairIndex(p, static_cast<int>(iq));
+      const std::size_t at = RulePlans::Layout::PairIndex(p, static_cast<int>(iq));
       int degree = 0;
       if (AspectWindows::Holds(separation, degree)) {
-        LeanSteps<true> steps{plans, at, power, sums};
-        ScorePairSteps(windows.AspectIn(degree, separation), declinationA, b.declinations[iq],
-                       windows.ParallelPower(), steps);
+        LeanSteps<true> steps{layout, at, power, sums};
+        chart::ScorePairSteps(windows.AspectIn(degree, separation), declinationA, b.declinations[iq],
+                              windows.ParallelPower(), steps);
       } else {
-        LeanSteps<false> steps{plans, at, power, sums};
-        ScorePairSteps(chart::FindAspect(separation, windows.Values()), declinationA, b.declinations[iq],
-                       windows.ParallelPower(), steps);
+        LeanSteps<false> steps{layout, at, power, sums};
+        chart::ScorePairSteps(chart::FindAspect(separation, windows.Values()), declinationA,
+                              b.declinations[iq], windows.ParallelPower(), steps);
       }
     }
     // The receptions' harmony of the planet with each other planet, after its pairs:
     // five points a reception, one after the other.
     if (options.IncludeMutualReceptions && p <= 10) {
       for (unsigned r = a.receivedAsA[ip] & b.receivesAsB[ip] & ~(1u << p); r != 0; r &= r - 1)
-        sums[0] += ReceptionHarmony(1);
+        sums[0] += chart::ReceptionHarmony(1);
     }
     totals.power += power;
     totals.netHarmony += sums[0] - sums[1];

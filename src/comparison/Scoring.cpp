@@ -23,33 +23,15 @@ using chart::ScoringValues;
 // ---- Points -------------------------------------------------------------------------
 
 int ScoredPointCount(int anglesOption, float clockTime, std::string_view amPm) {
-  const int count = ReportedPointCount(anglesOption);
+  const int count = chart::PointCount(anglesOption);
   if (anglesOption != 0 && clockTime == 12.0f && amPm == "P.M.") return 13;
   return count;
 }
 
 // ---- Pairs --------------------------------------------------------------------------
 
-namespace {
-
-bool IsOuterPoint(int point) {
-  return point == kUranus || point == kNeptune || point == kPluto || point == kChiron;
-}
-
-}  // namespace
-
-bool PointIsScored(int point, const ComparisonOptions& options) {
-  if (point == kNorthNode || point == kSouthNode) return false;
-  return point != kChiron || options.UseChiron;
-}
-
-bool PairIsScored(int a, int b, const ComparisonOptions& options) {
-  if (!PointIsScored(a, options) || !PointIsScored(b, options)) return false;
-  return options.OuterPlanets || !(IsOuterPoint(a) && IsOuterPoint(b));
-}
-
 ScoringValues PointValuesByHouses(std::string_view housePlacementText, int point) {
-  return PointScoringValues(point, PointHouseClass(housePlacementText, point));
+  return PointScoringValues(point, chart::PointHouseClass(housePlacementText, point));
 }
 
 namespace {
@@ -78,7 +60,7 @@ PairScore ScorePairWithAspect(const Aspect& aspect, double declinationA, double 
   PairScore score;
   score.aspect = aspect;
   ScoreOfSteps steps{score, a, b, rules};
-  ScorePairSteps(aspect, declinationA, declinationB, parallelPower, steps);
+  chart::ScorePairSteps(aspect, declinationA, declinationB, parallelPower, steps);
   return score;
 }
 
@@ -229,8 +211,8 @@ class RunBuilder {
 ComparisonRun ScoreComparison(const ChartSet& chartA, const ChartSet& chartB,
                               const ComparisonOptions& options) {
   ComparisonRun run;
-  run.ChartAPointCount = std::clamp(options.ChartAPointCount, 1, 15);
-  run.ChartBPointCount = std::clamp(options.ChartBPointCount, 1, 15);
+  run.ChartAPointCount = chart::HeldPointCount(options.ChartAPointCount);
+  run.ChartBPointCount = chart::HeldPointCount(options.ChartBPointCount);
   RunBuilder builder(run, options);
 
   // Each point's values once, from its house; a pair takes the larger of its two.
@@ -243,9 +225,9 @@ ComparisonRun ScoreComparison(const ChartSet& chartA, const ChartSet& chartB,
   }
 
   for (int a = 1; a <= run.ChartAPointCount; ++a) {
-    if (!PointIsScored(a, options)) continue;
+    if (!chart::PointIsScored(a, options.UseChiron)) continue;
     for (int b = 1; b <= run.ChartBPointCount; ++b) {
-      if (!PairIsScored(a, b, options)) continue;
+      if (!chart::PairIsScored(a, b, options.UseChiron, options.OuterPlanets)) continue;
       PairScore score = ScorePairWith(
           chartA, chartB, a, b,
           PairScoringValues(valuesA[static_cast<std::size_t>(a)], valuesB[static_cast<std::size_t>(b)]), options);
@@ -271,7 +253,7 @@ ComparisonRun ScoreComparison(const ChartSet& chartA, const ChartSet& chartB,
     run.Receptions = FindMutualReceptions(chartA.Longitudes, chartB.Longitudes);
     for (std::size_t b = 1; b <= 10; ++b) {
       for (std::size_t a = 1; a <= 10; ++a) {
-        double bonus = ReceptionHarmony(run.Receptions.Matrix[a][b]);
+        double bonus = chart::ReceptionHarmony(run.Receptions.Matrix[a][b]);
         run.BodyHarmony[a] += bonus;
         AddToCell(run.HarmonyGrid, static_cast<int>(a), static_cast<int>(b), bonus);
         run.SecondChartHarmony[b] += bonus;
@@ -318,17 +300,6 @@ MutualReceptions FindMutualReceptions(const std::array<double, kBodySlots>& long
 }
 
 // ---- Totals -------------------------------------------------------------------------
-
-std::vector<int> ReportedPoints(int anglesOption, bool useChiron) {
-  std::vector<int> points;
-  const int count = ReportedPointCount(anglesOption);
-  for (int point = 1; point <= count; ++point) {
-    if (point == kNorthNode || point == kSouthNode) continue;
-    if (point == kChiron && !useChiron) continue;
-    points.push_back(point);
-  }
-  return points;
-}
 
 ChartTotals ChartATotals(const ComparisonRun& run, const std::vector<int>& reported) {
   ChartTotals totals;

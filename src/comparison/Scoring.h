@@ -14,15 +14,15 @@
 #include "common/AspectCodes.h"
 #include "common/ChartTypes.h"
 #include "chart/PairScoring.h"
+#include "chart/ScoringRules.h"
 #include "comparison/HarmonyRules.h"
-#include "comparison/ScoringRules.h"
 #include "comparison/State.h"
 
 namespace comparison {
 
 // ---- Points -------------------------------------------------------------------------
 
-// The points a chart scores: 13 plus the angles option, held to 13..15, except that a
+// The points a chart scores: chart::PointCount of the angles option, except that a
 // chart at exactly 12:00 P.M. scores no angles: a noon chart is the usual stand-in for
 // an unknown birth time.
 int ScoredPointCount(int anglesOption, float clockTime, std::string_view amPm);
@@ -42,11 +42,6 @@ struct ComparisonOptions {
   bool CompositeDual = false;      // chart B is the composite chart: collect the composite texts
   bool FactorTexts = true;         // collect the important factors and the aspects within 1 degree
 };
-
-// Whether the pair of chart-A point a and chart-B point b is scored: never a node,
-// Chiron only with "Use Chiron?", two outer points only with "Outer planets".
-bool PointIsScored(int point, const ComparisonOptions& options);
-bool PairIsScored(int a, int b, const ComparisonOptions& options);
 
 struct PairScore {
   chart::Aspect aspect;
@@ -75,7 +70,7 @@ PairScore ScorePairAt(double longitudeA, double declinationA, double longitudeB,
 PairScore ScorePairWithAspect(const chart::Aspect& aspect, double declinationA, double declinationB, int a, int b,
                               int parallelPower, const RuleSettings& rules);
 
-// A point's own values by its house class (PointHouseClass) in a chart's house
+// A point's own values by its house class (chart::PointHouseClass) in a chart's house
 // placement text.
 chart::ScoringValues PointValuesByHouses(std::string_view housePlacementText, int point);
 
@@ -131,16 +126,12 @@ PlanetSigns PlanetSignsOf(const std::array<double, common::kBodySlots>& longitud
 
 // ---- Totals -------------------------------------------------------------------------
 
-// The points the report shows and the totals sum: 1 .. 13 + the angles option (held to
-// 13..15) without the nodes, and without Chiron unless "Use Chiron?" is ticked.
-std::vector<int> ReportedPoints(int anglesOption, bool useChiron);
-
 struct ChartTotals {
   double power = 0;       // P
   double netHarmony = 0;  // H
 };
 
-// Chart A's totals over the reported points, in ascending order.
+// Chart A's totals over the reported points (chart::ReportedPoints), in ascending order.
 ChartTotals ChartATotals(const ComparisonRun& run, const std::vector<int>& reported);
 
 }  // namespace comparison

@@ -1,6 +1,5 @@
 #include "cosmodynes/Engine.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <utility>
@@ -9,6 +8,7 @@
 #include "common/ReceptionSignSets.h"
 #include "common/Tables.h"
 #include "chart/PairScoring.h"
+#include "chart/ScoringRules.h"
 #include "cosmodynes/DignityRules.h"
 
 namespace cosmodynes {
@@ -51,10 +51,6 @@ int RelationshipConjunctionRule(int i, int j, int code) {
   return 0;
 }
 
-bool IsOuterPoint(int point) {
-  return point == kUranus || point == kNeptune || point == kPluto || point == kChiron;
-}
-
 // Adds harmony (positive amount) or discord (negative) to point i and, seen from the
 // later point of the pair, to the grid's harmony cell, stored back in single precision.
 void AddHarmony(CosmodynesResults& r, int i, int j, double amount) {
@@ -93,15 +89,13 @@ int WrapSign(int t) { return t > 12 ? t - 12 : t; }
 
 int SignOf(double longitude) { return static_cast<int>(std::floor(longitude / 30)) + 1; }
 
-int PointCount(int anglesOption) { return std::clamp(13 + anglesOption, 13, 15); }
-
 bool PairIsScored(int i, int j, const CosmodynesOptions& options) {
   if (i == j) return false;
-  if (i == kNorthNode || i == kSouthNode || j == kNorthNode || j == kSouthNode) return false;
-  if (!options.UseChiron && (i == kChiron || j == kChiron)) return false;
+  if (!chart::PointIsScored(i, options.UseChiron) || !chart::PointIsScored(j, options.UseChiron))
+    return false;
   if (options.RelationshipMode) {
     if (i == kMidheaven || j == kMidheaven) return false;
-    if (IsOuterPoint(i) && IsOuterPoint(j)) return false;
+    if (chart::IsOuterPoint(i) && chart::IsOuterPoint(j)) return false;
   }
   return true;
 }
@@ -186,13 +180,13 @@ void CalcAspectCosmodynes(const ChartSet& chart, const CosmodynesOptions& option
 
   const bool natal = !options.RelationshipMode;
   const bool benefics = natal && options.BeneficsMalefics;
-  const int n = PointCount(options.AnglesOption);
+  const int n = chart::PointCount(options.AnglesOption);
   for (int i = 1; i <= n; ++i) {
     for (int j = 1; j <= n; ++j) {
       if (!PairIsScored(i, j, options)) continue;
       const auto pair = chart::PairScoringValues(
-          chart::PointScoringValues(i, chart::ClassOfHouse(HouseOf(chart, i))),
-          chart::PointScoringValues(j, chart::ClassOfHouse(HouseOf(chart, j))));
+          chart::PointScoringValues(i, chart::PointHouseClass(chart.HousePlacementText, i)),
+          chart::PointScoringValues(j, chart::PointHouseClass(chart.HousePlacementText, j)));
       const double s = chart::FoldedSeparation(chart.Longitudes[At(i)], chart.Longitudes[At(j)]);
       const chart::Aspect aspect = chart::FindAspect(s, pair);
       if (aspect.Found()) {
@@ -273,8 +267,7 @@ void CalcSignCosmodynes(const ChartSet& chart, const CosmodynesOptions& options,
     }
   }
   for (int k = 1; k <= 15; ++k) {
-    if (k == kNorthNode || k == kSouthNode) continue;
-    if (k == kChiron && !options.UseChiron) continue;
+    if (!chart::PointIsScored(k, options.UseChiron)) continue;
     const int s = SignOf(chart.Longitudes[At(k)]);
     if (s < 1 || s > 12) continue;
     r.SignPower[At(s)] += r.TotalPower[At(k)];
@@ -301,8 +294,7 @@ void CalcHouseCosmodynes(const ChartSet& chart, const CosmodynesOptions& options
     r.HouseDiscord[At(house)] += r.BodyDiscord[At(k)];
   };
   for (int k = 1; k <= 13; ++k) {
-    if (k == kNorthNode || k == kSouthNode) continue;
-    if (k == kChiron && !options.UseChiron) continue;
+    if (!chart::PointIsScored(k, options.UseChiron)) continue;
     const int h = HouseOf(chart, k);
     if (h >= 1 && h <= 12) add(h, k);
   }

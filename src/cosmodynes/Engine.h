@@ -85,9 +85,6 @@ void CalcHouseCosmodynes(const common::ChartSet& chart, const CosmodynesOptions&
 // Sign of a longitude: 1 Aries .. 12 Pisces; outside 0..360 a number no table holds.
 int SignOf(double longitude);
 
-// The points a run scores: 13 plus the angles option, held to 13..15.
-int PointCount(int anglesOption);
-
 // Whether the ordered pair (i, j) is scored in this run.
 bool PairIsScored(int i, int j, const CosmodynesOptions& options);
 

@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "common/Tables.h"
+#include "chart/ScoringRules.h"
 #include "comparison/ReportText.h"
-#include "comparison/Scoring.h"
 #include "cosmodynes/ReportLines.h"
 
 namespace cosmodynes {
@@ -270,7 +270,7 @@ void WriteStrengthGrid(Writer& w, const CosmodynesResults& r, int anglesOption, 
   w.Blank();
   w.Store(std::string(6, ' ') + "Power is listed in upper right section. Harmony is listed in lower left section.",
           2);
-  int c = PointCount(anglesOption);
+  int c = chart::PointCount(anglesOption);
   std::string header(comparison::GridHeader(useChiron, relationship ? std::min(c, 14) : c));
   w.Line(header);
   w.Store(header);
@@ -286,7 +286,7 @@ void WriteStrengthGrid(Writer& w, const CosmodynesResults& r, int anglesOption, 
 }  // namespace
 
 std::vector<int> ShownPoints(int anglesOption, bool useChiron, bool relationship) {
-  std::vector<int> points = comparison::ReportedPoints(anglesOption, useChiron);
+  std::vector<int> points = chart::ReportedPoints(anglesOption, useChiron);
   if (relationship && points.back() == kMcPoint) points.pop_back();
   return points;
 }
@@ -302,15 +302,16 @@ std::array<bool, kPointSlots> NatalPlanetsListed(const ReportOptions& options) {
 }  // namespace
 
 std::string NatalBatchSummary(const CosmodynesResults& results, const ReportOptions& options) {
-  BlockEntries planets = PlanetEntries(results, PointCount(options.AnglesOption), NatalPlanetsListed(options));
+  BlockEntries planets =
+      PlanetEntries(results, chart::PointCount(options.AnglesOption), NatalPlanetsListed(options));
   return BatchSummaryText(RankByPower(planets).totals);
 }
 
 ReportText NatalReportText(const CosmodynesResults& results, const ReportOptions& options) {
   ReportText out;
   Writer w{!options.BatchMode, out};
-  WriteThreeBlocks(w, options.CopyHeading, results, PointCount(options.AnglesOption), NatalPlanetsListed(options),
-                   false);
+  WriteThreeBlocks(w, options.CopyHeading, results, chart::PointCount(options.AnglesOption),
+                   NatalPlanetsListed(options), false);
   w.Blank(2);
   WriteGroups(w, results);
   if (!options.BatchMode) WriteStrengthGrid(w, results, options.AnglesOption, options.UseChiron, false);

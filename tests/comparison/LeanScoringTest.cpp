@@ -8,12 +8,15 @@
 #include <cmath>
 #include <cstddef>
 #include <initializer_list>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <variant>
 #include <vector>
 
 #include "chart/PersonChart.h"
+#include "chart/ScoringRules.h"
 #include "common/AspectCodes.h"
 #include "common/ChartTypes.h"
 #include "comparison/CompareCosmodynes.h"
@@ -112,7 +115,7 @@ ComparisonOptions OptionsOf(const OptionCase& c, const common::ChartInput& a, co
 }
 
 ChartTotals FullTotals(const ChartSet& a, const ChartSet& b, const ComparisonOptions& o) {
-  return ChartATotals(ScoreComparison(a, b, o), ReportedPoints(o.AnglesOption, o.UseChiron));
+  return ChartATotals(ScoreComparison(a, b, o), chart::ReportedPoints(o.AnglesOption, o.UseChiron));
 }
 
 class LeanScoringTest : public testing_support::AppTest {
@@ -264,8 +267,9 @@ TEST(LeanScoringBoundsTest, WholeDegreeSeparationsScoreAsTheWholeComparison) {
 // Small charts in which one or two pairs score and nothing else does, with the totals
 // the comparison's rules give them worked out by hand: both scorings must reach them.
 // Each case holds one of the rules that the two share (the pair's steps, a point's
-// house class, the points reported, the receptions' harmony, the rules' shares), so
-// that a fault in a rule shows even though both would follow it alike.
+// house class, the points reported and scored, the scored counts held to 1..15, the
+// pairs scored, the receptions' harmony, the rules' shares), so that a fault in a rule
+// shows even though both would follow it alike.
 //
 // Chart A's points all stand at 152 degrees with declination 0, chart B's at 172 with
 // declination 20: 20 degrees apart (no aspect whatever the orbs), far from parallel, and
@@ -286,6 +290,8 @@ struct RuleCase {
   bool noonA, noonB;  // the chart's time is 12:00 P.M. (else 3:00 P.M.)
   std::vector<std::pair<int, int>> pairsWithPower;
   double power, netHarmony;  // chart A's totals
+  // The two charts' scored point counts, in place of those their times give.
+  std::optional<std::pair<int, int>> counts = std::nullopt;
 };
 
 ChartSet QuietChart(double longitude, double declination, int house, const std::vector<Placement>& moved) {
@@ -318,6 +324,9 @@ TEST(LeanScoringRulesTest, SmallChartsScoreTheirRulesTotalsOnBothPaths) {
   const OptionCase benefics{"", 2, false, 0, false, false, false, true};
   const OptionCase oppositionTable{"", 2, false, 2};
   const OptionCase inclMR{"", 2, true, 0};
+  const OptionCase chiron{"", 2, false, 0, true};
+  const OptionCase outerPlanets{"", 2, false, 0, false, true};
+  const OptionCase chironAndOuterPlanets{"", 2, false, 0, true, true};
   const RuleCase cases[] = {
       // The pair's steps: the sextile's score (8 - 0.5) to the power and the harmony,
       // the parallel's (1 - 0.25) x Power5 15 to the power only.
@@ -350,6 +359,28 @@ TEST(LeanScoringRulesTest, SmallChartsScoreTheirRulesTotalsOnBothPaths) {
       {"a noon chart A's Mars and chart B's MC", plain, 2, 2, {{kMars, 8, 0}}, {{kMidheaven, 10, 20}}, true,
        false, {{kMars, kMidheaven}}, 10, 0},
       {"a noon chart B's MC", plain, 2, 2, {{kMars, 8, 0}}, {{kMidheaven, 10, 20}}, false, true, {}, 0, 0},
+      // The scored counts held to 1..15: a count of 0 scores the Sun alone (its sextile,
+      // angular: 8 - 0.5), one above 15 every point up to the MC.
+      {"a count of 0 scores the Sun", plain, 1, 1, {{kSun, 8, 0}}, {{kSun, 308.5, 20}, {kMoon, 308.5, 20}}, false,
+       false, {{kSun, kSun}}, 7.5, 7.5, std::pair{0, 0}},
+      {"a count of 99 scores up to the MC", plain, 3, 3, {{kMidheaven, 8, 0}}, {{kMidheaven, 10, 20}}, false,
+       false, {{kMidheaven, kMidheaven}}, 10, 0, std::pair{99, 99}},
+      // The pairs scored: a node never, Chiron with "Use Chiron?" only, two outer
+      // points with "Outer planets" only; each scored pair a sextile, angular: 7 - 0.5.
+      {"a node is never scored", chironAndOuterPlanets, 1, 1, {{kNorthNode, 8, 0}}, {{kVenus, 308.5, 20}}, false,
+       false, {}, 0, 0},
+      {"a node of chart B is never scored", chironAndOuterPlanets, 1, 1, {{kVenus, 8, 0}},
+       {{kSouthNode, 308.5, 20}}, false, false, {}, 0, 0},
+      {"Chiron without Use Chiron", plain, 1, 1, {{kChiron, 8, 0}}, {{kVenus, 308.5, 20}}, false, false, {}, 0, 0},
+      {"Chiron of chart B without Use Chiron", plain, 1, 1, {{kVenus, 8, 0}}, {{kChiron, 308.5, 20}}, false,
+       false, {}, 0, 0},
+      {"Chiron with Use Chiron", chiron, 1, 1, {{kChiron, 8, 0}}, {{kVenus, 308.5, 20}}, false, false,
+       {{kChiron, kVenus}}, 6.5, 6.5},
+      {"two outer points", chiron, 1, 1, {{kChiron, 8, 0}}, {{kUranus, 308.5, 20}}, false, false, {}, 0, 0},
+      {"two outer points with Outer planets", outerPlanets, 1, 1, {{kUranus, 8, 0}}, {{kNeptune, 308.5, 20}},
+       false, false, {{kUranus, kNeptune}}, 6.5, 6.5},
+      {"an outer point and an inner one", plain, 1, 1, {{kPluto, 8, 0}}, {{kMars, 308.5, 20}}, false, false,
+       {{kPluto, kMars}}, 6.5, 6.5},
       // The receptions' harmony: chart A's Sun in Cancer, chart B's Moon (and Jupiter)
       // in Leo: five points each, with "incl MR" only.
       {"one reception", inclMR, 1, 1, {{kSun, 100, 0}}, {{kMoon, 135, 20}}, false, false, {}, 0, 5},
@@ -370,7 +401,8 @@ TEST(LeanScoringRulesTest, SmallChartsScoreTheirRulesTotalsOnBothPaths) {
     SCOPED_TRACE(c.name);
     const ChartSet a = QuietChart(152, 0, c.houseA, c.movedA);
     const ChartSet b = QuietChart(172, 20, c.houseB, c.movedB);
-    const ComparisonOptions o = OptionsOf(c.options, InputAt(c.noonA), InputAt(c.noonB));
+    ComparisonOptions o = OptionsOf(c.options, InputAt(c.noonA), InputAt(c.noonB));
+    if (c.counts) std::tie(o.ChartAPointCount, o.ChartBPointCount) = *c.counts;
     // The fixture: power in the case's pairs and nowhere else.
     const ComparisonRun run = ScoreComparison(a, b, o);
     for (int p = 1; p <= 15; ++p) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "chart/ScoringRules.h"
 #include "common/ChartTypes.h"
 #include "common/Tables.h"
 #include "comparison/ReportText.h"
@@ -16,7 +17,7 @@ using namespace comparison;
 using namespace common;
 
 TEST(ComparisonReportTextTest, RanksShareTiesAndSkipAfterThem) {
-  std::vector<int> reported = ReportedPoints(0, false);
+  std::vector<int> reported = chart::ReportedPoints(0, false);
   PointSums column{};
   column[kSun] = 20;
   column[kMoon] = 20;
@@ -58,7 +59,7 @@ TEST(ComparisonReportTextTest, TheNameLinePutsChartBsLabelAtColumn48) {
 }
 
 TEST(ComparisonReportTextTest, TableRowsKeepTheirColumns) {
-  std::vector<int> reported = ReportedPoints(2, true);
+  std::vector<int> reported = chart::ReportedPoints(2, true);
   TableColumns c;
   c.powerA[kSun] = 39.555;
   c.netA[kSun] = -6.6;
@@ -79,7 +80,7 @@ TEST(ComparisonReportTextTest, TableRowsKeepTheirColumns) {
 }
 
 TEST(ComparisonReportTextTest, AnAllZeroTableRanksEveryPointFirst) {
-  std::vector<std::string> lines = TableLines(TableColumns{}, ReportedPoints(0, false), "");
+  std::vector<std::string> lines = TableLines(TableColumns{}, chart::ReportedPoints(0, false), "");
   ASSERT_EQ(lines.size(), 2 + 10 + 3u);
   for (std::size_t row = 2; row < 12; ++row) {
     EXPECT_EQ(lines[row].substr(12), "   0.00 ( 1)       0.00 ( 1)        0.00 ( 1)       0.00 ( 1)") << row;
@@ -118,7 +119,7 @@ TEST(ComparisonReportTextTest, GridsNameExactlyTheirShownPoints) {
   PointGrid grid{};
   grid[kSun][kMidheaven] = 3.5f;
   grid[kMidheaven][kSun] = -1.25f;
-  std::vector<int> points = ReportedPoints(2, true);
+  std::vector<int> points = chart::ReportedPoints(2, true);
   std::vector<std::string> lines = GridLines("POWER   ", grid, points, GridHeader(true, 15));
   ASSERT_EQ(lines.size(), 14u);
   EXPECT_EQ(

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "chart/ScoringRules.h"
 #include "comparison/Scoring.h"
 #include "support/TestSupport.h"
 
@@ -172,7 +173,7 @@ TEST(ComparisonScoringTest, ThePowerSumsOfEveryPointAgreeWithTheGrid) {
       row += run.PowerGrid[p][q];
       rowNet += run.HarmonyGrid[p][q];
       PairScore score = ScorePair(a, b, static_cast<int>(p), static_cast<int>(q), o);
-      if (!PairIsScored(static_cast<int>(p), static_cast<int>(q), o)) {
+      if (!chart::PairIsScored(static_cast<int>(p), static_cast<int>(q), o.UseChiron, o.OuterPlanets)) {
         EXPECT_EQ(run.PowerGrid[p][q], 0.0f);
         EXPECT_EQ(run.HarmonyGrid[p][q], 0.0f);
         continue;
@@ -261,10 +262,10 @@ TEST(ComparisonScoringTest, AnImportantPairWithoutPowerIsNotListed) {
 }
 
 TEST(ComparisonScoringTest, ReportedPointsLeaveOutTheNodesAndChironUnlessTicked) {
-  EXPECT_EQ(ReportedPoints(0, false), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
-  EXPECT_EQ(ReportedPoints(1, false), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 14}));
-  EXPECT_EQ(ReportedPoints(2, true), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14, 15}));
-  EXPECT_EQ(ReportedPoints(7, false).size(), 12u);
+  EXPECT_EQ(chart::ReportedPoints(0, false), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  EXPECT_EQ(chart::ReportedPoints(1, false), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 14}));
+  EXPECT_EQ(chart::ReportedPoints(2, true), (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14, 15}));
+  EXPECT_EQ(chart::ReportedPoints(7, false).size(), 12u);
 }
 
 }  // namespace

@@ -88,18 +88,33 @@ TEST(QtPrinterTest, APdfPrintoutIsSyncedBeforeItsRenameAndTheFolderAfterIt) {
   EXPECT_TRUE(testing_support::ReplacedDurably(recording.Calls(), outcome.destination, false));
 }
 
-// The printout's name is the program's: a link standing under it (to a file outside
-// the program folder, or dangling) is never written through, nothing is made where
-// it points, and the printout is saved under a name of its own.
-TEST(QtPrinterTest, APdfPrintoutNeverWritesThroughALinkUnderItsName) {
+// A printout to a PDF file in REPORTS, with a file outside the program folder that
+// a planted link may point to, and a name outside that nothing stands under.
+class PdfBesideOutsideFiles : public ::testing::Test {
+ protected:
+  PdfBesideOutsideFiles() {
+    std::filesystem::create_directory(reports);
+    platform.SetPrintToFile(true);
+  }
+  // The file outside is as it was, and nothing was made beside it.
+  void ExpectOutsideUntouched() {
+    EXPECT_EQ(common::ReadWholeFile(precious), "precious\r\n");
+    std::vector<std::filesystem::path> inOutside;
+    for (const auto& entry : std::filesystem::directory_iterator(outside.path())) inOutside.push_back(entry.path());
+    EXPECT_EQ(inOutside, std::vector<std::filesystem::path>{precious}) << "nothing is made outside";
+  }
   TempFolder folder;
   TempFolder outside;
   const std::filesystem::path reports = folder.path() / "REPORTS";
-  std::filesystem::create_directory(reports);
   const std::filesystem::path precious = outside.path() / "PRECIOUS.PDF";
   const std::filesystem::path absent = outside.path() / "ABSENT.PDF";
   qtfront::QtPlatform platform;
-  platform.SetPrintToFile(true);
+};
+
+// The printout's name is the program's: a link standing under it (to a file outside
+// the program folder, or dangling) is never written through, nothing is made where
+// it points, and the printout is saved under a name of its own.
+TEST_F(PdfBesideOutsideFiles, APdfPrintoutNeverWritesThroughALinkUnderItsName) {
   for (const std::filesystem::path& pointsTo : {precious, absent}) {
     SCOPED_TRACE(pointsTo == precious ? "links to a file outside" : "dangling links");
     ASSERT_TRUE(common::WriteTextFileBytes(precious, "precious\r\n"));
@@ -119,11 +134,7 @@ TEST(QtPrinterTest, APdfPrintoutNeverWritesThroughALinkUnderItsName) {
     const std::filesystem::path pdf(outcome.destination);
     EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(pdf))) << pdf;
     EXPECT_TRUE(common::ReadWholeFile(pdf).value_or("").starts_with("%PDF"));
-    EXPECT_EQ(common::ReadWholeFile(precious), "precious\r\n");
-    std::vector<std::filesystem::path> inOutside;
-    for (const auto& entry : std::filesystem::directory_iterator(outside.path()))
-      inOutside.push_back(entry.path());
-    EXPECT_EQ(inOutside, std::vector<std::filesystem::path>{precious}) << "nothing is made outside";
+    ExpectOutsideUntouched();
     for (const std::filesystem::path& link : planted) {
       EXPECT_TRUE(std::filesystem::is_symlink(link)) << link;
       std::filesystem::remove(link);
@@ -136,15 +147,7 @@ TEST(QtPrinterTest, APdfPrintoutNeverWritesThroughALinkUnderItsName) {
 // a link put in the temporary file's place as soon as it is made (to a file outside,
 // or dangling) is never written through, and a printout that is not the file under
 // the name is not saved; no file is left under the temporary name.
-TEST(QtPrinterTest, APdfPrintoutIsWrittenIntoTheTemporaryFileItMadeNeverThroughItsName) {
-  TempFolder folder;
-  TempFolder outside;
-  const std::filesystem::path reports = folder.path() / "REPORTS";
-  std::filesystem::create_directory(reports);
-  const std::filesystem::path precious = outside.path() / "PRECIOUS.PDF";
-  const std::filesystem::path absent = outside.path() / "ABSENT.PDF";
-  qtfront::QtPlatform platform;
-  platform.SetPrintToFile(true);
+TEST_F(PdfBesideOutsideFiles, APdfPrintoutIsWrittenIntoTheTemporaryFileItMadeNeverThroughItsName) {
   for (const std::filesystem::path& pointsTo : {precious, absent}) {
     SCOPED_TRACE(pointsTo == precious ? "a link to a file outside" : "a dangling link");
     ASSERT_TRUE(common::WriteTextFileBytes(precious, "precious\r\n"));
@@ -159,11 +162,7 @@ TEST(QtPrinterTest, APdfPrintoutIsWrittenIntoTheTemporaryFileItMadeNeverThroughI
     job->PrintLine("a line");
     const ui::PrintOutcome outcome = job->EndDocument();
     EXPECT_FALSE(outcome.printed) << "the file under the name is not the printout";
-    EXPECT_EQ(common::ReadWholeFile(precious), "precious\r\n");
-    std::vector<std::filesystem::path> inOutside;
-    for (const auto& entry : std::filesystem::directory_iterator(outside.path()))
-      inOutside.push_back(entry.path());
-    EXPECT_EQ(inOutside, std::vector<std::filesystem::path>{precious}) << "nothing is made outside";
+    ExpectOutsideUntouched();
     EXPECT_TRUE(std::filesystem::is_empty(reports)) << "neither a printout nor its temporary name is left";
   }
 }

@@ -16,7 +16,14 @@ constexpr int kWakeEveryMs = 500;
 
 void WakeWindowManager() {
   static int count = 0;
-  QProcess::execute("xprop", {"-root", "-f", "_TEST_WAKE", "32c", "-set", "_TEST_WAKE", QString::number(++count)});
+  // Bounded, as every wait here: a tool that does not end is ended, and the waits
+  // around it run out with their own messages.
+  QProcess process;
+  process.start("xprop", {"-root", "-f", "_TEST_WAKE", "32c", "-set", "_TEST_WAKE", QString::number(++count)});
+  if (!process.waitForFinished(5000)) {
+    process.kill();
+    process.waitForFinished(1000);
+  }
 }
 
 bool WaitUntil(const std::function<bool()>& condition, int boundMs) {

@@ -4,8 +4,11 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <QTest>
+#include <QThread>
+#include <cstdio>
 #include <QWidget>
 
 #include "xvfb/ScreenWaits.h"
@@ -15,6 +18,8 @@ extern char** environ;
 namespace testing_support {
 
 namespace {
+
+constexpr int kWindowManagerExitMs = 10000;
 
 QString Output(const QString& program, const QStringList& arguments) {
   QProcess process;
@@ -65,9 +70,21 @@ WindowManager::WindowManager() {
 
 WindowManager::~WindowManager() {
   if (pid_ <= 0) return;
+  // The window manager leaves on SIGTERM once its own loop comes round to it; one that
+  // has not left after a while is killed, so that a test never waits on it unbounded
+  // after its checks have run.
   ::kill(pid_, SIGTERM);
   int status = 0;
-  ::waitpid(pid_, &status, 0);
+  QDeadlineTimer deadline(kWindowManagerExitMs);
+  while (::waitpid(pid_, &status, WNOHANG) == 0) {
+    if (deadline.hasExpired()) {
+      std::fprintf(stderr, "openbox had not left %d ms after SIGTERM: killed\n", kWindowManagerExitMs);
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, &status, 0);
+      return;
+    }
+    QThread::msleep(10);
+  }
 }
 
 QRect FrameOnScreen(unsigned long window) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QDeadlineTimer>
 #include <QScreen>
 #include <QTest>
 #include <algorithm>
@@ -52,10 +53,16 @@ class WindowPlacesTest : public testing_support::OnScreen<AppTest> {
 
   // The window's frame on the screen, once the window manager has framed it and
   // neither the frame nor the place the program last asked for has changed over a
-  // few looks in a row, the window manager woken before each.
+  // few looks in a row, the window manager woken before each. Both waits share one
+  // bound; when it runs out the failure says what was waited for and the frame is null.
   QRect Frame(const ui::Form& form) {
+    QDeadlineTimer deadline(testing_support::kScreenWaitMs);
     qtfront::FormWindow* window = Window(form);
-    if (!testing_support::WaitExposed(window)) return {};
+    if (!testing_support::WaitExposed(window, Remaining(deadline))) {
+      ADD_FAILURE() << "the window " << form.Caption() << " was not exposed within "
+                    << testing_support::kScreenWaitMs << " ms";
+      return {};
+    }
     QRect last, lastAsked;
     int same = 0;
     bool settled = testing_support::WaitUntil([&] {
@@ -67,8 +74,21 @@ class WindowPlacesTest : public testing_support::OnScreen<AppTest> {
       last = now;
       lastAsked = asked;
       return same >= 3;
-    });
-    return settled ? last : QRect();
+    }, Remaining(deadline));
+    if (!settled) {
+      ADD_FAILURE() << "the frame of " << form.Caption() << " did not settle within "
+                    << testing_support::kScreenWaitMs << " ms: last frame " << Text(last) << ", last asked "
+                    << Text(lastAsked);
+      return {};
+    }
+    return last;
+  }
+  static int Remaining(const QDeadlineTimer& deadline) {
+    return static_cast<int>(std::max<qint64>(0, deadline.remainingTime()));
+  }
+  static std::string Text(const QRect& r) {
+    return std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+           std::to_string(r.height());
   }
 
   static QRect Available() { return QGuiApplication::primaryScreen()->availableGeometry(); }
@@ -197,9 +217,14 @@ TEST_F(WindowPlacesTest, WithTheMainWindowLowTheWindowsLieWholeOnTheScreen) {
   const double twips = app->platform.Screen().twipsPerPixelX;
   app->mainWindow.SetLeft(601 * twips);
   app->mainWindow.SetTop((area.bottom() + 1 - 480) * twips);
+  // One bound for the move: each look reads the frame once, without a wait of its own.
+  const int lowTop = area.bottom() + 1 - 480;
+  QRect seen;
   ASSERT_TRUE(testing_support::WaitUntil([&] {
-    return Frame(app->mainWindow).top() == area.bottom() + 1 - 480;
-  })) << "the main window did not move";
+    seen = testing_support::FrameOnScreen(Window(app->mainWindow)->winId());
+    return seen.top() == lowTop;
+  })) << "the main window did not move to the top " << lowTop << ": its frame is " << Text(seen);
+  ASSERT_EQ(Frame(app->mainWindow).top(), lowTop);
   shell::InputCommand(*app);
   const struct {
     const char* name;

@@ -9,6 +9,11 @@
 // how many it scored itself, and how far ahead its workers went beside the pool's
 // window.
 //
+// With "Yrs difference" 0 and Sexes "Opposite" the filters reject nearly every pair of
+// the walk; the run goes only through the candidates they can pass, and prints how
+// many it put to the filters ("candidates_walked") beside the pairs it compared. The
+// pair search runs the same walk, with its years at 0.
+//
 // Over more people the report fills before the last pair: that run's bare cost is the
 // charts of the people its walk reached and the pairs it compared, and the process's
 // peak resident memory is shown beside its goal (run that case alone, with
@@ -39,6 +44,7 @@
 #include "common/OptionSlots.h"
 #include "comparison/BatchRuns.h"
 #include "comparison/CompareCosmodynes.h"
+#include "comparison/PairWalk.h"
 #include "comparison/Scoring.h"
 #include "people/InputWindows.h"
 #include "people/NameRecordFill.h"
@@ -117,6 +123,14 @@ struct BenchApp {
   std::unique_ptr<App> app;
   comparison::PairRunCounts counts;  // the last run's
 };
+
+// How many pairs of the walk the last run put to the filters, where the program tells it.
+template <class Counts>
+void ReportCandidatesWalked(benchmark::State& state, const Counts& counts) {
+  if constexpr (requires { counts.candidatesWalked; }) {
+    state.counters["candidates_walked"] = static_cast<double>(counts.candidatesWalked);
+  }
+}
 
 // Where the last run's compared pairs were scored and how far ahead its workers went.
 void ReportPairRunCounts(benchmark::State& state, const comparison::PairRunCounts& counts) {
@@ -325,6 +339,37 @@ void BM_AllVsAllFirstRecordMalformed(benchmark::State& state) {
   state.counters["peak_rss_mb"] = peakMegabytes;
 }
 
+// All vs All with "Yrs difference" 0 and Sexes "Opposite": over 10,000 people and more
+// the pairs they pass fill the report. Its bare cost is that of the pairs compared and
+// the charts of their people (the walk reaches every person of the years it passes).
+void BM_AllVsAllFiltered(benchmark::State& state) {
+  const int people = static_cast<int>(state.range(0));
+  BenchApp bench(people);
+  App& app = *bench.app;
+  app.names.Text2.SetText("0");
+  app.params.optOpposite.SetValue(true);
+  // Births in 100 years, men and women alternately: about a 200th of the pairs pass.
+  const bool reportFills = static_cast<long>(people) * people / 400 > common::kMaxReportLines;
+  const std::optional<WorkerFigures> timed = TimeAllVsAll(state, bench, people, reportFills);
+  if (!timed) return;
+  const long compared = static_cast<long>(app.comparison.Totals.BatchPairCount);
+  if (!bench.failures.empty() || compared == 0) {
+    for (const std::string& f : bench.failures) std::fprintf(stderr, "%s\n", f.c_str());
+    state.SkipWithError("the run did not compare the pairs it should");
+    return;
+  }
+  RunFigures f;
+  f.runSecondsTotal = timed->oneWorker.wall;
+  f.bareSeconds = BareSeconds(app, compared);
+  f.rawSeconds = RawSeconds(app);
+  f.items = static_cast<double>(compared);
+  f.itemsName = "pairs_compared";
+  ReportRunFigures(state, f);
+  ReportWorkerFigures(state, *timed);
+  ReportPairRunCounts(state, bench.counts);
+  ReportCandidatesWalked(state, bench.counts);
+}
+
 // The Parameters window's All vs All over the same people, every box ticked and no
 // criterion needed, so that every pair's pass is printed with its stages, slot 36 at 0:
 // the pairs unordered and the sorted list at the end. Over many people the report
@@ -332,7 +377,8 @@ void BM_AllVsAllFirstRecordMalformed(benchmark::State& state) {
 // and the run ends with the box saying so. On one worker and on every core, beside
 // the bare cost of the charts and the scorings of the pairs it compared, and the
 // library's raw calls for the people's charts.
-void BM_PairSearchAllVsAll(benchmark::State& state) {
+// `years`: the names window's years box, when not as it opens.
+void PairSearchAllVsAll(benchmark::State& state, const char* years) {
   const int people = static_cast<int>(state.range(0));
   BenchApp bench(people);
   App& app = *bench.app;
@@ -346,7 +392,14 @@ void BM_PairSearchAllVsAll(benchmark::State& state) {
     if (n != 21) app.params.Check(n).SetValue(1);
   }
   app.params.Text1.SetText("0");
-  const long candidates = static_cast<long>(people) * (people - 1) / 2;
+  if (years != nullptr) app.names.Text2.SetText(years);
+  // The pairs through the years filter (Sexes "All").
+  const people::NameRecord& records = app.people.NameRecords;
+  std::vector<std::optional<int>> birthYears;
+  for (int k = 0; k < people; ++k) birthYears.push_back(people::RecordBirthYear(records, k, 0));
+  const long candidates = static_cast<long>(comparison::CountPassingPairs(
+      {people, false, -1}, {comparison::SexesFilter::All, *comparison::ReadYearLimit(app.names.Text2.Text())},
+      birthYears, records.NamesFileSexCodes));
   // Each compared pair takes a page entry and a line of the sorted list.
   const bool reportFills = 2 * candidates + people > common::kMaxReportLines;
   const WorkerFigures workers = TimeOnWorkers(state, [&](int workerCount) {
@@ -370,11 +423,17 @@ void BM_PairSearchAllVsAll(benchmark::State& state) {
   ReportRunFigures(state, f);
   ReportWorkerFigures(state, workers);
   ReportPairRunCounts(state, bench.counts);
+  ReportCandidatesWalked(state, bench.counts);
   const auto& report = app.shell.Report;
   double pageBytes = 0;
   for (int k = 0; k <= report.PageLineCount; ++k) pageBytes += static_cast<double>(report.PageLines[k].size() + 2);
   state.counters["page_megabytes"] = pageBytes / 1e6;
 }
+
+void BM_PairSearchAllVsAll(benchmark::State& state) { PairSearchAllVsAll(state, nullptr); }
+
+// The same with "Yrs difference" 0: about a 100th of the pairs pass.
+void BM_PairSearchYearsZero(benchmark::State& state) { PairSearchAllVsAll(state, "0"); }
 
 }  // namespace
 
@@ -384,6 +443,8 @@ BENCHMARK(BM_AllVsAll)->Arg(16)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AllVsAllSecondRecordUnreadable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AllVsAllFirstRecordMalformed)->Arg(65536)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PairSearchAllVsAll)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllVsAllFiltered)->Arg(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PairSearchYearsZero)->Arg(60)->Unit(benchmark::kMillisecond);
 
 namespace {
 
@@ -425,6 +486,11 @@ int RunAllVsAllFirstMalformedOnce(int people) {
 void RegisterFullSizeBenchmarks() {
   benchmark::RegisterBenchmark("BM_AllVsAll", BM_AllVsAll)->Arg(256)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("BM_PairSearchAllVsAll", BM_PairSearchAllVsAll)->Arg(256)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_AllVsAllFiltered", BM_AllVsAllFiltered)
+      ->Arg(10000)
+      ->Arg(50000)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_PairSearchYearsZero", BM_PairSearchYearsZero)->Arg(3000)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("BM_AllVsAllReportFull", BM_AllVsAllReportFull)
       ->Arg(300)
       ->Arg(2000)

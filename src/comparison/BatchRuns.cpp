@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@
 #include "chart/SkipReason.h"
 #include "common/Mask.h"
 #include "common/OptionReads.h"
+#include "comparison/CandidateIndex.h"
 #include "comparison/CompareCosmodynes.h"
 #include "comparison/PairPath.h"
 #include "comparison/PairWalk.h"
@@ -70,6 +72,38 @@ bool ReportHasRoom(const common::ReportBuffer& report, int lines) {
   return report.DataLineCount + lines <= common::kMaxReportLines &&
          report.PageLineCount + lines <= common::kMaxReportLines;
 }
+
+// All vs All's progress bar: (n - 2) i + j of (n - 2)(n - 1) at pair (i, j) of the walk,
+// told at the pairs that lie at every 256th of the walk (every pair of a walk of 256
+// pairs or fewer) and at its last pair, whether the run compares them or the filters
+// pass over them; with two people or fewer the bar stays empty.
+class WalkBar {
+ public:
+  WalkBar(const PairWalk& walk, shell::ProgressSink& progress) : walk_(walk), progress_(progress) {}
+  // The bar as far as pair k of the walk.
+  void UpTo(std::int64_t k) {
+    const std::int64_t n = walk_.people;
+    for (; next_ <= k && next_ < walk_.Count(); next_ = StepAfter(next_)) {
+      const auto [i, j] = walk_.PairAt(next_);
+      if (n > 2) progress_.Report(static_cast<long>((n - 2) * i + j), static_cast<long>((n - 2) * (n - 1)));
+    }
+  }
+
+ private:
+  static constexpr std::int64_t kSteps = 256;
+  // The first pair after pair k that the bar is told.
+  std::int64_t StepAfter(std::int64_t k) const {
+    const std::int64_t count = walk_.Count();
+    if (count <= kSteps) return k + 1;
+    // Step s lies at the pair ceil(s count / 256); the last pair ends the steps.
+    const std::int64_t step = k * kSteps / count + 1;
+    return step < kSteps ? (step * count + kSteps - 1) / kSteps : (k < count - 1 ? count - 1 : count);
+  }
+
+  const PairWalk& walk_;
+  shell::ProgressSink& progress_;
+  std::int64_t next_ = 0;
+};
 
 // Every pair through the input windows and the chart driver.
 class WindowPath : public PairPath {
@@ -154,12 +188,23 @@ class BatchRun {
   void Start();
   // The pairs the run walks, as the names list and the options stand.
   PairWalk Walk() const;
+  // The index of the pairs the filters can pass, when they can reject any and no
+  // year that the filters read changes during the run: a date that the loadings
+  // rewrite (date order 2) may read another year at the next loading, and the walk
+  // then goes through every pair.
+  void IndexCandidates();
   void Loop(PairPath& path, shell::ProgressSink& progress);
+  // The walk through the index's candidates alone.
+  void LoopOverCandidates(PairPath& path, const std::function<void(int, int)>& reportUpTo);
   // One candidate pair; false when the run ends here.
   bool Pair(PairPath& path, int i, int j);
-  // After the last pair of a row of the walk: a search's All vs All puts an empty
+  // The loading the whole walk would make last, after the candidate before and before
+  // `before` (none: to the end), of a pair the filters then rejected by its years:
+  // a run that ends there leaves the windows as that loading leaves them.
+  void LoadPassedOver(PairPath& path, std::optional<CandidateIndex::WalkPoint> before);
+  // After the last pair of row `row` of the walk: a search's All vs All puts an empty
   // line after each first person's pairs.
-  void EndRow();
+  void EndRow(PairPath& path, int row);
   void End();
   void EndAtLimit();
   void ErrorPath(const std::string& text, std::optional<int> record);
@@ -193,6 +238,9 @@ class BatchRun {
   // What the filters and the settings say, read when the loops start.
   PairWalk walk_;
   PairFilters filters_;
+  std::optional<CandidateIndex> index_;
+  std::int64_t walked_ = 0;  // the candidates the loops went through
+  std::optional<CandidateIndex::WalkPoint> lastLoaded_;  // the last pair the index's walk loaded
 
   std::int64_t compared_ = 0;
   std::int64_t skipped_ = 0;
@@ -252,6 +300,7 @@ void BatchRun::Run() {
       } catch (const std::exception& failure) {
         if (!ending.failed) ending.Fail(failure.what());
       }
+      if (options_.counts != nullptr) options_.counts->candidatesWalked = walked_;
     }
     try {
       if (ending.failed) {
@@ -315,13 +364,34 @@ PairWalk BatchRun::Walk() const {
                   AllVsAll() ? -1 : personOne_};
 }
 
+void BatchRun::IndexCandidates() {
+  if (options_.everyCandidate || app_.shell.DateOrder == 2 || walk_.Count() == 0) return;
+  const people::NameRecord& r = app_.people.NameRecords;
+  std::vector<std::optional<int>> years(static_cast<size_t>(walk_.people));
+  std::optional<int> earliest, latest;
+  for (int k = 0; k < walk_.people; ++k) {
+    std::optional<int>& year = years[static_cast<size_t>(k)];
+    year = people::RecordBirthYear(r, k, app_.shell.DateOrder);
+    if (!year) continue;
+    earliest = std::min(earliest.value_or(*year), *year);
+    latest = std::max(latest.value_or(*year), *year);
+  }
+  const std::vector<std::string>& codes = r.NamesFileSexCodes;
+  const bool oneSex = std::all_of(codes.begin(), codes.begin() + walk_.people,
+                                  [&](const std::string& code) { return code == codes.front(); });
+  const bool sexesReject = filters_.sexes == SexesFilter::Opposite || (filters_.sexes == SexesFilter::Same && !oneSex);
+  const bool yearsReject = earliest && !filters_.YearsPass(*earliest, *latest);
+  if (sexesReject || yearsReject) index_.emplace(walk_, filters_, years, codes);
+}
+
 void BatchRun::Loop(PairPath& path, shell::ProgressSink& progress) {
   walk_ = Walk();
   const int n = walk_.people;
   filters_.sexes = app_.params.optSame.Value()       ? SexesFilter::Same
                    : app_.params.optOpposite.Value() ? SexesFilter::Opposite
                                                      : SexesFilter::All;
-  path.Begin(walk_, filters_, std::move(emptied_));
+  IndexCandidates();
+  path.Begin(walk_, filters_, index_ ? &*index_ : nullptr, std::move(emptied_));
   // A line a pair and one after each row, at most.
   shell::ReserveLines(app_.shell.Report, walk_.Count() + walk_.Rows() + ClosingLines());
   ReserveResultLines(app_.comparison.Results, walk_.Count());
@@ -329,37 +399,85 @@ void BatchRun::Loop(PairPath& path, shell::ProgressSink& progress) {
   if (walk_.Count() >= kFollowedPageLines) shell::FollowPage(app_);
   if (!AllVsAll() && n - 1 <= 0 && !Search()) throw RunFailure(kOneVsAllNeedsTwoPeople);
 
-  // The progress bar. All vs All: (n - 2) i + j of (n - 2)(n - 1) at each pair; with two
-  // people or fewer the bar stays empty. One vs All: j of n - 1 at each person of the
-  // file, person 1 included, which has no pair; with one person the bar stays empty.
+  // The progress bar. All vs All: WalkBar. One vs All: j of n - 1 at each person of the
+  // file up to the pair reached, person 1 included, which has no pair; with one person
+  // the bar stays empty.
+  WalkBar bar(walk_, progress);
   int nextPerson = 0;
   auto reportUpTo = [&](int i, int j) {
     if (AllVsAll()) {
-      if (n > 2) progress.Report(static_cast<long>(n - 2) * i + j, static_cast<long>(n - 2) * (n - 1));
+      bar.UpTo(walk_.IndexOf(i, j));
       return;
     }
     for (; nextPerson <= j && n >= 2; ++nextPerson) progress.Report(nextPerson, n - 1);
   };
+  if (index_) {
+    LoopOverCandidates(path, reportUpTo);
+    return;
+  }
   int rowsEnded = 0;
   common::ReportBuffer& report = app_.shell.Report;
   for (PairCursor pair(walk_); !pair.Done(); pair.Next()) {
     reportUpTo(pair.I(), pair.J());
+    run_->KeepPainting();
+    ++walked_;
     if (!Pair(path, pair.I(), pair.J())) return;
     shell::TellPageLines(report);
-    if (pair.EndsRow()) {
-      ++rowsEnded;
-      EndRow();
-    }
+    if (pair.EndsRow()) EndRow(path, rowsEnded++);
   }
   // A row that holds no pair (one person over ordered pairs) ends too, and the persons
   // after the last pair are reported.
-  for (; rowsEnded < walk_.Rows(); ++rowsEnded) EndRow();
+  while (rowsEnded < walk_.Rows()) EndRow(path, rowsEnded++);
   if (!AllVsAll()) reportUpTo(personOne_, n - 1);
 }
 
-void BatchRun::EndRow() {
+void BatchRun::LoopOverCandidates(PairPath& path, const std::function<void(int, int)>& reportUpTo) {
+  const CandidateIndex& index = *index_;
+  const int n = walk_.people;
+  common::ReportBuffer& report = app_.shell.Report;
+  std::vector<int> seconds;
+  for (int row = 0; row < index.Rows(); ++row) {
+    const int i = index.FirstPerson(row);
+    index.RowInto(row, seconds);
+    for (const int j : seconds) {
+      reportUpTo(i, j);
+      // Between the bar's steps the window is painted still (at most about ten times
+      // a second: the platform's rule).
+      run_->KeepPainting();
+      // A record whose year cannot be read ends the run at its loading, which leaves
+      // the windows as the loading before it left them.
+      if (!index.YearRead(i) || !index.YearRead(j)) LoadPassedOver(path, CandidateIndex::WalkPoint{row, j});
+      ++walked_;
+      if (!Pair(path, i, j)) return;
+      lastLoaded_ = CandidateIndex::WalkPoint{row, j};
+      shell::TellPageLines(report);
+    }
+    // The bar as the walk leaves the row (a row that holds a pair).
+    if (walk_.RowBegin(row + 1) > walk_.RowBegin(row)) {
+      const auto [lastI, lastJ] = walk_.PairAt(walk_.RowBegin(row + 1) - 1);
+      reportUpTo(lastI, lastJ);
+    }
+    EndRow(path, row);
+  }
+  LoadPassedOver(path, std::nullopt);
+  if (!AllVsAll()) reportUpTo(personOne_, n - 1);
+}
+
+void BatchRun::LoadPassedOver(PairPath& path, std::optional<CandidateIndex::WalkPoint> before) {
+  if (!index_) return;
+  const std::optional<CandidateIndex::WalkPoint> last = index_->LastSexesPassBetween(lastLoaded_, before);
+  if (!last) return;
+  // Both records read: the filters passed over the pair by their years.
+  path.Load(index_->FirstPerson(last->first), last->second);
+  lastLoaded_ = last;
+}
+
+void BatchRun::EndRow(PairPath& path, int row) {
   if (!AllVsAll() || !Search()) return;
-  if (!ReportHasRoom(app_.shell.Report, 1 + ClosingLines())) throw RunLimit();
+  if (!ReportHasRoom(app_.shell.Report, 1 + ClosingLines())) {
+    LoadPassedOver(path, CandidateIndex::WalkPoint{row, walk_.people});
+    throw RunLimit();
+  }
   shell::AppendBlankLine(app_);
 }
 

@@ -61,6 +61,10 @@ struct BatchRunOptions {
   int workers = 0;
   // Given the run's counts at its end, when set (tests and benchmarks read them).
   PairRunCounts* counts = nullptr;
+  // Every pair of the walk goes through the filters, as under date order 2, where the
+  // run otherwise takes only the pairs the filters can pass from an index (tests set
+  // it to hold the two walks side by side).
+  bool everyCandidate = false;
 };
 
 // The Parameters window's "All vs All" and "One vs All": the pairs as the names

@@ -12,6 +12,7 @@
 #include "chart/SkipReason.h"
 #include "common/OptionReads.h"
 #include "common/OrderedWork.h"
+#include "comparison/CandidateIndex.h"
 #include "comparison/CompareCosmodynes.h"
 #include "comparison/LastPairs.h"
 #include "comparison/PairForesight.h"
@@ -39,11 +40,13 @@ class DirectPath : public PairPath {
         filesOpen_(app.ephemeris),
         last_(people_.DateOrder() != 2) {}
 
-  void Begin(const PairWalk& walk, const PairFilters& filters, EmptiedLines emptied) override {
+  void Begin(const PairWalk& walk, const PairFilters& filters, const CandidateIndex* index,
+             EmptiedLines emptied) override {
     people_.KeepRecordsAtStart();
     scorer_.emplace(app_, anglesOption_, pass_);
-    if (walk.Count() > 0)
-      foresight_.emplace(walk, filters, people_, *scorer_, workers_, app_.ProgramFolder, run_, std::move(emptied));
+    if ((index != nullptr ? index->Count() : walk.Count()) > 0)
+      foresight_.emplace(walk, filters, index, people_, *scorer_, workers_, app_.ProgramFolder, run_,
+                         std::move(emptied));
   }
 
   bool Load(int i, int j) override {

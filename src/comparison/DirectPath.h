@@ -21,8 +21,10 @@ class LongRun;
 namespace comparison {
 
 // What a direct pair run tells of its workers: where each compared pair's result came
-// from and how far ahead of the run the workers went. The windows path leaves it at 0.
+// from and how far ahead of the run the workers went; the windows path leaves those at
+// 0. Both paths tell how many pairs of the walk the run went through.
 struct PairRunCounts {
+  std::int64_t candidatesWalked = 0;  // the pairs the run put to the filters
   std::int64_t fromWorkers = 0;      // compared pairs whose result the workers gave
   std::int64_t onProgramThread = 0;  // compared pairs scored on the program's thread
   std::size_t farthestLead = 0;      // the most pairs the workers had taken past the run's

@@ -1,5 +1,6 @@
 #include "comparison/PairForesight.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -9,27 +10,61 @@
 
 namespace comparison {
 
-PairForesight::PairForesight(const PairWalk& walk, const PairFilters& filters, PersonCache& people,
+namespace {
+
+std::size_t ItemCount(const PairWalk& walk, const CandidateIndex* index) {
+  return static_cast<std::size_t>(index != nullptr ? index->Count() : walk.Count());
+}
+
+// The items taken one at a time: those of the first row, which meet its people first.
+std::size_t FirstRowItems(const PairWalk& walk, const CandidateIndex* index) {
+  return static_cast<std::size_t>(index != nullptr ? index->RowStart(1) : walk.FirstMeetings());
+}
+
+}  // namespace
+
+PairForesight::PairForesight(const PairWalk& walk, const PairFilters& filters, const CandidateIndex* index,
+                             PersonCache& people,
                              const PairScorer& scorer, int workers,
                              const std::filesystem::path& programFolder, shell::LongRun& run,
                              EmptiedLines emptied)
     : walk_(walk),
       filters_(filters),
+      index_(index),
       people_(people),
       scorer_(scorer),
       run_(run),
       emptied_(std::move(emptied)),
+      rows_(index),
       painting_([this] { run_.KeepPainting(); }),
       work_(
-          static_cast<std::size_t>(walk.Count()), workers, programFolder,
+          ItemCount(walk, index), workers, programFolder,
           [this](chart::EphemerisWorker& worker, std::size_t k) { return Foresee(worker.ephemeris(), k); },
-          {}, static_cast<std::size_t>(walk.FirstMeetings())) {}
+          {}, FirstRowItems(walk, index)) {}
+
+std::pair<int, int> PairForesight::PairOf(std::size_t k) {
+  if (index_ == nullptr) return walk_.PairAt(static_cast<std::int64_t>(k));
+  const auto item = static_cast<std::int64_t>(k);
+  const int row = index_->RowOf(item);
+  return {index_->FirstPerson(row), rows_.Row(row)[static_cast<std::size_t>(item - index_->RowStart(row))]};
+}
+
+std::size_t PairForesight::ItemOf(int i, int j) {
+  if (index_ == nullptr) return static_cast<std::size_t>(walk_.IndexOf(i, j));
+  const int row = walk_.personOne >= 0 ? 0 : i;
+  const std::vector<int>& seconds = rows_.Row(row);
+  const auto at = std::lower_bound(seconds.begin(), seconds.end(), j) - seconds.begin();
+  return static_cast<std::size_t>(index_->RowStart(row) + at);
+}
 
 ScoredItem* PairForesight::Take(int i, int j) {
-  const std::size_t k = static_cast<std::size_t>(walk_.IndexOf(i, j));
+  const std::size_t k = ItemOf(i, j);
   if (k < next_) return nullptr;
   while (next_ < k) work_.TakeInPlace(next_++, painting_);
-  return &work_.TakeInPlace(next_++, painting_);
+  ScoredItem* item = &work_.TakeInPlace(next_++, painting_);
+  // The rows whose every candidate is taken: no worker reads them again.
+  if (index_ != nullptr) rows_.DropBefore(index_->RowOf(static_cast<std::int64_t>(next_)));
+  return item;
 }
 
 common::LineCopies PairForesight::TakeBack(std::size_t k) {
@@ -42,7 +77,7 @@ common::LineCopies PairForesight::TakeBack(std::size_t k) {
 
 ScoredItem PairForesight::Foresee(chart::Ephemeris& ephemeris, std::size_t k) {
   common::LineCopies room = TakeBack(k);
-  const auto [i, j] = walk_.PairAt(static_cast<std::int64_t>(k));
+  const auto [i, j] = PairOf(k);
   // The sex codes are read only when the filter compares them.
   if (filters_.sexes != SexesFilter::All && !filters_.SexesPass(people_.SexCode(i), people_.SexCode(j)))
     return {};

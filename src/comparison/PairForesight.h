@@ -1,12 +1,14 @@
 #pragma once
-// The direct path's workers: each pair of the walk scored ahead of the run, in the
-// walk's order and at most the pool's window of pairs ahead, from the people as the
-// first loading of each reads them. The run takes a pair's result from them when it
-// compares that pair with the same two persons' charts, and scores the pair itself
-// otherwise.
+// The direct path's workers: each pair of the walk (or, with an index, each of its
+// candidates) scored ahead of the run, in the walk's order and at most the pool's
+// window of pairs ahead, from the people as the first loading of each reads them.
+// The run takes a pair's result from them when it compares that pair with the same
+// two persons' charts, and scores the pair itself otherwise.
 //
 // The workers read only what is declared here before the pool (the walk, the
-// filters, the scorer's settings) and the person cache: the records' texts it kept
+// filters, the index, the scorer's settings), the index's rows (each made once by
+// whichever thread needs it first and freed by the program's thread once it has taken
+// every candidate of the row) and the person cache: the records' texts it kept
 // before the pool, which do not change while the pool lives, and each person's slot,
 // shared with the program's thread: made by whichever thread needs it first (an
 // atomic exchange publishes it), it has its own lock, under which the person's first
@@ -16,8 +18,10 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <utility>
 
 #include "chart/EphemerisWorker.h"
+#include "comparison/CandidateIndex.h"
 #include "comparison/PairPath.h"
 #include "comparison/PairScorer.h"
 #include "comparison/PairWalk.h"
@@ -31,11 +35,13 @@ namespace comparison {
 
 class PairForesight {
  public:
-  // Starts the pool: `workers` 0 for one per core the process may use; the walk holds
-  // at least one pair. `people` and `scorer` outlive the foresight.
-  // The workers give back the lines the run's start emptied, line k of each with pair
-  // k of the walk.
-  PairForesight(const PairWalk& walk, const PairFilters& filters, PersonCache& people,
+  // Starts the pool: `workers` 0 for one per core the process may use; the walk (or
+  // the index, when there is one) holds at least one pair. `index`, `people` and
+  // `scorer` outlive the foresight.
+  // The workers give back the lines the run's start emptied, line k of each with item
+  // k (pair k of the walk, or candidate k of the index); the foresight frees the rest
+  // when it ends.
+  PairForesight(const PairWalk& walk, const PairFilters& filters, const CandidateIndex* index, PersonCache& people,
                 const PairScorer& scorer, int workers, const std::filesystem::path& programFolder,
                 shell::LongRun& run, EmptiedLines emptied = {});
 
@@ -51,9 +57,12 @@ class PairForesight {
   int Workers() const { return work_.Workers(); }
 
  private:
-  // A worker's work on pair k of the walk: scored when it passes the filters and
-  // both persons' charts stand, as the first loadings read them.
+  // A worker's work on pair k of the walk (candidate k of the index): scored when it
+  // passes the filters and both persons' charts stand, as the first loadings read them.
   ScoredItem Foresee(chart::Ephemeris& ephemeris, std::size_t k);
+  // Item k's pair (any thread), and the item of pair (i, j) (the program's thread).
+  std::pair<int, int> PairOf(std::size_t k);
+  std::size_t ItemOf(int i, int j);
   // Line k of the emptied lists, by the worker of pair k alone: the page's and the
   // data's lines for the room of the pair's copies of its text, the result list's
   // back to the heap.
@@ -63,10 +72,12 @@ class PairForesight {
   // then, on cache lines of their own, what the program's thread writes at every pair.
   const PairWalk walk_;
   const PairFilters filters_;
+  const CandidateIndex* const index_;
   PersonCache& people_;
   const PairScorer& scorer_;
   shell::LongRun& run_;
   EmptiedLines emptied_;  // its lists keep their lengths while the pool lives
+  SharedRows rows_;       // the index's: made by the workers, freed by the program's thread
   alignas(common::kCacheLine) std::size_t next_ = 0;  // the next pair of the walk to take from the workers
   std::function<void()> painting_;  // while the run waits for the workers
   alignas(common::kCacheLine) chart::EphemerisWork<ScoredItem> work_;  // last: started when the rest stands

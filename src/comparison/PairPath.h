@@ -17,6 +17,7 @@ class App;
 namespace comparison {
 
 struct BatchPair;
+class CandidateIndex;
 struct ScoredPair;
 
 // What the Parameters window's pair runs make of every compared pair instead of the
@@ -50,8 +51,10 @@ class PairPath {
  public:
   virtual ~PairPath() = default;
   // Before the first pair: the walk the run takes and its filters, read when the loops
-  // start, and the lines the run's start emptied.
-  virtual void Begin(const PairWalk& /*walk*/, const PairFilters& /*filters*/, EmptiedLines /*emptied*/) {}
+  // start, the index of the candidates the run takes when it does not take every pair
+  // of the walk (it outlives the path's work), and the lines the run's start emptied.
+  virtual void Begin(const PairWalk& /*walk*/, const PairFilters& /*filters*/, const CandidateIndex* /*index*/,
+                     EmptiedLines /*emptied*/) {}
   // The loading step: person i into the natal window, j into the second-chart window
   // as its "2nd Person"; false when a record's date cannot be read.
   virtual bool Load(int i, int j) = 0;

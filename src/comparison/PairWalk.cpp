@@ -76,6 +76,13 @@ int PairWalk::Rows() const {
   return std::max(people - 1, 0);
 }
 
+std::int64_t PairWalk::RowBegin(int row) const {
+  if (row >= Rows()) return Count();
+  if (personOne >= 0) return 0;
+  if (ordered) return static_cast<std::int64_t>(row) * std::max(people - 1, 0);
+  return RowStart(people, row);
+}
+
 bool PairWalk::EndsRow(std::int64_t k) const {
   if (personOne >= 0) return k == Count() - 1;
   if (ordered) return k % (people - 1) == people - 2;

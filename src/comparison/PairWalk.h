@@ -35,6 +35,8 @@ struct PairWalk {
   int Rows() const;
   // Whether pair k is the last of its row.
   bool EndsRow(std::int64_t k) const;
+  // The number of the first pair of a row (0 <= row <= Rows(); Count() for Rows()).
+  std::int64_t RowBegin(int row) const;
 };
 
 // The walk's pairs one after the other, in the walk's order: each step works out the

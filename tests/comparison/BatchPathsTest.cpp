@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -133,5 +134,164 @@ INSTANTIATE_TEST_SUITE_P(Runs, BatchPathsTest, ::testing::Combine(::testing::Val
                            return CaseName(std::get<0>(info.param).what) + "On" +
                                   std::to_string(std::get<1>(info.param)) + "Workers";
                          });
+
+// ---- Runs whose filters reject most pairs -----------------------------------------
+
+// People born in the years of people of the roster, of both sexes, so that a years
+// filter of 0 lets a few pairs through: the roster with one of them after every third
+// of its people, and the last two, born in the year of the file's first person, last.
+const std::vector<Person> kYearMates = {
+    {"F Hana Kim", "03 Mar 1970", "8.15", "A", "-1", "-003.23", "06.27", ""},
+    {"M Joel Ruiz", "21 Jun 1970", "2.40", "P", "5", "074.00", "40.45", ""},
+    {"F Zoe Park", "11 Nov 1949", "11.05", "A", "-9", "-139.40", "35.42", ""},
+    {"M Leo Sato", "09 Sep 1949", "6.20", "P", "-9", "-139.41", "35.44", ""},
+    {"F Lea Roth", "14 Aug 1980", "3.50", "A", "-1", "-002.20", "48.50", ""},
+    {"M Max Weber", "30 Jan 1980", "9.09", "P", "-1", "-013.23", "52.30", ""},
+    {"F Ida Moss", "02 Feb 1999", "4.45", "A", "-9", "-139.43", "35.41", ""},
+    {"M Tim Cole", "17 Jul 1937", "10.10", "P", "6", "087.40", "41.50", ""},
+    {"F Edith Lowe", "01 May 1902", "5.25", "P", "0", "000.12", "51.31", ""},
+    {"M Hugo Brand", "20 Oct 1902", "1.35", "A", "0", "000.11", "51.29", ""},
+};
+
+// Where a record whose date cannot be read stands: before the pairs the filters pass
+// (second in the file), among them (in the middle, a woman's) or after them (last).
+const Person kWomansBadDate{"F Bad Date", "31 Xyz 19x", "5.00", "A", "5", "074.00", "40.43", ""};
+enum class BadAt { None, Before, Among, After };
+
+struct FilteredCase {
+  const char* what;
+  Run run;
+  const char* sexes;
+  int orderedPairs = 0;
+  const char* selected = "";  // One vs All
+  BadAt bad = BadAt::None;
+  int crowd = 0;  // people of a Crowd after the rest: the pairs it lets through fill the report
+};
+
+// Each with "Yrs difference" 0.
+const FilteredCase kFilteredCases[] = {
+    {"All vs All, all sexes", Run::AllVsAll, "All"},
+    {"All vs All, same sexes", Run::AllVsAll, "Same"},
+    {"All vs All, opposite sexes", Run::AllVsAll, "Opposite"},
+    {"All vs All, ordered, opposite sexes", Run::AllVsAll, "Opposite", 1},
+    {"All vs All, ordered, same sexes", Run::AllVsAll, "Same", 1},
+    {"All vs All, opposite sexes, a bad date before the pairs", Run::AllVsAll, "Opposite", 0, "", BadAt::Before},
+    {"All vs All, same sexes, a bad date among the pairs", Run::AllVsAll, "Same", 0, "", BadAt::Among},
+    {"All vs All, all sexes, a bad date after the pairs", Run::AllVsAll, "All", 0, "", BadAt::After},
+    {"All vs All, opposite sexes, a bad date after the pairs", Run::AllVsAll, "Opposite", 0, "", BadAt::After},
+    {"All vs All, ordered, same sexes, a bad date among the pairs", Run::AllVsAll, "Same", 1, "", BadAt::Among},
+    {"All vs All, opposite sexes, the report full", Run::AllVsAll, "Opposite", 0, "", BadAt::None, 700},
+    {"All vs All, same sexes, the report full", Run::AllVsAll, "Same", 0, "", BadAt::None, 700},
+    {"One vs All, opposite sexes, the first person", Run::OneVsAll, "Opposite", 0, "M Arthur Penwell"},
+    {"One vs All, same sexes, the first person", Run::OneVsAll, "Same", 0, "M Arthur Penwell"},
+    {"One vs All, same sexes, a middle person", Run::OneVsAll, "Same", 0, "M Paul Okafor"},
+    {"One vs All, all sexes, a middle person", Run::OneVsAll, "All", 0, "M Paul Okafor"},
+    {"One vs All, opposite sexes, the last person", Run::OneVsAll, "Opposite", 0, "M Hugo Brand"},
+    {"One vs All, all sexes, a middle person, a bad date among the pairs", Run::OneVsAll, "All", 0, "M Paul Okafor",
+     BadAt::Among},
+    {"One vs All, opposite sexes, the first person, a bad date after the pairs", Run::OneVsAll, "Opposite", 0,
+     "F Mabel Quist", BadAt::After},
+};
+
+struct FilteredOutcome {
+  std::vector<std::string> state;
+  long pairs = 0;
+  std::int64_t walked = 0;
+};
+
+FilteredOutcome RunFiltered(const FilteredCase& c, BatchPath path, int workers, bool everyCandidate = false) {
+  TempFolder folder;
+  FillProgramFolder(folder.path());
+  std::vector<Person> people;
+  for (std::size_t k = 0; k < kRoster.size(); ++k) {
+    people.push_back(kRoster[k]);
+    if (k % 3 == 0 && k / 3 < kYearMates.size() - 2) people.push_back(kYearMates[k / 3]);
+  }
+  people.insert(people.end(), kYearMates.end() - 2, kYearMates.end());
+  if (c.bad == BadAt::Before) people.insert(people.begin() + 1, kBadDate);
+  if (c.bad == BadAt::Among) people.insert(people.begin() + static_cast<long>(people.size() / 2), kWomansBadDate);
+  if (c.bad == BadAt::After) people.push_back(kBadDate);
+  const Crowd crowd(c.crowd);
+  people.insert(people.end(), crowd.people().begin(), crowd.people().end());
+  WriteNamesFile(folder.path() / "NAMES.FIL", people);
+
+  TestPlatform platform;
+  App app(platform, folder.path());
+  app.inputD.Touch();
+  app.names.Touch();
+  Apply(app, {c.orderedPairs, 0, 0, c.sexes, "0", "0", true});
+  if (*c.selected != '\0') SelectName(app, c.selected);
+  // The error box of the record that cannot be read, or the box that says the report is full.
+  if (c.bad != BadAt::None || c.crowd > 0) platform.ExpectMessage();
+  RecordingProgress progress;
+  comparison::PairRunCounts counts;
+  comparison::BatchRunOptions options{path, &progress, workers, &counts, everyCandidate};
+  if (c.run == Run::AllVsAll) {
+    comparison::RunAllVsAll(app, options);
+  } else {
+    comparison::RunOneVsAll(app, options);
+  }
+  EXPECT_TRUE(platform.ScriptDone()) << c.what;
+  return {EndState(app, platform, progress.calls, folder.path()),
+          static_cast<long>(app.comparison.Totals.BatchPairCount + app.comparison.Results.ResultLineCount),
+          counts.candidatesWalked};
+}
+
+void ExpectSameState(const std::vector<std::string>& a, const std::vector<std::string>& b, const char* what) {
+  const size_t common = std::min(a.size(), b.size());
+  for (size_t k = 0; k < common; ++k) ASSERT_EQ(a[k], b[k]) << what << ": the first difference, entry " << k;
+  ASSERT_EQ(a.size(), b.size()) << what;
+}
+
+class FilteredBatchPathsTest : public ::testing::TestWithParam<std::tuple<FilteredCase, int>> {
+ protected:
+  // The path through the windows, once a case.
+  static const FilteredOutcome& ThroughWindows(const FilteredCase& c) {
+    static std::map<std::string, FilteredOutcome> outcomes;
+    auto at = outcomes.find(c.what);
+    if (at == outcomes.end()) at = outcomes.emplace(c.what, RunFiltered(c, BatchPath::ThroughInputWindows, 0)).first;
+    return at->second;
+  }
+};
+
+// The direct path on 1, 2 and 8 workers against the path through the windows.
+TEST_P(FilteredBatchPathsTest, BothPathsEndInTheSameStateByteForByte) {
+  const auto& [c, workers] = GetParam();
+  const FilteredOutcome direct = RunFiltered(c, BatchPath::Direct, workers);
+  const FilteredOutcome& windows = ThroughWindows(c);
+  ExpectSameState(direct.state, windows.state, c.what);
+  EXPECT_EQ(direct.walked, windows.walked) << c.what;
+  if (c.bad != BadAt::Before) {
+    EXPECT_GT(direct.pairs, 0) << c.what;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, FilteredBatchPathsTest,
+                         ::testing::Combine(::testing::ValuesIn(kFilteredCases), ::testing::Values(1, 2, 8)),
+                         [](const auto& info) {
+                           return CaseName(std::get<0>(info.param).what) + "On" +
+                                  std::to_string(std::get<1>(info.param)) + "Workers";
+                         });
+
+// The walk through the candidates the index gives against the walk through every pair
+// of the walk, both through the windows: the same end, byte for byte, from far fewer
+// pairs put to the filters.
+class CandidateWalkTest : public ::testing::TestWithParam<FilteredCase> {};
+
+TEST_P(CandidateWalkTest, TheCandidatesAloneEndAsEveryPairDoes) {
+  const FilteredCase& c = GetParam();
+  const FilteredOutcome everyPair = RunFiltered(c, BatchPath::ThroughInputWindows, 0, true);
+  const FilteredOutcome candidates = RunFiltered(c, BatchPath::ThroughInputWindows, 0);
+  ExpectSameState(candidates.state, everyPair.state, c.what);
+  // "All" with a file of one sex's pairs only could pass every pair; these files
+  // reject most by their years.
+  EXPECT_LT(candidates.walked, everyPair.walked) << c.what;
+  if (c.run == Run::AllVsAll && c.bad == BadAt::None && c.crowd == 0) {
+    EXPECT_LT(candidates.walked * 5, everyPair.walked) << c.what;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, CandidateWalkTest, ::testing::ValuesIn(kFilteredCases),
+                         [](const auto& info) { return CaseName(info.param.what); });
 
 }  // namespace

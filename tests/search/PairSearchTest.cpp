@@ -51,6 +51,15 @@ const PairCase kPairCases[] = {
     {"One vs All, person 1 refused by the natal checks", PairRun::OneVsAll, {}, "F Rosa Lind"},
     {"All vs All into a bad date", PairRun::AllVsAll, {0, 0, 0, "All", "99", "0", true}, "", true},
     {"One vs All into a bad date", PairRun::OneVsAll, {}, "M Ravi Menon", true},
+    // Filters that reject most pairs: the runs take only the pairs they can pass.
+    {"All vs All, same sexes, 10 years, every box, none needed", PairRun::AllVsAll, {0, 0, 0, "Same", "10", "0", true},
+     "", false, "0", true},
+    {"All vs All, ordered, opposite sexes, 10 years, none needed", PairRun::AllVsAll,
+     {1, 0, 0, "Opposite", "10", "0", true}, "", false, "0"},
+    {"All vs All into a bad date, 10 years, none needed", PairRun::AllVsAll, {0, 0, 0, "All", "10", "0", true}, "",
+     true, "0"},
+    {"One vs All, opposite sexes, 10 years, every box, none needed", PairRun::OneVsAll,
+     {0, 0, 0, "Opposite", "10", "0", true}, "F Chloe Garnier", false, "0", true},
 };
 
 struct PairOutcome {
@@ -85,7 +94,7 @@ std::vector<std::string> DataLines(const App& app) {
   return {r.DataLines.begin(), r.DataLines.begin() + r.DataLineCount};
 }
 
-PairOutcome RunPairOnce(const PairCase& c, BatchPath path, int workers = 0) {
+PairOutcome RunPairOnce(const PairCase& c, BatchPath path, int workers = 0, bool everyCandidate = false) {
   SearchApp run(c.withBadDate);
   TempFolder& folder = run.folder;
   TestPlatform& platform = run.platform;
@@ -100,10 +109,11 @@ PairOutcome RunPairOnce(const PairCase& c, BatchPath path, int workers = 0) {
   if (*c.selected != '\0') SelectName(app, c.selected);
   if (c.withBadDate) platform.ExpectMessage();
   RecordingProgress progress;
+  const comparison::BatchRunOptions options{path, &progress, workers, nullptr, everyCandidate};
   if (c.run == PairRun::AllVsAll) {
-    search::RunParamsAllVsAll(app, {path, &progress, workers});
+    search::RunParamsAllVsAll(app, options);
   } else {
-    search::RunParamsOneVsAll(app, {path, &progress, workers});
+    search::RunParamsOneVsAll(app, options);
   }
   EXPECT_TRUE(platform.ScriptDone()) << c.what;
   return {EndState(app, platform, progress.calls, folder.path()), DataLines(app)};
@@ -136,6 +146,23 @@ INSTANTIATE_TEST_SUITE_P(Runs, PairSearchPathsTest,
                            return CaseName(std::get<0>(info.param).what) + "On" +
                                   std::to_string(std::get<1>(info.param)) + "Workers";
                          });
+
+// Through the windows, the walk through the candidates the filters can pass ends as the
+// walk through every pair does, byte for byte.
+class PairSearchCandidateWalkTest : public ::testing::TestWithParam<PairCase> {};
+
+TEST_P(PairSearchCandidateWalkTest, TheCandidatesAloneEndAsEveryPairDoes) {
+  const PairCase& c = GetParam();
+  const PairOutcome everyPair = RunPairOnce(c, BatchPath::ThroughInputWindows, 0, true);
+  const PairOutcome candidates = RunPairOnce(c, BatchPath::ThroughInputWindows);
+  ASSERT_EQ(candidates.state.size(), everyPair.state.size()) << c.what;
+  for (size_t k = 0; k < candidates.state.size(); ++k) {
+    ASSERT_EQ(candidates.state[k], everyPair.state[k]) << c.what << ": the first difference, entry " << k;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, PairSearchCandidateWalkTest, ::testing::ValuesIn(kPairCases),
+                         [](const auto& info) { return CaseName(info.param.what); });
 
 // Golden pair run: three people, the Moon-Moon synastry box alone, one criterion
 // needed. By hand from swetest's Moons (Mabel 358.40, Tomas 99.36, Leonie 226.35):

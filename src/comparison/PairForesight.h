@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <string>
 
 #include "chart/EphemerisWorker.h"
 #include "comparison/PairPath.h"
@@ -55,9 +56,13 @@ class PairForesight {
   // both persons' charts stand, as the first loadings read them.
   ScoredItem Foresee(chart::Ephemeris& ephemeris, std::size_t k);
   // Line k of the emptied lists, by the worker of pair k alone: the page's and the
-  // data's lines for the room of the pair's copies of its text, the result list's
-  // back to the heap.
-  common::LineCopies TakeBack(std::size_t k);
+  // data's lines for the room of the pair's copies of its text, the result list's for
+  // the room of its result line.
+  struct Room {
+    common::LineCopies copies;
+    std::string result;
+  };
+  Room TakeBack(std::size_t k);
 
   // What the workers read at every pair, which nothing changes while the pool lives,
   // then, on cache lines of their own, what the program's thread writes at every pair.

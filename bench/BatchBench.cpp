@@ -20,14 +20,18 @@
 // --benchmark_filter, for the figure to be its own). A names file whose second record
 // cannot be read times the run from the button press to its error box; so does one of
 // many people whose first record cannot be read, with the peak resident memory of a
-// fresh process that loads it and runs it once.
+// fresh process that loads it and runs it once. A fresh process that runs All vs All
+// ten times in a row, one worker, four and one per core in turn, shows each worker
+// count's first peak beside the largest of its later runs' peaks.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
@@ -276,6 +280,52 @@ void BM_AllVsAllReportFull(benchmark::State& state) {
   state.counters["rss_ratio_to_goal"] = peakMegabytes / kGoalMegabytes;
 }
 
+// The peaks of a fresh process of this program that runs All vs All over this many
+// people ten times in a row (RunAllVsAllRepeated), one worker, four and one per core in
+// turn: for each worker count, the first run's peak and the largest of the later runs'
+// peaks over it (at most 1.2 is the goal: a run's memory is that of its window and of
+// what it keeps, not of the runs before it). Each run's figure is printed on stderr.
+void BM_AllVsAllRepeatedPeaks(benchmark::State& state) {
+  const int people = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+  }
+  const std::string command = std::filesystem::read_symlink("/proc/self/exe").string() + " " +
+                              kAllVsAllRepeatedOption + std::to_string(people);
+  FILE* child = popen(command.c_str(), "r");
+  if (child == nullptr) {
+    state.SkipWithError("the runs in a process of their own could not start");
+    return;
+  }
+  struct Peaks {
+    double first = 0;
+    double worstRatio = 0;
+  };
+  std::map<int, Peaks> byWorkers;
+  int run = 0;
+  int workers = 0;
+  double megabytes = 0;
+  int runs = 0;
+  while (std::fscanf(child, "%d %d %lf", &run, &workers, &megabytes) == 3) {
+    ++runs;
+    std::fprintf(stderr, "run %d, %d workers (0: one per core): peak %.1f MB\n", run, workers, megabytes);
+    Peaks& peaks = byWorkers[workers];
+    if (peaks.first == 0) {
+      peaks.first = megabytes;
+    } else {
+      peaks.worstRatio = std::max(peaks.worstRatio, megabytes / peaks.first);
+    }
+  }
+  if (pclose(child) != 0 || runs != 10) {
+    state.SkipWithError("the runs in a process of their own failed");
+    return;
+  }
+  for (const auto& [count, peaks] : byWorkers) {
+    const std::string name = count == 0 ? "all_cores" : std::to_string(count) + "_workers";
+    state.counters["first_peak_mb_" + name] = peaks.first;
+    state.counters["worst_peak_ratio_" + name] = peaks.worstRatio;
+  }
+}
+
 // A first record, then a megabyte of "1," (65,536 records whose dates cannot be read):
 // the first pair's loading fails and the run ends with its error box.
 void BM_AllVsAllSecondRecordUnreadable(benchmark::State& state) {
@@ -450,12 +500,18 @@ namespace {
 
 // The process's own peak (VmHWM): unlike getrusage's figure, it leaves out the process
 // that started this one.
-void PrintPeakResidentMegabytes() {
+double PeakResidentMegabytes() {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmHWM:")) std::printf("%.1f\n", std::stod(line.substr(6)) / 1024.0);
+    if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024.0;
   }
+  return 0;
 }
+
+void PrintPeakResidentMegabytes() { std::printf("%.1f\n", PeakResidentMegabytes()); }
+
+// The peak from here on starts at the resident memory of now.
+void ResetPeakResidentMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 }  // namespace
 
@@ -483,6 +539,23 @@ int RunAllVsAllFirstMalformedOnce(int people) {
   return ended ? 0 : 1;
 }
 
+int RunAllVsAllRepeated(int people) {
+  constexpr int kRuns = 10;
+  constexpr int kWorkers[] = {1, 4, 0};
+  BenchApp bench(people);
+  bool compared = bench.app->people.NameRecords.Count() == people;
+  for (int run = 1; run <= kRuns && compared; ++run) {
+    const int workers = kWorkers[(run - 1) % 3];
+    bench.platform.ExpectMessage();  // the box of a full report, over many people
+    ResetPeakResidentMemory();
+    comparison::RunAllVsAll(*bench.app, {comparison::BatchPath::Direct, nullptr, workers, nullptr});
+    compared = bench.failures.empty() && bench.app->comparison.Totals.BatchPairCount > 0;
+    std::printf("%d %d %.1f\n", run, workers, PeakResidentMegabytes());
+    std::fflush(stdout);
+  }
+  return compared ? 0 : 1;
+}
+
 void RegisterFullSizeBenchmarks() {
   benchmark::RegisterBenchmark("BM_AllVsAll", BM_AllVsAll)->Arg(256)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("BM_PairSearchAllVsAll", BM_PairSearchAllVsAll)->Arg(256)->Unit(benchmark::kMillisecond);
@@ -495,5 +568,10 @@ void RegisterFullSizeBenchmarks() {
       ->Arg(300)
       ->Arg(2000)
       ->Arg(10000)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_AllVsAllRepeatedPeaks", BM_AllVsAllRepeatedPeaks)
+      ->Arg(10000)
+      ->Arg(50000)
+      ->Iterations(1)
       ->Unit(benchmark::kMillisecond);
 }

@@ -11,6 +11,7 @@
 
 #include "BatchOnce.h"
 #include "FullOption.h"
+#include "common/HeapPolicy.h"
 
 void RegisterFullSizeBenchmarks();
 void RegisterFullSizeScanBenchmarks();
@@ -18,12 +19,17 @@ void RegisterFullSizeSearchBenchmarks();
 void RegisterFullSizeNamesBenchmarks();
 
 int main(int argc, char** argv) {
+  // The program's own heap policy, set as its start-up sets it.
+  common::SetHeapPolicy();
   if (argc == 2 && std::strncmp(argv[1], kAllVsAllOnceOption, std::strlen(kAllVsAllOnceOption)) == 0) {
     return RunAllVsAllOnce(std::atoi(argv[1] + std::strlen(kAllVsAllOnceOption)));
   }
   if (argc == 2 &&
       std::strncmp(argv[1], kAllVsAllFirstMalformedOnceOption, std::strlen(kAllVsAllFirstMalformedOnceOption)) == 0) {
     return RunAllVsAllFirstMalformedOnce(std::atoi(argv[1] + std::strlen(kAllVsAllFirstMalformedOnceOption)));
+  }
+  if (argc == 2 && std::strncmp(argv[1], kAllVsAllRepeatedOption, std::strlen(kAllVsAllRepeatedOption)) == 0) {
+    return RunAllVsAllRepeated(std::atoi(argv[1] + std::strlen(kAllVsAllRepeatedOption)));
   }
   bool full = false;
   std::vector<char*> args = ArgumentsWithoutFull(argc, argv, full);

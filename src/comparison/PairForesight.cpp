@@ -67,16 +67,16 @@ ScoredItem* PairForesight::Take(int i, int j) {
   return item;
 }
 
-common::LineCopies PairForesight::TakeBack(std::size_t k) {
-  common::LineCopies room;
-  if (k < emptied_.page.size()) room.page.swap(emptied_.page[k]);
-  if (k < emptied_.data.size()) room.output.swap(emptied_.data[k]);
-  if (k < emptied_.results.size()) std::string().swap(emptied_.results[k]);
+PairForesight::Room PairForesight::TakeBack(std::size_t k) {
+  Room room;
+  if (k < emptied_.page.size()) room.copies.page.swap(emptied_.page[k]);
+  if (k < emptied_.data.size()) room.copies.output.swap(emptied_.data[k]);
+  if (k < emptied_.results.size()) room.result.swap(emptied_.results[k]);
   return room;
 }
 
 ScoredItem PairForesight::Foresee(chart::Ephemeris& ephemeris, std::size_t k) {
-  common::LineCopies room = TakeBack(k);
+  Room room = TakeBack(k);
   const auto [i, j] = PairOf(k);
   // The sex codes are read only when the filter compares them.
   if (filters_.sexes != SexesFilter::All && !filters_.SexesPass(people_.SexCode(i), people_.SexCode(j)))
@@ -92,7 +92,7 @@ ScoredItem PairForesight::Foresee(chart::Ephemeris& ephemeris, std::size_t k) {
   if (!chartA.chart.ok) return {};
   const ChartedPerson& chartB = people_.FirstChart(j, ephemeris);
   if (!chartB.chart.ok) return {};
-  ScoredItem item = scorer_.Score(chartA, chartB, std::move(room));
+  ScoredItem item = scorer_.Score(chartA, chartB, std::move(room.copies), std::move(room.result));
   item.a = &chartA;
   item.b = &chartB;
   return item;

@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "chart/EphemerisWorker.h"
@@ -64,9 +65,13 @@ class PairForesight {
   std::pair<int, int> PairOf(std::size_t k);
   std::size_t ItemOf(int i, int j);
   // Line k of the emptied lists, by the worker of pair k alone: the page's and the
-  // data's lines for the room of the pair's copies of its text, the result list's
-  // back to the heap.
-  common::LineCopies TakeBack(std::size_t k);
+  // data's lines for the room of the pair's copies of its text, the result list's for
+  // the room of its result line.
+  struct Room {
+    common::LineCopies copies;
+    std::string result;
+  };
+  Room TakeBack(std::size_t k);
 
   // What the workers read at every pair, which nothing changes while the pool lives,
   // then, on cache lines of their own, what the program's thread writes at every pair.

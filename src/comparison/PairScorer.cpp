@@ -4,6 +4,37 @@
 
 namespace comparison {
 
+namespace {
+
+// `line` made again in `room` when it fits there (`room` then holds what `line` held).
+void KeepInRoom(std::string& line, std::string& room) {
+  if (room.capacity() < line.size()) return;
+  room.assign(line);
+  line.swap(room);
+}
+
+// `text` copied into `to`, in its room when it fits there, else into a string of the
+// text's own size (room that assigning doubled would be kept run after run).
+void CopyInto(std::string& to, const std::string& text) {
+  if (to.capacity() >= text.size()) {
+    to.assign(text);
+  } else {
+    to = std::string(text);
+  }
+}
+
+// The copies of `text` for the page buffer and the data buffer (left in `text`), in
+// the room of the lines they replace there (`room`: the page's and the data's); the
+// text's own string goes to the output line.
+common::LineCopies CopiesInRoom(std::string& text, common::LineCopies room) {
+  CopyInto(room.page, text);
+  CopyInto(room.output, text);
+  text.swap(room.output);
+  return room;
+}
+
+}  // namespace
+
 PairScorer::PairScorer(App& app, int anglesOption, PairPass* pass)
     : anglesOption_(anglesOption),
       modes_(ReadBatchModes(app)),
@@ -16,7 +47,8 @@ PairScorer::PairScorer(App& app, int anglesOption, PairPass* pass)
   }
 }
 
-ScoredItem PairScorer::Score(const ChartedPerson& a, const ChartedPerson& b, common::LineCopies room) const {
+ScoredItem PairScorer::Score(const ChartedPerson& a, const ChartedPerson& b, common::LineCopies room,
+                             std::string resultRoom) const {
   BatchPair pair{.chartA = a.chart.current,
                  .chartB = b.chart.current,
                  .inputA = a.chart.input,
@@ -36,13 +68,18 @@ ScoredItem PairScorer::Score(const ChartedPerson& a, const ChartedPerson& b, com
   item.scored = ScoreBatchPair(pair, PairOptions(options_, pair.inputA, pair.inputB), modes_, plans_);
   if (judge_) item.judged = judge_(pair, item.scored);
   item.scored.run.reset();  // the end scores the last pair again
-  // The page's copies of the lines, made here on the worker.
+  // The lines the run keeps after the pair are made here on the worker, each in the room
+  // of the line it replaces where that room suffices: what the last run left then stays
+  // where it stands, rather than going back to the heap of a thread that has ended
+  // while this thread's heap takes as much again (and run after run the heaps of ever
+  // other threads). The text's fresh string becomes the output line, of which the
+  // report keeps only the last.
+  KeepInRoom(item.scored.resultLine, resultRoom);
   if (TextGoesOnPage(modes_)) {
-    room.page.assign(item.scored.text);
-    room.output.assign(item.scored.text);
-    item.scored.copies = std::move(room);
+    item.scored.copies = CopiesInRoom(item.scored.text, std::move(room));
+  } else if (item.judged && item.judged->printed) {
+    item.judged->copies = CopiesInRoom(item.judged->text, std::move(room));
   }
-  if (item.judged && item.judged->printed) item.judged->copies = common::LineCopies{item.judged->text, item.judged->text};
   return item;
 }
 

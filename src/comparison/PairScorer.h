@@ -5,6 +5,7 @@
 // bytes.
 
 #include <optional>
+#include <string>
 
 #include "comparison/CompareCosmodynes.h"
 #include "comparison/JudgedPass.h"
@@ -33,8 +34,11 @@ class PairScorer {
 
   // Person a as chart A, b as the "2nd Person"'s chart B. The scores themselves are
   // dropped: the end scores the last pair again.
-  // `room`: strings whose room the page's copies of the text are made in.
-  ScoredItem Score(const ChartedPerson& a, const ChartedPerson& b, common::LineCopies room = {}) const;
+  // `room`: strings whose room the page's copies of the text are made in (or, in a
+  // search, the copies of its pass's line); `resultRoom`: the one the result list's
+  // line is kept in, when it has room enough.
+  ScoredItem Score(const ChartedPerson& a, const ChartedPerson& b, common::LineCopies room = {},
+                   std::string resultRoom = {}) const;
 
   int AnglesOption() const { return anglesOption_; }
   const ComparisonOptions& Options() const { return options_; }

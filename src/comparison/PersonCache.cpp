@@ -1,6 +1,7 @@
 #include "comparison/PersonCache.h"
 
 #include <array>
+#include <new>
 #include <utility>
 
 #include "chart/BirthDataChecks.h"
@@ -108,7 +109,9 @@ PersonCache::PersonCache(people::NameRecord& records, int dateOrder, std::string
 
 PersonCache::~PersonCache() {
   // The workers that shared the records are joined by now.
-  for (std::atomic<Record*>& slot : records_) delete slot.load(std::memory_order_relaxed);
+  for (std::atomic<Record*>& slot : records_) {
+    if (Record* record = slot.load(std::memory_order_relaxed)) record->~Record();
+  }
 }
 
 void PersonCache::KeepRecordsAtStart() {
@@ -120,11 +123,11 @@ PersonCache::Record& PersonCache::At(int k) {
   std::atomic<Record*>& slot = records_[static_cast<std::size_t>(k)];
   Record* record = slot.load(std::memory_order_acquire);
   if (record != nullptr) return *record;
-  auto made = std::make_unique<Record>();
-  // A thread that made it meanwhile wins; this one's is dropped.
-  if (slot.compare_exchange_strong(record, made.get(), std::memory_order_acq_rel, std::memory_order_acquire)) {
-    return *made.release();
-  }
+  Record* made = new (storage_.Allocate(sizeof(Record), alignof(Record))) Record();
+  // A thread that made it meanwhile wins; this one's is dropped (its room stays in the
+  // storage).
+  if (slot.compare_exchange_strong(record, made, std::memory_order_acq_rel, std::memory_order_acquire)) return *made;
+  made->~Record();
   return *record;
 }
 
@@ -145,7 +148,7 @@ ChartedPersonPtr PersonCache::FirstCharted(int k, chart::Ephemeris& ephemeris) {
   const PersonReading& reading = First(k);
   std::lock_guard lock(record.mutex);
   if (!record.firstCharted) {
-    record.firstCharted = Chart(reading, std::string(start_.Name(k)), ephemeris);
+    record.firstCharted = Chart(reading, std::string(start_.Name(k)), ephemeris, true);
     record.firstChartedMade.store(true, std::memory_order_release);
   }
   return record.firstCharted;
@@ -180,7 +183,7 @@ const ChartedPersonPtr& PersonCache::NowChartedMade(int k, chart::Ephemeris& eph
   if (!record.nowCharted) {
     record.nowCharted = &now == &First(k)
                             ? FirstCharted(k, ephemeris)
-                            : Chart(now, names_.NamesFileNames[static_cast<std::size_t>(k)], ephemeris);
+                            : Chart(now, names_.NamesFileNames[static_cast<std::size_t>(k)], ephemeris, false);
   }
   return record.nowCharted;
 }
@@ -206,8 +209,10 @@ PersonReading PersonCache::Read(const people::NameRecord& records, int k) const 
 }
 
 ChartedPersonPtr PersonCache::Chart(const PersonReading& reading, const std::string& name,
-                                    chart::Ephemeris& ephemeris) const {
-  auto charted = std::make_shared<ChartedPerson>();
+                                    chart::Ephemeris& ephemeris, bool kept) {
+  std::shared_ptr<ChartedPerson> charted =
+      kept ? std::allocate_shared<ChartedPerson>(common::RunStorage::Allocator<ChartedPerson>(storage_))
+           : std::make_shared<ChartedPerson>();
   charted->chart = chart::ComputePersonChart(ephemeris, *reading.data, dateOrder_, houseSystem_, base_);
   charted->shownDate = chart::FormatChartDate(charted->chart.input.DateText, dateOrder_);
   charted->name = name;

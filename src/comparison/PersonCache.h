@@ -29,6 +29,7 @@
 
 #include "chart/PersonChart.h"
 #include "common/ChartTypes.h"
+#include "common/RunStorage.h"
 #include "comparison/LeanScoring.h"
 #include "people/NameRecord.h"
 
@@ -98,6 +99,8 @@ class PersonCache {
   void KeepRecordsAtStart();
 
   int DateOrder() const { return dateOrder_; }
+  // Where each person's record and first chart are made: given back whole with the cache.
+  const common::RunStorage& Storage() const { return storage_; }
   bool PolarRule() const { return polarRule_; }
 
   // ---- Any thread, once the records are kept ------------------------------------------
@@ -157,8 +160,10 @@ class PersonCache {
   Record& At(int k);
   PersonReading ReadFirst(int k) const;
   PersonReading Read(const people::NameRecord& records, int k) const;
-  ChartedPersonPtr Chart(const PersonReading& reading, const std::string& name,
-                         chart::Ephemeris& ephemeris) const;
+  // In the storage when `kept` (a first reading's chart, made once a person), else on
+  // the heap (a re-read's, made again whenever a loading rewrites the date).
+  ChartedPersonPtr Chart(const PersonReading& reading, const std::string& name, chart::Ephemeris& ephemeris,
+                         bool kept);
 
   people::NameRecord& names_;  // as the loadings rewrite it: the program's thread's alone
   KeptRecords start_;          // as the records stood before the first loading
@@ -166,8 +171,10 @@ class PersonCache {
   const std::string houseSystem_;
   const bool polarRule_;
   const common::ChartSet base_;
-  // By record: none until a thread needs the person, then its record, published to
-  // the other threads by the exchange that stored it and owned by the cache.
+  // What the run makes once a person: given back whole after the records are destroyed.
+  common::RunStorage storage_;
+  // By record: none until a thread needs the person, then its record (in the storage),
+  // published to the other threads by the exchange that stored it and owned by the cache.
   std::vector<std::atomic<Record*>> records_;
 };
 

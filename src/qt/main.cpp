@@ -6,6 +6,7 @@
 #include <clocale>
 
 #include "app/App.h"
+#include "common/HeapPolicy.h"
 #include "common/OpenFileLimit.h"
 #include "qt/FormRenderer.h"
 #include "qt/DeliverStartUp.h"
@@ -13,6 +14,8 @@
 #include "qt/Text.h"
 
 int main(int argc, char** argv) {
+  // Before any thread: how the heap gives memory back between long runs.
+  common::SetHeapPolicy();
   // A run's workers each keep their ephemeris files open: the soft limit of open files
   // goes as high as the system lets the program raise it, before anything is opened.
   common::RaiseOpenFileLimitToHard();

@@ -428,6 +428,15 @@ constexpr const Entry* EntryOf(int slot) {
   return nullptr;
 }
 constexpr bool IsRead(int slot) { return EntryOf(slot) != nullptr; }
+// Whether the table holds the slot with that kind. Compile-time checks ask this rather
+// than compare EntryOf's pointer: the sanitizers' null checks make such a comparison
+// no constant expression.
+constexpr bool HoldsSlotOfKind(int slot, Kind kind) {
+  for (const Entry& entry : kTable) {
+    if (entry.slot == slot) return entry.kind == kind;
+  }
+  return false;
+}
 
 constexpr bool TableIsInSlotOrderAndHoldsItsFactoryValues() {
   for (std::size_t k = 0; k < std::size(kTable); ++k) {
@@ -445,13 +454,12 @@ class Of {
  public:
   // A slot name of another kind, or one the table lacks, does not compile.
   consteval Of(int slot) : slot_(slot) {
-    if (EntryOf(slot) == nullptr || EntryOf(slot)->kind != K) throw "a slot of another kind";
+    if (!HoldsSlotOfKind(slot, K)) throw "a slot of another kind";
   }
   // The slot k places after this one, of the same kind (the colours of the aspect
   // families stand side by side).
   constexpr Of Plus(int k) const {
-    const Entry* entry = EntryOf(slot_ + k);
-    if (entry == nullptr || entry->kind != K) throw std::logic_error("no slot of the same kind there");
+    if (!HoldsSlotOfKind(slot_ + k, K)) throw std::logic_error("no slot of the same kind there");
     return Of(slot_ + k, 0);
   }
   constexpr int slot() const { return slot_; }
@@ -469,8 +477,8 @@ using WholeNumberSlot = Of<Kind::WholeNumber>;
 constexpr bool SwitchesAreReadingsOfTheTable() {
   for (std::size_t k = 0; k < std::size(kSwitches); ++k) {
     if (static_cast<std::size_t>(kSwitches[k].reading) != k) return false;
-    const Entry* entry = EntryOf(kSwitches[k].slot);
-    if (entry == nullptr || (entry->kind != Kind::Switch && entry->kind != Kind::WholeNumber)) return false;
+    const int slot = kSwitches[k].slot;
+    if (!HoldsSlotOfKind(slot, Kind::Switch) && !HoldsSlotOfKind(slot, Kind::WholeNumber)) return false;
   }
   for (const Entry& entry : kTable) {
     if (entry.kind != Kind::Switch) continue;

@@ -38,14 +38,13 @@ std::optional<int> RecordBirthYear(const NameRecord& r, int k, int dateOrder) {
   return date->year;
 }
 
-namespace {
-
-std::string Number(double value) { return common::PlainNumberText(value); }
-
-// The two places after the point of a d.mm or h.mm value (5.07 gives 7, 10.5 gives 50).
 double TwoPlaceFraction(double value) {
   return static_cast<double>(std::lround((value - std::trunc(value)) * 100));
 }
+
+namespace {
+
+std::string Number(double value) { return common::PlainNumberText(value); }
 
 std::optional<RecordTexts> ReadRecord(const NameRecord& r, int k, int dateOrder) {
   if (k < 0 || k >= r.Count()) return std::nullopt;

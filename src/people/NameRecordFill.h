@@ -18,6 +18,10 @@ struct NameRecord;
 // already in that form (a blank in its fifth place) is returned as it is.
 std::string YearFirstDate(const std::string& date);
 
+// The two places after the point of a d.mm or h.mm value, as the loader reads the
+// minutes (5.07 gives 7, 10.5 gives 50).
+double TwoPlaceFraction(double value);
+
 // What loading record k does to its stored date first: under date order 2 the date is
 // rewritten year first (once; a rewritten date stays as it is).
 void PrepareRecordDate(NameRecord& records, int k, int dateOrder);

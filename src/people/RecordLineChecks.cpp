@@ -57,11 +57,6 @@ std::optional<FaultyLine> FirstFault(std::string_view text, const RecordLayout& 
 
 std::optional<std::string> NoFault(const std::vector<std::string>&) { return std::nullopt; }
 
-// The two places after the point of an h.mm value, as the loader reads the minutes.
-double TwoPlaceFraction(double value) {
-  return static_cast<double>(std::lround((value - std::trunc(value)) * 100));
-}
-
 // A time the loader reads as the hours and minutes it shows: a plain number, not
 // negative, with at most 59 after the point.
 bool IsHoursAndMinutes(const std::string& field) {

@@ -8,7 +8,8 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <future>
+#include <exception>
+#include <thread>
 #include <random>
 #include <system_error>
 #include <utility>
@@ -332,7 +333,8 @@ std::string JoinCrLf(std::vector<std::string>::const_iterator first,
 
 bool JoinCrLfIntoScratchFile(std::string& text, const std::filesystem::path& path,
                              std::vector<std::string>::const_iterator first,
-                             std::vector<std::string>::const_iterator last) {
+                             std::vector<std::string>::const_iterator last,
+                             const ThreadStarter& startThread) {
   text.clear();
   std::size_t size = 0;
   for (auto line = first; line != last; ++line) size += line->size() + 2;
@@ -350,10 +352,16 @@ bool JoinCrLfIntoScratchFile(std::string& text, const std::filesystem::path& pat
     Record(SaveStep::Write, at);
     return true;
   };
-  std::future<bool> writing;
+  bool written = false;
+  std::exception_ptr thrown;  // the writer's, thrown here after the join
+  std::jthread writing;
   try {
-    writing = std::async(std::launch::async, [&path, &writeJoined] {
-      return static_cast<bool>(ReplaceFileWith(path, writeJoined, false, false));
+    writing = StartThread(startThread, ThreadKind::PageWriter, [&path, &writeJoined, &written, &thrown] {
+      try {
+        written = static_cast<bool>(ReplaceFileWith(path, writeJoined, false, false));
+      } catch (...) {
+        thrown = std::current_exception();
+      }
     });
   } catch (const std::system_error&) {
   }
@@ -369,7 +377,10 @@ bool JoinCrLfIntoScratchFile(std::string& text, const std::filesystem::path& pat
       joined.notify_one();
     }
   }
-  return writing.valid() ? writing.get() : WriteScratchFileAtomically(path, text);
+  if (!writing.joinable()) return WriteScratchFileAtomically(path, text);
+  writing.join();
+  if (thrown) std::rethrow_exception(thrown);
+  return written;
 }
 
 

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/Threads.h"
+
 namespace common {
 
 // The lines of a file, without their endings, as SplitTextLines splits them. nullopt
@@ -133,11 +135,13 @@ std::string JoinCrLf(std::vector<std::string>::const_iterator first,
 // The same into `text`, whose room is used again, the text being written meanwhile to
 // a scratch file (as WriteScratchFileAtomically) by a thread of its own that follows
 // the joining a piece behind, so that a long text costs about the time of one of the
-// two; false when the file could not be written. Without a thread, the file is
-// written after the join.
+// two; false when the file could not be written. The thread is started through
+// `startThread` (the page writer of common/Threads.h); without it, the file is written
+// after the join.
 [[nodiscard]] bool JoinCrLfIntoScratchFile(std::string& text, const std::filesystem::path& path,
                                            std::vector<std::string>::const_iterator first,
-                                           std::vector<std::string>::const_iterator last);
+                                           std::vector<std::string>::const_iterator last,
+                                           const ThreadStarter& startThread = {});
 inline std::string JoinCrLf(const std::vector<std::string>& lines) {
   return JoinCrLf(lines.begin(), lines.end());
 }

@@ -325,7 +325,7 @@ bool BatchRun::WorkersFitTheFileLimit() {
   // pair (its pool's own rule); the run's box is its error path's.
   if (options_.path != BatchPath::Direct || Walk().Count() == 0) return true;
   try {
-    chart::CheckOneEphemerisWorkerFits();
+    chart::CheckOneEphemerisWorkerFits(app_.threads);
   } catch (const chart::OpenFileLimitTooLow& refusal) {
     ui::ShowMessage(app_.platform, refusal.what(), ui::MsgIcon::Critical, "Error!");
     return false;

@@ -17,20 +17,19 @@
 namespace common {
 namespace {
 
-std::function<void(const SaveCall&)>& Recorder() {
-  static std::function<void(const SaveCall&)> recorder;
-  return recorder;
+// The test's watch on the saves, while one is installed.
+const SaveWatch*& Watch() {
+  static const SaveWatch* watch = nullptr;
+  return watch;
 }
 
 void Record(SaveStep step, const std::filesystem::path& path, const std::filesystem::path& to = {}) {
-  if (const auto& recorder = Recorder()) recorder(SaveCall{step, path, to});
+  if (const SaveWatch* watch = Watch()) watch->Record(SaveCall{step, path, to});
 }
 
-int RealSync(const SaveCall&, int fd) { return ::fsync(fd); }
-
-SyncCall& Sync() {
-  static SyncCall call = RealSync;
-  return call;
+int Sync(const SaveCall& call, int fd) {
+  const SaveWatch* watch = Watch();
+  return watch != nullptr ? watch->Sync(call, fd) : SystemSync(call, fd);
 }
 
 // An open file, closed with the object unless Close() closed it already.
@@ -54,7 +53,7 @@ class Fd {
 // system that cannot be asked (EINVAL) keeps what it was given.
 bool SyncToDisk(int fd, const std::filesystem::path& path, SaveStep step) {
   errno = 0;
-  return Sync()(SaveCall{step, path, {}}, fd) == 0 || errno == EINVAL;
+  return Sync(SaveCall{step, path, {}}, fd) == 0 || errno == EINVAL;
 }
 
 // The bytes written in full, going on after a short write from where it stopped.
@@ -270,11 +269,14 @@ std::filesystem::path SaveTarget(const std::filesystem::path& path) {
   return target;
 }
 
-void SetSaveRecorder(std::function<void(const SaveCall&)> recorder) { Recorder() = std::move(recorder); }
+int SystemSync(const SaveCall&, int fd) { return ::fsync(fd); }
 
-SyncCall SetSyncCall(SyncCall call) {
-  return std::exchange(Sync(), call ? std::move(call) : SyncCall(RealSync));
+SaveWatch::SaveWatch(std::function<void(const SaveCall&)> record, SyncCall sync)
+    : covered_(Watch()), record_(std::move(record)), sync_(std::move(sync)) {
+  Watch() = this;
 }
+
+SaveWatch::~SaveWatch() { Watch() = covered_; }
 
 std::string NotConfirmedMessage(const std::filesystem::path& file) {
   return "The file " + file.string() +

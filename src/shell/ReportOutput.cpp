@@ -120,7 +120,7 @@ void ShowOutputPage(App& app, PageShown shown) {
   }
 }
 
-void FollowPage(App& app) {
+FollowedPage FollowPage(App& app) {
   common::ReportBuffer& report = app.shell.Report;
   StopFollowingPage(report);
   // Appending within this room never moves the lines the follower reads.
@@ -131,6 +131,7 @@ void FollowPage(App& app) {
   } catch (const std::system_error&) {
     // No thread: the page is joined when it is shown.
   }
+  return FollowedPage(report);
 }
 
 }  // namespace shell

@@ -4,24 +4,40 @@
 // to every run (a test hands one that refuses). The threads, and the rule that makes
 // what they share safe:
 //
-// | thread          | started by                  | reads                            | writes                          | joined by                       | a refused start       |
-// |-----------------|-----------------------------|----------------------------------|---------------------------------|---------------------------------|-----------------------|
-// | pool worker     | common::OrderedWork, for    | what its owner declared before   | its items' slots, each one the  | the pool's destructor (the      | the pool goes on with |
-// | (PoolWorker)    | every run on the ephemeris: | the pool (the owner's last       | worker's until it is ready; its | owner's last member, so it ends | the workers it        |
-// |                 | All vs All, One vs All, the | member), unchanged while it      | own door to the ephemeris,      | first); each worker closes its  | started; with none,   |
-// |                 | pair search, the scans, the | lives; the person cache's texts  | opened and closed in its thread;| ephemeris files before it ends  | the run ends through  |
-// |                 | day search, Ctrl+K          | and shared slots (see below)     | a person's slot (see below)     |                                 | its failure path with |
-// |                 |                             |                                  |                                 |                                 | the system's text     |
-// | descriptor      | chart::EphemerisWorkerCount,| the program folder's path        | the count, read after the join  | at once, by its starter         | the count of a chart's|
-// | probe           | before each pool            |                                  |                                 |                                 | three files is used   |
-// | (DescriptorProbe)                             |                                  |                                 |                                 |                       |
-// | page follower   | shell::FollowPage, when a   | the page lines told so far, in   | its own text and scratch file   | its owner: Finish waits for the | the page is joined on |
-// | (PageFollower)  | run may write a long page   | place: their room is reserved    | (the text is handed over in     | page; the report keeps it while | the program's thread  |
-// |                 |                             | and no told line changes while   | Finish, after the thread says   | it closes the replaced file,    | when it is shown      |
-// |                 |                             | it lives                         | the page stands)                | ended before the list changes   |                       |
-// | page writer     | common::JoinCrLfIntoScratch-| the text joined so far: its room | the scratch file, renamed over  | the joining, before it returns  | the program's thread  |
-// | (PageWriter)    | File, at each page shown    | reserved, published a piece at a | the page file                   |                                 | writes the page after |
-// |                 | without a follower          | time                             |                                 |                                 | joining it            |
+// thread          started by / reads / writes / joined by / a refused start
+//
+// pool worker     by common::OrderedWork, for every run on the ephemeris: All vs All, One vs
+// (PoolWorker)    All, the pair search, Best Days, every minute of a day (Ctrl+K), the day
+//                 search.
+//                 reads what its owner declared before the pool (the pool is the owner's
+//                 last member), unchanged while the pool lives, and the shared data below.
+//                 writes its items' results, each slot the worker's until it is ready; its
+//                 own door to the ephemeris, whose files it opens and closes in its thread.
+//                 joined by the pool's destructor, before anything it reads goes.
+//                 refused: the pool goes on with the workers it started; with none, the
+//                 run ends through its failure path with the system's text.
+//
+// descriptor      by chart::EphemerisWorkerCount, at each count of a pool's workers.
+// probe           reads the ephemeris files of the system's folder (one chart computed).
+// (DescriptorProbe)
+//                 writes the count of descriptors one worker holds, read after the join.
+//                 joined by its starter at once.
+//                 refused: a worker is counted at a chart's three files.
+//
+// page follower   by shell::FollowPage, once, for a run that may write a long page.
+// (PageFollower)  reads the page lines told so far, where they stand (see below).
+//                 writes its own text and a scratch file beside the page file, renamed over
+//                 it when the page is whole; the text is handed over in Finish.
+//                 joined by the report (FinishedFollower), after it closed the file it
+//                 replaced; ended by the report rules before the page list changes.
+//                 refused: the page is joined on the program's thread when it is shown.
+//
+// page writer     by common::JoinCrLfIntoScratchFile, at each page shown without a follower.
+// (PageWriter)    reads the text joined so far: its room reserved, published a piece at a
+//                 time.
+//                 writes the scratch file, renamed over the page file.
+//                 joined by the joining, before it returns; what ended it is thrown there.
+//                 refused: the program's thread writes the page once it is joined.
 //
 // Shared with the program's thread, and why it is safe:
 // - a person of the direct path's cache (comparison::PersonCache): the slot is made

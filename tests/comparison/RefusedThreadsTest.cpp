@@ -66,7 +66,8 @@ const Case kCases[] = {
     {"the day search",
      [](App& app, ui::ScriptedPlatform& platform, RecordingProgress& progress) {
        TypeBothCharts(app);
-       for (int n = 1; n <= search::kParamsCheckCount; ++n) app.params.Check(n).SetValue(n == 12 || n == 21 ? 1 : 0);
+       for (int n = 1; n <= search::kParamsCheckCount; ++n)
+         app.params.Check(n).SetValue(n == 12 || n == 21 ? 1 : 0);
        app.params.Text1.SetText("1");
        platform.ExpectInput("2024");
        platform.ExpectInput("0.1");
@@ -116,7 +117,8 @@ Outcome RunOnce(const Case& c, const common::ThreadStarter& threads) {
   for (const auto& entry : std::filesystem::directory_iterator(reports))
     outcome.reports.push_back(entry.path().filename().string());
   std::sort(outcome.reports.begin(), outcome.reports.end());
-  if (std::filesystem::exists(reports / "LASTPAGE.TXT")) outcome.lastPage = ReadFileBytes(reports / "LASTPAGE.TXT");
+  if (std::filesystem::exists(reports / "LASTPAGE.TXT"))
+    outcome.lastPage = ReadFileBytes(reports / "LASTPAGE.TXT");
   outcome.shownPage = app.dataWindow.RichText1.Text();
   outcome.state = EndState(app, platform, progress.calls, folder.path());
   // The folder's name differs from App to App; the boxes that name a file say it.

@@ -9,6 +9,7 @@
 
 #include "chart/Ephemeris.h"
 #include "chart/State.h"
+#include "common/Threads.h"
 #include "comparison/State.h"
 #include "cosmodynes/State.h"
 #include "people/State.h"
@@ -71,6 +72,10 @@ class App {
 
   // The one door to the ephemeris library, set to read the program folder's files first.
   chart::Ephemeris ephemeris;
+
+  // How every run starts its threads (common/Threads.h): the system's, or in a test
+  // one that refuses.
+  common::ThreadStarter threads;
 
  private:
   // The windows are owned here and only forward-declared above, so that a change to

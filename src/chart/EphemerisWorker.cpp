@@ -18,10 +18,10 @@ constexpr int kFilesOfAChart = 3;
 // full chart computed with the files kept open, the descriptors counted before and
 // after. The system's folder alone: the count is the library's, whichever folder
 // holds the files.
-int CountDescriptorsOfOneWorker() {
+int CountDescriptorsOfOneWorker(const common::ThreadStarter& startThread) {
   int counted = 0;
   try {
-    std::thread([&counted] {
+    common::StartThread(startThread, common::ThreadKind::DescriptorProbe, [&counted] {
       const std::optional<int> before = common::OpenDescriptorCount();
       EphemerisWorker worker{std::filesystem::path()};
       common::EphemerisRequest noon;
@@ -42,13 +42,11 @@ int CountDescriptorsOfOneWorker() {
 
 }  // namespace
 
-int DescriptorsPerEphemerisWorker() {
-  // A property of the library and its files, the same for the whole process.
-  static const int perWorker = CountDescriptorsOfOneWorker();
-  return perWorker;
+int DescriptorsPerEphemerisWorker(const common::ThreadStarter& startThread) {
+  return CountDescriptorsOfOneWorker(startThread);
 }
 
-int EphemerisWorkerCount(std::size_t items, int requestedWorkers) {
+int EphemerisWorkerCount(std::size_t items, int requestedWorkers, const common::ThreadStarter& startThread) {
   const int wanted = common::WorkerCount(items, requestedWorkers);
   if (items == 0) return wanted;
   const std::optional<std::uint64_t> softLimit = common::SoftOpenFileLimit();
@@ -58,12 +56,14 @@ int EphemerisWorkerCount(std::size_t items, int requestedWorkers) {
   // fits, and the count of a worker's files is not taken while descriptors are short.
   int workers = common::WorkersWithinOpenFileLimit(*softLimit, *open, 1, wanted);
   if (workers > 0) {
-    workers = common::WorkersWithinOpenFileLimit(*softLimit, *open, DescriptorsPerEphemerisWorker(), wanted);
+    workers = common::WorkersWithinOpenFileLimit(*softLimit, *open, DescriptorsPerEphemerisWorker(startThread), wanted);
   }
   if (workers == 0) throw OpenFileLimitTooLow(common::OpenFileLimitTooLowMessage(*softLimit));
   return workers;
 }
 
-void CheckOneEphemerisWorkerFits() { EphemerisWorkerCount(1, 1); }
+void CheckOneEphemerisWorkerFits(const common::ThreadStarter& startThread) {
+  EphemerisWorkerCount(1, 1, startThread);
+}
 
 }  // namespace chart

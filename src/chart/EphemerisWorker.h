@@ -38,34 +38,36 @@ class OpenFileLimitTooLow : public std::runtime_error {
 };
 
 // The descriptors one worker's ephemeris files take (the planets', the Moon's and the
-// asteroids' files of a chart), counted once in the process on a thread of its own.
-int DescriptorsPerEphemerisWorker();
+// asteroids' files of a chart), counted on a thread of its own (the descriptor probe
+// of common/Threads.h), at each count of a run's workers: it costs about a chart.
+int DescriptorsPerEphemerisWorker(const common::ThreadStarter& startThread);
 
 // How many workers a run of `items` items on the ephemeris uses: common::WorkerCount,
 // capped so that their files fit the soft limit of open files beside the descriptors
 // open now and the window system's share (common::WorkersWithinOpenFileLimit). Throws
 // OpenFileLimitTooLow when not even one fits. A run of no items takes its one idle
 // worker whatever the limit.
-int EphemerisWorkerCount(std::size_t items, int requestedWorkers);
+int EphemerisWorkerCount(std::size_t items, int requestedWorkers, const common::ThreadStarter& startThread);
 
 // What a run on workers checks before it changes anything, by EphemerisWorkerCount's
 // rule: throws OpenFileLimitTooLow when not even one worker's files fit the limit of
 // open files now, so that a run that cannot start leaves everything as it was. Its
 // pool counts again when it starts.
-void CheckOneEphemerisWorkerFits();
+void CheckOneEphemerisWorkerFits(const common::ThreadStarter& startThread);
 
 // A run's items worked on by one worker per usable core (or `requestedWorkers`), as
 // many as the limit of open files lets open their files, each worker with its own door
 // to the ephemeris of the program folder; `work(worker, item)` gives one item's
-// result. Every long run that computes charts on workers starts its pool here.
+// result. Every long run that computes charts on workers starts its pool here, with
+// the App's starter.
 template <class Result>
 class EphemerisWork : public common::OrderedWork<Result> {
  public:
   template <class Work>
   EphemerisWork(std::size_t items, int requestedWorkers, std::filesystem::path programFolder, Work work,
-                const common::ThreadStarter& startThread = {}, std::size_t oneByOne = 0)
+                const common::ThreadStarter& startThread, std::size_t oneByOne = 0)
       : common::OrderedWork<Result>(
-            items, EphemerisWorkerCount(items, requestedWorkers),
+            items, EphemerisWorkerCount(items, requestedWorkers, startThread),
             [folder = std::move(programFolder)] { return EphemerisWorker(folder); }, std::move(work),
             startThread, oneByOne) {}
 };

@@ -14,19 +14,9 @@
 // program's thread when that item's turn comes, not before. When the pool is
 // destroyed, its workers free what the slots still hold before they end.
 //
-// The rules for an owner of a pool:
-// - The workers read nothing of the App: only what their owner declared before the
-//   pool, which is therefore the owner's last member (destroyed first, so the workers
-//   are joined while everything they read still stands), and which the owner does not
-//   change while the pool lives.
-// - At least one worker is asked for; the items are taken in order, each once.
-// - When the system refuses a thread (a thread limit), the pool goes on with the
-//   workers it could start; when it could start none, the constructor throws, its text
-//   giving the system's, and the run ends through its failure path.
-//
-// The project runs its own pool rather than a library's because the ephemeris library
-// keeps its open files per thread and they must be closed in the thread that opened
-// them: a library pool's threads outlive the run, so its files would stay open.
+// What a worker reads and writes, who joins it and what a refused start does: the
+// table of threads in common/Threads.h. The pool is therefore its owner's last member,
+// and at least one worker is asked for; the items are taken in order, each once.
 
 #include <algorithm>
 #include <cassert>
@@ -41,7 +31,7 @@
 #include <utility>
 #include <vector>
 
-#include "common/ThreadStarter.h"
+#include "common/Threads.h"
 
 namespace common {
 
@@ -77,7 +67,7 @@ class OrderedWork {
     for (int w = 0; w < workers; ++w) {
       std::function<void()> body = [this, makeContext, work] { WorkerLoop(makeContext, work); };
       try {
-        threads_.push_back(startThread ? startThread(std::move(body)) : std::jthread(std::move(body)));
+        threads_.push_back(StartThread(startThread, ThreadKind::PoolWorker, std::move(body)));
       } catch (...) {
         // The system refuses threads for a while (a limit reached): the next ones would
         // be refused too. The workers that started carry the whole run.

@@ -32,7 +32,7 @@ PageFollower::PageFollower(const std::vector<std::string>& lines, std::string te
                            const ThreadStarter& startThread)
     : lines_(lines.data()), text_(std::move(text)), path_(std::move(path)) {
   text_.clear();
-  thread_ = startThread ? startThread([this] { Run(); }) : std::jthread([this] { Run(); });
+  thread_ = StartThread(startThread, ThreadKind::PageFollower, [this] { Run(); });
 }
 
 PageFollower::~PageFollower() {

@@ -5,10 +5,8 @@
 // a run then waits only for the last lines, and the file is renamed over the page file
 // (as WriteScratchFileAtomically does) once the whole page is in it.
 //
-// The follower reads the lines where they stand, without a lock: while it lives, the
-// list keeps its room (reserved for the most lines a page holds, so that appending
-// never moves it), and no line before those told changes. Whoever changes the list in
-// any other way (empties it, swaps it, reserves) ends the follower first.
+// The follower reads the lines where they stand, without a lock: its rule is in the
+// table of threads in common/Threads.h.
 
 #include <atomic>
 #include <cstddef>
@@ -18,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "common/ThreadStarter.h"
+#include "common/Threads.h"
 
 namespace common {
 

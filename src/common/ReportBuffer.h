@@ -21,8 +21,8 @@ struct ReportBuffer {
   std::int16_t DataLineCount = 0;
   std::vector<std::string> PageLines{"", ""};
   std::int16_t PageLineCount = 0;
-  // While a long run's page is joined and written as it grows; ended before the page
-  // list changes in any way but by appending.
+  // While a long run's page is joined and written as it grows (its rule: the table of
+  // threads in common/Threads.h).
   std::unique_ptr<PageFollower> Follower;
   // The follower of the page shown last, kept while its thread closes the page file
   // it replaced.

@@ -8,7 +8,8 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <future>
+#include <exception>
+#include <thread>
 #include <random>
 #include <system_error>
 #include <utility>
@@ -16,20 +17,19 @@
 namespace common {
 namespace {
 
-std::function<void(const SaveCall&)>& Recorder() {
-  static std::function<void(const SaveCall&)> recorder;
-  return recorder;
+// The test's watch on the saves, while one is installed.
+const SaveWatch*& Watch() {
+  static const SaveWatch* watch = nullptr;
+  return watch;
 }
 
 void Record(SaveStep step, const std::filesystem::path& path, const std::filesystem::path& to = {}) {
-  if (const auto& recorder = Recorder()) recorder(SaveCall{step, path, to});
+  if (const SaveWatch* watch = Watch()) watch->Record(SaveCall{step, path, to});
 }
 
-int RealSync(const SaveCall&, int fd) { return ::fsync(fd); }
-
-SyncCall& Sync() {
-  static SyncCall call = RealSync;
-  return call;
+int Sync(const SaveCall& call, int fd) {
+  const SaveWatch* watch = Watch();
+  return watch != nullptr ? watch->Sync(call, fd) : SystemSync(call, fd);
 }
 
 // An open file, closed with the object unless Close() closed it already.
@@ -53,7 +53,7 @@ class Fd {
 // system that cannot be asked (EINVAL) keeps what it was given.
 bool SyncToDisk(int fd, const std::filesystem::path& path, SaveStep step) {
   errno = 0;
-  return Sync()(SaveCall{step, path, {}}, fd) == 0 || errno == EINVAL;
+  return Sync(SaveCall{step, path, {}}, fd) == 0 || errno == EINVAL;
 }
 
 // The bytes written in full, going on after a short write from where it stopped.
@@ -269,11 +269,14 @@ std::filesystem::path SaveTarget(const std::filesystem::path& path) {
   return target;
 }
 
-void SetSaveRecorder(std::function<void(const SaveCall&)> recorder) { Recorder() = std::move(recorder); }
+int SystemSync(const SaveCall&, int fd) { return ::fsync(fd); }
 
-SyncCall SetSyncCall(SyncCall call) {
-  return std::exchange(Sync(), call ? std::move(call) : SyncCall(RealSync));
+SaveWatch::SaveWatch(std::function<void(const SaveCall&)> record, SyncCall sync)
+    : covered_(Watch()), record_(std::move(record)), sync_(std::move(sync)) {
+  Watch() = this;
 }
+
+SaveWatch::~SaveWatch() { Watch() = covered_; }
 
 std::string NotConfirmedMessage(const std::filesystem::path& file) {
   return "The file " + file.string() +
@@ -332,7 +335,8 @@ std::string JoinCrLf(std::vector<std::string>::const_iterator first,
 
 bool JoinCrLfIntoScratchFile(std::string& text, const std::filesystem::path& path,
                              std::vector<std::string>::const_iterator first,
-                             std::vector<std::string>::const_iterator last) {
+                             std::vector<std::string>::const_iterator last,
+                             const ThreadStarter& startThread) {
   text.clear();
   std::size_t size = 0;
   for (auto line = first; line != last; ++line) size += line->size() + 2;
@@ -350,10 +354,16 @@ bool JoinCrLfIntoScratchFile(std::string& text, const std::filesystem::path& pat
     Record(SaveStep::Write, at);
     return true;
   };
-  std::future<bool> writing;
+  bool written = false;
+  std::exception_ptr thrown;  // the writer's, thrown here after the join
+  std::jthread writing;
   try {
-    writing = std::async(std::launch::async, [&path, &writeJoined] {
-      return static_cast<bool>(ReplaceFileWith(path, writeJoined, false, false));
+    writing = StartThread(startThread, ThreadKind::PageWriter, [&path, &writeJoined, &written, &thrown] {
+      try {
+        written = static_cast<bool>(ReplaceFileWith(path, writeJoined, false, false));
+      } catch (...) {
+        thrown = std::current_exception();
+      }
     });
   } catch (const std::system_error&) {
   }
@@ -369,7 +379,10 @@ bool JoinCrLfIntoScratchFile(std::string& text, const std::filesystem::path& pat
       joined.notify_one();
     }
   }
-  return writing.valid() ? writing.get() : WriteScratchFileAtomically(path, text);
+  if (!writing.joinable()) return WriteScratchFileAtomically(path, text);
+  writing.join();
+  if (thrown) std::rethrow_exception(thrown);
+  return written;
 }
 
 

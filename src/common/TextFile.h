@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "common/Threads.h"
+
 namespace common {
 
 // The lines of a file, without their endings, as SplitTextLines splits them. nullopt
@@ -133,11 +135,13 @@ std::string JoinCrLf(std::vector<std::string>::const_iterator first,
 // The same into `text`, whose room is used again, the text being written meanwhile to
 // a scratch file (as WriteScratchFileAtomically) by a thread of its own that follows
 // the joining a piece behind, so that a long text costs about the time of one of the
-// two; false when the file could not be written. Without a thread, the file is
-// written after the join.
+// two; false when the file could not be written. The thread is started through
+// `startThread` (the page writer of common/Threads.h); without it, the file is written
+// after the join.
 [[nodiscard]] bool JoinCrLfIntoScratchFile(std::string& text, const std::filesystem::path& path,
                                            std::vector<std::string>::const_iterator first,
-                                           std::vector<std::string>::const_iterator last);
+                                           std::vector<std::string>::const_iterator last,
+                                           const ThreadStarter& startThread = {});
 inline std::string JoinCrLf(const std::vector<std::string>& lines) {
   return JoinCrLf(lines.begin(), lines.end());
 }
@@ -158,21 +162,36 @@ struct SaveCall {
   std::filesystem::path to;
 };
 
-// A seam for tests: while a recorder is set, each step of a save that succeeded is
-// handed to it as it ends, in order, but for the syncs (see SetSyncCall); a recorder
-// that throws ends the save there, as a kill of the program would. Set and cleared
-// while no other thread saves.
-void SetSaveRecorder(std::function<void(const SaveCall&)> recorder);
-
 // How a save's bytes (SyncFile) or its folder's entries (SyncFolder) reach the disk:
 // called with the step and the open file, it returns as ::fsync does (-1 with errno
 // set on failure).
 using SyncCall = std::function<int(const SaveCall& call, int fd)>;
 
-// A seam for tests: every sync a save makes is made by this call, which at first (and
-// when set empty) is ::fsync itself; the call it replaces comes back, for the new one
-// to wrap. A test sees the syncs here, where they are made, and can make one fail.
-// Set and cleared while no other thread saves.
-SyncCall SetSyncCall(SyncCall call);
+// The system's sync: ::fsync itself.
+int SystemSync(const SaveCall& call, int fd);
+
+// The seam for tests, installed for its scope (the one it covers stands again when it
+// ends). While it lives, each step of a save that succeeded but for the syncs is
+// handed to `record` as it ends, in order; a recorder that throws ends the save there,
+// as a kill of the program would. Every sync a save makes is made by `sync` (empty:
+// SystemSync), so that a test sees the syncs where they are made and can make one
+// fail. Made and ended while no other thread saves.
+class SaveWatch {
+ public:
+  explicit SaveWatch(std::function<void(const SaveCall&)> record, SyncCall sync = {});
+  ~SaveWatch();
+  SaveWatch(const SaveWatch&) = delete;
+  SaveWatch& operator=(const SaveWatch&) = delete;
+
+  void Record(const SaveCall& call) const {
+    if (record_) record_(call);
+  }
+  int Sync(const SaveCall& call, int fd) const { return sync_ ? sync_(call, fd) : SystemSync(call, fd); }
+
+ private:
+  const SaveWatch* covered_;
+  std::function<void(const SaveCall&)> record_;
+  SyncCall sync_;
+};
 
 }  // namespace common

@@ -250,6 +250,7 @@ class BatchRun {
   // What the run tells in a box once it has ended (a full report).
   std::string endNote_;
   EmptiedLines emptied_;  // from the start to the first pair
+  shell::FollowedPage followed_;  // a long page, followed while the run lasts
 };
 
 void BatchRun::Run() {
@@ -325,7 +326,7 @@ bool BatchRun::WorkersFitTheFileLimit() {
   // pair (its pool's own rule); the run's box is its error path's.
   if (options_.path != BatchPath::Direct || Walk().Count() == 0) return true;
   try {
-    chart::CheckOneEphemerisWorkerFits();
+    chart::CheckOneEphemerisWorkerFits(app_.threads);
   } catch (const chart::OpenFileLimitTooLow& refusal) {
     ui::ShowMessage(app_.platform, refusal.what(), ui::MsgIcon::Critical, "Error!");
     return false;
@@ -337,9 +338,8 @@ void BatchRun::Start() {
   app_.people.NamesJustSaved = 0;
   // The old lines are taken out first, for the path to give back; the buffers and the
   // list are then emptied as always.
-  shell::StopFollowingPage(app_.shell.Report);
   std::swap(emptied_.data, app_.shell.Report.DataLines);
-  std::swap(emptied_.page, app_.shell.Report.PageLines);
+  shell::TakePageLines(app_.shell.Report, emptied_.page);
   std::swap(emptied_.results, app_.comparison.Results.ResultLines);
   chart::HideInputAndEmptyReport(app_);
   EmptyResultList(app_.comparison.Results);
@@ -396,7 +396,7 @@ void BatchRun::Loop(PairPath& path, shell::ProgressSink& progress) {
   shell::ReserveLines(app_.shell.Report, walk_.Count() + walk_.Rows() + ClosingLines());
   ReserveResultLines(app_.comparison.Results, walk_.Count());
   // A long page is joined and written while the pairs append it.
-  if (walk_.Count() >= kFollowedPageLines) shell::FollowPage(app_);
+  if (walk_.Count() >= kFollowedPageLines) followed_ = shell::FollowPage(app_);
   if (!AllVsAll() && n - 1 <= 0 && !Search()) throw RunFailure(kOneVsAllNeedsTwoPeople);
 
   // The progress bar. All vs All: WalkBar. One vs All: j of n - 1 at each person of the
@@ -416,13 +416,11 @@ void BatchRun::Loop(PairPath& path, shell::ProgressSink& progress) {
     return;
   }
   int rowsEnded = 0;
-  common::ReportBuffer& report = app_.shell.Report;
   for (PairCursor pair(walk_); !pair.Done(); pair.Next()) {
     reportUpTo(pair.I(), pair.J());
     run_->KeepPainting();
     ++walked_;
     if (!Pair(path, pair.I(), pair.J())) return;
-    shell::TellPageLines(report);
     if (pair.EndsRow()) EndRow(path, rowsEnded++);
   }
   // A row that holds no pair (one person over ordered pairs) ends too, and the persons
@@ -434,7 +432,6 @@ void BatchRun::Loop(PairPath& path, shell::ProgressSink& progress) {
 void BatchRun::LoopOverCandidates(PairPath& path, const std::function<void(int, int)>& reportUpTo) {
   const CandidateIndex& index = *index_;
   const int n = walk_.people;
-  common::ReportBuffer& report = app_.shell.Report;
   std::vector<int> seconds;
   for (int row = 0; row < index.Rows(); ++row) {
     const int i = index.FirstPerson(row);
@@ -450,7 +447,6 @@ void BatchRun::LoopOverCandidates(PairPath& path, const std::function<void(int, 
       ++walked_;
       if (!Pair(path, i, j)) return;
       lastLoaded_ = CandidateIndex::WalkPoint{row, j};
-      shell::TellPageLines(report);
     }
     // The bar as the walk leaves the row (a row that holds a pair).
     if (walk_.RowBegin(row + 1) > walk_.RowBegin(row)) {
@@ -633,8 +629,6 @@ void BatchRun::ErrorPath(const std::string& text, std::optional<int> record) {
 }
 
 void BatchRun::CleanUp() {
-  // A page that was not shown (an error, a Data window without height) is no longer followed.
-  shell::StopFollowingPage(app_.shell.Report);
   // A pair search clears BatchFullDetails at its end; the names window's runs keep it.
   if (Search()) app_.shell.RunMode.BatchFullDetails = 0;
   app_.inputD1.chk2ndPerson.SetValue(0);

@@ -46,7 +46,7 @@ class DirectPath : public PairPath {
     scorer_.emplace(app_, anglesOption_, pass_);
     if ((index != nullptr ? index->Count() : walk.Count()) > 0)
       foresight_.emplace(walk, filters, index, people_, *scorer_, workers_, app_.ProgramFolder, run_,
-                         std::move(emptied));
+                         app_.threads, std::move(emptied));
   }
 
   bool Load(int i, int j) override {

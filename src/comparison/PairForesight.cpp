@@ -27,7 +27,7 @@ PairForesight::PairForesight(const PairWalk& walk, const PairFilters& filters, c
                              PersonCache& people,
                              const PairScorer& scorer, int workers,
                              const std::filesystem::path& programFolder, shell::LongRun& run,
-                             EmptiedLines emptied)
+                             const common::ThreadStarter& startThread, EmptiedLines emptied)
     : walk_(walk),
       filters_(filters),
       index_(index),
@@ -40,7 +40,7 @@ PairForesight::PairForesight(const PairWalk& walk, const PairFilters& filters, c
       work_(
           ItemCount(walk, index), workers, programFolder,
           [this](chart::EphemerisWorker& worker, std::size_t k) { return Foresee(worker.ephemeris(), k); },
-          {}, FirstRowItems(walk, index)) {}
+          startThread, FirstRowItems(walk, index)) {}
 
 std::pair<int, int> PairForesight::PairOf(std::size_t k) {
   if (index_ == nullptr) return walk_.PairAt(static_cast<std::int64_t>(k));

@@ -6,14 +6,9 @@
 // two persons' charts, and scores the pair itself otherwise.
 //
 // The workers read only what is declared here before the pool (the walk, the
-// filters, the index, the scorer's settings), the index's rows (each made once by
-// whichever thread needs it first and freed by the program's thread once it has taken
-// every candidate of the row) and the person cache: the records' texts it kept
-// before the pool, which do not change while the pool lives, and each person's slot,
-// shared with the program's thread: made by whichever thread needs it first (an
-// atomic exchange publishes it), it has its own lock, under which the person's first
-// reading and its chart are made once and then only read (each published by a flag,
-// after which it is read without the lock).
+// filters, the index, the scorer's settings), the index's rows and the person cache;
+// how the rows and the persons are shared with the program's thread is in the table
+// of threads in common/Threads.h.
 
 #include <cstddef>
 #include <filesystem>
@@ -44,7 +39,7 @@ class PairForesight {
   // when it ends.
   PairForesight(const PairWalk& walk, const PairFilters& filters, const CandidateIndex* index, PersonCache& people,
                 const PairScorer& scorer, int workers, const std::filesystem::path& programFolder,
-                shell::LongRun& run, EmptiedLines emptied = {});
+                shell::LongRun& run, const common::ThreadStarter& startThread, EmptiedLines emptied = {});
 
   // The workers' result for pair (i, j) of the walk, where the workers left it, valid
   // until the next Take (its persons tell with which two it was scored: none when the

@@ -8,8 +8,8 @@
 // ways in one run. The record holds both readings the run needs:
 // - the first: the record as its first loading reads it (its date prepared then),
 //   made from the texts kept before the workers start. The workers read only this
-//   one; it and its chart are each made by whichever thread needs it first, under
-//   the record's lock, and then shared: once made, they are read without the lock.
+//   one; how it and its chart are shared is in the table of threads in
+//   common/Threads.h.
 // - a re-read: the record as it reads after a later loading rewrote its date again
 //   (a date that the year-first rewrite does not leave with a blank in fifth place
 //   changes at every load). Only the program's thread reads and makes it.

@@ -98,7 +98,7 @@ class DirectCharts {
         run_(run),
         items_(items),
         requestedWorkers_(options.workers),
-        startThread_(options.startThread),
+        startThread_(app.threads),
         dataOf_(std::move(dataOf)),
         second_(people::BirthDataOf(app.inputD1.Birth())),
         filesOpen_(app.ephemeris) {
@@ -549,7 +549,7 @@ void RunBestDays(App& app, const ScanOptions& options) {
     return;
   }
   // A limit of open files too low for the workers ends the run before it changes anything.
-  if (options.path == ScanPath::Direct) chart::CheckOneEphemerisWorkerFits();
+  if (options.path == ScanPath::Direct) chart::CheckOneEphemerisWorkerFits(app.threads);
   app.inputD1.Option3.SetValue(true);
   shell::OnExit end(EndOfAScan(app));
   chart::HideInputAndEmptyReport(app);
@@ -558,7 +558,7 @@ void RunBestDays(App& app, const ScanOptions& options) {
 
 void RunMinuteCosmodynes(App& app, const ScanOptions& options) {
   // A limit of open files too low for the workers ends the run before it changes anything.
-  if (options.path == ScanPath::Direct) chart::CheckOneEphemerisWorkerFits();
+  if (options.path == ScanPath::Direct) chart::CheckOneEphemerisWorkerFits(app.threads);
   app.inputD1.Option3.SetValue(true);
   shell::OnExit end(EndOfAScan(app));
   chart::HideInputAndEmptyReport(app);

@@ -9,7 +9,6 @@
 // computation of every day or minute through the input windows and the chart driver
 // would leave it. That path is kept, and a test runs both and compares their ends.
 
-#include "common/ThreadStarter.h"
 
 class App;
 
@@ -36,9 +35,6 @@ struct ScanOptions {
   // The direct path's workers: 0 for one per core the process may use (tests and
   // benchmarks choose a number).
   int workers = 0;
-  // How the direct path starts its workers (empty: as the system does; tests hand one
-  // that the system refuses).
-  common::ThreadStarter startThread{};
 };
 
 // The names window's "Best Days".

@@ -47,7 +47,7 @@ void RunBestDaysForYou(App& app) {
   const std::optional<DayRunStart> start = AskStartingYear(app, app.inputD.txtYear.Text());
   if (!start) return;
   // A limit of open files too low for the workers ends the run before it changes anything.
-  chart::CheckOneEphemerisWorkerFits();
+  chart::CheckOneEphemerisWorkerFits(app.threads);
   // The fixed values Best Days for You leaves on every exit.
   shell::ControlValues settings;
   settings.Select(app.inputD1.Option1, app.inputD1.Option2)
@@ -62,7 +62,7 @@ void RunGraphRun(App& app, bool quickScore) {
   const std::optional<DayRunStart> start = AskStartingYear(app, app.inputD1.txtDiurnalYear.Text());
   if (!start) return;
   // A limit of open files too low for the workers ends the run before it changes anything.
-  chart::CheckOneEphemerisWorkerFits();
+  chart::CheckOneEphemerisWorkerFits(app.threads);
   if (!StartDayRun(app, *start)) return;
   {
     DayListModes modes(app, true, quickScore);

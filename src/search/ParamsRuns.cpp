@@ -95,7 +95,7 @@ void RunParamsSearch(App& app, const SearchRunOptions& options) {
   const std::optional<DayRunStart> start = AskStartingYear(app, app.inputD.txtYear.Text());
   if (!start) return;
   // A limit of open files too low for the workers ends the run before it changes anything.
-  if (!options.onProgramThread) chart::CheckOneEphemerisWorkerFits();
+  if (!options.onProgramThread) chart::CheckOneEphemerisWorkerFits(app.threads);
   // "Asc only" selected, "Cosmodynes put in natal chart?" unticked and the Magi mode
   // off on every exit.
   shell::ControlValues settings;

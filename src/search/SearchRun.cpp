@@ -309,7 +309,8 @@ void DayRun::Run() {
         options_.onProgramThread ? 0 : days, options_.workers, app_.ProgramFolder,
         [setup = &*setup_, start = day_](chart::EphemerisWorker& worker, std::size_t d) {
           return std::make_unique<ScoredDay>(ScoreDay(worker.ephemeris(), *setup, static_cast<int>(d), start));
-        });
+        },
+        app_.threads);
     for (int d = 0; d <= n_; ++d) {
       if (!Day(work, d)) return;
     }

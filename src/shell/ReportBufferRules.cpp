@@ -21,6 +21,8 @@ AppendOutcome Append(common::ReportBuffer& buffer, PutData data, PutPage page) {
   if (buffer.PageLineCount == common::kMaxReportLines) return AppendOutcome::PageFull;
   buffer.PageLineCount += 1;
   common::SizeLinesTo(buffer.PageLines, static_cast<size_t>(buffer.PageLineCount) + 1);
+  // The lines before the spare entry stand: the follower, if any, may join them.
+  if (buffer.Follower) buffer.Follower->Tell(static_cast<std::size_t>(buffer.PageLineCount));
   return AppendOutcome::Stored;
 }
 
@@ -48,6 +50,11 @@ void ReserveLines(common::ReportBuffer& buffer, std::int64_t lines) {
   };
   reserve(buffer.DataLines, buffer.DataLineCount);
   reserve(buffer.PageLines, buffer.PageLineCount);
+}
+
+void TakePageLines(common::ReportBuffer& buffer, std::vector<std::string>& lines) {
+  StopFollowingPage(buffer);
+  std::swap(lines, buffer.PageLines);
 }
 
 void EmptyDataBuffer(common::ReportBuffer& buffer) {

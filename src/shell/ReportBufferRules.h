@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "common/ReportBuffer.h"
 
@@ -14,7 +15,8 @@ enum class AppendOutcome {
   PageFull,  // the page buffer is full: the line is in the data buffer and the page's last entry
 };
 
-// Appends one line to the data buffer and to the page buffer.
+// Appends one line to the data buffer and to the page buffer, and tells the page's
+// follower, if any, that the lines before it stand.
 AppendOutcome AppendLine(common::ReportBuffer& buffer, const std::string& line);
 // The same with the line's two copies made by the caller (a run's worker), moved into
 // the buffers; what a buffer does not take is dropped.
@@ -23,8 +25,11 @@ AppendOutcome AppendLine(common::ReportBuffer& buffer, std::string&& dataCopy, s
 // that a long run's lines do not grow them line by line.
 void ReserveLines(common::ReportBuffer& buffer, std::int64_t lines);
 // Ends the page's follower, if any (its scratch file removed), before the page list
-// changes in any way but by appending.
+// changes in any way but by appending: ReserveLines, TakePageLines and EmptyPageBuffer
+// call it.
 void StopFollowingPage(common::ReportBuffer& buffer);
+// The page list exchanged with `lines` (the page's follower ended first).
+void TakePageLines(common::ReportBuffer& buffer, std::vector<std::string>& lines);
 // DataLineCount 0 and two empty entries.
 void EmptyDataBuffer(common::ReportBuffer& buffer);
 void EmptyPageBuffer(common::ReportBuffer& buffer);

@@ -105,7 +105,8 @@ void ShowOutputPage(App& app, PageShown shown) {
     written = report.Follower->Finish(lines, text);
     report.FinishedFollower = std::move(report.Follower);
   } else {
-    written = common::JoinCrLfIntoScratchFile(text, pageFile, begin, begin + static_cast<std::ptrdiff_t>(lines));
+    written = common::JoinCrLfIntoScratchFile(text, pageFile, begin, begin + static_cast<std::ptrdiff_t>(lines),
+                                                    app.threads);
   }
   app.shell.SparePageText = window.RichText1.ExchangeText(std::move(text));
   window.Show();
@@ -119,17 +120,18 @@ void ShowOutputPage(App& app, PageShown shown) {
   }
 }
 
-void FollowPage(App& app) {
+FollowedPage FollowPage(App& app) {
   common::ReportBuffer& report = app.shell.Report;
   StopFollowingPage(report);
   // Appending within this room never moves the lines the follower reads.
   report.PageLines.reserve(static_cast<std::size_t>(common::kMaxReportLines) + 2);
   try {
     report.Follower = std::make_unique<common::PageFollower>(report.PageLines, std::move(app.shell.SparePageText),
-                                                             PageFile(app));
+                                                             PageFile(app), app.threads);
   } catch (const std::system_error&) {
     // No thread: the page is joined when it is shown.
   }
+  return FollowedPage(report);
 }
 
 }  // namespace shell

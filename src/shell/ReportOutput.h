@@ -3,9 +3,11 @@
 // it, start a new page, and show the page in the Data window.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/ReportBuffer.h"
+#include "shell/ReportBufferRules.h"
 
 class App;
 
@@ -47,14 +49,33 @@ enum class PageShown { Last, AgainAtOnce };
 // followed as it grew takes its text and file from its follower.
 void ShowOutputPage(App& app, PageShown shown = PageShown::Last);
 
-// A run that may append a long page has it joined and written while it grows (see
-// common::PageFollower): the page list's room is reserved for the most lines a page
-// holds, and the follower takes the spare page text. Without a thread, the page is
-// joined as always when it is shown.
-void FollowPage(App& app);
-// The page's lines so far stand: the follower, if any, may join them.
-inline void TellPageLines(common::ReportBuffer& report) {
-  if (report.Follower) report.Follower->Tell(static_cast<std::size_t>(report.PageLineCount));
-}
+// While a run follows its page: ends, with the run, the follower of a page that was
+// not shown (an error, a Data window without height).
+class FollowedPage {
+ public:
+  FollowedPage() = default;
+  explicit FollowedPage(common::ReportBuffer& report) : report_(&report) {}
+  FollowedPage(FollowedPage&& other) noexcept : report_(std::exchange(other.report_, nullptr)) {}
+  FollowedPage& operator=(FollowedPage&& other) noexcept {
+    End();
+    report_ = std::exchange(other.report_, nullptr);
+    return *this;
+  }
+  ~FollowedPage() { End(); }
+
+ private:
+  void End() {
+    if (report_ != nullptr) StopFollowingPage(*report_);
+  }
+  common::ReportBuffer* report_ = nullptr;
+};
+
+// A run that may append a long page asks once to have it joined and written while it
+// grows (see common::PageFollower), and keeps what this returns for its length: the
+// page list's room is reserved for the most lines a page holds, and the follower, on
+// a thread of the App's starter, takes the spare page text. The report rules then
+// tell it (AppendLine) and end it (ReserveLines, EmptyPageBuffer); showing the page
+// finishes it. Without a thread, the page is joined as always when it is shown.
+[[nodiscard]] FollowedPage FollowPage(App& app);
 
 }  // namespace shell

@@ -149,7 +149,7 @@ PairRunEnd AllVsAllOnEight(std::optional<int> roomForWorkers) {
     if (roomForWorkers) {
       const int open = common::OpenDescriptorCount().value_or(0);
       limit.emplace(static_cast<std::uint64_t>(open + common::kWindowSystemDescriptors +
-                                               *roomForWorkers * chart::DescriptorsPerEphemerisWorker()));
+                                               *roomForWorkers * chart::DescriptorsPerEphemerisWorker({})));
     }
     comparison::RunAllVsAll(*r.app, {comparison::BatchPath::Direct, &progress, 8, &end.counts});
   }

@@ -143,7 +143,7 @@ TEST(EphemerisOpenFilesTest, AWorkerIsCountedAtTheFilesItsDoorHoldsOpen) {
     held = OpenEphemerisFiles() - before;
   }).join();
   EXPECT_GT(held, 0);
-  EXPECT_EQ(chart::DescriptorsPerEphemerisWorker(), held);
+  EXPECT_EQ(chart::DescriptorsPerEphemerisWorker({}), held);
 }
 
 // A pool of eight asked for starts as many as fit the soft limit beside the
@@ -163,7 +163,7 @@ TEST(EphemerisOpenFilesTest, APoolStartsTheWorkersThatFitTheLimitOfOpenFiles) {
       alone.push_back(chart.Longitudes[common::kMoon]);
     }
   }
-  const int perWorker = chart::DescriptorsPerEphemerisWorker();
+  const int perWorker = chart::DescriptorsPerEphemerisWorker({});
   struct Row {
     int room;     // descriptors beyond those open and the window system's share
     int workers;  // 0: the pool does not start
@@ -196,7 +196,8 @@ TEST(EphemerisOpenFilesTest, APoolStartsTheWorkersThatFitTheLimitOfOpenFiles) {
                                             return worker.ephemeris().CalcChartPositions(request, chart).ok
                                                        ? chart.Longitudes[common::kMoon]
                                                        : -1.0;
-                                          });
+                                          },
+                                          {});
         started = work.Workers();
         for (std::size_t d = 0; d < kItems; ++d) pooled.push_back(work.Take(d));
       } catch (const chart::OpenFileLimitTooLow& e) {
@@ -220,7 +221,7 @@ TEST(EphemerisOpenFilesTest, APoolOfNoItemsStartsUnderAnyLimit) {
   const std::optional<int> open = common::OpenDescriptorCount();
   ASSERT_TRUE(open);
   testing_support::SoftFileLimit limit(static_cast<std::uint64_t>(*open + 4));
-  chart::EphemerisWork<int> work(0, 8, folder.path(), [](chart::EphemerisWorker&, std::size_t) { return 0; });
+  chart::EphemerisWork<int> work(0, 8, folder.path(), [](chart::EphemerisWorker&, std::size_t) { return 0; }, {});
   EXPECT_EQ(work.Workers(), 1);
 }
 

@@ -210,10 +210,10 @@ TEST(OrderedWorkTest, TheProgramsThreadIsCalledBackWhileItWaits) {
 // A thread starter that starts the first `allowed` threads and then refuses, as the
 // system does at its thread limit.
 common::ThreadStarter RefusingAfter(int allowed, int& started) {
-  return [allowed, &started](std::function<void()> body) {
+  return [allowed, &started](common::ThreadKind kind, std::function<void()> body) {
     if (started == allowed) throw std::system_error(EAGAIN, std::generic_category());
     ++started;
-    return std::jthread(std::move(body));
+    return common::StartThread({}, kind, std::move(body));
   };
 }
 

@@ -3,12 +3,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <fstream>
 #include <functional>
 #include <future>
 #include <iterator>
 #include <random>
+#include <system_error>
+#include <thread>
 
 #include "common/PageFollower.h"
 #include "common/TextFile.h"
@@ -424,6 +428,56 @@ TEST_F(TextFileTest, ADurableWriteTellsAFailedSyncOfTheFolderFromAFailedWrite) {
       NotConfirmedMessage("/p/OPTIONS.OPT"),
       "The file /p/OPTIONS.OPT was written, but the system could not confirm that it reached the disk; it "
       "may be lost if the power fails.");
+}
+
+// A test's watch on the saves covers its own scope: a watch made inside another sees
+// the saves made while it lives, its failing sync included, and when it ends the
+// outer one sees them again and the syncs are the system's.
+TEST_F(TextFileTest, ASaveWatchCoversItsScopeAndGivesTheOneItCoveredBack) {
+  const fs::path file = folder_ / "OPTIONS.OPT";
+  std::vector<SaveStep> outer, inner;
+  const SaveWatch outerWatch([&outer](const SaveCall& call) { outer.push_back(call.step); });
+  {
+    const SaveWatch innerWatch([&inner](const SaveCall& call) { inner.push_back(call.step); },
+                               [](const SaveCall&, int) {
+                                 errno = EIO;
+                                 return -1;
+                               });
+    EXPECT_FALSE(WriteFileAtomically(file, "inner\r\n"));
+  }
+  EXPECT_FALSE(inner.empty());
+  EXPECT_TRUE(outer.empty()) << "the outer watch saw a save the inner one covered";
+  EXPECT_TRUE(WriteFileAtomically(file, "outer\r\n"));
+  EXPECT_NE(std::find(outer.begin(), outer.end(), SaveStep::Rename), outer.end());
+  EXPECT_EQ(ReadRaw(file), "outer\r\n");
+}
+
+// The joined page's writer is a thread of the starter it is handed: refused, the page
+// is written all the same after the join; started, a save that ends on it (a kill, as
+// the watch's throw stands for) ends the join on the caller's thread.
+TEST_F(TextFileTest, AJoinWhoseWriterIsRefusedOrEndsWritesOrEndsOnTheCallersThread) {
+  std::vector<std::string> lines;
+  for (int k = 0; k < 3000; ++k) lines.push_back(std::string(static_cast<std::size_t>(k % 700), 'a' + k % 26));
+  const fs::path page = folder_ / "LASTPAGE.TXT";
+  std::vector<common::ThreadKind> asked;
+  const common::ThreadStarter refusing = [&asked](common::ThreadKind kind, std::function<void()>) -> std::jthread {
+    asked.push_back(kind);
+    throw std::system_error(EAGAIN, std::generic_category());
+  };
+  std::string text;
+  ASSERT_TRUE(JoinCrLfIntoScratchFile(text, page, lines.begin(), lines.end(), refusing));
+  EXPECT_EQ(asked, std::vector<common::ThreadKind>{common::ThreadKind::PageWriter});
+  EXPECT_TRUE(text == JoinCrLf(lines));
+  EXPECT_TRUE(ReadRaw(page) == text);
+
+  struct Killed {};
+  {
+    const SaveWatch watch([](const SaveCall& call) {
+      if (call.step == SaveStep::Write) throw Killed{};
+    });
+    EXPECT_THROW((void)JoinCrLfIntoScratchFile(text, page, lines.begin(), lines.begin() + 10), Killed);
+  }
+  EXPECT_TRUE(ReadRaw(page) == JoinCrLf(lines)) << "the page file was replaced by a save that ended";
 }
 
 // A text of several pieces, written while it is joined: the file and the text are

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -70,14 +71,7 @@ std::string PageBufferText(const App& app) {
 // rename over it left them: the pages as the disk held them one after the other.
 class PageWrites {
  public:
-  explicit PageWrites(fs::path pageFile) : pageFile_(std::move(pageFile)) {
-    common::SetSaveRecorder([this](const common::SaveCall& call) {
-      calls_.push_back(call);
-      if (call.step == common::SaveStep::Rename && call.to == pageFile_)
-        pages_.push_back(ReadFileBytes(pageFile_));
-    });
-  }
-  ~PageWrites() { common::SetSaveRecorder({}); }
+  explicit PageWrites(fs::path pageFile) : pageFile_(std::move(pageFile)) {}
   PageWrites(const PageWrites&) = delete;
   PageWrites& operator=(const PageWrites&) = delete;
 
@@ -113,6 +107,11 @@ class PageWrites {
   fs::path pageFile_;
   std::vector<common::SaveCall> calls_;
   std::vector<std::string> pages_;
+  // Last: installed when the rest stands.
+  const common::SaveWatch watch_{[this](const common::SaveCall& call) {
+    calls_.push_back(call);
+    if (call.step == common::SaveStep::Rename && call.to == pageFile_) pages_.push_back(ReadFileBytes(pageFile_));
+  }};
 };
 
 // ---- The endings of a run ------------------------------------------------------------
@@ -314,10 +313,11 @@ class StopAtPair : public shell::ProgressSink {
     app.inputD.Touch();
     app.names.Touch();
     StopAtPair stop(fd);
+    std::optional<common::SaveWatch> watch;
     if (point != KillPoint::AmongThePairs) {
       const common::SaveStep step =
           point == KillPoint::PageScratchCreated ? common::SaveStep::Create : common::SaveStep::Write;
-      common::SetSaveRecorder([step, pageFile, fd](const common::SaveCall& call) {
+      watch.emplace([step, pageFile, fd](const common::SaveCall& call) {
         if (call.step == step && call.path.parent_path() == pageFile.parent_path() &&
             call.path.filename().string().starts_with("LASTPAGE.TXT") && call.path != pageFile) {
           StandStill(fd);

@@ -19,7 +19,7 @@
 #include "chart/Ephemeris.h"
 #include "common/NumberText.h"
 #include "common/OptionSlots.h"
-#include "common/ThreadStarter.h"
+#include "common/Threads.h"
 #include "common/TextFile.h"
 #include "comparison/ResultLine.h"
 #include "cosmodynes/Engine.h"
@@ -241,12 +241,12 @@ TEST_F(ScansTest, TheSkippedDaysLineSaysTheFirstDayAndWhy) {
 // with the system's reason, everything put back as at a scan's end.
 TEST_F(ScansTest, AScanWhoseWorkersCannotStartEndsWithTheSystemsReason) {
   Type(testing_support::kNatalBirth);
-  const common::ThreadStarter refuse = [](std::function<void()>) -> std::jthread {
+  app->threads = [](common::ThreadKind, std::function<void()>) -> std::jthread {
     throw std::system_error(EAGAIN, std::generic_category());
   };
   for (bool minutes : {false, true}) {
     SCOPED_TRACE(minutes ? "every minute" : "best days");
-    const cosmodynes::ScanOptions options{ScanPath::Direct, nullptr, 4, refuse};
+    const cosmodynes::ScanOptions options{ScanPath::Direct, nullptr, 4};
     std::string failure;
     try {
       if (minutes) {

@@ -151,13 +151,15 @@ TEST_F(PdfBesideOutsideFiles, APdfPrintoutIsWrittenIntoTheTemporaryFileItMadeNev
   for (const std::filesystem::path& pointsTo : {precious, absent}) {
     SCOPED_TRACE(pointsTo == precious ? "a link to a file outside" : "a dangling link");
     ASSERT_TRUE(common::WriteTextFileBytes(precious, "precious\r\n"));
-    common::SetSaveRecorder([&pointsTo](const common::SaveCall& call) {
-      if (call.step != common::SaveStep::Create) return;
-      std::filesystem::remove(call.path);
-      std::filesystem::create_symlink(pointsTo, call.path);
-    });
-    std::unique_ptr<ui::PrintJob> job = platform.StartPrintJob({"test", reports}).job;
-    common::SetSaveRecorder({});
+    std::unique_ptr<ui::PrintJob> job;
+    {
+      const common::SaveWatch watch([&pointsTo](const common::SaveCall& call) {
+        if (call.step != common::SaveStep::Create) return;
+        std::filesystem::remove(call.path);
+        std::filesystem::create_symlink(pointsTo, call.path);
+      });
+      job = platform.StartPrintJob({"test", reports}).job;
+    }
     ASSERT_NE(job, nullptr);
     job->PrintLine("a line");
     const ui::PrintOutcome outcome = job->EndDocument();

@@ -39,24 +39,20 @@ const char* StepName(common::SaveStep step) {
 
 }  // namespace
 
-SaveRecording::SaveRecording() {
-  common::SetSaveRecorder([this](const common::SaveCall& call) { Add(call); });
-  // The sync is recorded only once the system's own call made it.
-  realSync_ = common::SetSyncCall([this](const common::SaveCall& call, int fd) {
-    if (failing_ == call.step) {
-      errno = EIO;
-      return -1;
-    }
-    const int result = realSync_(call, fd);
-    if (result == 0) Add(call);
-    return result;
-  });
-}
+// The sync is recorded only once the system's own call made it.
+SaveRecording::SaveRecording()
+    : watch_([this](const common::SaveCall& call) { Add(call); },
+             [this](const common::SaveCall& call, int fd) {
+               if (failing_ == call.step) {
+                 errno = EIO;
+                 return -1;
+               }
+               const int result = common::SystemSync(call, fd);
+               if (result == 0) Add(call);
+               return result;
+             }) {}
 
-SaveRecording::~SaveRecording() {
-  common::SetSaveRecorder({});
-  common::SetSyncCall(std::move(realSync_));
-}
+SaveRecording::~SaveRecording() = default;
 
 void SaveRecording::Add(const common::SaveCall& call) {
   calls_.push_back(call);

@@ -37,7 +37,7 @@ class SaveRecording {
   std::vector<common::SaveCall> calls_;
   int killAfter_ = 0;
   std::optional<common::SaveStep> failing_;
-  common::SyncCall realSync_;
+  common::SaveWatch watch_;  // last: installed when the rest stands
 };
 
 // Whether the calls replaced target durably: a new file made, written (when

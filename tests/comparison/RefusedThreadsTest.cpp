@@ -23,7 +23,9 @@
 #include "support/InputFixture.h"
 #include "support/RefusedThreads.h"
 
-namespace {
+// A namespace of its own: the thread checker's build joins this file with the other both-ways
+// tests in one unit.
+namespace refused_threads {
 
 using namespace testing_support;
 using comparison::BatchPath;
@@ -172,4 +174,4 @@ TEST_P(RefusedThreadsTest, RefusedEveryStartARunEndsThroughItsFailurePath) {
 INSTANTIATE_TEST_SUITE_P(Runs, RefusedThreadsTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return CaseName(info.param.what); });
 
-}  // namespace
+}  // namespace refused_threads

@@ -14,6 +14,11 @@
 // program's thread when that item's turn comes, not before. When the pool is
 // destroyed, its workers free what the slots still hold before they end.
 //
+// A work that can also be called with a ChunkStart is told each chunk first, in the
+// worker that took it, so that it can do ahead, in the order that suits it, what the
+// chunk's items will need (the persons' charts in date order, say); the items' results
+// must not depend on it.
+//
 // What a worker reads and writes, who joins it and what a refused start does: the
 // table of threads in common/Threads.h. The pool is therefore its owner's last member,
 // and at least one worker is asked for; the items are taken in order, each once.
@@ -28,6 +33,7 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -38,6 +44,13 @@ namespace common {
 // The size of a cache line here: data that one thread writes often and others read
 // is kept on lines of its own.
 inline constexpr std::size_t kCacheLine = 64;
+
+// The items [first, end) one worker has just taken, told to a work that takes it
+// before their results are asked for.
+struct ChunkStart {
+  std::size_t first = 0;
+  std::size_t end = 0;
+};
 
 // How many workers a run of `items` items uses: `requested` when it is above 0, else
 // one per core the process may use; at least 1, at most one per item.
@@ -249,6 +262,13 @@ class OrderedWork {
           ++atWork_;
           farthestLead_ = std::max(farthestLead_, next_ - taken_);
           if (workersWaiting_ > 0 && next_ < items_ && RoomForAChunk()) roomFree_.notify_one();
+        }
+        if constexpr (std::is_invocable_v<const Work&, decltype(context)&, ChunkStart>) {
+          // Only work ahead: an item meets whatever failed here itself, in its own slot.
+          try {
+            work(context, ChunkStart{first, end});
+          } catch (...) {
+          }
         }
         // The chunk's slots belong to this worker until they are marked ready.
         for (std::size_t item = first; item < end; ++item) {

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "chart/JulianDay.h"
+#include "chart/PersonChart.h"
 #include "shell/LongRun.h"
 
 namespace comparison {
@@ -23,6 +25,16 @@ std::size_t FirstRowItems(const PairWalk& walk, const CandidateIndex* index) {
 
 }  // namespace
 
+struct PairForesight::Work {
+  PairForesight* foresight;
+  ScoredItem operator()(chart::EphemerisWorker& worker, std::size_t k) const {
+    return foresight->Foresee(worker.ephemeris(), k);
+  }
+  void operator()(chart::EphemerisWorker& worker, common::ChunkStart chunk) const {
+    foresight->ChartAhead(worker.ephemeris(), chunk);
+  }
+};
+
 PairForesight::PairForesight(const PairWalk& walk, const PairFilters& filters, const CandidateIndex* index,
                              PersonCache& people,
                              const PairScorer& scorer, int workers,
@@ -37,10 +49,7 @@ PairForesight::PairForesight(const PairWalk& walk, const PairFilters& filters, c
       emptied_(std::move(emptied)),
       rows_(index),
       painting_([this] { run_.KeepPainting(); }),
-      work_(
-          ItemCount(walk, index), workers, programFolder,
-          [this](chart::EphemerisWorker& worker, std::size_t k) { return Foresee(worker.ephemeris(), k); },
-          startThread, FirstRowItems(walk, index)) {}
+      work_(ItemCount(walk, index), workers, programFolder, Work{this}, startThread, FirstRowItems(walk, index)) {}
 
 std::pair<int, int> PairForesight::PairOf(std::size_t k) {
   if (index_ == nullptr) return walk_.PairAt(static_cast<std::int64_t>(k));
@@ -75,19 +84,44 @@ PairForesight::Room PairForesight::TakeBack(std::size_t k) {
   return room;
 }
 
-ScoredItem PairForesight::Foresee(chart::Ephemeris& ephemeris, std::size_t k) {
-  Room room = TakeBack(k);
+std::optional<std::pair<int, int>> PairForesight::PairToChart(std::size_t k) {
   const auto [i, j] = PairOf(k);
   // The sex codes are read only when the filter compares them.
   if (filters_.sexes != SexesFilter::All && !filters_.SexesPass(people_.SexCode(i), people_.SexCode(j)))
-    return {};
+    return std::nullopt;
   // Person j is read only when person i passes: a row whose first person cannot be
   // compared makes no reading of the others.
   const PersonReading& a = people_.First(i);
-  if (!a.data || !a.year || a.natalFails || a.polar) return {};
+  if (!a.data || !a.year || a.natalFails || a.polar) return std::nullopt;
   const PersonReading& b = people_.First(j);
-  if (!b.data || !b.year || !filters_.YearsPass(*a.year, *b.year)) return {};
-  if (b.diurnalFails || b.polar) return {};
+  if (!b.data || !b.year || !filters_.YearsPass(*a.year, *b.year)) return std::nullopt;
+  if (b.diurnalFails || b.polar) return std::nullopt;
+  return std::pair{i, j};
+}
+
+void PairForesight::ChartAhead(chart::Ephemeris& ephemeris, common::ChunkStart chunk) {
+  if (chunk.end - chunk.first < 2) return;
+  // By birth moment (the Julian day of the chart), then by record.
+  std::vector<std::pair<double, int>> uncharted;
+  uncharted.reserve(chunk.end - chunk.first);
+  for (std::size_t k = chunk.first; k < chunk.end; ++k) {
+    const std::optional<std::pair<int, int>> pair = PairToChart(k);
+    if (!pair) continue;
+    const auto [i, j] = *pair;
+    if (!people_.FirstChart(i, ephemeris).chart.ok) continue;
+    if (people_.FirstChartMade(j)) continue;
+    const common::BirthData& birth = *people_.First(j).data;
+    uncharted.emplace_back(chart::CalcChartJulianDay(chart::ChartInputOf(birth, people_.DateOrder())), j);
+  }
+  std::sort(uncharted.begin(), uncharted.end());
+  for (const auto& [moment, j] : uncharted) people_.FirstChart(j, ephemeris);
+}
+
+ScoredItem PairForesight::Foresee(chart::Ephemeris& ephemeris, std::size_t k) {
+  Room room = TakeBack(k);
+  const std::optional<std::pair<int, int>> pair = PairToChart(k);
+  if (!pair) return {};
+  const auto [i, j] = *pair;
   const ChartedPerson& chartA = people_.FirstChart(i, ephemeris);
   if (!chartA.chart.ok) return {};
   const ChartedPerson& chartB = people_.FirstChart(j, ephemeris);

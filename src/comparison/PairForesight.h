@@ -5,6 +5,11 @@
 // The run takes a pair's result from them when it compares that pair with the same
 // two persons' charts, and scores the pair itself otherwise.
 //
+// A worker that takes a chunk of items first charts the second persons they will need
+// that no thread has charted yet, in the order of their birth moments: the ephemeris
+// then reads each stretch of its files once for many charts, not once a chart, and
+// the charts are the same in any order.
+//
 // The workers read only what is declared here before the pool (the walk, the
 // filters, the index, the scorer's settings), the index's rows and the person cache;
 // how the rows and the persons are shared with the program's thread is in the table
@@ -13,10 +18,12 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "chart/EphemerisWorker.h"
+#include "common/OrderedWork.h"
 #include "comparison/CandidateIndex.h"
 #include "comparison/PairPath.h"
 #include "comparison/PairScorer.h"
@@ -53,9 +60,19 @@ class PairForesight {
   int Workers() const { return work_.Workers(); }
 
  private:
+  // The workers' two calls: the start of a chunk, then each of its items.
+  struct Work;
   // A worker's work on pair k of the walk (candidate k of the index): scored when it
   // passes the filters and both persons' charts stand, as the first loadings read them.
   ScoredItem Foresee(chart::Ephemeris& ephemeris, std::size_t k);
+  // Before a chunk's items: the second persons whose charts they will need and no
+  // thread has made yet, charted in the order of their birth moments (each first
+  // person's chart is made first, as its items make it, and a row whose first person
+  // cannot be charted charts no one).
+  void ChartAhead(chart::Ephemeris& ephemeris, common::ChunkStart chunk);
+  // Item k's persons when the workers chart them both: none when the filters or the
+  // persons' first readings reject the pair.
+  std::optional<std::pair<int, int>> PairToChart(std::size_t k);
   // Item k's pair (any thread), and the item of pair (i, j) (the program's thread).
   std::pair<int, int> PairOf(std::size_t k);
   std::size_t ItemOf(int i, int j);

@@ -193,6 +193,56 @@ TEST(OrderedWorkTest, TheDearItemsAtTheHeadAreTakenOneAtATime) {
   }
 }
 
+// A work that takes a chunk's start is told each chunk once, in the worker that then
+// works its items, before any of them; the chunks cover the items, each once, in order
+// within each worker. A start that throws leaves the items' results as they are.
+TEST(OrderedWorkTest, EachChunkIsToldToItsWorkerBeforeItsItems) {
+  struct Work {
+    struct Seen {
+      std::mutex mutex;
+      std::vector<common::ChunkStart> chunks;
+    };
+    Seen* seen;
+    bool throwAtStart;
+    std::string operator()(std::vector<std::size_t>& told, std::size_t item) const {
+      // The item lies in the chunk its worker was told last.
+      const bool inTold = told.size() == 2 && item >= told[0] && item < told[1];
+      return std::to_string(item) + (inTold ? "" : " outside its chunk");
+    }
+    void operator()(std::vector<std::size_t>& told, common::ChunkStart chunk) const {
+      told = {chunk.first, chunk.end};
+      {
+        std::lock_guard lock(seen->mutex);
+        seen->chunks.push_back(chunk);
+      }
+      if (throwAtStart) throw std::runtime_error("ahead failed");
+    }
+  };
+  for (const bool throwAtStart : {false, true}) {
+    for (const int workers : {1, 3}) {
+      SCOPED_TRACE(std::to_string(workers) + " workers" + (throwAtStart ? ", the start throws" : ""));
+      Work::Seen seen;
+      {
+        common::OrderedWork<std::string> work(
+            5000, workers, [] { return std::vector<std::size_t>(); }, Work{&seen, throwAtStart}, {}, 3);
+        for (std::size_t k = 0; k < 5000; ++k) ASSERT_EQ(work.Take(k), std::to_string(k));
+      }
+      std::sort(seen.chunks.begin(), seen.chunks.end(),
+                [](const common::ChunkStart& a, const common::ChunkStart& b) { return a.first < b.first; });
+      std::size_t next = 0;
+      for (const common::ChunkStart& chunk : seen.chunks) {
+        ASSERT_EQ(chunk.first, next);
+        ASSERT_LT(chunk.first, chunk.end);
+        next = chunk.end;
+      }
+      EXPECT_EQ(next, 5000u);
+      ASSERT_GE(seen.chunks.size(), 4u);
+      for (std::size_t c = 0; c < 3; ++c) EXPECT_EQ(seen.chunks[c].end - seen.chunks[c].first, 1u);
+      EXPECT_GT(seen.chunks[3].end - seen.chunks[3].first, 1u);
+    }
+  }
+}
+
 // While the item in turn is slow, the program's thread is called back to paint.
 TEST(OrderedWorkTest, TheProgramsThreadIsCalledBackWhileItWaits) {
   common::OrderedWork<int> work(

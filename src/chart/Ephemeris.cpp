@@ -188,11 +188,12 @@ bool SaysDateOutsideFiles(std::string_view libraryText) {
 
 void SetEphemerisPath(const std::filesystem::path& programFolder) { HandPathList(PathList(programFolder)); }
 
-Ephemeris::Ephemeris(std::filesystem::path programFolder) : programFolder_(std::move(programFolder)) {
+Ephemeris::Ephemeris(std::filesystem::path programFolder)
+    : programFolder_(std::move(programFolder)), pathList_(PathList(programFolder_)) {
   HandPath();
 }
 
-void Ephemeris::HandPath() { SetEphemerisPath(programFolder_); }
+void Ephemeris::HandPath() { HandPathList(pathList_); }
 
 const std::string& Ephemeris::LastPlanetFile() const { return lastPlanetFile_; }
 
@@ -218,7 +219,7 @@ void Ephemeris::CloseBeforeThreadEnds() {
 EphemerisOutcome Ephemeris::CalcChartPositions(const common::EphemerisRequest& request,
                                                common::ChartSet& current) {
   // Another instance may have handed its own folder on this thread since.
-  if (handedPathList != PathList(programFolder_)) HandPath();
+  if (handedPathList != pathList_) HandPath();
 
   const HouseSystem* houseSystem = nullptr;
   if (request.SkipHousesFlag != 1) {

@@ -72,6 +72,7 @@ class Ephemeris {
   void CloseFiles();
 
   std::filesystem::path programFolder_;
+  std::string pathList_;  // the folders handed to the library, made once from the program folder
   std::string lastPlanetFile_;
   bool keepFilesOpen_ = false;
 };

@@ -1,6 +1,8 @@
 #include "chart/HousePlacement.h"
 
+#include <array>
 #include <cstddef>
+#include <string>
 
 #include "chart/AngleMath.h"
 #include "common/Tables.h"
@@ -25,17 +27,22 @@ void AssignPlanetHouses(common::ChartSet& chart) {
   const std::size_t fullLength = kFieldWidth * static_cast<std::size_t>(common::BodyCount);
   if (text.size() < fullLength) text.resize(fullLength, ' ');
 
+  // Each body's longitude, reduced, so that a body within a tenth of an arc-second of
+  // 360 degrees still lands in the house that holds 0 degrees; every field ends in
+  // " HOUSE" and takes the label of the last house, in house order, that holds it.
+  std::array<double, common::BodyCount + 1> reduced{};
+  for (int b = 1; b <= common::BodyCount; ++b) {
+    reduced[static_cast<std::size_t>(b)] = Normalize360(chart.Longitudes[static_cast<std::size_t>(b)] + kCuspLead);
+    text.replace(kFieldWidth * static_cast<std::size_t>(b - 1) + kLabelWidth, kFieldWidth - kLabelWidth, " HOUSE");
+  }
   for (int h = 1; h <= 12; ++h) {
     const double cusp = chart.Cusps[static_cast<std::size_t>(h)];
     const double next = chart.Cusps[h == 12 ? 1 : static_cast<std::size_t>(h) + 1];
     const std::string_view label = common::HouseLabelField(h);
     for (int b = 1; b <= common::BodyCount; ++b) {
-      const std::size_t field = kFieldWidth * static_cast<std::size_t>(b - 1);
-      text.replace(field + kLabelWidth, kFieldWidth - kLabelWidth, " HOUSE");
-      // Reduced, so that a body within a tenth of an arc-second of 360 degrees still
-      // lands in the house that holds 0 degrees.
-      const double x = Normalize360(chart.Longitudes[static_cast<std::size_t>(b)] + kCuspLead);
-      if (InSector(x, cusp, next)) text.replace(field, kLabelWidth, label);
+      if (InSector(reduced[static_cast<std::size_t>(b)], cusp, next)) {
+        text.replace(kFieldWidth * static_cast<std::size_t>(b - 1), kLabelWidth, label);
+      }
     }
   }
 }

@@ -84,8 +84,10 @@ PairForesight::Room PairForesight::TakeBack(std::size_t k) {
   return room;
 }
 
-std::optional<std::pair<int, int>> PairForesight::PairToChart(std::size_t k) {
-  const auto [i, j] = PairOf(k);
+std::optional<std::pair<int, int>> PairForesight::PairToChart(std::size_t k) { return PairToChart(PairOf(k)); }
+
+std::optional<std::pair<int, int>> PairForesight::PairToChart(std::pair<int, int> pair) {
+  const auto [i, j] = pair;
   // The sex codes are read only when the filter compares them.
   if (filters_.sexes != SexesFilter::All && !filters_.SexesPass(people_.SexCode(i), people_.SexCode(j)))
     return std::nullopt;
@@ -103,13 +105,14 @@ void PairForesight::ChartAhead(chart::Ephemeris& ephemeris, common::ChunkStart c
   if (chunk.end - chunk.first < 2) return;
   // By birth moment (the Julian day of the chart), then by record.
   std::vector<std::pair<double, int>> uncharted;
-  uncharted.reserve(chunk.end - chunk.first);
   for (std::size_t k = chunk.first; k < chunk.end; ++k) {
-    const std::optional<std::pair<int, int>> pair = PairToChart(k);
-    if (!pair) continue;
-    const auto [i, j] = *pair;
+    // Once the people are charted (after the first row of a walk without an index,
+    // say) this is all a chunk costs.
+    const std::pair<int, int> pair = PairOf(k);
+    if (people_.FirstChartMade(pair.second)) continue;
+    if (!PairToChart(pair)) continue;
+    const auto [i, j] = pair;
     if (!people_.FirstChart(i, ephemeris).chart.ok) continue;
-    if (people_.FirstChartMade(j)) continue;
     const common::BirthData& birth = *people_.First(j).data;
     uncharted.emplace_back(chart::CalcChartJulianDay(chart::ChartInputOf(birth, people_.DateOrder())), j);
   }

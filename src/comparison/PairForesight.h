@@ -73,6 +73,7 @@ class PairForesight {
   // Item k's persons when the workers chart them both: none when the filters or the
   // persons' first readings reject the pair.
   std::optional<std::pair<int, int>> PairToChart(std::size_t k);
+  std::optional<std::pair<int, int>> PairToChart(std::pair<int, int> pair);
   // Item k's pair (any thread), and the item of pair (i, j) (the program's thread).
   std::pair<int, int> PairOf(std::size_t k);
   std::size_t ItemOf(int i, int j);

@@ -111,8 +111,12 @@ class PersonCache {
   // the cache keeps it for the run.
   ChartedPersonPtr FirstCharted(int k, chart::Ephemeris& ephemeris);
   const ChartedPerson& FirstChart(int k, chart::Ephemeris& ephemeris);
-  // Whether a thread has made that chart already.
-  bool FirstChartMade(int k) { return At(k).firstChartedMade.load(std::memory_order_acquire); }
+  // Whether a thread has made that chart already (a person no thread has needed yet
+  // gets no record from asking).
+  bool FirstChartMade(int k) const {
+    const Record* record = records_[static_cast<std::size_t>(k)].load(std::memory_order_acquire);
+    return record != nullptr && record->firstChartedMade.load(std::memory_order_acquire);
+  }
   // The sex code, which no loading rewrites.
   std::string_view SexCode(int k) const { return start_.SexCode(k); }
 

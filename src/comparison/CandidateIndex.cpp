@@ -98,50 +98,46 @@ std::pair<int, int> CandidateIndex::YearKeys(int i) const {
   return {static_cast<int>(from - years_.begin()), static_cast<int>(to - years_.begin())};
 }
 
-std::int64_t CandidateIndex::CountRow(int i) const {
+template <class Visit>
+void CandidateIndex::ForEachRun(int i, Visit visit) const {
   const std::pair<int, int> keys = YearKeys(i);
-  const bool after = !walk_.ordered && walk_.personOne < 0;
-  std::int64_t count = 0;
-  auto countEntries = [&](std::pair<std::size_t, std::size_t> entries) {
+  auto visitEntries = [&](std::pair<std::size_t, std::size_t> entries) {
     for (std::size_t e = entries.first; e < entries.second; ++e) {
-      const auto first = sorted_.begin() + static_cast<std::ptrdiff_t>(keyStarts_[e]);
-      const auto last = sorted_.begin() + static_cast<std::ptrdiff_t>(keyStarts_[e + 1]);
-      count += after ? last - std::upper_bound(first, last, i)
-                     : (last - first) - (std::binary_search(first, last, i) ? 1 : 0);
+      visit(sorted_.begin() + static_cast<std::ptrdiff_t>(keyStarts_[e]),
+            sorted_.begin() + static_cast<std::ptrdiff_t>(keyStarts_[e + 1]));
     }
   };
   for (int h = 0; h < groupCount_; ++h) {
     if (!GroupPasses(groups_[static_cast<std::size_t>(i)], h)) continue;
-    countEntries(Entries(h, keys.first, keys.second));
-    countEntries(Entries(h, unknownKey_, unknownKey_ + 1));
+    visitEntries(Entries(h, keys.first, keys.second));
+    visitEntries(Entries(h, unknownKey_, unknownKey_ + 1));
   }
+}
+
+std::int64_t CandidateIndex::CountRow(int i) const {
+  const bool after = !walk_.ordered && walk_.personOne < 0;
+  std::int64_t count = 0;
+  ForEachRun(i, [&](PersonAt first, PersonAt last) {
+    count += after ? last - std::upper_bound(first, last, i)
+                   : (last - first) - (std::binary_search(first, last, i) ? 1 : 0);
+  });
   return count;
 }
 
 int CandidateIndex::AppendRow(int i, std::vector<int>& into) const {
-  const std::pair<int, int> keys = YearKeys(i);
   const bool after = !walk_.ordered && walk_.personOne < 0;
   int runs = 0;
-  auto appendEntries = [&](std::pair<std::size_t, std::size_t> entries) {
-    for (std::size_t e = entries.first; e < entries.second; ++e) {
-      const auto first = sorted_.begin() + static_cast<std::ptrdiff_t>(keyStarts_[e]);
-      const auto last = sorted_.begin() + static_cast<std::ptrdiff_t>(keyStarts_[e + 1]);
-      const std::size_t before = into.size();
-      if (after) {
-        into.insert(into.end(), std::upper_bound(first, last, i), last);
-      } else {
-        for (auto at = first; at != last; ++at) {
-          if (*at != i) into.push_back(*at);
-        }
+  ForEachRun(i, [&](PersonAt first, PersonAt last) {
+    const std::size_t before = into.size();
+    if (after) {
+      into.insert(into.end(), std::upper_bound(first, last, i), last);
+    } else {
+      for (auto at = first; at != last; ++at) {
+        if (*at != i) into.push_back(*at);
       }
-      if (into.size() > before) ++runs;
     }
-  };
-  for (int h = 0; h < groupCount_; ++h) {
-    if (!GroupPasses(groups_[static_cast<std::size_t>(i)], h)) continue;
-    appendEntries(Entries(h, keys.first, keys.second));
-    appendEntries(Entries(h, unknownKey_, unknownKey_ + 1));
-  }
+    if (into.size() > before) ++runs;
+  });
   return runs;
 }
 

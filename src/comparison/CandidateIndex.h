@@ -75,6 +75,11 @@ class CandidateIndex {
   // when they come from more than one entry; the number of entries that gave any).
   std::int64_t CountRow(int i) const;
   int AppendRow(int i, std::vector<int>& into) const;
+  // Each run of the index's people that row i's filters let through (the people of one
+  // group and year key, or of a group and no year), as `visit(first, last)`.
+  using PersonAt = std::vector<int>::const_iterator;
+  template <class Visit>
+  void ForEachRun(int i, Visit visit) const;
   // Row i's second persons whose sex codes pass, the last one below `below` and above
   // `above`, or -1.
   int LastSexesPassInRow(int i, int above, int below) const;

@@ -76,14 +76,53 @@ const Person kLaterTwin{"M Arthur Penwell", "14 Feb 1902", "9.45", "A", "0", "00
 
 // ---- One run on an App of its own -------------------------------------------------
 
-struct Outcome {
+// What a run left: the end state, the pairs compared, the result lines and the
+// candidates the run put to the filters.
+struct RunResult {
   std::vector<std::string> state;
   long pairs = 0;
+  long results = 0;
+  std::int64_t walked = 0;
 };
 
-Outcome RunOnce(const Case& c, BatchPath path, int workers = 0) {
+// `people` on a names file of a program folder of its own, the settings applied and
+// `selected` picked; `expectBox`: the run ends with a box (a record that no longer
+// reads, a full report). `options`' progress and counts are the helper's own.
+RunResult RunOnPeople(const std::vector<Person>& people, const RunSettings& settings, const char* selected,
+                      bool morinus, bool expectBox, Run run, comparison::BatchRunOptions options, const char* what) {
   TempFolder folder;
   FillProgramFolder(folder.path());
+  WriteNamesFile(folder.path() / "NAMES.FIL", people);
+
+  TestPlatform platform;
+  App app(platform, folder.path());
+  app.inputD.Touch();
+  app.names.Touch();
+  Apply(app, settings);
+  if (morinus) app.mainWindow.mnuHouseMorinus.SetChecked(true);
+  if (*selected != '\0') SelectName(app, selected);
+  if (expectBox) platform.ExpectMessage();
+  RecordingProgress progress;
+  comparison::PairRunCounts counts;
+  options.progressTap = &progress;
+  options.counts = &counts;
+  if (run == Run::AllVsAll) {
+    comparison::RunAllVsAll(app, options);
+  } else {
+    comparison::RunOneVsAll(app, options);
+  }
+  EXPECT_TRUE(platform.ScriptDone()) << what;
+  return {EndState(app, platform, progress.calls, folder.path()), static_cast<long>(app.comparison.Totals.BatchPairCount),
+          static_cast<long>(app.comparison.Results.ResultLineCount), counts.candidatesWalked};
+}
+
+void ExpectSameState(const std::vector<std::string>& a, const std::vector<std::string>& b, const char* what) {
+  const size_t common = std::min(a.size(), b.size());
+  for (size_t k = 0; k < common; ++k) ASSERT_EQ(a[k], b[k]) << what << ": the first difference, entry " << k;
+  ASSERT_EQ(a.size(), b.size()) << what;
+}
+
+RunResult RunOnce(const Case& c, BatchPath path, int workers = 0) {
   std::vector<Person> people = kRoster;
   if (c.withBadDate) people.insert(people.begin() + 11, kBadDate);
   if (c.withShortYear) people.insert(people.begin() + 11, kShortYear);
@@ -91,25 +130,9 @@ Outcome RunOnce(const Case& c, BatchPath path, int workers = 0) {
   if (c.withTwin) people.insert(people.begin() + 11, kLaterTwin);
   const Crowd crowd(c.crowd);
   people.insert(people.end(), crowd.people().begin(), crowd.people().end());
-  WriteNamesFile(folder.path() / "NAMES.FIL", people);
-
-  TestPlatform platform;
-  App app(platform, folder.path());
-  app.inputD.Touch();
-  app.names.Touch();
-  Apply(app, c.settings);
-  if (c.withNoSuchDayOrPlace) app.mainWindow.mnuHouseMorinus.SetChecked(true);
-  if (*c.selected != '\0') SelectName(app, c.selected);
   // The error box of a record that no longer reads, or the box that says the report is full.
-  if (c.withBadDate || c.withShortYear) platform.ExpectMessage();
-  RecordingProgress progress;
-  if (c.run == Run::AllVsAll) {
-    comparison::RunAllVsAll(app, {path, &progress, workers});
-  } else {
-    comparison::RunOneVsAll(app, {path, &progress, workers});
-  }
-  EXPECT_TRUE(platform.ScriptDone()) << c.what;
-  return {EndState(app, platform, progress.calls, folder.path()), static_cast<long>(app.comparison.Totals.BatchPairCount)};
+  return RunOnPeople(people, c.settings, c.selected, c.withNoSuchDayOrPlace, c.withBadDate || c.withShortYear, c.run,
+                     {path, nullptr, workers}, c.what);
 }
 
 // The direct path on 1, 2 and 8 workers against the path through the windows.
@@ -117,13 +140,9 @@ class BatchPathsTest : public ::testing::TestWithParam<std::tuple<Case, int>> {}
 
 TEST_P(BatchPathsTest, BothPathsEndInTheSameStateByteForByte) {
   const auto& [c, workers] = GetParam();
-  Outcome direct = RunOnce(c, BatchPath::Direct, workers);
-  Outcome windows = RunOnce(c, BatchPath::ThroughInputWindows);
-  size_t common = std::min(direct.state.size(), windows.state.size());
-  for (size_t k = 0; k < common; ++k) {
-    ASSERT_EQ(direct.state[k], windows.state[k]) << c.what << ": the first difference, entry " << k;
-  }
-  ASSERT_EQ(direct.state.size(), windows.state.size()) << c.what;
+  const RunResult direct = RunOnce(c, BatchPath::Direct, workers);
+  const RunResult windows = RunOnce(c, BatchPath::ThroughInputWindows);
+  ASSERT_NO_FATAL_FAILURE(ExpectSameState(direct.state, windows.state, c.what));
   if (std::string(c.what).find("refused") == std::string::npos && std::string(c.what).find("polar") == std::string::npos) {
     EXPECT_GT(direct.pairs, 0) << c.what;
   }
@@ -193,6 +212,7 @@ const FilteredCase kFilteredCases[] = {
      "F Mabel Quist", BadAt::After},
 };
 
+// The pairs are those compared and the lines of the result list together.
 struct FilteredOutcome {
   std::vector<std::string> state;
   long pairs = 0;
@@ -200,8 +220,6 @@ struct FilteredOutcome {
 };
 
 FilteredOutcome RunFiltered(const FilteredCase& c, BatchPath path, int workers, bool everyCandidate = false) {
-  TempFolder folder;
-  FillProgramFolder(folder.path());
   std::vector<Person> people;
   for (std::size_t k = 0; k < kRoster.size(); ++k) {
     people.push_back(kRoster[k]);
@@ -213,34 +231,11 @@ FilteredOutcome RunFiltered(const FilteredCase& c, BatchPath path, int workers, 
   if (c.bad == BadAt::After) people.push_back(kBadDate);
   const Crowd crowd(c.crowd);
   people.insert(people.end(), crowd.people().begin(), crowd.people().end());
-  WriteNamesFile(folder.path() / "NAMES.FIL", people);
-
-  TestPlatform platform;
-  App app(platform, folder.path());
-  app.inputD.Touch();
-  app.names.Touch();
-  Apply(app, {c.orderedPairs, 0, 0, c.sexes, "0", "0", true});
-  if (*c.selected != '\0') SelectName(app, c.selected);
   // The error box of the record that cannot be read, or the box that says the report is full.
-  if (c.bad != BadAt::None || c.crowd > 0) platform.ExpectMessage();
-  RecordingProgress progress;
-  comparison::PairRunCounts counts;
-  comparison::BatchRunOptions options{path, &progress, workers, &counts, everyCandidate};
-  if (c.run == Run::AllVsAll) {
-    comparison::RunAllVsAll(app, options);
-  } else {
-    comparison::RunOneVsAll(app, options);
-  }
-  EXPECT_TRUE(platform.ScriptDone()) << c.what;
-  return {EndState(app, platform, progress.calls, folder.path()),
-          static_cast<long>(app.comparison.Totals.BatchPairCount + app.comparison.Results.ResultLineCount),
-          counts.candidatesWalked};
-}
-
-void ExpectSameState(const std::vector<std::string>& a, const std::vector<std::string>& b, const char* what) {
-  const size_t common = std::min(a.size(), b.size());
-  for (size_t k = 0; k < common; ++k) ASSERT_EQ(a[k], b[k]) << what << ": the first difference, entry " << k;
-  ASSERT_EQ(a.size(), b.size()) << what;
+  RunResult result = RunOnPeople(people, {c.orderedPairs, 0, 0, c.sexes, "0", "0", true}, c.selected, false,
+                                 c.bad != BadAt::None || c.crowd > 0, c.run,
+                                 {path, nullptr, workers, nullptr, everyCandidate}, c.what);
+  return {std::move(result.state), result.pairs + result.results, result.walked};
 }
 
 class FilteredBatchPathsTest : public ::testing::TestWithParam<std::tuple<FilteredCase, int>> {
